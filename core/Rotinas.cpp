@@ -1,0 +1,44 @@
+#include "core/Rotinas.h"
+
+#include "core/Status.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/IniFile.h"
+
+#include <QFileInfo>
+
+QString Ler_INI(const QString &secao, const QString &chave, const QString &arquivo)
+{
+    return IniFile::read(arquivo, secao, chave);
+}
+
+bool Grava_INI(const QString &secao, const QString &chave, const QString &valor, const QString &arquivo)
+{
+    const QString name = QFileInfo(arquivo).fileName();
+    const bool privateFile = name.compare(QStringLiteral("Config.ini"), Qt::CaseInsensitive) == 0
+        || name.compare(QStringLiteral("Set.dat"), Qt::CaseInsensitive) == 0;
+    return IniFile::write(arquivo, secao, chave, valor,
+                          privateFile ? IniFile::NewFile::OwnerOnly : IniFile::NewFile::Shared);
+}
+
+QString Texto_Erro(const QString &origem)
+{
+    return QStringLiteral("Houve um erro interno:\n\n")
+        + QStringLiteral("Número do erro:") + QString::number(Err::number()) + u'\n'
+        + QStringLiteral("Descrição :") + Err::description() + u'\n'
+        + QStringLiteral("Origem :") + Err::source() + QStringLiteral(" / ") + origem;
+}
+
+void Mostra_Erro(const QString &origem)
+{
+    const QString text = Texto_Erro(origem);
+    Dialogs::message(text, Msg::OKOnly | Msg::Exclamation);
+    Err::clear();
+}
+
+void Mostra_Exclusao()
+{
+    Status window;
+    window.start();
+    Dialogs::execModal(&window);
+}

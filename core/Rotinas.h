@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Routines shared by every window of the program.
+
+// One key of an INI-format file; a missing file, section or key reads as "".
+QString Ler_INI(const QString &secao, const QString &chave, const QString &arquivo);
+
+// Writes one key of an INI-format file. Returns false when the file could
+// not be written (it is then unchanged); Config.ini and Set.dat are created
+// readable by their owner only.
+bool Grava_INI(const QString &secao, const QString &chave, const QString &valor, const QString &arquivo);
+
+// The program-wide error box for the pending error (Err), with the origin
+// text of the caller ("Função Novo_item"); clears the error afterwards.
+void Mostra_Erro(const QString &origem);
+
+// The text of that box, for the given origin and the pending error.
+QString Texto_Erro(const QString &origem);
+
+// Shows the deletion progress window until it closes itself at 100 %.
+void Mostra_Exclusao();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QMovie;
+class QProgressBar;
+class QTimer;
+
+// The deletion progress window: counts 5, 10, ... 100 every 15 ms while the
+// deletion animation plays, then closes itself. The work is done before it
+// opens; it only tells the user that a record was deleted.
+class Status : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Status(QWidget *parent = nullptr);
+
+    // Enables the timer, sets the caption and starts the animation; a
+    // missing or broken animation file only leaves the picture empty.
+    void start();
+
+private:
+    void tick();
+
+    QLabel *m_animation = nullptr;
+    QMovie *m_movie = nullptr;
+    QProgressBar *m_bar = nullptr;
+    QLabel *m_value = nullptr;
+    QTimer *m_timer = nullptr;
+};

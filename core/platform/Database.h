@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// The one connection of the program to its SQLite database file, with the
+// Portuguese text comparison registered on it:
+//  - collation PTBR orders names without regard to case or accents
+//    ("Ávila" sorts among the A's);
+//  - function sem_acento(text) gives the text in lower case without
+//    accents, so that `sem_acento(col) LIKE :pattern ESCAPE '\'` with a
+//    pattern from likeContains() finds "JOSÉ" when "jose" is typed.
+class Database
+{
+public:
+    // The version of the schema this program writes (PRAGMA user_version).
+    static constexpr int SchemaVersion = 1;
+    static constexpr const char *ConnectionName = "gConexao";
+
+    // Error numbers of an opening that failed (see Err).
+    static constexpr int PathNotValid = 3044;
+    static constexpr int FileNotFound = 3024;
+    static constexpr int NotRecognised = 3343;
+
+    // Opens the one connection on an existing database file; never creates
+    // one. On failure returns false with the reason in Err: PathNotValid
+    // when the folder does not exist (or no path is given), FileNotFound
+    // when the file does not, NotRecognised when it is not a database of
+    // this program or is of a newer version, the database's own number for
+    // anything else.
+    static bool open(const QString &path);
+    static void close();
+    static bool isOpen();
+    static QSqlDatabase connection();
+    static QString path();
+
+    // Creates a new database file from the shipped schema; refuses a file
+    // that exists. Leaves no file behind on failure. Does not touch the
+    // program's connection.
+    static bool create(const QString &path, QString *error = nullptr);
+
+    // Runs a whole SQL script (several statements) on a connection.
+    static bool runScript(const QSqlDatabase &db, const QString &script, QString *error = nullptr);
+
+    // Registers PTBR and sem_acento on a connection opened elsewhere (reports, tools).
+    static bool registerTextFunctions(const QSqlDatabase &db);
+
+    // Text folded for comparison: lower case, accents and cedillas removed.
+    static QString fold(const QString &text);
+    // LIKE patterns over sem_acento(column) with ESCAPE '\': the typed text
+    // folded, with '%', '_' and '\' escaped.
+    static QString likeContains(const QString &typed);
+    static QString likePrefix(const QString &typed);
+    static QString escapeLike(const QString &text);
+};
+
+// Statement helpers over the one connection. Every value is a bound
+// parameter; on failure the driver's error becomes the pending Err.
+namespace Sql {
+
+QSqlQuery query();
+// Prepares `sql`, binds `values` positionally ('?') and runs it.
+bool exec(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
+// The first column of the first row, or an invalid QVariant when there is none or on error.
+QVariant scalar(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
+// NULL for an empty text, otherwise the text (date and optional columns).
+QVariant nullIfEmpty(const QString &text);
+
+} // namespace Sql
+
+// A transaction on the one connection: commit() ends it; leaving the scope
+// without commit rolls it back.
+class Transaction
+{
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    bool active() const { return m_active; }
+    // False with the pending Err when the commit failed (then rolled back).
+    bool commit();
+    void rollback();
+
+private:
+    bool m_active = false;
+};

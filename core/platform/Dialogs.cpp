@@ -1,0 +1,216 @@
+#include "core/platform/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+DialogProvider::~DialogProvider() = default;
+
+namespace {
+
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? Dialogs::programTitle() : title;
+}
+
+class QtDialogProvider final : public DialogProvider
+{
+public:
+    int message(QWidget *parent, const QString &text, int flags, const QString &title) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(titleOr(title));
+        box.setText(text);
+        switch (Msg::iconOf(flags)) {
+        case Msg::Critical: box.setIcon(QMessageBox::Critical); break;
+        case Msg::Question: box.setIcon(QMessageBox::Question); break;
+        case Msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Msg::Information: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        struct B { QMessageBox::StandardButton button; int result; QString caption; };
+        QList<B> buttons;
+        switch (Msg::buttonsOf(flags)) {
+        case Msg::OKCancel:
+            buttons = {{QMessageBox::Ok, Msg::OK, QStringLiteral("OK")},
+                       {QMessageBox::Cancel, Msg::Cancel, QStringLiteral("Cancelar")}};
+            break;
+        case Msg::AbortRetryIgnore:
+            buttons = {{QMessageBox::Abort, Msg::Abort, QStringLiteral("Anular")},
+                       {QMessageBox::Retry, Msg::Retry, QStringLiteral("Repetir")},
+                       {QMessageBox::Ignore, Msg::Ignore, QStringLiteral("Ignorar")}};
+            break;
+        case Msg::YesNoCancel:
+            buttons = {{QMessageBox::Yes, Msg::Yes, QStringLiteral("Sim")},
+                       {QMessageBox::No, Msg::No, QStringLiteral("Não")},
+                       {QMessageBox::Cancel, Msg::Cancel, QStringLiteral("Cancelar")}};
+            break;
+        case Msg::YesNo:
+            buttons = {{QMessageBox::Yes, Msg::Yes, QStringLiteral("Sim")},
+                       {QMessageBox::No, Msg::No, QStringLiteral("Não")}};
+            break;
+        case Msg::RetryCancel:
+            buttons = {{QMessageBox::Retry, Msg::Retry, QStringLiteral("Repetir")},
+                       {QMessageBox::Cancel, Msg::Cancel, QStringLiteral("Cancelar")}};
+            break;
+        default:
+            buttons = {{QMessageBox::Ok, Msg::OK, QStringLiteral("OK")}};
+            break;
+        }
+        for (const B &b : buttons)
+            box.addButton(b.button)->setText(b.caption);
+        const int def = (flags & Msg::DefaultButton3) ? 2 : (flags & Msg::DefaultButton2) ? 1 : 0;
+        if (def < buttons.size())
+            box.setDefaultButton(buttons[def].button);
+        // Esc answers Cancel or No where the box has one, as it always has.
+        if (buttons.size() == 1)
+            box.setEscapeButton(buttons[0].button);
+        box.exec();
+        const auto clicked = box.standardButton(box.clickedButton());
+        for (const B &b : buttons) {
+            if (b.button == clicked)
+                return b.result;
+        }
+        for (const B &b : buttons) {
+            if (b.result == Msg::Cancel || b.result == Msg::No)
+                return b.result;
+        }
+        return buttons.first().result;
+    }
+
+    std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
+                                 const QString &defaultText) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, titleOr(title), prompt, QLineEdit::Normal,
+                                                   defaultText, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+
+    QString openFile(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+
+    QString saveFile(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    }
+
+    QString folder(QWidget *parent, const QString &caption, const QString &dir) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
+
+    void preview(QWidget *parent, QPrinter *printer, const QString &title,
+                 const std::function<void(QPrinter *)> &paint) override
+    {
+        QPrintPreviewDialog dlg(printer, parent);
+        dlg.setWindowTitle(titleOr(title));
+        dlg.setWindowState(Qt::WindowMaximized);
+        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
+                         [&paint](QPrinter *p) { paint(p); });
+        dlg.exec();
+    }
+
+    bool printDialog(QWidget *parent, QPrinter *printer) override
+    {
+        QPrintDialog dlg(printer, parent);
+        return dlg.exec() == QDialog::Accepted;
+    }
+
+    int execModal(QDialog *dialog) override { return dialog->exec(); }
+
+    bool openExternally(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+};
+
+QtDialogProvider &qtProvider()
+{
+    static QtDialogProvider p;
+    return p;
+}
+
+DialogProvider *g_provider = nullptr;
+
+DialogProvider &current()
+{
+    return g_provider ? *g_provider : static_cast<DialogProvider &>(qtProvider());
+}
+
+} // namespace
+
+QString Dialogs::programTitle()
+{
+    return QStringLiteral("Verbalia");
+}
+
+int Dialogs::message(const QString &text, int flags, const QString &title, QWidget *parent)
+{
+    return current().message(parent, text, flags, title);
+}
+
+std::optional<QString> Dialogs::input(const QString &prompt, const QString &title,
+                                      const QString &defaultText, QWidget *parent)
+{
+    return current().input(parent, prompt, title, defaultText);
+}
+
+QString Dialogs::openFile(const QString &caption, const QString &dir, const QString &filter,
+                          QWidget *parent)
+{
+    return current().openFile(parent, caption, dir, filter);
+}
+
+QString Dialogs::saveFile(const QString &caption, const QString &dir, const QString &filter,
+                          QWidget *parent)
+{
+    return current().saveFile(parent, caption, dir, filter);
+}
+
+QString Dialogs::folder(const QString &caption, const QString &dir, QWidget *parent)
+{
+    return current().folder(parent, caption, dir);
+}
+
+void Dialogs::preview(QPrinter *printer, const QString &title,
+                      const std::function<void(QPrinter *)> &paint, QWidget *parent)
+{
+    current().preview(parent, printer, title, paint);
+}
+
+bool Dialogs::printDialog(QPrinter *printer, QWidget *parent)
+{
+    return current().printDialog(parent, printer);
+}
+
+int Dialogs::execModal(QDialog *dialog)
+{
+    return current().execModal(dialog);
+}
+
+bool Dialogs::openExternally(const QUrl &url)
+{
+    return current().openExternally(url);
+}
+
+void Dialogs::setProvider(DialogProvider *provider)
+{
+    g_provider = provider;
+}
+
+DialogProvider *Dialogs::provider()
+{
+    return &current();
+}

@@ -1,0 +1,55 @@
+#include "core/platform/Err.h"
+
+#include <QSqlError>
+
+namespace {
+int g_number = 0;
+QString g_description;
+QString g_source;
+} // namespace
+
+QString Err::programSource()
+{
+    return QStringLiteral("Verbalia");
+}
+
+void Err::raise(int number, const QString &description, const QString &source)
+{
+    g_number = number;
+    g_description = description;
+    g_source = source.isEmpty() ? programSource() : source;
+}
+
+void Err::raiseSql(const QSqlError &error)
+{
+    bool ok = false;
+    int n = error.nativeErrorCode().toInt(&ok);
+    if (!ok || n == 0)
+        n = -1;
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.text();
+    raise(n, text, QStringLiteral("SQLite"));
+}
+
+int Err::number()
+{
+    return g_number;
+}
+
+QString Err::description()
+{
+    return g_description;
+}
+
+QString Err::source()
+{
+    return g_source;
+}
+
+void Err::clear()
+{
+    g_number = 0;
+    g_description.clear();
+    g_source.clear();
+}

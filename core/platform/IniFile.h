@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Reading and writing single keys of INI-format text files, the way the
+// office's settings files have always been kept:
+//  - section and key names compare without regard to case;
+//  - a missing file, section or key reads as an empty text;
+//  - a value is the text after '=' up to the end of the line, with the
+//    blanks around it dropped; backslashes, commas and accents are kept;
+//  - a value read back holds at most MaxValueLength characters;
+//  - a write replaces the one value in place and keeps every other line,
+//    comment, order and line ending; new keys and sections are appended;
+//  - files may be UTF-8 or Windows-1252 (files of the older program); a
+//    file is written back in the encoding it had, new files are UTF-8;
+//  - the file is replaced atomically, so a failed write leaves it as it was.
+class IniFile
+{
+public:
+    static constexpr int MaxValueLength = 254;
+
+    enum class NewFile { Shared, OwnerOnly };
+
+    static QString read(const QString &path, const QString &section, const QString &key);
+
+    // Returns false when the file could not be written; the file is then unchanged.
+    static bool write(const QString &path, const QString &section, const QString &key,
+                      const QString &value, NewFile mode = NewFile::Shared);
+
+    // Encoding helpers, public for the tests.
+    static QString decode(const QByteArray &bytes, bool *wasUtf8 = nullptr);
+    static QByteArray encodeWindows1252(const QString &text);
+};

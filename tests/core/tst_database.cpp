@@ -1,0 +1,154 @@
+#include "core/AbreBD.h"
+#include "core/ConfigIni.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTest>
+
+class TstDatabase : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    static qint64 addOrgao(const QString &name)
+    {
+        QSqlQuery q = Sql::query();
+        if (!Sql::exec(q, "INSERT INTO Orgao (ORGAO) VALUES (?)", {name}))
+            return -1;
+        return q.lastInsertId().toLongLong();
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup() { env.reset(); }
+
+    void openingFailures_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing file") << "nada.db" << 3024;
+        QTest::newRow("missing folder") << "sem/pasta/nada.db" << 3044;
+        QTest::newRow("empty path") << "" << 3044;
+    }
+    void openingFailures()
+    {
+        QFETCH(QString, relative);
+        QFETCH(int, number);
+        const QString path = relative.isEmpty() ? QString() : env->file(relative);
+        QVERIFY(ConfigIni::write("Diretorio", "caminhogeral", path));
+        QCOMPARE(Abre_Banco(), number);
+        QCOMPARE(Err::number(), number);
+        QVERIFY(!Database::isOpen());
+        if (!path.isEmpty())
+            QVERIFY(!QFile::exists(path));
+    }
+
+    void fileThatIsNotADatabase()
+    {
+        const QString path = env->file("texto.db");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QVERIFY(ConfigIni::write("Diretorio", "caminhogeral", path));
+        QCOMPARE(Abre_Banco(), Database::NotRecognised);
+        QVERIFY(Err::description().contains("não reconhecido"));
+        QVERIFY(!Database::isOpen());
+    }
+
+    void newerDatabaseIsRefused()
+    {
+        QSqlQuery q = Sql::query();
+        QVERIFY(Sql::exec(q, QString("PRAGMA user_version = %1").arg(Database::SchemaVersion + 1)));
+        q.finish();
+        QCOMPARE(Abre_Banco(), Database::NotRecognised);
+        QVERIFY(Err::description().contains("versão mais nova"));
+    }
+
+    void apostropheIsBound()
+    {
+        const qint64 id = addOrgao("Secretaria d'Água");
+        QVERIFY(id > 0);
+        QCOMPARE(Sql::scalar("SELECT ORGAO FROM Orgao WHERE IDORGAO = ?", {id}).toString(),
+                 QString("Secretaria d'Água"));
+    }
+
+    void searchAndOrderIgnoreCaseAndAccents()
+    {
+        for (const char *n : {"JOSÉ DA SILVA", "Ávila Souza", "Beatriz", "andré", "100% Saúde", "Caça_Níquel"})
+            QVERIFY(addOrgao(QString::fromUtf8(n)) > 0);
+        auto find = [](const QString &typed) {
+            QStringList out;
+            QSqlQuery q = Sql::query();
+            if (!Sql::exec(q, "SELECT ORGAO FROM Orgao WHERE sem_acento(ORGAO) LIKE ? ESCAPE '\\' "
+                              "ORDER BY ORGAO COLLATE PTBR",
+                           {Database::likeContains(typed)}))
+                return QStringList{Err::description()};
+            while (q.next())
+                out << q.value(0).toString();
+            return out;
+        };
+        QCOMPARE(find("jose"), QStringList{QString::fromUtf8("JOSÉ DA SILVA")});
+        QCOMPARE(find("AVILA"), QStringList{QString::fromUtf8("Ávila Souza")});
+        QCOMPARE(find("%"), QStringList{QString::fromUtf8("100% Saúde")});
+        QCOMPARE(find("a_n"), QStringList{QString::fromUtf8("Caça_Níquel")});
+        QCOMPARE(find(""), (QStringList{QString::fromUtf8("100% Saúde"), QString::fromUtf8("andré"),
+                                        QString::fromUtf8("Ávila Souza"), "Beatriz",
+                                        QString::fromUtf8("Caça_Níquel"), QString::fromUtf8("JOSÉ DA SILVA")}));
+    }
+
+    void referencedRowCannotBeDeleted()
+    {
+        const qint64 body = addOrgao("Saúde");
+        QSqlQuery q = Sql::query();
+        QVERIFY(Sql::exec(q, "INSERT INTO Executor (IDORGAO, NOME, ATIVO) VALUES (?, ?, 1)", {body, "Ana"}));
+        {
+            Transaction t;
+            QVERIFY(t.active());
+            QVERIFY(!Sql::exec(q, "DELETE FROM Orgao WHERE IDORGAO = ?", {body}));
+            QVERIFY(Err::description().contains("FOREIGN KEY", Qt::CaseInsensitive));
+        }
+        QCOMPARE(Sql::scalar("SELECT COUNT(*) FROM Orgao WHERE IDORGAO = ?", {body}).toInt(), 1);
+    }
+
+    void transactionRollsBackWithoutCommit()
+    {
+        {
+            Transaction t;
+            QVERIFY(addOrgao("Temporária") > 0);
+        }
+        QCOMPARE(Sql::scalar("SELECT COUNT(*) FROM Orgao").toInt(), 0);
+        {
+            Transaction t;
+            QVERIFY(addOrgao("Fica") > 0);
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(Sql::scalar("SELECT COUNT(*) FROM Orgao").toInt(), 1);
+    }
+
+    void deletedKeysAreNeverReused()
+    {
+        const qint64 a = addOrgao("A");
+        QSqlQuery q = Sql::query();
+        QVERIFY(Sql::exec(q, "DELETE FROM Orgao WHERE IDORGAO = ?", {a}));
+        QVERIFY(addOrgao("B") > a);
+    }
+
+    void closeAndReopenKeepsTheLoginDatabase()
+    {
+        const QString opened = gCaminhoBanco;
+        Fecha_Banco();
+        QVERIFY(!Database::isOpen());
+        QVERIFY(ConfigIni::write("Diretorio", "caminhogeral", env->file("outro.db")));
+        QCOMPARE(Reabre_Banco(), 0);
+        QCOMPARE(Database::path(), QFileInfo(opened).absoluteFilePath());
+    }
+};
+
+QTEST_MAIN(TstDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,115 @@
+#include "core/AbreBD.h"
+#include "core/ConfigIni.h"
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "support/TestEnv.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+class TstRotinas : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false}); }
+    void cleanup() { env.reset(); }
+
+    void errorBoxText()
+    {
+        Err::raise(13, "Tipos incompatíveis", "Verbalia");
+        Mostra_Erro("Função Novo_item");
+        const auto m = env->dialogs.lastMessage();
+        QCOMPARE(m.text, QStringLiteral("Houve um erro interno:\n\nNúmero do erro:13\nDescrição :Tipos incompatíveis\n"
+                                        "Origem :Verbalia / Função Novo_item"));
+        QCOMPARE(m.flags, 48);
+        QCOMPARE(m.title, Dialogs::programTitle());
+        QCOMPARE(Err::number(), 0);
+        QCOMPARE(Err::description(), QString());
+    }
+
+    void deletionProgressCountsToHundredAndCloses()
+    {
+        QStringList seen;
+        int ticksSeen = 0;
+        env->dialogs.onModal = [&](QDialog *d) {
+            seen << d->objectName() << d->windowTitle();
+            auto *bar = d->findChild<QProgressBar *>("Bar1");
+            auto *label = d->findChild<QLabel *>("Label1");
+            QObject::connect(bar, &QProgressBar::valueChanged, d, [&ticksSeen](int) { ++ticksSeen; });
+            const int r = d->exec();
+            seen << label->text();
+            return r;
+        };
+        QElapsedTimer t;
+        t.start();
+        Mostra_Exclusao();
+        QCOMPARE(seen, QStringList({"Status", "Excluindo Registro...", "100"}));
+        QCOMPARE(ticksSeen, 20);
+        QVERIFY(t.elapsed() >= 250);
+    }
+
+    void deletionProgressWithoutAnimationStillCloses()
+    {
+        QVERIFY(QFile::remove(ProgramFolder::file("FILEDELR.gif")));
+        // Put back at the next start, never overwritten while present.
+        Mostra_Exclusao();
+        QCOMPARE(env->dialogs.shown.last().kind, QString("modal"));
+        QVERIFY(ProgramFolder::layOut());
+        QVERIFY(QFile::exists(ProgramFolder::file("FILEDELR.gif")));
+    }
+
+    void firstStartLaysOutTheFolder()
+    {
+        const QString config = ProgramFolder::configIni();
+        QCOMPARE(ConfigIni::read("Diretorio", "caminho"), env->file("Verbalia.db"));
+        QCOMPARE(ConfigIni::read("Diretorio", "caminhogeral"), env->file("Verbalia.db"));
+        QCOMPARE(ConfigIni::read("Diretorio", "number"), env->file("Number.ini"));
+        QVERIFY(ConfigIni::read("Diretorio", "caminho2").startsWith(env->folder()));
+        QCOMPARE(Ler_INI("Contador", "ano", env->file("Number.ini")), QString("2026"));
+        QCOMPARE(Ler_INI("Contador", "number", env->file("Number.ini")), QString("0"));
+        QCOMPARE(QFile::permissions(config) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+        QVERIFY(QFileInfo(env->file("Temp")).isDir());
+        QVERIFY(QFile::exists(env->file("FILEDELR.gif")));
+        QCOMPARE(Abre_Banco(), 0);
+        QCOMPARE(Sql::scalar("PRAGMA user_version").toInt(), Database::SchemaVersion);
+        Fecha_Banco();
+
+        // A second start changes nothing that exists.
+        QVERIFY(Grava_INI("Diretorio", "caminho", "/outro/banco.db", config));
+        QVERIFY(ProgramFolder::layOut());
+        QCOMPARE(ConfigIni::read("Diretorio", "caminho"), QString("/outro/banco.db"));
+    }
+
+    void printOptions_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("valor2");
+        QTest::addColumn<bool>("protocolo");
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("ticked") << "1" << "1" << true << true;
+        QTest::newRow("unticked") << "0" << "0" << false << false;
+        QTest::newRow("missing") << "" << "" << false << true;
+        QTest::newRow("not numbers") << "sim" << "x" << false << true;
+    }
+    void printOptions()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, valor2);
+        QVERIFY(ConfigIni::write("Requisicao", "valor", valor));
+        QVERIFY(ConfigIni::write("Requisicao", "valor2", valor2));
+        QTEST(ConfigIni::mostraProtocolo(), "protocolo");
+        QTEST(ConfigIni::previewAntesDeImprimir(), "preview");
+    }
+};
+
+QTEST_MAIN(TstRotinas)
+#include "tst_rotinas.moc"

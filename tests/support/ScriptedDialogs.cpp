@@ -1,0 +1,116 @@
+#include "support/ScriptedDialogs.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    Dialogs::setProvider(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    if (Dialogs::provider() == this)
+        Dialogs::setProvider(nullptr);
+}
+
+QList<ScriptedDialogs::Shown> ScriptedDialogs::messages() const
+{
+    QList<Shown> out;
+    for (const Shown &s : shown) {
+        if (s.kind == QLatin1String("message"))
+            out.append(s);
+    }
+    return out;
+}
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList out;
+    for (const Shown &s : messages())
+        out.append(s.text);
+    return out;
+}
+
+ScriptedDialogs::Shown ScriptedDialogs::lastMessage() const
+{
+    const QList<Shown> m = messages();
+    return m.isEmpty() ? Shown() : m.last();
+}
+
+int ScriptedDialogs::message(QWidget *, const QString &text, int flags, const QString &title)
+{
+    shown.append({QStringLiteral("message"), text, flags, title.isEmpty() ? Dialogs::programTitle() : title});
+    if (!answers.isEmpty())
+        return answers.dequeue();
+    switch (Msg::buttonsOf(flags)) {
+    case Msg::OKCancel: return Msg::OK;
+    case Msg::AbortRetryIgnore: return Msg::Abort;
+    case Msg::YesNoCancel:
+    case Msg::YesNo: return Msg::Yes;
+    case Msg::RetryCancel: return Msg::Retry;
+    default: return Msg::OK;
+    }
+}
+
+std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt, const QString &title,
+                                              const QString &defaultText)
+{
+    shown.append({QStringLiteral("input"), prompt, 0, title.isEmpty() ? Dialogs::programTitle() : title});
+    if (!inputs.isEmpty())
+        return inputs.dequeue();
+    return defaultText;
+}
+
+QString ScriptedDialogs::openFile(QWidget *, const QString &caption, const QString &, const QString &filter)
+{
+    shown.append({QStringLiteral("openFile"), caption, 0, filter});
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString ScriptedDialogs::saveFile(QWidget *, const QString &caption, const QString &, const QString &filter)
+{
+    shown.append({QStringLiteral("saveFile"), caption, 0, filter});
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+QString ScriptedDialogs::folder(QWidget *, const QString &caption, const QString &)
+{
+    shown.append({QStringLiteral("folder"), caption, 0, QString()});
+    return files.isEmpty() ? QString() : files.dequeue();
+}
+
+void ScriptedDialogs::preview(QWidget *, QPrinter *printer, const QString &title,
+                              const std::function<void(QPrinter *)> &paint)
+{
+    shown.append({QStringLiteral("preview"), title, 0, title});
+    paint(printer);
+    if (onPreview)
+        onPreview(printer);
+}
+
+bool ScriptedDialogs::printDialog(QWidget *, QPrinter *)
+{
+    shown.append({QStringLiteral("print"), QString(), 0, QString()});
+    return printAnswers.isEmpty() ? true : printAnswers.dequeue();
+}
+
+int ScriptedDialogs::execModal(QDialog *dialog)
+{
+    shown.append({QStringLiteral("modal"), dialog->objectName(), 0, dialog->windowTitle()});
+    if (onModal)
+        return onModal(dialog);
+    QPointer<QDialog> guard(dialog);
+    QTimer::singleShot(10000, dialog, [guard] {
+        if (guard)
+            guard->reject();
+    });
+    return dialog->exec();
+}
+
+bool ScriptedDialogs::openExternally(const QUrl &url)
+{
+    shown.append({QStringLiteral("open"), url.toString(), 0, QString()});
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/platform/Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A dialog provider for tests: records every box, dialog and preview that
+// the program shows and answers from queues the test fills. An unscripted
+// message box answers its first button (OK or Yes); unscripted file
+// dialogs answer "" (cancelled); an unscripted modal window runs for real
+// and is closed after a few seconds, so a test can never hang on it.
+class ScriptedDialogs : public DialogProvider
+{
+public:
+    struct Shown
+    {
+        QString kind;   // "message", "input", "openFile", "saveFile", "folder", "preview", "print", "modal", "open"
+        QString text;   // message text, prompt, caption, dialog objectName or URL
+        int flags = 0;  // message flags
+        QString title;  // title as shown (the program's title when none of its own)
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Answers for the next message boxes (Msg::Yes, Msg::No, ...), in order.
+    QQueue<int> answers;
+    // Answers for the next input boxes; std::nullopt cancels.
+    QQueue<std::optional<QString>> inputs;
+    // Answers for the next file and folder dialogs ("" cancels).
+    QQueue<QString> files;
+    // Answers for the next print dialogs.
+    QQueue<bool> printAnswers;
+    // Called for a modal window instead of running it; return its result code.
+    std::function<int(QDialog *)> onModal;
+    // Called with each preview's printer after the document was painted into it.
+    std::function<void(QPrinter *)> onPreview;
+
+    QList<Shown> shown;
+
+    QList<Shown> messages() const;
+    QStringList messageTexts() const;
+    Shown lastMessage() const;
+    void clear() { shown.clear(); }
+
+    int message(QWidget *parent, const QString &text, int flags, const QString &title) override;
+    std::optional<QString> input(QWidget *parent, const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+    QString openFile(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter) override;
+    QString saveFile(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter) override;
+    QString folder(QWidget *parent, const QString &caption, const QString &dir) override;
+    void preview(QWidget *parent, QPrinter *printer, const QString &title,
+                 const std::function<void(QPrinter *)> &paint) override;
+    bool printDialog(QWidget *parent, QPrinter *printer) override;
+    int execModal(QDialog *dialog) override;
+    bool openExternally(const QUrl &url) override;
+};

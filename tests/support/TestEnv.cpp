@@ -1,0 +1,88 @@
+#include "support/TestEnv.h"
+
+#include "core/AbreBD.h"
+#include "core/Inicio.h"
+#include "core/ProgramFolder.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QTest>
+
+TestEnv::TestEnv()
+    : TestEnv(Options())
+{
+}
+
+TestEnv::TestEnv(const Options &options)
+    : m_dir(std::make_unique<QTemporaryDir>())
+{
+    Inicio::prepare();
+    AbreBD::reset();
+    Err::clear();
+    Clock::set(options.today);
+    qputenv("VERBALIA_HOME", m_dir->path().toUtf8());
+    QString error;
+    if (!ProgramFolder::layOut(&error))
+        qFatal("program folder: %s", qPrintable(error));
+    if (options.openDatabase && Abre_Banco() != 0)
+        qFatal("database: %s", qPrintable(Err::description()));
+    if (options.seed && !runScriptResource(QStringLiteral(":/seed.sql")))
+        qFatal("seed failed");
+}
+
+TestEnv::~TestEnv()
+{
+    AbreBD::reset();
+    Err::clear();
+    Clock::reset();
+    qunsetenv("VERBALIA_HOME");
+}
+
+QString TestEnv::folder() const
+{
+    return m_dir->path();
+}
+
+QString TestEnv::file(const QString &name) const
+{
+    return QDir(m_dir->path()).filePath(name);
+}
+
+QSqlQuery TestEnv::exec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(Database::connection());
+    if (!q.prepare(sql))
+        qWarning("prepare failed: %s in %s", qPrintable(q.lastError().text()), qPrintable(sql));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        qWarning("exec failed: %s in %s", qPrintable(q.lastError().text()), qPrintable(sql));
+    return q;
+}
+
+QVariant TestEnv::scalar(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = exec(sql, values);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool TestEnv::runScriptResource(const QString &resource)
+{
+    QFile f(resource);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QString error;
+    const bool ok = Database::runScript(Database::connection(),
+                                        QStringLiteral("BEGIN;\n") + QString::fromUtf8(f.readAll())
+                                            + QStringLiteral("\nCOMMIT;"),
+                                        &error);
+    if (!ok) {
+        qWarning("script %s: %s", qPrintable(resource), qPrintable(error));
+        Database::runScript(Database::connection(), QStringLiteral("ROLLBACK;"));
+    }
+    return ok;
+}

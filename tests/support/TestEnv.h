@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/ScriptedDialogs.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <memory>
+
+// One test case's world: a fresh temporary program folder laid out as at a
+// first start (VERBALIA_HOME), the database created from the shipped
+// schema and opened as the program's connection, the scripted dialogs
+// installed and the clock fixed. Build one in init() and drop it in cleanup().
+class TestEnv
+{
+public:
+    struct Options
+    {
+        bool openDatabase = true;
+        bool seed = false;  // load resources/seed.sql (the demo rows)
+        QDate today = QDate(2026, 12, 12);
+    };
+
+    TestEnv();
+    explicit TestEnv(const Options &options);
+    ~TestEnv();
+
+    QString folder() const;
+    QString file(const QString &name) const;
+
+    ScriptedDialogs dialogs;
+
+    // Runs a statement with positional values, failing the test (with the
+    // driver's error) when it does not run.
+    static QSqlQuery exec(const QString &sql, const QVariantList &values = {});
+    // The first column of the first row.
+    static QVariant scalar(const QString &sql, const QVariantList &values = {});
+    static bool runScriptResource(const QString &resource);
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// Fails the current test with the driver's message when a query did not run.
+#define SQL_VERIFY(query, sql) \
+    QVERIFY2((query).exec(sql), qPrintable((query).lastError().text() + QStringLiteral(" in ") + (sql)))

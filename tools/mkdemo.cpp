@@ -1,0 +1,66 @@
+// Lays out a demo program folder with the demo rows of resources/seed.sql:
+//   verbalia-demo <folder>
+// The folder is laid out as at a first start; the rows are loaded only
+// into a database that holds no requisition yet.
+#include "core/AbreBD.h"
+#include "core/Inicio.h"
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "uso: verbalia-demo <pasta>\n";
+        return 2;
+    }
+    qputenv("VERBALIA_HOME", QByteArray(argv[1]));
+    Inicio::prepare();
+    QString why;
+    if (!ProgramFolder::layOut(&why)) {
+        err << why << "\n";
+        return 1;
+    }
+    if (Abre_Banco() != 0) {
+        err << Err::description() << "\n";
+        return 1;
+    }
+    bool ok = false;
+    const int count = Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM Requisicao"), {}, &ok).toInt();
+    if (!ok) {
+        err << Err::description() << "\n";
+        return 1;
+    }
+    if (count == 0) {
+        QFile seed(QStringLiteral(":/seed.sql"));
+        if (!seed.open(QIODevice::ReadOnly)
+            || !Database::runScript(Database::connection(),
+                                    QStringLiteral("BEGIN;\n") + QString::fromUtf8(seed.readAll())
+                                        + QStringLiteral("\nCOMMIT;"),
+                                    &why)) {
+            err << "seed: " << why << "\n";
+            return 1;
+        }
+        // The counter goes on from the last demo requisition of the current year.
+        const int yy = Clock::today().year() % 100;
+        const qint64 last = Sql::scalar(QStringLiteral("SELECT COALESCE(MAX(SEQ / 100), 0) FROM Requisicao "
+                                                       "WHERE SEQ % 100 = ?"),
+                                        {yy})
+                                .toLongLong();
+        Grava_INI(QStringLiteral("Contador"), QStringLiteral("ano"), QString::number(Clock::today().year()),
+                  gCaminhoContador);
+        Grava_INI(QStringLiteral("Contador"), QStringLiteral("number"), QString::number(last), gCaminhoContador);
+    }
+    Fecha_Banco();
+    QTextStream(stdout) << ProgramFolder::path() << "\n";
+    return 0;
+}
