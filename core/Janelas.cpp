@@ -1,0 +1,186 @@
+#include "core/Janelas.h"
+
+#include "core/platform/Clock.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVariant>
+
+namespace {
+
+// Windows closed by Fecha_Form wait for their deletion; they no longer count.
+constexpr const char *Descarregada = "verbalia_descarregada";
+
+// The line edit inside a combo box, spin box or date box belongs to it.
+bool parteDeOutro(const QLineEdit *edit)
+{
+    const QObject *p = edit->parent();
+    return qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p);
+}
+
+bool mascaraVazia(const QLineEdit *edit)
+{
+    // An empty box with the same mask reports only the mask's literals.
+    QLineEdit vazia;
+    vazia.setInputMask(edit->inputMask());
+    return edit->text() == vazia.text();
+}
+
+QList<QWidget *> emOrdemDeTab(QWidget *janela)
+{
+    QList<QWidget *> ordem;
+    for (QWidget *w = janela->nextInFocusChain(); w && w != janela; w = w->nextInFocusChain()) {
+        if (janela->isAncestorOf(w) && !ordem.contains(w))
+            ordem.append(w);
+    }
+    // Anything outside the chain still counts, after the rest.
+    const QList<QWidget *> todos = janela->findChildren<QWidget *>();
+    for (QWidget *w : todos) {
+        if (!ordem.contains(w))
+            ordem.append(w);
+    }
+    return ordem;
+}
+
+} // namespace
+
+void Marca_Obrigatorio(QWidget *controle, bool obrigatorio)
+{
+    controle->setProperty(TagProperty, obrigatorio ? QStringLiteral("1") : QString());
+}
+
+bool E_Obrigatorio(const QWidget *controle)
+{
+    const QVariant tag = controle->property(TagProperty);
+    if (!tag.isValid())
+        return false;
+    bool ok = false;
+    const double n = tag.toString().trimmed().toDouble(&ok);
+    return ok && n == 1.0;
+}
+
+QString Remove_Acentos(const QString &texto)
+{
+    static const QString acentuadas = QStringLiteral("ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜàáâãäåçèéêëìíîïòóôõöùúûü");
+    static const QString simples = QStringLiteral("AAAAAACEEEEIIIIOOOOOUUUUaaaaaaceeeeiiiiooooouuuu");
+    QString out = texto;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const qsizetype p = acentuadas.indexOf(out.at(i));
+        if (p >= 0)
+            out[i] = simples.at(p);
+    }
+    return out;
+}
+
+bool Fecha_Form(const QString &nome)
+{
+    const QList<QWidget *> janelas = QApplication::topLevelWidgets();
+    for (QWidget *w : janelas) {
+        if (w->objectName() != nome || w->property(Descarregada).toBool())
+            continue;
+        w->close();
+        w->setProperty(Descarregada, true);
+        if (!w->testAttribute(Qt::WA_DeleteOnClose))
+            w->deleteLater();
+        return true;
+    }
+    return false;
+}
+
+void Alterna_Tab(QTabWidget *tab)
+{
+    const int mostrar = tab->isTabEnabled(1) ? 0 : 1;
+    const int deixar = 1 - mostrar;
+    tab->setTabEnabled(mostrar, true);
+    tab->setCurrentIndex(mostrar);
+    tab->setTabEnabled(deixar, false);
+}
+
+bool Campo_Vazio(const QWidget *controle)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(controle)) {
+        if (!edit->inputMask().isEmpty())
+            return mascaraVazia(edit);
+        return edit->text().isEmpty();
+    }
+    if (auto *combo = qobject_cast<const QComboBox *>(controle))
+        return combo->currentText().isEmpty();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(controle))
+        return plain->toPlainText().isEmpty();
+    if (auto *rich = qobject_cast<const QTextEdit *>(controle))
+        return rich->toPlainText().isEmpty();
+    return false;
+}
+
+bool Verifica_Campos(QWidget *janela)
+{
+    bool vazio = false;
+    QWidget *foco = nullptr;
+    QWidget *ultimo = nullptr;
+    for (QWidget *w : emOrdemDeTab(janela)) {
+        const bool tipoTestado = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
+        if (!tipoTestado || !E_Obrigatorio(w) || !Campo_Vazio(w))
+            continue;
+        vazio = true;
+        ultimo = w;
+        // A control that cannot take the focus (hidden, disabled) is passed over.
+        if (w->isEnabled() && w->isVisibleTo(janela) && w->focusPolicy() != Qt::NoFocus)
+            foco = w;
+    }
+    if (!foco)
+        foco = ultimo;
+    if (foco)
+        foco->setFocus(Qt::OtherFocusReason);
+    return vazio;
+}
+
+void Limpa_Controle(QWidget *w)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->setEditText(QString());
+    } else if (auto *date = qobject_cast<QDateTimeEdit *>(w)) {
+        date->setDate(Clock::today());
+    } else if (qobject_cast<QAbstractSpinBox *>(w)) {
+        // number boxes keep their value
+    } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        if (!parteDeOutro(edit))
+            edit->clear();
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
+        plain->clear();
+    } else if (auto *rich = qobject_cast<QTextEdit *>(w)) {
+        rich->clear();
+    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+        check->setChecked(false);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(w)) {
+        QButtonGroup *grupo = radio->group();
+        const bool exclusivo = grupo && grupo->exclusive();
+        const bool autoExclusivo = radio->autoExclusive();
+        if (exclusivo)
+            grupo->setExclusive(false);
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(autoExclusivo);
+        if (exclusivo)
+            grupo->setExclusive(true);
+    }
+}
+
+void Limpa_Controles(QWidget *janela)
+{
+    const QList<QWidget *> controles = janela->findChildren<QWidget *>();
+    for (QWidget *w : controles)
+        Limpa_Controle(w);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class QTabWidget;
+class QWidget;
+
+// Window utilities shared by the entry windows.
+
+// The property that marks a required field: a text box (QLineEdit,
+// QPlainTextEdit, QTextEdit), a combo box or a masked box (QLineEdit with an
+// input mask) whose "tag" reads as the number 1 must be filled before a save.
+inline constexpr const char *TagProperty = "tag";
+
+// Marks (or unmarks) a control as a required field.
+void Marca_Obrigatorio(QWidget *controle, bool obrigatorio = true);
+bool E_Obrigatorio(const QWidget *controle);
+
+// The text with each accented letter of À..Ü and à..ü (48 letters) replaced
+// by its plain letter; every other character, and the case, stays.
+QString Remove_Acentos(const QString &texto);
+
+// Closes the open window whose objectName is `nome` (exact, case counts),
+// running its own closing, and says whether there was one. The main window
+// uses it to make its commands open/close toggles.
+bool Fecha_Form(const QString &nome);
+
+// Switches a two-page tab control between its list page (0) and its record
+// page (1): the page shown is the only one enabled, so the user cannot
+// change pages by clicking the tabs.
+void Alterna_Tab(QTabWidget *tab);
+
+// True when a required control of the window is empty; the focus is then on
+// the last empty one in tab order. A masked box counts as empty while it
+// holds none of its characters (a blank CPF or year). Shows nothing: the
+// caller warns.
+bool Verifica_Campos(QWidget *janela);
+
+// Whether one control counts as empty for Verifica_Campos (tag aside).
+bool Campo_Vazio(const QWidget *controle);
+
+// Empties the window's input controls: texts, masked and combo boxes
+// (combo boxes are left with no choice), check boxes and option buttons
+// cleared, date boxes set to today. Lists keep their rows.
+void Limpa_Controles(QWidget *janela);
+
+// The same for one control.
+void Limpa_Controle(QWidget *controle);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+class ListView;
+class QComboBox;
+class QWidget;
+
+// Lookups and list loaders shared by the windows. Table and column names
+// come from code only; every value is a bound parameter. A NULL column
+// reads as "".
+
+// Type-ahead completion: the first value of `coluna` in `tabela`, in
+// alphabetical order, that begins with `texto` (without regard to case or
+// accents; % and _ are taken literally); `texto` itself when none does.
+// A failure shows the error box ("Função Consulta_combo") and gives "".
+QString Consulta_combo(const QString &tabela, const QString &texto, const QString &coluna);
+
+// Empties the target's text, then gives the first column of the first row
+// of the statement as a whole number; 0 when there is no row, the value
+// is NULL or not a number, or the statement fails (no message).
+qint64 Consulta_Valor(QWidget *alvo, const QString &sql, const QVariantList &valores = {});
+
+// Fills a combo box: one item per row, its text the row's `colunaTexto`,
+// its item data (Qt::UserRole, qint64) the row's `colunaChave`.
+//  modo 0: every row of `tabela`, ordered by `colunaTexto` (Portuguese order);
+//  modo 1: the rows of `tabela` with ATIVO = 1, in the table's order;
+//  modo 2: `tabela` is the whole statement, run with `valores` bound.
+// A row whose key is NULL gets no item data. A failure shows the error box
+// ("Carrega_Controles"); the items added before it stay.
+void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &colunaTexto,
+                       const QString &colunaChave, int modo, const QVariantList &valores = {});
+
+// Fills a combo box with the first column of the statement's rows, texts
+// only. A single name (no blank) is read as a saved query: "Sel_Uf".
+// A failure shows the error box ("Carrega_Combo").
+void Carrega_Combo(QComboBox *combo, const QString &sql, const QVariantList &valores = {});
+
+// A column header of the list was clicked (0 is the first column): the
+// list's one sort direction is reversed and the list sorted by that column.
+// Columns of dates, amounts and numbers sort by value, text columns by
+// text. From the list's first direction (ascending) the first click sorts
+// descending, the second ascending.
+void Ordena_Lista(ListView *lista, int coluna);
+
+// The next transport-sheet number: tipo 1, the highest PLANILHA of the
+// sheets of empenho `processo` plus one; tipo 2, the highest ITEM of all
+// sheets plus one. 0 when there is no sheet yet, or on any failure.
+qint64 ProximoNumero(int tipo, qint64 processo);
+
+// The item data of the chosen item of a combo box filled by
+// Carrega_Controles; nullopt when nothing is chosen or the item has none.
+std::optional<qint64> Chave_Combo(const QComboBox *combo);
+
+// Chooses the first item whose item data equals `chave`; with none, the
+// combo box is left with no choice. True when one was found.
+bool Seleciona_Chave(QComboBox *combo, qint64 chave);

@@ -1,0 +1,232 @@
+#include "core/Janelas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/ListView.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A small entry window: required name, CPF (masked), body (drop-down) and
+// notes; a box tagged "2" and one untagged, which are never tested.
+class Ficha : public QWidget
+{
+public:
+    QLineEdit *nome = add<QLineEdit>("txtnome", "1");
+    QLineEdit *livre = add<QLineEdit>("txtlivre", "2");
+    QLineEdit *semTag = add<QLineEdit>("txtsemtag", "");
+    QLineEdit *cpf = add<QLineEdit>("txtcpf", "1");
+    QComboBox *orgao = add<QComboBox>("cmbOrgao", "1");
+    QPlainTextEdit *obs = add<QPlainTextEdit>("txtobs", "1");
+    QComboBox *prazo = add<QComboBox>("cmbPrazo", "");
+    QCheckBox *ativo = add<QCheckBox>("chkAtivo", "");
+    QRadioButton *op1 = add<QRadioButton>("opt1", "");
+    QRadioButton *op2 = add<QRadioButton>("opt2", "");
+    QDateEdit *data = add<QDateEdit>("dtpdata", "");
+    ListView *lista = add<ListView>("ListView1", "");
+    QButtonGroup grupo;
+
+    Ficha()
+    {
+        setObjectName("Ficha");
+        cpf->setInputMask("999.999.999-99;_");
+        orgao->addItems({"Saúde", "Educação"});
+        orgao->setCurrentIndex(-1);
+        prazo->setEditable(true);
+        prazo->addItems({"05 dias", "30 dias"});
+        grupo.addButton(op1);
+        grupo.addButton(op2);
+        lista->setColumns(QStringList{"A"});
+    }
+
+private:
+    template<class W>
+    W *add(const char *name, const char *tag)
+    {
+        if (!layout())
+            new QVBoxLayout(this);
+        auto *w = new W(this);
+        w->setObjectName(name);
+        if (*tag)
+            w->setProperty(TagProperty, QString::fromLatin1(tag));
+        layout()->addWidget(w);
+        return w;
+    }
+};
+
+class Janela : public QWidget
+{
+public:
+    bool *closed = nullptr;
+    void closeEvent(QCloseEvent *e) override
+    {
+        if (closed)
+            *closed = true;
+        e->accept();
+    }
+};
+
+} // namespace
+
+class TstJanelas : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false}); }
+    void cleanup() { env.reset(); }
+
+    void removeAcentos_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("sentence") << "Associação Ótica São João" << "Associacao Otica Sao Joao";
+        QTest::newRow("letters outside the table stay") << "Ñandú Æsir øre ß ý" << "Ñandu Æsir øre ß ý";
+        QTest::newRow("every letter of the table")
+            << "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜàáâãäåçèéêëìíîïòóôõöùúûü"
+            << "AAAAAACEEEEIIIIOOOOOUUUUaaaaaaceeeeiiiiooooouuuu";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("punctuation and digits stay") << "D'Ávila & Cia. 50%" << "D'Avila & Cia. 50%";
+    }
+    void removeAcentos()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(Remove_Acentos(in), out);
+    }
+
+    void fechaForm()
+    {
+        QVERIFY(!Fecha_Form("frmOrgao"));
+        bool closed = false;
+        QPointer<Janela> w = new Janela;
+        w->closed = &closed;
+        w->setObjectName("frmOrgao");
+        w->show();
+        QVERIFY(!Fecha_Form("frmorgao"));  // the name's case counts
+        QVERIFY(Fecha_Form("frmOrgao"));
+        QVERIFY(closed);
+        QVERIFY(!Fecha_Form("frmOrgao"));
+        QTRY_VERIFY(w.isNull());
+
+        // A window that deletes itself on close goes the same way.
+        QPointer<Janela> z = new Janela;
+        z->setAttribute(Qt::WA_DeleteOnClose);
+        z->setObjectName("frmTipos");
+        z->show();
+        QVERIFY(Fecha_Form("frmTipos"));
+        QVERIFY(!Fecha_Form("frmTipos"));
+        QTRY_VERIFY(z.isNull());
+    }
+
+    void alternaTab()
+    {
+        QTabWidget tab;
+        tab.addTab(new QWidget, "Consulta");
+        tab.addTab(new QWidget, "Cadastro");
+        tab.setTabEnabled(1, false);
+        Alterna_Tab(&tab);
+        QCOMPARE(tab.currentIndex(), 1);
+        QVERIFY(tab.isTabEnabled(1));
+        QVERIFY(!tab.isTabEnabled(0));
+        Alterna_Tab(&tab);
+        QCOMPARE(tab.currentIndex(), 0);
+        QVERIFY(tab.isTabEnabled(0));
+        QVERIFY(!tab.isTabEnabled(1));
+    }
+
+    void verificaCampos_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("cpf");
+        QTest::addColumn<int>("orgao");
+        QTest::addColumn<QString>("obs");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("all empty: focus on the last in tab order") << "" << "" << -1 << "" << true << "txtobs";
+        QTest::newRow("only the name empty") << "" << "12345678901" << 0 << "x" << true << "txtnome";
+        QTest::newRow("blank CPF counts as empty") << "Ana" << "" << 0 << "x" << true << "txtcpf";
+        QTest::newRow("no body chosen") << "Ana" << "12345678901" << -1 << "x" << true << "cmbOrgao";
+        QTest::newRow("blanks are not empty") << "   " << "12345678901" << 1 << " " << false << "";
+        QTest::newRow("everything filled, partly typed CPF") << "Ana" << "123" << 1 << "x" << false << "";
+    }
+    void verificaCampos()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, cpf);
+        QFETCH(int, orgao);
+        QFETCH(QString, obs);
+        QFETCH(bool, empty);
+        QFETCH(QString, focus);
+        Ficha f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.nome->setText(nome);
+        f.cpf->setText(cpf);
+        f.orgao->setCurrentIndex(orgao);
+        f.obs->setPlainText(obs);
+        f.livre->clear();   // tag "2": never tested
+        f.semTag->clear();  // no tag: never tested
+        QCOMPARE(Verifica_Campos(&f), empty);
+        if (empty)
+            QCOMPARE(f.focusWidget()->objectName(), focus);
+    }
+
+    void verificaCamposFollowsTabOrder()
+    {
+        Ficha f;
+        QWidget::setTabOrder(f.obs, f.nome);  // the name now comes after the notes
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.cpf->setText("12345678901");
+        f.orgao->setCurrentIndex(0);
+        QVERIFY(Verifica_Campos(&f));
+        QCOMPARE(f.focusWidget(), f.nome);
+    }
+
+    void limpaControles()
+    {
+        Ficha f;
+        f.nome->setText("Ana");
+        f.cpf->setText("12345678901");
+        f.orgao->setCurrentIndex(1);
+        f.prazo->setCurrentIndex(1);
+        f.obs->setPlainText("nota");
+        f.ativo->setChecked(true);
+        f.op2->setChecked(true);
+        f.data->setDate(QDate(2020, 1, 1));
+        f.lista->addRow({"linha"}, 1);
+        Limpa_Controles(&f);
+        QCOMPARE(f.nome->text(), QString());
+        QVERIFY(Campo_Vazio(f.cpf));
+        QCOMPARE(f.orgao->currentIndex(), -1);
+        QCOMPARE(f.orgao->currentText(), QString());
+        QCOMPARE(f.prazo->currentText(), QString());
+        QCOMPARE(f.prazo->count(), 2);
+        QCOMPARE(f.obs->toPlainText(), QString());
+        QVERIFY(!f.ativo->isChecked());
+        QVERIFY(!f.op1->isChecked());
+        QVERIFY(!f.op2->isChecked());
+        QVERIFY(f.grupo.exclusive());
+        QCOMPARE(f.data->date(), Clock::today());
+        QCOMPARE(f.lista->count(), 1);
+        // The required check now finds the cleared fields empty.
+        QVERIFY(Verifica_Campos(&f));
+    }
+};
+
+QTEST_MAIN(TstJanelas)
+#include "tst_janelas.moc"

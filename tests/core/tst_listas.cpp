@@ -1,0 +1,320 @@
+#include "core/Listas.h"
+#include "core/platform/Err.h"
+#include "core/platform/ListView.h"
+#include "core/platform/Money.h"
+#include "support/TestEnv.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+
+class TstListas : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    static QStringList texts(const QComboBox &c)
+    {
+        QStringList out;
+        for (int i = 0; i < c.count(); ++i)
+            out << c.itemText(i);
+        return out;
+    }
+    static QList<qint64> keys(const QComboBox &c)
+    {
+        QList<qint64> out;
+        for (int i = 0; i < c.count(); ++i)
+            out << (c.itemData(i).isValid() ? c.itemData(i).toLongLong() : -1);
+        return out;
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup() { env.reset(); }
+
+    void consultaCombo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first of several, case ignored") << "pa" << "Padaria Central";
+        QTest::newRow("only one begins so") << "pap" << "Papelaria";
+        QTest::newRow("apostrophe and accent") << "d'av" << "D'Ávila Materiais";
+        QTest::newRow("accent ignored") << "agua" << "Água Mineral";
+        QTest::newRow("percent taken literally") << "50%" << "50% de Desconto";
+        QTest::newRow("underscore taken literally") << "5_" << "5_";
+        QTest::newRow("nothing begins so") << "zz" << "zz";
+        QTest::newRow("contained but not at the start") << "central" << "central";
+    }
+    void consultaCombo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        for (const char *h : {"Papelaria", "Padaria Central", "D'Ávila Materiais", "Água Mineral", "50% de Desconto",
+                              "500 Parafusos"})
+            TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, HISTORICO) VALUES (1, '2026-01-02', ?)",
+                          {QString::fromUtf8(h)});
+        QCOMPARE(Consulta_combo("PrestContas", typed, "HISTORICO"), expected);
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void consultaComboEmptyTableAndFailure()
+    {
+        QCOMPARE(Consulta_combo("Cidades", "bel", "nome"), QStringLiteral("bel"));
+        QCOMPARE(Consulta_combo("TabelaQueNaoExiste", "bel", "nome"), QString());
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função Consulta_combo"));
+        QCOMPARE(Consulta_combo("Cidades; DROP TABLE Orgao", "bel", "nome"), QString());
+        QCOMPARE(env->dialogs.messages().size(), 2);
+        QVERIFY(TestEnv::scalar("SELECT count(*) FROM sqlite_master WHERE name = 'Orgao'").toInt() == 1);
+    }
+
+    void consultaValor_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("a row") << "SELECT distancia FROM Cidades WHERE id = ?" << QVariantList{2} << qint64(345);
+        QTest::newRow("no row") << "SELECT distancia FROM Cidades WHERE id = ?" << QVariantList{99} << qint64(0);
+        QTest::newRow("null") << "SELECT NULL" << QVariantList{} << qint64(0);
+        QTest::newRow("bad statement") << "SELECT nada FROM lugar_nenhum" << QVariantList{} << qint64(0);
+        QTest::newRow("beyond 16 bits") << "SELECT 5000000000" << QVariantList{} << qint64(5000000000);
+    }
+    void consultaValor()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, values);
+        QFETCH(qint64, expected);
+        TestEnv::exec("INSERT INTO Cidades (id, nome, uf, distancia) VALUES (2, 'Uberaba', 'MG', 345)");
+        QLineEdit target;
+        target.setText("999");
+        QCOMPARE(Consulta_Valor(&target, sql, values), expected);
+        QCOMPARE(target.text(), QString());
+        QVERIFY(env->dialogs.messages().isEmpty());
+        QCOMPARE(Err::number(), 0);
+    }
+
+    void carregaControles_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("textColumn");
+        QTest::addColumn<QString>("keyColumn");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("expectedTexts");
+        QTest::addColumn<QList<qint64>>("expectedKeys");
+
+        QTest::newRow("0: whole table by name, accents and case ignored")
+            << 0 << "Orgao" << "ORGAO" << "IDORGAO" << QVariantList{}
+            << QStringList{"administração", "Ávila", "Beta", "Zeta"} << QList<qint64>{3, 1, 5000000000, 2};
+        QTest::newRow("1: active rows in table order")
+            << 1 << "Tomador" << "NOME1" << "ID" << QVariantList{}
+            << QStringList{"Zé", "Ana"} << QList<qint64>{1, 3};
+        QTest::newRow("2: bound statement")
+            << 2 << "SELECT ID, NOME1 FROM Tomador WHERE ATIVO = ? ORDER BY NOME1 COLLATE PTBR"
+            << "NOME1" << "ID" << QVariantList{0} << QStringList{"Bia O'Neil"} << QList<qint64>{2};
+        QTest::newRow("2: null texts read as empty and the load goes on")
+            << 2 << "SELECT ID, CARGO FROM Tomador ORDER BY ID" << "CARGO" << "ID" << QVariantList{}
+            << QStringList{"", "Motorista", ""} << QList<qint64>{1, 2, 3};
+        QTest::newRow("2: null key gives no item data")
+            << 2 << "SELECT NULL AS K, 'x' AS T UNION ALL SELECT 7, 'y'" << "T" << "K" << QVariantList{}
+            << QStringList{"x", "y"} << QList<qint64>{-1, 7};
+    }
+    void carregaControles()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, source);
+        QFETCH(QString, textColumn);
+        QFETCH(QString, keyColumn);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, expectedTexts);
+        QFETCH(QList<qint64>, expectedKeys);
+        TestEnv::exec("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (1, 'Ávila'), (2, 'Zeta'), (3, 'administração'),"
+                      " (5000000000, 'Beta')");
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1, CARGO, ATIVO) VALUES (1, 'Zé', NULL, 1),"
+                      " (2, 'Bia O''Neil', 'Motorista', 0), (3, 'Ana', NULL, 1)");
+        QComboBox combo;
+        combo.addItem("sobra de antes", 99);
+        Carrega_Controles(&combo, source, textColumn, keyColumn, mode, values);
+        QCOMPARE(texts(combo), expectedTexts);
+        QCOMPARE(keys(combo), expectedKeys);
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void carregaControlesFailures_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("textColumn");
+        QTest::newRow("invalid statement") << 2 << "SELECT * FROM NaoExiste" << "X";
+        QTest::newRow("missing column") << 0 << "Orgao" << "NOME";
+        QTest::newRow("name that is not a name") << 0 << "Orgao; DELETE FROM Orgao" << "ORGAO";
+        QTest::newRow("unknown mode") << 7 << "Orgao" << "ORGAO";
+    }
+    void carregaControlesFailures()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, source);
+        QFETCH(QString, textColumn);
+        TestEnv::exec("INSERT INTO Orgao (ORGAO) VALUES ('Saúde')");
+        QComboBox combo;
+        combo.addItem("sobra", 1);
+        Carrega_Controles(&combo, source, textColumn, "IDORGAO", mode);
+        QCOMPARE(combo.count(), 0);
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Carrega_Controles"));
+        QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Orgao").toInt(), 1);
+    }
+
+    void chooseByKey()
+    {
+        QComboBox combo;
+        combo.addItem("a", QVariant::fromValue<qint64>(4));
+        combo.addItem("b", QVariant::fromValue<qint64>(5000000000));
+        combo.addItem("c");
+        QVERIFY(Seleciona_Chave(&combo, 5000000000));
+        QCOMPARE(combo.currentText(), QStringLiteral("b"));
+        QCOMPARE(Chave_Combo(&combo), std::optional<qint64>(5000000000));
+        QVERIFY(!Seleciona_Chave(&combo, 6));
+        QCOMPARE(combo.currentIndex(), -1);
+        QCOMPARE(Chave_Combo(&combo), std::nullopt);
+        combo.setCurrentIndex(2);
+        QCOMPARE(Chave_Combo(&combo), std::nullopt);
+    }
+
+    void carregaCombo()
+    {
+        TestEnv::exec("INSERT INTO Cidades (id, nome, uf) VALUES (1, 'Uberaba', 'MG'), (2, 'Franca', 'SP'),"
+                      " (3, 'Araxá', 'MG'), (4, 'Goiânia', 'GO')");
+        QComboBox combo;
+        Carrega_Combo(&combo, "Sel_Uf");
+        QCOMPARE(texts(combo), QStringList({"GO", "MG", "SP"}));
+        QCOMPARE(combo.itemData(0), QVariant());
+        Carrega_Combo(&combo, "SELECT nome FROM Cidades WHERE uf = ? ORDER BY nome COLLATE PTBR", {"MG"});
+        QCOMPARE(texts(combo), QStringList({"Araxá", "Uberaba"}));
+        Carrega_Combo(&combo, "SELECT nome FROM Nada");
+        QCOMPARE(combo.count(), 0);
+        QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Carrega_Combo"));
+    }
+
+    void ordenaLista_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("firstClick");
+        QTest::addColumn<QStringList>("secondClick");
+        // Column 0 holds the row's name, so each row tells the order.
+        QTest::newRow("text, case and accents ignored")
+            << 0 << QStringList{"c", "Ávila", "abc"} << QStringList{"abc", "Ávila", "c"};
+        QTest::newRow("dates by date, not by text")
+            << 1 << QStringList{"c", "abc", "Ávila"} << QStringList{"Ávila", "abc", "c"};
+        QTest::newRow("amounts by value")
+            << 2 << QStringList{"Ávila", "c", "abc"} << QStringList{"abc", "c", "Ávila"};
+        QTest::newRow("numbers by value, 10 after 9")
+            << 3 << QStringList{"Ávila", "c", "abc"} << QStringList{"abc", "c", "Ávila"};
+        QTest::newRow("empty date sorts first")
+            << 4 << QStringList{"c", "Ávila", "abc"} << QStringList{"abc", "Ávila", "c"};
+    }
+    void ordenaLista()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, firstClick);
+        QFETCH(QStringList, secondClick);
+        ListView list;
+        list.setColumns(QStringList{"NOME", "DATA", "VALOR", "NUM", "FECHA"});
+        auto row = [&](const char *name, QDate d, qint64 cents, qint64 n, QDate e) {
+            auto *it = new ListItem;
+            it->setText(0, QString::fromUtf8(name));
+            it->setDate(1, d);
+            it->setMoney(2, Money::fromCents(cents));
+            it->setNumber(3, n);
+            it->setDate(4, e);
+            list.add(it);
+        };
+        row("Ávila", {2025, 12, 31}, 99000, 10, {2026, 1, 1});
+        row("abc", {2026, 1, 2}, 900, 2, {});
+        row("c", {2026, 2, 1}, 1000, 9, {2026, 3, 1});
+        Ordena_Lista(&list, column);
+        QCOMPARE(list.columnTexts(0), firstClick);
+        Ordena_Lista(&list, column);
+        QCOMPARE(list.columnTexts(0), secondClick);
+    }
+
+    void ordenaListaOneDirectionAndLaterRows()
+    {
+        ListView list;
+        list.setColumns(QStringList{"NUM", "NOME"});
+        for (int n : {9, 10, 2}) {
+            auto *it = new ListItem;
+            it->setNumber(0, n, 4);
+            it->setText(1, QString::number(n));
+            list.add(it);
+        }
+        Ordena_Lista(&list, 0);
+        QCOMPARE(list.columnTexts(0), QStringList({"0010", "0009", "0002"}));
+        // Another column continues from the list's one direction.
+        Ordena_Lista(&list, 1);
+        QCOMPARE(list.columnTexts(1), QStringList({"10", "2", "9"}));
+        // The list stays sorted as rows come in.
+        auto *it = new ListItem;
+        it->setNumber(0, 5, 4);
+        it->setText(1, "5");
+        list.add(it);
+        QCOMPARE(list.columnTexts(1), QStringList({"10", "2", "5", "9"}));
+        // A header click sorts the same way as a direct call.
+        QObject::connect(&list, &ListView::columnClicked, &list, [&list](int c) { Ordena_Lista(&list, c); });
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const int x = list.header()->sectionViewportPosition(0) + 5;
+        QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+        QCOMPARE(list.columnTexts(0), QStringList({"0010", "0009", "0005", "0002"}));
+        QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+        QCOMPARE(list.columnTexts(0), QStringList({"0002", "0005", "0009", "0010"}));
+    }
+
+    void listKeepsKeysAndChecks()
+    {
+        ListView list;
+        list.setColumns(QStringList{"ORDEM", "NOME"});
+        list.setCheckBoxes(true, false);
+        ListItem *a = list.addRow({"0001", "A"}, 1);
+        ListItem *b = list.addRow({"10000", "B"}, 5000000000);
+        b->setChecked(true);
+        QVERIFY(!a->isChecked());
+        QVERIFY(!(a->flags() & Qt::ItemIsUserCheckable));
+        QCOMPARE(list.findKey(5000000000), b);
+        QVERIFY(list.selectKey(1));
+        QCOMPARE(list.selectedRow(), a);
+        QCOMPARE(list.selectedRow()->key(), 1);
+        QVERIFY(!list.selectKey(77));
+    }
+
+    void proximoNumero_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("process");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("next sheet of a process") << 1 << qint64(1234526) << qint64(4);
+        QTest::newRow("process without sheets") << 1 << qint64(777) << qint64(0);
+        QTest::newRow("process beyond 32 bits") << 1 << qint64(9000000000) << qint64(2);
+        QTest::newRow("next item of all sheets") << 2 << qint64(0) << qint64(41);
+        QTest::newRow("unknown kind") << 3 << qint64(0) << qint64(0);
+    }
+    void proximoNumero()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, process);
+        QFETCH(qint64, expected);
+        TestEnv::exec("INSERT INTO IdentificaTransp (ITEM, PLANILHA, PROCESSO) VALUES (10, 1, 1234526),"
+                      " (11, 3, 1234526), (12, 2, 1234526), (40, 1, 9000000000)");
+        QCOMPARE(ProximoNumero(kind, process), expected);
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void proximoNumeroFirstSheetOfEmptyTable()
+    {
+        QCOMPARE(ProximoNumero(2, 0), qint64(0));
+    }
+};
+
+QTEST_MAIN(TstListas)
+#include "tst_listas.moc"
