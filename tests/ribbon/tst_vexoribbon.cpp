@@ -69,7 +69,7 @@ class TstVexoRibbon : public QObject
 
     VexoRibbon &ribbon() { return *rb; }
 
-    // Icons of 32 by 32 pixels (480 twips), as the worked examples use.
+    // Icons of 32 by 32 pixels (480 twips).
     void addIcons(int n)
     {
         for (int i = 0; i < n; ++i) {
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(Err::description().contains(QString::number(id)));
     }
 
-    void tabRowWorkedExample()
+    void tabRowPositions()
     {
         VexoRibbon &r = ribbon();
         r.setCaptionMeasure([](Piece, const QString &t) { return QSizeF(t == "A" ? 600 : 1200, 195); });
@@ -446,7 +446,7 @@ private slots:
         }
     }
 
-    void groupRowWorkedExample()
+    void groupRowPositions()
     {
         VexoRibbon &r = ribbon();
         r.setCaptionMeasure([](Piece p, const QString &t) {
@@ -483,7 +483,7 @@ private slots:
         QVERIFY(!r.pieceVisible(Piece::Cat_Center_on, 1));
     }
 
-    void buttonRowWorkedExample_data()
+    void buttonRowPositions_data()
     {
         QTest::addColumn<bool>("centre");
         QTest::addColumn<bool>("arrow");
@@ -493,7 +493,7 @@ private slots:
         QTest::newRow("centred, with arrow") << true << true << 551.25;
     }
 
-    void buttonRowWorkedExample()
+    void buttonRowPositions()
     {
         QFETCH(bool, centre);
         QFETCH(bool, arrow);
