@@ -1,16 +1,20 @@
 #include "core/Inicio.h"
 
-#include "core/AbreBD.h"
 #include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
+#include "core/frmLogin.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QPointer>
+#include <QWidget>
 
 namespace Inicio {
+
+namespace {
+std::function<void(int)> g_encerra;
+}
 
 void prepare()
 {
@@ -36,13 +40,29 @@ int run(QApplication &app)
         Dialogs::message(error, Msg::OKOnly | Msg::Critical);
         return 1;
     }
-    if (Abre_Banco() != 0) {
-        Mostra_Erro(QStringLiteral("Função Abre_Banco"));
-        return 1;
+    auto *login = new frmLogin;
+    login->show();
+    return app.exec();
+}
+
+void encerra(int code)
+{
+    if (g_encerra) {
+        g_encerra(code);
+        return;
     }
-    Dialogs::message(QStringLiteral("Banco de dados aberto: %1").arg(gCaminhoBanco), Msg::Information);
-    Fecha_Banco();
-    return app.exec() * 0;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        QPointer<QWidget> guard(w);
+        if (guard && guard->isVisible())
+            guard->close();
+    }
+    QCoreApplication::exit(code);
+}
+
+void setEncerraHandler(std::function<void(int)> handler)
+{
+    g_encerra = std::move(handler);
 }
 
 } // namespace Inicio

@@ -18,3 +18,38 @@ for i in $(seq 0 11); do
     "$tmp/f$(printf %02d "$i").png"
 done
 convert -delay 8 -loop 0 "$tmp"/f*.png resources/programfolder/FILEDELR.gif
+
+# The moving bar of the splash, resources/programfolder/progress.gif: as
+# wide as the bar's run (10150 twips, 677 px) and as high as its track
+# (5 px); dark at the tail, bright at the head, in segments.
+seg=()
+for x in $(seq 9 10 676); do seg+=(-draw "line $x,0 $x,4"); done
+convert -size 5x677 gradient:'#9CC8FF'-'#0B3C8F' -rotate -90 \
+  \( -size 677x5 xc:none -fill '#FFFFFF70' -draw "rectangle 0,0 676,1" \) -composite \
+  \( -size 677x5 xc:none -stroke '#0A1F44' "${seg[@]}" \) -composite \
+  resources/programfolder/progress.gif
+
+# The splash's pictures (compiled into the program): the background
+# (540 x 299 px, the window's size), a ledger with coins and a seal.
+mkdir -p resources/pictures
+convert -size 540x299 gradient:'#16345F'-'#07152B' \
+  -fill '#FFFFFF0C' -stroke none -draw "circle 470,40 640,40" -draw "circle 500,300 620,300" \
+  -fill '#FFFFFF14' -draw "rectangle 0,244 540,245" \
+  -fill '#2D6CC066' -draw "rectangle 0,0 540,3" \
+  resources/pictures/splash-fundo.png
+convert -size 150x130 xc:none \
+  -fill '#F5F1E6' -stroke '#8A8068' -strokewidth 2 -draw "roundrectangle 10,6 104,122 6,6" \
+  -stroke '#B9B09A' -strokewidth 1 \
+  -draw "line 22,30 92,30" -draw "line 22,44 92,44" -draw "line 22,58 92,58" \
+  -draw "line 22,72 80,72" -draw "line 22,86 86,86" -draw "line 22,100 70,100" \
+  -stroke '#C0392B' -draw "line 34,16 34,114" \
+  -fill '#E0B43C' -stroke '#8C6A12' -strokewidth 2 \
+  -draw "ellipse 112,112 30,9 0,360" -draw "rectangle 82,100 142,112" -draw "ellipse 112,100 30,9 0,360" \
+  -draw "rectangle 82,88 142,100" -draw "ellipse 112,88 30,9 0,360" \
+  -fill '#F3CF63' -draw "ellipse 112,88 22,6 0,360" \
+  resources/pictures/splash-imagem.png
+convert -size 64x64 xc:none \
+  -fill '#2D6CC0' -stroke '#9CC8FF' -strokewidth 2 -draw "circle 32,32 32,4" \
+  -fill none -stroke '#9CC8FF' -strokewidth 1 -draw "circle 32,32 32,10" \
+  -fill '#FFFFFF' -stroke none -draw "polygon 32,16 36,27 48,27 38,34 42,46 32,39 22,46 26,34 16,27 28,27" \
+  resources/pictures/splash-selo.png

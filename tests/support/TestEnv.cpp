@@ -24,6 +24,7 @@ TestEnv::TestEnv(const Options &options)
     AbreBD::reset();
     Err::clear();
     Clock::set(options.today);
+    Inicio::setEncerraHandler([this](int code) { endRequests << code; });
     qputenv("VERBALIA_HOME", m_dir->path().toUtf8());
     QString error;
     if (!ProgramFolder::layOut(&error))
@@ -39,6 +40,7 @@ TestEnv::~TestEnv()
     AbreBD::reset();
     Err::clear();
     Clock::reset();
+    Inicio::setEncerraHandler({});
     qunsetenv("VERBALIA_HOME");
 }
 

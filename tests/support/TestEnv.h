@@ -32,6 +32,9 @@ public:
     QString file(const QString &name) const;
 
     ScriptedDialogs dialogs;
+    // The exit codes with which the program asked to end (Inicio::encerra);
+    // the test's event loop keeps running.
+    QList<int> endRequests;
 
     // Runs a statement with positional values, failing the test (with the
     // driver's error) when it does not run.

@@ -1,0 +1,207 @@
+#include "core/Splash.h"
+
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/platform/Err.h"
+#include "core/platform/Twips.h"
+#include "core/platform/WindowPlacement.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+QPointer<Splash> g_current;
+std::function<QWidget *()> g_mainWindowFactory;
+
+QLabel *titleLabel(QWidget *parent, const QColor &color, int x, int y)
+{
+    auto *label = new QLabel(QStringLiteral("Verbalia"), parent);
+    label->setObjectName(QStringLiteral("Label2"));
+    QFont f(QStringLiteral("DejaVu Sans"), 34);
+    f.setBold(true);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+} // namespace
+
+Splash::Splash(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Splash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Verbalia"));
+    const QSize size(Twips::toPixels(Width), Twips::toPixels(Height));
+    setFixedSize(size);
+    centreOnScreen(this);
+
+    m_background.load(QStringLiteral(":/pictures/splash-fundo.png"));
+
+    auto *seal = new QLabel(this);
+    seal->setObjectName(QStringLiteral("Image2"));
+    seal->setPixmap(QPixmap(QStringLiteral(":/pictures/splash-selo.png")));
+    seal->setGeometry(28, 40, 64, 64);
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/splash-imagem.png")));
+    picture->setGeometry(370, 70, 150, 130);
+
+    // The title with its shadow: the blue one lies 2 px (30 twips) lower right.
+    titleLabel(this, QColor(0x2D, 0x6C, 0xC0), 108, 44);
+    titleLabel(this, Qt::white, 106, 42);
+
+    m_status = new QLabel(QStringLiteral("Aguarde Carregando Controles..."), this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setAttribute(Qt::WA_TranslucentBackground);
+    m_status->setStyleSheet(QStringLiteral("color: #E8EEF7;"));
+    m_status->setGeometry(14, 266, 300, 20);
+
+    m_version = new QLabel(this);
+    m_version->setObjectName(QStringLiteral("lblVersion"));
+    m_version->setAttribute(Qt::WA_TranslucentBackground);
+    m_version->setStyleSheet(QStringLiteral("color: #E8EEF7;"));
+    m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_version->setGeometry(size.width() - 214, 266, 200, 20);
+
+    m_track = new QWidget(this);
+    m_track->setObjectName(QStringLiteral("Picture1"));
+    m_track->setGeometry(0, Twips::toPixels(3600), size.width(), Twips::toPixels(75));
+    m_track->setAutoFillBackground(true);
+    QPalette tp = m_track->palette();
+    tp.setColor(QPalette::Window, QColor(0x0A, 0x1F, 0x44));
+    m_track->setPalette(tp);
+
+    m_image = new QLabel(m_track);
+    m_image->setObjectName(QStringLiteral("Image1"));
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(Timer1Interval);
+    connect(m_timer1, &QTimer::timeout, this, &Splash::timer1Tick);
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(Timer2Interval);
+    connect(m_timer2, &QTimer::timeout, this, &Splash::timer2Tick);
+    m_timer3 = new QTimer(this);
+    m_timer3->setObjectName(QStringLiteral("Timer3"));
+    m_timer3->setInterval(Timer3Interval);
+    connect(m_timer3, &QTimer::timeout, this, &Splash::timer3Tick);
+
+    g_current = this;
+    // Timer1 and Timer2 count from the loading of the splash.
+    m_timer1->start();
+    m_timer2->start();
+    load();
+}
+
+Splash::~Splash()
+{
+    if (m_waitCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+Splash *Splash::current()
+{
+    return g_current.data();
+}
+
+void Splash::setMainWindowFactory(std::function<QWidget *()> factory)
+{
+    g_mainWindowFactory = std::move(factory);
+}
+
+void Splash::keepOnTop()
+{
+    const QRect where = geometry();
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setGeometry(where);
+    if (visible) {
+        show();
+        raise();
+    }
+}
+
+void Splash::load()
+{
+    m_position = ImageStart;
+    placeImage();
+
+    const QString file = ProgramFolder::file(QStringLiteral("progress.gif"));
+    QPixmap bar;
+    if (!QFileInfo::exists(file)) {
+        Err::raise(53, QStringLiteral("Arquivo não encontrado: %1").arg(file));
+    } else if (!bar.load(file)) {
+        Err::raise(481, QStringLiteral("Imagem inválida: %1").arg(file));
+    }
+    if (Err::pending()) {
+        Mostra_Erro(QStringLiteral("Função Load"));
+        return;
+    }
+    m_image->setPixmap(bar);
+    m_image->resize(bar.size());
+
+    m_version->setText(QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_waitCursor = true;
+}
+
+void Splash::placeImage()
+{
+    m_image->move(Twips::toPixels(m_position), 0);
+}
+
+void Splash::timer1Tick()
+{
+    m_position += ImageStep;
+    placeImage();
+    if (!m_timer3->isActive())
+        m_timer3->start();
+}
+
+void Splash::timer3Tick()
+{
+    m_timer3->stop();
+    m_status->setText(QStringLiteral("Finalizando o Processo..."));
+    // Timer1 arms Timer3 again, but the splash is gone before that count
+    // ends; the main window is shown once in any case.
+    if (m_mainShown)
+        return;
+    m_mainShown = true;
+    if (g_mainWindowFactory) {
+        if (QWidget *main = g_mainWindowFactory())
+            main->show();
+    }
+}
+
+void Splash::timer2Tick()
+{
+    m_timer1->stop();
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+        m_waitCursor = false;
+    }
+    m_timer2->stop();
+    m_timer3->stop();
+    close();
+}
+
+void Splash::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!m_background.isNull())
+        p.drawPixmap(0, 0, m_background);
+    else
+        p.fillRect(rect(), QColor(0x10, 0x28, 0x4C));
+}

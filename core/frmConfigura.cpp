@@ -1,0 +1,152 @@
+#include "core/frmConfigura.h"
+
+#include "core/Avisos.h"
+#include "core/PasswordFile.h"
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/platform/Twips.h"
+#include "core/platform/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <optional>
+
+namespace {
+
+QLineEdit *field(QWidget *parent, const QString &name, const QString &caption, int y)
+{
+    if (!caption.isEmpty()) {
+        auto *label = new QLabel(caption, parent);
+        label->setGeometry(14, y + 3, 70, 20);
+    }
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    const int x = caption.isEmpty() ? 14 : 86;
+    edit->setGeometry(x, y, 450 - x, 26);
+    return edit;
+}
+
+bool ticked(const QString &value)
+{
+    bool ok = false;
+    const int v = value.trimmed().toInt(&ok);
+    return ok && v == 1;
+}
+
+} // namespace
+
+frmConfigura::frmConfigura(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmConfigura"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Configurações de Impressão"));
+    const QSize size(Twips::toPixels(7605), Twips::toPixels(6270));
+    setFixedSize(size);
+    centreOnScreen(this);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(size.width() - 104, size.height() - 42, 92, 30);
+
+    m_tab = new QTabWidget(this);
+    m_tab->setObjectName(QStringLiteral("SSTab"));
+    m_tab->setGeometry(10, 10, size.width() - 20, size.height() - 62);
+
+    auto *impressao = new QWidget;
+    impressao->setObjectName(QStringLiteral("tabImpressao"));
+    auto *assinatura = new QGroupBox(QStringLiteral("Assinatura de Autorização de Abertura de Adiantamento"), impressao);
+    assinatura->setGeometry(8, 10, 468, 100);
+    m_financas = field(assinatura, QStringLiteral("txtFinancas"), QStringLiteral("Nome"), 28);
+    m_cargo = field(assinatura, QStringLiteral("txtCargo"), QStringLiteral("Cargo"), 62);
+
+    auto *secretaria = new QGroupBox(QStringLiteral("Secretária Responsável"), impressao);
+    secretaria->setGeometry(8, 120, 468, 64);
+    m_sec = field(secretaria, QStringLiteral("txtSec"), QString(), 26);
+
+    auto *requisicao = new QGroupBox(QStringLiteral("Configurações válidas para Requisição"), impressao);
+    requisicao->setGeometry(8, 194, 468, 84);
+    m_check1 = new QCheckBox(QStringLiteral("Exibe numero de protocolo e data?"), requisicao);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setGeometry(14, 26, 440, 22);
+    m_check2 = new QCheckBox(QStringLiteral("Exibe relatório antes de imprimir"), requisicao);
+    m_check2->setObjectName(QStringLiteral("Check2"));
+    m_check2->setGeometry(14, 52, 440, 22);
+    m_tab->addTab(impressao, QStringLiteral("Impressão"));
+
+    auto *ftp = new QWidget;
+    ftp->setObjectName(QStringLiteral("tabFTP"));
+    auto *servidor = new QGroupBox(QStringLiteral("Servidor Remoto FTP"), ftp);
+    servidor->setGeometry(8, 10, 468, 134);
+    m_endereco = field(servidor, QStringLiteral("txtEndereco"), QStringLiteral("Endereço"), 28);
+    m_user = field(servidor, QStringLiteral("txtUser"), QStringLiteral("Usuário"), 62);
+    m_senha = field(servidor, QStringLiteral("txtSenha"), QStringLiteral("Senha"), 96);
+    m_senha->setEchoMode(QLineEdit::Password);
+    m_tab->addTab(ftp, QStringLiteral("FTP"));
+
+    setTabOrder(ok, m_tab);
+    connect(ok, &QPushButton::clicked, this, &frmConfigura::Command1_click);
+
+    carrega();
+    m_tab->setCurrentIndex(0);
+    ok->setFocus();
+}
+
+frmConfigura::~frmConfigura() = default;
+
+void frmConfigura::carrega()
+{
+    const QString config = ProgramFolder::configIni();
+    m_sec->setText(Ler_INI(QStringLiteral("Secretaria"), QStringLiteral("nome"), config));
+    m_financas->setText(Ler_INI(QStringLiteral("Financas"), QStringLiteral("nome"), config));
+    m_cargo->setText(Ler_INI(QStringLiteral("Financas"), QStringLiteral("cargo"), config));
+    m_endereco->setText(Ler_INI(QStringLiteral("FTP"), QStringLiteral("endereco"), config));
+    m_user->setText(Ler_INI(QStringLiteral("FTP"), QStringLiteral("user"), config));
+    // The stored password never comes back into the box.
+    m_senhaGravada = Ler_INI(QStringLiteral("FTP"), QStringLiteral("senha"), config);
+    m_senha->clear();
+    m_senha->setPlaceholderText(m_senhaGravada.isEmpty() ? QString() : QStringLiteral("(senha gravada)"));
+    m_check1->setChecked(ticked(Ler_INI(QStringLiteral("Requisicao"), QStringLiteral("valor"), config)));
+    m_check2->setChecked(ticked(Ler_INI(QStringLiteral("Requisicao"), QStringLiteral("valor2"), config)));
+}
+
+void frmConfigura::Command1_click()
+{
+    const QString config = ProgramFolder::configIni();
+    auto grava = [&config](const QString &secao, const QString &chave, const QString &valor) {
+        return Grava_INI(secao, chave, valor, config);
+    };
+
+    // The password is written only when it was typed (an emptied box
+    // removes it), or to replace one kept in the clear.
+    std::optional<QString> senha;
+    if (m_senha->isModified())
+        senha = m_senha->text().isEmpty() ? QString() : PasswordFile::hash(m_senha->text());
+    else if (!m_senhaGravada.isEmpty() && !PasswordFile::isHash(m_senhaGravada))
+        senha = PasswordFile::hash(m_senhaGravada);
+    // A hash that could not be made would wipe the password: save nothing.
+    const bool emptied = m_senha->isModified() && m_senha->text().isEmpty();
+    const bool hashFailed = senha && senha->isEmpty() && !emptied;
+
+    const bool ok = !hashFailed
+        && grava(QStringLiteral("Secretaria"), QStringLiteral("nome"), m_sec->text())
+        && grava(QStringLiteral("Financas"), QStringLiteral("nome"), m_financas->text())
+        && grava(QStringLiteral("Financas"), QStringLiteral("cargo"), m_cargo->text())
+        && grava(QStringLiteral("FTP"), QStringLiteral("endereco"), m_endereco->text())
+        && grava(QStringLiteral("FTP"), QStringLiteral("user"), m_user->text())
+        && (!senha || grava(QStringLiteral("FTP"), QStringLiteral("senha"), *senha))
+        && grava(QStringLiteral("Requisicao"), QStringLiteral("valor"), m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
+        && grava(QStringLiteral("Requisicao"), QStringLiteral("valor2"), m_check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!ok) {
+        Avisa_Falha_Gravacao(config, this);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QTabWidget;
+
+// The print and signature settings window: the signers, the two print
+// options of the requisition and the remote server of Config.ini. "OK"
+// writes every value back and closes; the close box closes without
+// saving. The server password is a secret: it is kept only as a one-way
+// hash, never shown, and written only when the user types a new one (a
+// password in the clear from the older program is turned into a hash at
+// the next "OK"). Create it with new: it deletes itself when closed.
+class frmConfigura : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmConfigura(QWidget *parent = nullptr);
+    ~frmConfigura() override;
+
+private:
+    void carrega();
+    void Command1_click();
+
+    QTabWidget *m_tab = nullptr;
+    QLineEdit *m_financas = nullptr;
+    QLineEdit *m_cargo = nullptr;
+    QLineEdit *m_sec = nullptr;
+    QCheckBox *m_check1 = nullptr;
+    QCheckBox *m_check2 = nullptr;
+    QLineEdit *m_endereco = nullptr;
+    QLineEdit *m_user = nullptr;
+    QLineEdit *m_senha = nullptr;
+    QString m_senhaGravada;
+};

@@ -1,0 +1,226 @@
+#include "core/frmCopiaArquivo.h"
+
+#include "core/AbreBD.h"
+#include "core/Rotinas.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Twips.h"
+#include "core/platform/WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStyle>
+
+namespace {
+
+// The same file, whether or not the second one exists yet.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    const QString ca = fa.canonicalFilePath();
+    if (ca.isEmpty())
+        return false;
+    QString cb = fb.canonicalFilePath();
+    if (cb.isEmpty()) {
+        const QString folder = QDir(fb.absolutePath()).canonicalPath();
+        if (folder.isEmpty())
+            return false;
+        cb = QDir(folder).filePath(fb.fileName());
+    }
+    return ca == cb;
+}
+
+QLabel *caption(QWidget *parent, const QString &name, const QString &text, int y)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(12, y, 260, 18);
+    return l;
+}
+
+} // namespace
+
+frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCopiaArquivo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Copiando arquivos"));
+    const QSize size(Twips::toPixels(4830), Twips::toPixels(3135));
+    setFixedSize(size);
+    centreOnScreen(this);
+
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame"));
+    frame->setGeometry(6, 2, size.width() - 12, size.height() - 8);
+    const int inner = frame->width() - 24;
+
+    QLabel *origemLabel = caption(frame, QStringLiteral("Filelabel"), QStringLiteral("&Origem:"), 10);
+    m_origem = new QLineEdit(frame);
+    m_origem->setObjectName(QStringLiteral("caminhoOrigem"));
+    m_origem->setEnabled(false);
+    m_origem->setGeometry(12, 28, inner, 24);
+    origemLabel->setBuddy(m_origem);
+
+    QLabel *destinoLabel = caption(frame, QStringLiteral("Destinationlabel"), QStringLiteral("&Destino:"), 58);
+    m_destino = new QLineEdit(frame);
+    m_destino->setObjectName(QStringLiteral("caminhoDestino"));
+    m_destino->setEnabled(false);
+    m_destino->setGeometry(12, 76, inner - 36, 24);
+    auto *procura = new QPushButton(frame);
+    procura->setObjectName(QStringLiteral("procuraDestino"));
+    procura->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    procura->setGeometry(12 + inner - 32, 75, 32, 26);
+    procura->setAutoDefault(false);
+    destinoLabel->setBuddy(procura);
+
+    caption(frame, QStringLiteral("Percentlabel"), QStringLiteral("Percentual completado :"), 106);
+    m_bar = new QProgressBar(frame);
+    m_bar->setObjectName(QStringLiteral("pbCopiaArquivos"));
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    m_bar->setGeometry(12, 124, inner, 20);
+
+    auto *copiar = new QPushButton(QStringLiteral("Copiar Arquivo"), frame);
+    copiar->setObjectName(QStringLiteral("Copiar"));
+    copiar->setGeometry(12 + inner - 212, 156, 120, 30);
+    auto *encerra = new QPushButton(QStringLiteral("Sair"), frame);
+    encerra->setObjectName(QStringLiteral("Encerra"));
+    encerra->setGeometry(12 + inner - 86, 156, 86, 30);
+    encerra->setAutoDefault(false);
+
+    connect(procura, &QPushButton::clicked, this, &frmCopiaArquivo::procuraDestino_click);
+    connect(copiar, &QPushButton::clicked, this, &frmCopiaArquivo::Copiar_click);
+    connect(encerra, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The file is copied while no connection holds it.
+    Fecha_Banco();
+    m_origem->setText(QDir::toNativeSeparators(gCaminhoBanco));
+}
+
+frmCopiaArquivo::~frmCopiaArquivo()
+{
+    // Closed without passing through done(): the connection comes back all the same.
+    reabre(false);
+}
+
+void frmCopiaArquivo::reabre(bool showError)
+{
+    if (m_reaberto)
+        return;
+    m_reaberto = true;
+    if (Reabre_Banco() != 0) {
+        if (showError)
+            Mostra_Erro(QStringLiteral("Função Form_Unload"));
+        else
+            Err::clear();
+    }
+}
+
+void frmCopiaArquivo::done(int result)
+{
+    reabre(true);
+    QDialog::done(result);
+}
+
+QString frmCopiaArquivo::ExtraiNome(const QString &caminho)
+{
+    for (qsizetype i = caminho.size() - 1; i >= 0; --i) {
+        if (caminho.at(i) == u'\\' || caminho.at(i) == u'/')
+            return caminho.mid(i + 1);
+    }
+    return QString();
+}
+
+void frmCopiaArquivo::procuraDestino_click()
+{
+    const QString pasta = Dialogs::folder(QStringLiteral("Procura destino..."), QString(), this);
+    // A cancelled choice keeps the destination as it was.
+    if (pasta.isEmpty())
+        return;
+    QString caminho = QDir::toNativeSeparators(pasta);
+    if (!caminho.endsWith(QDir::separator()))
+        caminho += QDir::separator();
+    m_destino->setText(caminho + ExtraiNome(m_origem->text()));
+}
+
+void frmCopiaArquivo::Copiar_click()
+{
+    if (m_origem->text().isEmpty()) {
+        Dialogs::message(QStringLiteral("Você deve definir o nome e o caminho do arquivo de origem."), Msg::Critical,
+                         QString(), this);
+        return;
+    }
+    if (m_destino->text().isEmpty()) {
+        Dialogs::message(QStringLiteral("Você deve definir o nome e caminho do arquivo de destino."), Msg::Critical,
+                         QString(), this);
+        return;
+    }
+    CopiarArquivo(m_origem->text(), m_destino->text());
+}
+
+qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &destino)
+{
+    const QString de = QDir::fromNativeSeparators(origem);
+    const QString para = QDir::fromNativeSeparators(destino);
+
+    // Copying a file onto itself would destroy it.
+    if (sameFile(de, para)) {
+        Dialogs::message(QStringLiteral("O destino é o próprio banco de dados em uso. Escolha outra pasta para a "
+                                        "cópia."),
+                         Msg::Critical, QStringLiteral("Aviso"), this);
+        return 0;
+    }
+    if (QFileInfo::exists(para)) {
+        const QString pergunta = QDir::toNativeSeparators(para) + QStringLiteral("\n\n")
+            + QStringLiteral("Arquivo já existe. Deseja sobrescrever o arquivo existente ?");
+        if (Dialogs::message(pergunta, Msg::YesNo | Msg::Question, QString(), this) != Msg::Yes)
+            return 0;
+    }
+
+    QFile in(de);
+    QSaveFile out(para);
+    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+    const qint64 total = ok ? in.size() : 0;
+    qint64 copied = 0;
+    QByteArray chunk;
+    while (ok && copied < total) {
+        const qint64 n = qMin<qint64>(ChunkSize, total - copied);
+        chunk = in.read(n);
+        if (chunk.size() != n || out.write(chunk) != n) {
+            ok = false;
+            break;
+        }
+        copied += n;
+        const int percent = 100 - int((total - copied) * 100 / total);
+        if (percent != m_bar->value()) {
+            m_bar->setValue(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    if (ok && total == 0)
+        m_bar->setValue(100);
+    ok = ok && out.commit();
+    in.close();
+    if (!ok) {
+        out.cancelWriting();
+        m_bar->setValue(0);
+        Dialogs::message(QStringLiteral("Erro durante a copia...!, Tente novamente..."), Msg::OKOnly, QString(), this);
+        return 0;
+    }
+    Dialogs::message(QStringLiteral("Arquivo copiado com sucesso."), Msg::Information,
+                     QStringLiteral("Copia com sucesso"), this);
+    m_bar->setValue(0);
+    return total;
+}

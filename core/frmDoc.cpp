@@ -1,0 +1,57 @@
+#include "core/frmDoc.h"
+
+#include "core/AbreBD.h"
+#include "core/ProgramFolder.h"
+#include "core/frmPDF.h"
+#include "core/platform/Twips.h"
+#include "core/platform/WindowPlacement.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+frmDoc::frmDoc(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDoc"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Exibir Documento"));
+    const QSize size(Twips::toPixels(4680), Twips::toPixels(1230));
+    setFixedSize(size);
+    centreOnScreen(this);
+
+    auto *frame = new QGroupBox(QStringLiteral("Selecione um item"), this);
+    frame->setObjectName(QStringLiteral("Frame"));
+    frame->setGeometry(8, 4, size.width() - 16, size.height() - 12);
+    m_combo = new QComboBox(frame);
+    m_combo->setObjectName(QStringLiteral("Combo"));
+    m_combo->addItems({QStringLiteral("ESTOQUE"), QStringLiteral("SERVIÇOS"), QStringLiteral("TRANSPORTE")});
+    m_combo->setCurrentIndex(-1);
+    m_combo->setGeometry(12, 28, frame->width() - 124, 28);
+    auto *exibir = new QPushButton(QStringLiteral("Exibir"), frame);
+    exibir->setObjectName(QStringLiteral("Command"));
+    exibir->setGeometry(frame->width() - 102, 27, 90, 30);
+    connect(exibir, &QPushButton::clicked, this, &frmDoc::Command_click);
+}
+
+frmDoc::~frmDoc() = default;
+
+QString frmDoc::documento(int index)
+{
+    switch (index) {
+    case 0: return ProgramFolder::file(QStringLiteral("Estoque.pdf"));
+    case 1: return ProgramFolder::file(QStringLiteral("Serviços.pdf"));
+    case 2: return ProgramFolder::file(QStringLiteral("Transporte.pdf"));
+    default: return QString();
+    }
+}
+
+void frmDoc::Command_click()
+{
+    if (m_combo->currentIndex() >= 0)
+        gCaminhoDocumento = documento(m_combo->currentIndex());
+    (new frmPDF)->show();
+    accept();
+}

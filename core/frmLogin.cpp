@@ -1,0 +1,241 @@
+#include "core/frmLogin.h"
+
+#include "core/AbreBD.h"
+#include "core/Inicio.h"
+#include "core/PasswordFile.h"
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/Splash.h"
+#include "core/frmParametros.h"
+#include "core/platform/Database.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Twips.h"
+#include "core/platform/WindowPlacement.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QColor kFundo(0x80, 0x80, 0x80);
+const QColor kFoco(0xFF, 0xFF, 0x00);
+
+QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("Label"));
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+void setTextColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+} // namespace
+
+frmLogin::frmLogin(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Login"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kFundo);
+    setPalette(pal);
+
+    const int w = Twips::toPixels(Width);
+
+    // The two rectangles that outline the window.
+    for (int i = 0; i < 2; ++i) {
+        auto *shape = new QFrame(this);
+        shape->setObjectName(QStringLiteral("Shape"));
+        shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shape->setStyleSheet(i == 0 ? QStringLiteral("QFrame { border: 1px solid #3A3A3A; }")
+                                    : QStringLiteral("QFrame { border: 1px solid #B8B8B8; }"));
+        m_shapes << shape;
+    }
+
+    QLabel *title = label(this, QStringLiteral("Verbalia 2014"), 18, 12, 200, 20);
+    QFont tf = title->font();
+    tf.setBold(true);
+    title->setFont(tf);
+    setTextColor(title, QColor(0x00, 0x22, 0xCC));
+
+    QLabel *login = label(this, QStringLiteral("Login"), 18, 34, 200, 40);
+    QFont lf = login->font();
+    lf.setPointSize(22);
+    login->setFont(lf);
+    setTextColor(login, Qt::white);
+
+    label(this, QStringLiteral("Usuário:"), 60, 92, 80, 24);
+    auto *text1 = new QLineEdit(QStringLiteral("LBT"), this);
+    text1->setObjectName(QStringLiteral("Text1"));
+    text1->setMaxLength(15);
+    text1->setEnabled(false);
+    text1->setGeometry(140, 92, 160, 24);
+
+    label(this, QStringLiteral("Senha:"), 60, 124, 80, 24);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("txtPassword"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMaxLength(PasswordFile::MaxLength);
+    m_password->setGeometry(140, 124, 160, 24);
+    m_password->installEventFilter(this);
+
+    m_up = new QPushButton(QStringLiteral(">>"), this);
+    m_up->setObjectName(QStringLiteral("cmdUp"));
+    m_up->setGeometry(18, 172, 44, 28);
+    m_up->setAutoDefault(false);
+
+    auto *ok = new QPushButton(QStringLiteral("Entrar"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setGeometry(w - 200, 172, 88, 28);
+    ok->setDefault(true);
+
+    auto *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setGeometry(w - 106, 172, 88, 28);
+    cancel->setAutoDefault(false);
+
+    // The expandable panel below the buttons.
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Painel"));
+    const int collapsed = Twips::toPixels(CollapsedHeight);
+    m_panel->setGeometry(0, collapsed, w, Twips::toPixels(ExpandedHeight) - collapsed);
+    QLabel *banco = label(m_panel, QStringLiteral("Banco de Dados"), 18, 4, 200, 20);
+    setTextColor(banco, Qt::white);
+    m_combo = new QComboBox(m_panel);
+    m_combo->setObjectName(QStringLiteral("Combo"));
+    m_combo->addItems({QStringLiteral("DESKTOP LOCAL"), QStringLiteral("DISPOSITIVO MÓVEL")});
+    m_combo->setEditable(false);
+    m_combo->setGeometry(18, 28, 230, 28);
+    auto *param = new QPushButton(QStringLiteral("Parâmetros"), m_panel);
+    param->setObjectName(QStringLiteral("cmdParam"));
+    param->setGeometry(w - 106, 28, 88, 28);
+    param->setAutoDefault(false);
+
+    setTabOrder(m_password, ok);
+    setTabOrder(ok, cancel);
+    setTabOrder(cancel, m_up);
+    setTabOrder(m_up, m_combo);
+    setTabOrder(m_combo, param);
+
+    connect(m_up, &QPushButton::clicked, this, &frmLogin::cmdUp_click);
+    connect(ok, &QPushButton::clicked, this, &frmLogin::cmdOk_click);
+    connect(cancel, &QPushButton::clicked, this, &frmLogin::reject);
+    connect(param, &QPushButton::clicked, this, &frmLogin::cmdParam_click);
+
+    // Load: "DESKTOP LOCAL", collapsed, the focus in the password.
+    m_combo->setCurrentIndex(0);
+    setHeightTwips(CollapsedHeight);
+    centreOnScreen(this);
+    m_password->setFocus();
+}
+
+frmLogin::~frmLogin() = default;
+
+void frmLogin::setHeightTwips(int twips)
+{
+    setFixedSize(Twips::toPixels(Width), Twips::toPixels(twips));
+    m_panel->setVisible(twips == ExpandedHeight);
+}
+
+void frmLogin::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_shapes.size() == 2) {
+        m_shapes[0]->setGeometry(rect());
+        m_shapes[1]->setGeometry(rect().adjusted(4, 4, -4, -4));
+        for (QFrame *s : m_shapes)
+            s->lower();
+    }
+}
+
+bool frmLogin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_password && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        QPalette p = m_password->palette();
+        p.setColor(QPalette::Base,
+                   event->type() == QEvent::FocusIn ? kFoco : QApplication::palette(m_password).color(QPalette::Base));
+        m_password->setPalette(p);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmLogin::cmdUp_click()
+{
+    if (height() != Twips::toPixels(ExpandedHeight)) {
+        setHeightTwips(ExpandedHeight);
+        m_up->setText(QStringLiteral("<<"));
+    } else {
+        setHeightTwips(CollapsedHeight);
+        m_up->setText(QStringLiteral(">>"));
+    }
+}
+
+void frmLogin::reject()
+{
+    QDialog::reject();
+    Inicio::encerra(0);
+}
+
+void frmLogin::cmdParam_click()
+{
+    frmParametros::mostra();
+}
+
+bool frmLogin::gravaCaminhoGeral()
+{
+    const QString config = ProgramFolder::configIni();
+    const QString secao = QStringLiteral("Diretorio");
+    const QString chave = m_combo->currentIndex() == 0 ? QStringLiteral("caminho") : QStringLiteral("caminho2");
+    const QString caminho = Ler_INI(secao, chave, config);
+    // The opening reads the path back from the file: unless it is there,
+    // it would open whatever database was configured before.
+    if (!Grava_INI(secao, QStringLiteral("caminhogeral"), caminho, config)
+        || Ler_INI(secao, QStringLiteral("caminhogeral"), config) != caminho) {
+        Err::raise(75, QStringLiteral("Não foi possível gravar o caminho do banco de dados em %1.")
+                           .arg(QDir::toNativeSeparators(config)));
+        return false;
+    }
+    return true;
+}
+
+void frmLogin::cmdOk_click()
+{
+    Err::clear();
+    if (!PasswordFile::admits(m_password->text())) {
+        Dialogs::message(QStringLiteral("Invalid Password, try again!"), Msg::OKOnly, QStringLiteral("Login"), this);
+        m_password->setFocus();
+        m_password->selectAll();
+        return;
+    }
+    if (!gravaCaminhoGeral()) {
+        Mostra_Erro(QStringLiteral("Função cmdOk_click"));
+        return;
+    }
+    const int erro = Abre_Banco();
+    if (erro == 0) {
+        (new Splash)->show();
+    } else if (erro == Database::PathNotValid || erro == Database::FileNotFound) {
+        Err::clear();
+        frmParametros::mostraSozinha();
+    } else {
+        Mostra_Erro(QStringLiteral("Função Abre_Banco"));
+        accept();
+        Inicio::encerra(1);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,153 @@
+#include "core/frmParametros.h"
+
+#include "core/Avisos.h"
+#include "core/Inicio.h"
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Twips.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+QPointer<frmParametros> g_current;
+
+const QString kSecao = QStringLiteral("Diretorio");
+const QString kFiltroBanco = QStringLiteral("Banco de dados (*.db *.sqlite)");
+const QString kFiltroContador = QStringLiteral("Arquivo do contador (*.ini)");
+
+QGroupBox *pathFrame(QWidget *parent, const QString &name, const QString &caption, int y, const QString &textName,
+                     QLineEdit **text, const QString &buttonName, QPushButton **button)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(8, y, 405, 54);
+    *text = new QLineEdit(frame);
+    (*text)->setObjectName(textName);
+    (*text)->setGeometry(10, 22, 347, 24);
+    *button = new QPushButton(frame);
+    (*button)->setObjectName(buttonName);
+    (*button)->setIcon(frame->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    (*button)->setGeometry(363, 21, 32, 26);
+    (*button)->setAutoDefault(false);
+    return frame;
+}
+} // namespace
+
+frmParametros::frmParametros(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmParametros"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Configurações"));
+    setFixedSize(Twips::toPixels(6315), Twips::toPixels(3600));
+
+    QPushButton *cmdCaminho = nullptr;
+    QPushButton *command1 = nullptr;
+    QPushButton *command2 = nullptr;
+    pathFrame(this, QStringLiteral("Frame1"), QStringLiteral("Caminho para o Banco de Dados"), 4,
+              QStringLiteral("Text1"), &m_text1, QStringLiteral("cmdCaminho"), &cmdCaminho);
+    pathFrame(this, QStringLiteral("Frame3"), QStringLiteral("Caminho para o Banco de Dados (Backup)"), 60,
+              QStringLiteral("Text2"), &m_text2, QStringLiteral("Command1"), &command1);
+    pathFrame(this, QStringLiteral("Frame4"), QStringLiteral("Caminho para o Arquivo Number.Ini"), 116,
+              QStringLiteral("Text3"), &m_text3, QStringLiteral("Command2"), &command2);
+
+    auto *frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(8, 174, 405, 58);
+    m_gravar = new QPushButton(QStringLiteral("Gravar"), frame2);
+    m_gravar->setObjectName(QStringLiteral("cmdGravar"));
+    m_gravar->setGeometry(213, 16, 88, 30);
+    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), frame2);
+    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cancelar->setGeometry(307, 16, 88, 30);
+
+    setTabOrder(m_gravar, cancelar);
+    setTabOrder(cancelar, m_text1);
+    setTabOrder(m_text1, cmdCaminho);
+    setTabOrder(cmdCaminho, m_text2);
+    setTabOrder(m_text2, command1);
+    setTabOrder(command1, m_text3);
+    setTabOrder(m_text3, command2);
+
+    connect(cmdCaminho, &QPushButton::clicked, this,
+            [this] { m_text1->setText(Abre_Arquivo(kFiltroBanco, m_text1->text())); });
+    connect(command1, &QPushButton::clicked, this,
+            [this] { m_text2->setText(Abre_Arquivo(kFiltroBanco, m_text2->text())); });
+    connect(command2, &QPushButton::clicked, this,
+            [this] { m_text3->setText(Abre_Arquivo(kFiltroContador, m_text3->text())); });
+    connect(m_gravar, &QPushButton::clicked, this, &frmParametros::cmdGravar_click);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QString config = ProgramFolder::configIni();
+    m_text1->setText(Ler_INI(kSecao, QStringLiteral("caminho"), config));
+    m_text2->setText(Ler_INI(kSecao, QStringLiteral("caminho2"), config));
+    m_text3->setText(Ler_INI(kSecao, QStringLiteral("number"), config));
+    m_gravar->setDefault(true);
+    m_gravar->setFocus();
+}
+
+frmParametros::~frmParametros() = default;
+
+frmParametros *frmParametros::current()
+{
+    return g_current.data();
+}
+
+frmParametros *frmParametros::mostra()
+{
+    if (!g_current)
+        g_current = new frmParametros;
+    g_current->show();
+    g_current->raise();
+    g_current->activateWindow();
+    return g_current.data();
+}
+
+frmParametros *frmParametros::mostraSozinha()
+{
+    frmParametros *w = mostra();
+    w->m_encerraAoFechar = true;
+    return w;
+}
+
+QString frmParametros::Abre_Arquivo(const QString &filtro, const QString &atual)
+{
+    QString inicio;
+    if (!atual.trimmed().isEmpty())
+        inicio = QFileInfo(QDir::fromNativeSeparators(atual)).absolutePath();
+    const QString escolhido = Dialogs::openFile(QStringLiteral("Abrir"), inicio, filtro, this);
+    // A cancelled dialog keeps what the field held.
+    if (escolhido.isEmpty())
+        return atual;
+    return QDir::toNativeSeparators(escolhido);
+}
+
+void frmParametros::cmdGravar_click()
+{
+    const QString config = ProgramFolder::configIni();
+    if (!Grava_INI(kSecao, QStringLiteral("caminho"), m_text1->text(), config)
+        || !Grava_INI(kSecao, QStringLiteral("caminho2"), m_text2->text(), config)
+        || !Grava_INI(kSecao, QStringLiteral("number"), m_text3->text(), config)) {
+        Avisa_Falha_Gravacao(config, this);
+        return;
+    }
+    accept();
+}
+
+void frmParametros::done(int result)
+{
+    const bool encerra = m_encerraAoFechar;
+    m_encerraAoFechar = false;
+    QDialog::done(result);
+    if (encerra)
+        Inicio::encerra(0);
+}

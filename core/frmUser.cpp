@@ -1,0 +1,149 @@
+#include "core/frmUser.h"
+
+#include "core/Avisos.h"
+#include "core/PasswordFile.h"
+#include "core/Rotinas.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Twips.h"
+#include "core/platform/WindowPlacement.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const QString kAplicar = QStringLiteral("Aplicar");
+const QString kOk = QStringLiteral("OK");
+}
+
+frmUser::frmUser(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmUser"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(QStringLiteral("Usuários"));
+    const QSize size(Twips::toPixels(4290), Twips::toPixels(3300));
+    setFixedSize(size);
+    centreOnScreen(this);
+
+    auto *frame1 = new QGroupBox(QStringLiteral("Usuários do Sistema"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(8, 6, size.width() - 16, 146);
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        const int y = 28 + i * 38;
+        m_option[i] = new QRadioButton(QStringLiteral("Usuário %1").arg(i + 1), frame1);
+        m_option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        m_option[i]->setGeometry(12, y, 100, 24);
+        group->addButton(m_option[i], i + 1);
+        m_text[i] = new QLineEdit(frame1);
+        m_text[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        m_text[i]->setEchoMode(QLineEdit::Password);
+        // No longer than the confirmation box takes, or it could never be confirmed.
+        m_text[i]->setMaxLength(PasswordFile::MaxLength);
+        m_text[i]->setEnabled(false);
+        m_text[i]->setGeometry(116, y, frame1->width() - 128, 24);
+        m_text[i]->installEventFilter(this);
+        connect(m_option[i], &QRadioButton::clicked, this, [this, i] { Option_click(i + 1); });
+    }
+
+    // The confirmation panel covers the slot list while it is shown.
+    m_frame3 = new QFrame(this);
+    m_frame3->setObjectName(QStringLiteral("Frame3"));
+    m_frame3->setFrameShape(QFrame::NoFrame);
+    m_frame3->setAutoFillBackground(true);
+    m_frame3->setGeometry(frame1->geometry());
+    auto *label1 = new QLabel(QStringLiteral("Confirmar Senha"), m_frame3);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(12, 44, 200, 20);
+    m_text4 = new QLineEdit(m_frame3);
+    m_text4->setObjectName(QStringLiteral("Text4"));
+    m_text4->setEchoMode(QLineEdit::Password);
+    m_text4->setMaxLength(PasswordFile::MaxLength);
+    m_text4->setGeometry(12, 68, m_frame3->width() - 24, 24);
+    m_frame3->hide();
+
+    auto *frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(8, 156, size.width() - 16, size.height() - 164);
+    m_command1 = new QPushButton(kAplicar, frame2);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setGeometry(frame2->width() - 192, 14, 88, 30);
+    m_command1->setEnabled(false);
+    m_command1->setDefault(true);
+    auto *command2 = new QPushButton(QStringLiteral("Cancelar"), frame2);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setGeometry(frame2->width() - 98, 14, 88, 30);
+    command2->setAutoDefault(false);
+
+    connect(m_command1, &QPushButton::clicked, this, &frmUser::Command1_click);
+    connect(command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmUser::~frmUser() = default;
+
+bool frmUser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (QLineEdit *box : m_text) {
+            // Any key that gives a character (Backspace too) enables "Aplicar".
+            if (watched == box && !static_cast<QKeyEvent *>(event)->text().isEmpty())
+                m_command1->setEnabled(true);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmUser::Option_click(int slot)
+{
+    for (int i = 0; i < 3; ++i)
+        m_text[i]->setEnabled(i + 1 == slot);
+}
+
+int frmUser::slot() const
+{
+    if (m_option[0]->isChecked())
+        return 1;
+    if (m_option[1]->isChecked())
+        return 2;
+    return 3;
+}
+
+void frmUser::Command1_click()
+{
+    if (m_command1->text() == kAplicar) {
+        m_frame3->show();
+        m_frame3->raise();
+        m_text4->setFocus();
+        m_command1->setText(kOk);
+        return;
+    }
+
+    const int n = slot();
+    QLineEdit *box = m_text[n - 1];
+    if (m_text4->text() == box->text()) {
+        // A box that was not typed into keeps the slot's password as it is.
+        if (box->isModified() && !PasswordFile::store(n, box->text())) {
+            Err::raise(75, Texto_Falha_Gravacao(PasswordFile::path()));
+            Mostra_Erro(QStringLiteral("Função Command1_click"));
+            return;
+        }
+        accept();
+        return;
+    }
+    Dialogs::message(QStringLiteral("Senha não confere!!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"),
+                     this);
+    m_text4->clear();
+    m_frame3->hide();
+    box->setFocus();
+    box->selectAll();
+    m_command1->setText(kAplicar);
+}
