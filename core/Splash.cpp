@@ -86,14 +86,17 @@ Splash::Splash(QWidget *parent)
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setTimerType(Qt::PreciseTimer);
     m_timer1->setInterval(Timer1Interval);
     connect(m_timer1, &QTimer::timeout, this, &Splash::timer1Tick);
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setTimerType(Qt::PreciseTimer);
     m_timer2->setInterval(Timer2Interval);
     connect(m_timer2, &QTimer::timeout, this, &Splash::timer2Tick);
     m_timer3 = new QTimer(this);
     m_timer3->setObjectName(QStringLiteral("Timer3"));
+    m_timer3->setTimerType(Qt::PreciseTimer);
     m_timer3->setInterval(Timer3Interval);
     connect(m_timer3, &QTimer::timeout, this, &Splash::timer3Tick);
 

@@ -1,0 +1,211 @@
+#include "core/PasswordFile.h"
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/frmConfigura.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+class TstFrmConfigura : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmConfigura> w;
+
+    QLineEdit *text(const char *name) { return w->findChild<QLineEdit *>(name); }
+    QCheckBox *check(const char *name) { return w->findChild<QCheckBox *>(name); }
+    void ok() { w->findChild<QPushButton *>("Command1")->click(); }
+    static QString ini(const QString &section, const QString &key)
+    {
+        return Ler_INI(section, key, ProgramFolder::configIni());
+    }
+    static void set(const QString &section, const QString &key, const QString &value)
+    {
+        QVERIFY(Grava_INI(section, key, value, ProgramFolder::configIni()));
+    }
+    static QByteArray configBytes()
+    {
+        QFile f(ProgramFolder::configIni());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void open()
+    {
+        w = new frmConfigura;
+        w->show();
+    }
+    void fill()
+    {
+        set("Secretaria", "nome", "Maria Secretária");
+        set("Financas", "nome", "José da Conceição");
+        set("Financas", "cargo", "Diretor de Finanças");
+        set("FTP", "endereco", "ftp.prefeitura.example");
+        set("FTP", "user", "tesouraria");
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false}); }
+    void cleanup()
+    {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            delete t;
+        env.reset();
+    }
+
+    void loadsEveryValue()
+    {
+        fill();
+        set("Requisicao", "valor", "1");
+        set("Requisicao", "valor2", "0");
+        open();
+        QCOMPARE(w->windowTitle(), QString("Configurações de Impressão"));
+        QCOMPARE(w->size(), QSize(507, 418));
+        auto *tab = w->findChild<QTabWidget *>("SSTab");
+        QCOMPARE(tab->currentIndex(), 0);
+        QCOMPARE(tab->tabText(0), QString("Impressão"));
+        QCOMPARE(tab->tabText(1), QString("FTP"));
+        QCOMPARE(text("txtSec")->text(), QString("Maria Secretária"));
+        QCOMPARE(text("txtFinancas")->text(), QString("José da Conceição"));
+        QCOMPARE(text("txtCargo")->text(), QString("Diretor de Finanças"));
+        QCOMPARE(text("txtEndereco")->text(), QString("ftp.prefeitura.example"));
+        QCOMPARE(text("txtUser")->text(), QString("tesouraria"));
+        QVERIFY(check("Check1")->isChecked());
+        QVERIFY(!check("Check2")->isChecked());
+        QCOMPARE(check("Check1")->text(), QString("Exibe numero de protocolo e data?"));
+        QCOMPARE(check("Check2")->text(), QString("Exibe relatório antes de imprimir"));
+    }
+
+    void okWithoutChangesWritesTheSameValues()
+    {
+        fill();
+        set("Requisicao", "valor", "1");
+        set("Requisicao", "valor2", "0");
+        const QByteArray before = configBytes();
+        open();
+        ok();
+        QTRY_VERIFY(!w);
+        QCOMPARE(configBytes(), before);
+    }
+
+    void roundTripOfEditedValues()
+    {
+        open();
+        text("txtSec")->setText("Ana Lúcia");
+        text("txtFinancas")->setText("Pedro Álvares");
+        text("txtCargo")->setText("Secretário, Fazenda");
+        text("txtEndereco")->setText("ftp://10.0.0.1");
+        text("txtUser")->setText("");
+        check("Check1")->setChecked(true);
+        check("Check2")->setChecked(false);
+        ok();
+        QCOMPARE(ini("Secretaria", "nome"), QString("Ana Lúcia"));
+        QCOMPARE(ini("Financas", "nome"), QString("Pedro Álvares"));
+        QCOMPARE(ini("Financas", "cargo"), QString("Secretário, Fazenda"));
+        QCOMPARE(ini("FTP", "endereco"), QString("ftp://10.0.0.1"));
+        QCOMPARE(ini("FTP", "user"), QString());
+        QCOMPARE(ini("Requisicao", "valor"), QString("1"));
+        QCOMPARE(ini("Requisicao", "valor2"), QString("0"));
+
+        open();
+        QCOMPARE(text("txtSec")->text(), QString("Ana Lúcia"));
+        QCOMPARE(text("txtCargo")->text(), QString("Secretário, Fazenda"));
+        QVERIFY(check("Check1")->isChecked());
+        QVERIFY(!check("Check2")->isChecked());
+    }
+
+    void printOptionsThatAreNotZeroOrOne_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("missing") << "<sem chave>";
+        QTest::newRow("empty") << "";
+        QTest::newRow("text") << "sim";
+        QTest::newRow("two") << "2";
+    }
+    void printOptionsThatAreNotZeroOrOne()
+    {
+        QFETCH(QString, value);
+        QFile::remove(ProgramFolder::configIni());
+        if (value != "<sem chave>") {
+            set("Requisicao", "valor", value);
+            set("Requisicao", "valor2", value);
+        }
+        open();
+        QVERIFY(!check("Check1")->isChecked());
+        QVERIFY(!check("Check2")->isChecked());
+        ok();
+        QCOMPARE(ini("Requisicao", "valor"), QString("0"));
+        QCOMPARE(ini("Requisicao", "valor2"), QString("0"));
+    }
+
+    void closeBoxSavesNothing()
+    {
+        fill();
+        const QByteArray before = configBytes();
+        open();
+        text("txtSec")->setText("Outra");
+        check("Check1")->setChecked(true);
+        text("txtSenha")->setText("x");
+        w->close();
+        QTRY_VERIFY(!w);
+        QCOMPARE(configBytes(), before);
+    }
+
+    void serverPasswordIsNeverShownNorStoredInTheClear()
+    {
+        open();
+        QCOMPARE(text("txtSenha")->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(text("txtSenha"), "Ftp#2026");
+        ok();
+        const QString stored = ini("FTP", "senha");
+        QVERIFY(PasswordFile::isHash(stored));
+        QVERIFY(PasswordFile::verify(stored, "Ftp#2026"));
+        QVERIFY(!configBytes().contains("Ftp#2026"));
+
+        // Opened again: the box is empty and says a password is kept; OK keeps it.
+        open();
+        QCOMPARE(text("txtSenha")->text(), QString());
+        QVERIFY(!text("txtSenha")->placeholderText().isEmpty());
+        text("txtSec")->setText("mudou");
+        ok();
+        QCOMPARE(ini("FTP", "senha"), stored);
+
+        // Emptied on purpose: removed.
+        open();
+        QTest::keyClicks(text("txtSenha"), "a");
+        QTest::keyClick(text("txtSenha"), Qt::Key_Backspace);
+        ok();
+        QCOMPARE(ini("FTP", "senha"), QString());
+    }
+
+    void serverPasswordInTheClearFromTheOlderProgramBecomesAHash()
+    {
+        set("FTP", "senha", "antiga123");
+        open();
+        QCOMPARE(text("txtSenha")->text(), QString());
+        ok();
+        const QString stored = ini("FTP", "senha");
+        QVERIFY(PasswordFile::isHash(stored));
+        QVERIFY(PasswordFile::verify(stored, "antiga123"));
+    }
+
+    void failedWriteIsReportedAndTheWindowStays()
+    {
+        QFile::setPermissions(ProgramFolder::configIni(), QFileDevice::ReadOwner);
+        open();
+        text("txtSec")->setText("Nova");
+        ok();
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QVERIFY(env->dialogs.lastMessage().text.contains("Config.ini"));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(ini("Secretaria", "nome"), QString());
+    }
+};
+
+QTEST_MAIN(TstFrmConfigura)
+#include "tst_frmconfigura.moc"

@@ -1,0 +1,90 @@
+#include "core/AbreBD.h"
+#include "core/frmDoc.h"
+#include "core/frmPDF.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+class TstFrmDoc : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmDoc> w;
+
+    static frmPDF *documentWindow()
+    {
+        for (QWidget *t : QApplication::topLevelWidgets()) {
+            if (auto *pdf = qobject_cast<frmPDF *>(t); pdf && pdf->isVisible())
+                return pdf;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false});
+        w = new frmDoc;
+        w->show();
+    }
+    void cleanup()
+    {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            delete t;
+        env.reset();
+    }
+
+    void offersTheThreeDocuments()
+    {
+        QCOMPARE(w->windowTitle(), QString("Exibir Documento"));
+        QCOMPARE(w->size(), QSize(312, 82));
+        QCOMPARE(w->findChild<QGroupBox *>("Frame")->title(), QString("Selecione um item"));
+        auto *combo = w->findChild<QComboBox *>("Combo");
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QString("ESTOQUE"));
+        QCOMPARE(combo->itemText(1), QString("SERVIÇOS"));
+        QCOMPARE(combo->itemText(2), QString("TRANSPORTE"));
+        QVERIFY(!combo->isEditable());
+    }
+
+    void showOpensTheDocumentWindowAndCloses_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("nothing chosen") << -1 << "";
+        QTest::newRow("ESTOQUE") << 0 << "Estoque.pdf";
+        QTest::newRow("SERVIÇOS") << 1 << "Serviços.pdf";
+        QTest::newRow("TRANSPORTE, missing file") << 2 << "Transporte.pdf";
+    }
+    void showOpensTheDocumentWindowAndCloses()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, file);
+        w->findChild<QComboBox *>("Combo")->setCurrentIndex(index);
+        w->findChild<QPushButton *>("Command")->click();
+        QCOMPARE(gCaminhoDocumento, file.isEmpty() ? QString() : env->file(file));
+        QTRY_VERIFY(!w);
+        frmPDF *pdf = documentWindow();
+        QVERIFY(pdf);
+        QCOMPARE(pdf->windowTitle(), QString("Documentos"));
+        QCOMPARE(pdf->size(), QSize(658, 453));
+        QVERIFY(!pdf->parentWidget());
+        QVERIFY(env->dialogs.shown.isEmpty());
+    }
+
+    void nothingChosenKeepsTheEarlierDocument()
+    {
+        gCaminhoDocumento = "/anterior.pdf";
+        w->findChild<QPushButton *>("Command")->click();
+        QCOMPARE(gCaminhoDocumento, QString("/anterior.pdf"));
+    }
+};
+
+QTEST_MAIN(TstFrmDoc)
+#include "tst_frmdoc.moc"

@@ -1,0 +1,308 @@
+#include "core/AbreBD.h"
+#include "core/PasswordFile.h"
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/Splash.h"
+#include "core/frmLogin.h"
+#include "core/frmParametros.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "core/platform/Twips.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+class TstFrmLogin : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmLogin> login;
+
+    template<class T>
+    T *child(const char *name)
+    {
+        T *w = login->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit *password() { return child<QLineEdit>("txtPassword"); }
+    void type(const QString &text)
+    {
+        password()->clear();
+        QTest::keyClicks(password(), text);
+    }
+    void entrar() { child<QPushButton>("cmdOk")->click(); }
+    static QString config(const QString &key) { return Ler_INI("Diretorio", key, ProgramFolder::configIni()); }
+    static bool splashShown() { return Splash::current() && Splash::current()->isVisible(); }
+    static bool pathsShown() { return frmParametros::current() && frmParametros::current()->isVisible(); }
+    static QByteArray configBytes()
+    {
+        QFile f(ProgramFolder::configIni());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false});
+        Splash::setMainWindowFactory({});
+        login = new frmLogin;
+        login->show();
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            delete w;
+        env.reset();
+    }
+
+    void opensCollapsedOnTheLocalDatabase()
+    {
+        QCOMPARE(login->size(), QSize(Twips::toPixels(5955), Twips::toPixels(3255)));
+        QCOMPARE(login->size(), QSize(397, 217));
+        QVERIFY(login->windowFlags() & Qt::FramelessWindowHint);
+        auto *combo = child<QComboBox>("Combo");
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), QString("DESKTOP LOCAL"));
+        QCOMPARE(combo->itemText(1), QString("DISPOSITIVO MÓVEL"));
+        QVERIFY(!combo->isEditable());
+        QVERIFY(!combo->isVisible());
+        auto *text1 = child<QLineEdit>("Text1");
+        QCOMPARE(text1->text(), QString("LBT"));
+        QVERIFY(!text1->isEnabled());
+        QCOMPARE(password()->echoMode(), QLineEdit::Password);
+        QCOMPARE(password()->maxLength(), 15);
+        QCOMPARE(login->focusWidget(), password());
+        QVERIFY(child<QPushButton>("cmdOk")->isDefault());
+        QCOMPARE(child<QPushButton>("cmdOk")->text(), QString("Entrar"));
+        QCOMPARE(child<QPushButton>("cmdCancel")->text(), QString("Cancelar"));
+        QCOMPARE(child<QPushButton>("cmdParam")->text(), QString("Parâmetros"));
+        QStringList labels;
+        for (auto *l : login->findChildren<QLabel *>("Label"))
+            labels << l->text();
+        QCOMPARE(labels, QStringList({"Verbalia 2014", "Login", "Usuário:", "Senha:", "Banco de Dados"}));
+    }
+
+    void panelExpandsAndCollapses()
+    {
+        auto *up = child<QPushButton>("cmdUp");
+        QCOMPARE(up->text(), QString(">>"));
+        up->click();
+        QCOMPARE(login->height(), Twips::toPixels(4335));
+        QCOMPARE(up->text(), QString("<<"));
+        QVERIFY(child<QComboBox>("Combo")->isVisible());
+        up->click();
+        QCOMPARE(login->height(), Twips::toPixels(3255));
+        QCOMPARE(up->text(), QString(">>"));
+    }
+
+    void passwordBoxTurnsYellowWhileFocused()
+    {
+        const QColor normal = QApplication::palette(password()).color(QPalette::Base);
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(password(), &in);
+        QCOMPARE(password()->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(password(), &out);
+        QCOMPARE(password()->palette().color(QPalette::Base), normal);
+    }
+
+    void eachSlotAdmitsAndCaseCounts_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("valor1") << 1;
+        QTest::newRow("valor2") << 2;
+        QTest::newRow("valor3") << 3;
+    }
+    void eachSlotAdmitsAndCaseCounts()
+    {
+        QFETCH(int, slot);
+        QVERIFY(PasswordFile::store(slot, "Segredo9"));
+
+        type("segredo9");
+        entrar();
+        const auto box = env->dialogs.lastMessage();
+        QCOMPARE(box.text, QString("Invalid Password, try again!"));
+        QCOMPARE(box.title, QString("Login"));
+        QCOMPARE(box.flags, 0);
+        QCOMPARE(password()->selectedText(), QString("segredo9"));
+        QVERIFY(login && login->isVisible());
+        QVERIFY(!Database::isOpen());
+        QVERIFY(!splashShown());
+
+        type("Segredo9");
+        entrar();
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(Database::isOpen());
+        QVERIFY(splashShown());
+        QTRY_VERIFY(!login);
+        QVERIFY(env->endRequests.isEmpty());
+    }
+
+    void emptyPasswordAndEnter()
+    {
+        // A fresh installation: every slot empty, Enter with an empty box admits.
+        QTest::keyClick(password(), Qt::Key_Return);
+        QVERIFY(env->dialogs.messages().isEmpty());
+        QVERIFY(splashShown());
+    }
+
+    void emptyPasswordRefusedOnceOneIsSet()
+    {
+        QVERIFY(PasswordFile::store(2, "abc"));
+        QTest::keyClick(password(), Qt::Key_Return);
+        QCOMPARE(env->dialogs.lastMessage().text, QString("Invalid Password, try again!"));
+        QVERIFY(!splashShown());
+    }
+
+    void choiceIsCopiedIntoCaminhogeral_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("DESKTOP LOCAL") << 0 << "caminho";
+        QTest::newRow("DISPOSITIVO MÓVEL") << 1 << "caminho2";
+    }
+    void choiceIsCopiedIntoCaminhogeral()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, key);
+        QVERIFY(Database::create(env->file("Verbalia-movel.db")));
+        // Edited by hand: overwritten by the choice.
+        QVERIFY(Grava_INI("Diretorio", "caminhogeral", env->file("outro.db"), ProgramFolder::configIni()));
+        const QString expected = config(key);
+        QVERIFY(!expected.isEmpty());
+
+        child<QPushButton>("cmdUp")->click();
+        child<QComboBox>("Combo")->setCurrentIndex(index);
+        entrar();
+        QCOMPARE(config("caminhogeral"), expected);
+        QCOMPARE(gCaminhoBanco, expected);
+        QCOMPARE(Database::path(), expected);
+        QVERIFY(splashShown());
+    }
+
+    void escEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("expanded");
+        QTest::newRow("collapsed") << false;
+        QTest::newRow("expanded") << true;
+    }
+    void escEndsTheProgram()
+    {
+        QFETCH(bool, expanded);
+        if (expanded)
+            child<QPushButton>("cmdUp")->click();
+        type("qualquer");
+        const QByteArray before = configBytes();
+        QTest::keyClick(password(), Qt::Key_Escape);
+        QCOMPARE(env->endRequests, QList<int>({0}));
+        QTRY_VERIFY(!login);
+        QCOMPARE(configBytes(), before);
+        QVERIFY(env->dialogs.shown.isEmpty());
+        QVERIFY(!Database::isOpen());
+    }
+
+    void cancelEndsTheProgram()
+    {
+        child<QPushButton>("cmdCancel")->click();
+        QCOMPARE(env->endRequests, QList<int>({0}));
+        QTRY_VERIFY(!login);
+    }
+
+    void databaseNotFoundLeavesThePathsWindowAlone_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        QTest::addColumn<int>("error");
+        QTest::newRow("file missing") << "ausente.db" << 3024;
+        QTest::newRow("folder missing") << "pasta/ausente.db" << 3044;
+        QTest::newRow("empty path") << "" << 3044;
+    }
+    void databaseNotFoundLeavesThePathsWindowAlone()
+    {
+        QFETCH(QString, caminho);
+        const QString path = caminho.isEmpty() ? QString() : env->file(caminho);
+        QVERIFY(Grava_INI("Diretorio", "caminho", path, ProgramFolder::configIni()));
+        entrar();
+        QCOMPARE(config("caminhogeral"), path);
+        QVERIFY(pathsShown());
+        QVERIFY(!splashShown());
+        QTRY_VERIFY(!login);
+        QVERIFY(env->dialogs.messages().isEmpty());
+        QVERIFY(!Database::isOpen());
+        QCOMPARE(Err::number(), 0);
+        QVERIFY(!QFile::exists(path) || path.isEmpty());
+        QVERIFY(env->endRequests.isEmpty());
+
+        // Closing it, in any way, ends the program.
+        frmParametros::current()->close();
+        QCOMPARE(env->endRequests, QList<int>({0}));
+    }
+
+    void otherOpeningFailureIsShownThenEnds()
+    {
+        const QString bad = env->file("texto.db");
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("isto não é um banco de dados\n").repeated(200));
+        f.close();
+        QVERIFY(Grava_INI("Diretorio", "caminho", bad, ProgramFolder::configIni()));
+        entrar();
+        const auto box = env->dialogs.lastMessage();
+        QVERIFY(box.text.startsWith("Houve um erro interno:\n\nNúmero do erro:3343\n"));
+        QVERIFY(box.text.endsWith(" / Função Abre_Banco"));
+        QCOMPARE(box.flags, 48);
+        QCOMPARE(env->endRequests, QList<int>({1}));
+        QVERIFY(!splashShown());
+        QVERIFY(!pathsShown());
+        QTRY_VERIFY(!login);
+    }
+
+    void failedWriteOfCaminhogeralOpensNothing()
+    {
+        // caminhogeral still names a good database: it must not be opened silently.
+        QVERIFY(Database::create(env->file("Verbalia-movel.db")));
+        QCOMPARE(config("caminhogeral"), env->file("Verbalia.db"));
+        QFile::setPermissions(ProgramFolder::configIni(), QFileDevice::ReadOwner);
+        child<QPushButton>("cmdUp")->click();
+        child<QComboBox>("Combo")->setCurrentIndex(1);
+        entrar();
+        const auto box = env->dialogs.lastMessage();
+        QVERIFY(box.text.startsWith("Houve um erro interno:"));
+        QVERIFY(box.text.contains("Config.ini"));
+        QVERIFY(box.text.endsWith(" / Função cmdOk_click"));
+        QVERIFY(!Database::isOpen());
+        QVERIFY(!splashShown());
+        QVERIFY(login && login->isVisible());
+        QVERIFY(env->endRequests.isEmpty());
+    }
+
+    void parametersOpenBesideTheLogin()
+    {
+        child<QPushButton>("cmdUp")->click();
+        child<QPushButton>("cmdParam")->click();
+        QVERIFY(pathsShown());
+        frmParametros *first = frmParametros::current();
+        child<QPushButton>("cmdParam")->click();
+        QCOMPARE(frmParametros::current(), first);
+        QVERIFY(login->isVisible());
+        // It stays when the login succeeds, and closing it then ends nothing.
+        entrar();
+        QVERIFY(splashShown());
+        QVERIFY(pathsShown());
+        first->close();
+        QVERIFY(env->endRequests.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstFrmLogin)
+#include "tst_frmlogin.moc"

@@ -1,0 +1,166 @@
+#include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
+#include "core/frmParametros.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+class TstFrmParametros : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmParametros> w;
+
+    QLineEdit *text(const char *name) { return w->findChild<QLineEdit *>(name); }
+    void click(const char *name) { w->findChild<QPushButton *>(name)->click(); }
+    static QString config(const QString &key) { return Ler_INI("Diretorio", key, ProgramFolder::configIni()); }
+    static QByteArray configBytes()
+    {
+        QFile f(ProgramFolder::configIni());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false});
+        w = frmParametros::mostra();
+    }
+    void cleanup()
+    {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            delete t;
+        env.reset();
+    }
+
+    void showsTheThreePaths()
+    {
+        QCOMPARE(w->windowTitle(), QString("Configurações"));
+        QCOMPARE(w->size(), QSize(421, 240));
+        QCOMPARE(text("Text1")->text(), env->file("Verbalia.db"));
+        QCOMPARE(text("Text2")->text(), env->file("Verbalia-movel.db"));
+        QCOMPARE(text("Text3")->text(), env->file("Number.ini"));
+        QCOMPARE(w->focusWidget(), w->findChild<QPushButton *>("cmdGravar"));
+        QStringList frames;
+        for (const char *name : {"Frame1", "Frame3", "Frame4"})
+            frames << w->findChild<QGroupBox *>(name)->title();
+        QCOMPARE(frames, QStringList({"Caminho para o Banco de Dados", "Caminho para o Banco de Dados (Backup)",
+                                      "Caminho para o Arquivo Number.Ini"}));
+    }
+
+    void saveWritesTheFieldsAsTyped_data()
+    {
+        QTest::addColumn<QString>("t1");
+        QTest::addColumn<QString>("t2");
+        QTest::addColumn<QString>("t3");
+        QTest::newRow("typed by hand") << "/dados/escritorio" << "/media/pendrive/Verbalia.db" << "/rede/Number";
+        QTest::newRow("Windows paths kept") << "C:\\Verbalia\\Banco.mdb" << "E:\\Banco, cópia.mdb"
+                                            << "\\\\servidor\\pasta\\Number.ini";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+    void saveWritesTheFieldsAsTyped()
+    {
+        QFETCH(QString, t1);
+        QFETCH(QString, t2);
+        QFETCH(QString, t3);
+        text("Text1")->setText(t1);
+        text("Text2")->setText(t2);
+        text("Text3")->setText(t3);
+        click("cmdGravar");
+        QCOMPARE(config("caminho"), t1);
+        QCOMPARE(config("caminho2"), t2);
+        QCOMPARE(config("number"), t3);
+        QTRY_VERIFY(!w);
+        QVERIFY(env->endRequests.isEmpty());
+    }
+
+    void saveAtOnceCreatesMissingKeys()
+    {
+        delete w;
+        QVERIFY(QFile::remove(ProgramFolder::configIni()));
+        w = frmParametros::mostra();
+        QCOMPARE(text("Text1")->text(), QString());
+        click("cmdGravar");
+        QVERIFY(configBytes().contains("caminho="));
+        QVERIFY(configBytes().contains("caminho2="));
+        QVERIFY(configBytes().contains("number="));
+    }
+
+    void cancelAndCloseBoxWriteNothing_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancelar") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelAndCloseBoxWriteNothing()
+    {
+        QFETCH(bool, closeBox);
+        const QByteArray before = configBytes();
+        text("Text1")->setText("/outro.db");
+        if (closeBox)
+            w->close();
+        else
+            click("cmdCancelar");
+        QTRY_VERIFY(!w);
+        QCOMPARE(configBytes(), before);
+    }
+
+    void browseFillsTheFieldAndCancelKeepsIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("cmdCaminho") << "cmdCaminho" << "Text1" << "Banco de dados (*.db *.sqlite)";
+        QTest::newRow("Command1") << "Command1" << "Text2" << "Banco de dados (*.db *.sqlite)";
+        QTest::newRow("Command2") << "Command2" << "Text3" << "Arquivo do contador (*.ini)";
+    }
+    void browseFillsTheFieldAndCancelKeepsIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, filter);
+        const QString before = text(qPrintable(field))->text();
+        env->dialogs.files << QString();
+        click(qPrintable(button));
+        QCOMPARE(text(qPrintable(field))->text(), before);
+        QCOMPARE(env->dialogs.shown.last().kind, QString("openFile"));
+        QCOMPARE(env->dialogs.shown.last().title, filter);
+
+        env->dialogs.files << "/mnt/escolhido/arquivo.x";
+        click(qPrintable(button));
+        QCOMPARE(text(qPrintable(field))->text(), QString("/mnt/escolhido/arquivo.x"));
+        // Nothing is written before "Gravar".
+        QCOMPARE(config(field == "Text1" ? "caminho" : field == "Text2" ? "caminho2" : "number"), before);
+    }
+
+    void failedWriteIsReportedAndTheWindowStays()
+    {
+        QFile::setPermissions(ProgramFolder::configIni(), QFileDevice::ReadOwner);
+        text("Text1")->setText("/novo.db");
+        click("cmdGravar");
+        const auto box = env->dialogs.lastMessage();
+        QCOMPARE(box.title, QString("Aviso"));
+        QVERIFY(box.text.contains("Config.ini"));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(config("caminho"), env->file("Verbalia.db"));
+    }
+
+    void oneWindowAtATime()
+    {
+        QCOMPARE(frmParametros::mostra(), w.data());
+        QCOMPARE(frmParametros::current(), w.data());
+        int count = 0;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            count += qobject_cast<frmParametros *>(t) != nullptr;
+        QCOMPARE(count, 1);
+    }
+};
+
+QTEST_MAIN(TstFrmParametros)
+#include "tst_frmparametros.moc"
