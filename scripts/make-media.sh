@@ -32,11 +32,13 @@ convert -size 5x677 gradient:'#9CC8FF'-'#0B3C8F' -rotate -90 \
 # The splash's pictures (compiled into the program): the background
 # (540 x 299 px, the window's size), a ledger with coins and a seal.
 mkdir -p resources/pictures
+# No time stamps in the files, so that redrawing changes nothing.
+png=(-define png:exclude-chunks=date,time +set date:create +set date:modify)
 convert -size 540x299 gradient:'#16345F'-'#07152B' \
   -fill '#FFFFFF0C' -stroke none -draw "circle 470,40 640,40" -draw "circle 500,300 620,300" \
   -fill '#FFFFFF14' -draw "rectangle 0,244 540,245" \
   -fill '#2D6CC066' -draw "rectangle 0,0 540,3" \
-  resources/pictures/splash-fundo.png
+  "${png[@]}" resources/pictures/splash-fundo.png
 convert -size 150x130 xc:none \
   -fill '#F5F1E6' -stroke '#8A8068' -strokewidth 2 -draw "roundrectangle 10,6 104,122 6,6" \
   -stroke '#B9B09A' -strokewidth 1 \
@@ -47,9 +49,9 @@ convert -size 150x130 xc:none \
   -draw "ellipse 112,112 30,9 0,360" -draw "rectangle 82,100 142,112" -draw "ellipse 112,100 30,9 0,360" \
   -draw "rectangle 82,88 142,100" -draw "ellipse 112,88 30,9 0,360" \
   -fill '#F3CF63' -draw "ellipse 112,88 22,6 0,360" \
-  resources/pictures/splash-imagem.png
+  "${png[@]}" resources/pictures/splash-imagem.png
 convert -size 64x64 xc:none \
   -fill '#2D6CC0' -stroke '#9CC8FF' -strokewidth 2 -draw "circle 32,32 32,4" \
   -fill none -stroke '#9CC8FF' -strokewidth 1 -draw "circle 32,32 32,10" \
   -fill '#FFFFFF' -stroke none -draw "polygon 32,16 36,27 48,27 38,34 42,46 32,39 22,46 26,34 16,27 28,27" \
-  resources/pictures/splash-selo.png
+  "${png[@]}" resources/pictures/splash-selo.png
