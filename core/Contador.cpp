@@ -80,7 +80,8 @@ void Novo_item(QLineEdit *target, const QString &arquivo)
     const int anoAtual = Clock::today().year();
 
     if (!QFileInfo(file).isFile()) {
-        Err::raise(53, QStringLiteral("Arquivo do contador não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)));
+        Err::raise(53, QStringLiteral("Arquivo do contador não encontrado: %1")
+                           .arg(QDir::toNativeSeparators(arquivo)));
         Mostra_Erro(origem);
         return;
     }

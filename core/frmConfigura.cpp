@@ -62,7 +62,8 @@ frmConfigura::frmConfigura(QWidget *parent)
 
     auto *impressao = new QWidget;
     impressao->setObjectName(QStringLiteral("tabImpressao"));
-    auto *assinatura = new QGroupBox(QStringLiteral("Assinatura de Autorização de Abertura de Adiantamento"), impressao);
+    auto *assinatura =
+        new QGroupBox(QStringLiteral("Assinatura de Autorização de Abertura de Adiantamento"), impressao);
     assinatura->setGeometry(8, 10, 468, 100);
     m_financas = field(assinatura, QStringLiteral("txtFinancas"), QStringLiteral("Nome"), 28);
     m_cargo = field(assinatura, QStringLiteral("txtCargo"), QStringLiteral("Cargo"), 62);
@@ -142,8 +143,8 @@ void frmConfigura::Command1_click()
         && grava(QStringLiteral("FTP"), QStringLiteral("endereco"), m_endereco->text())
         && grava(QStringLiteral("FTP"), QStringLiteral("user"), m_user->text())
         && (!senha || grava(QStringLiteral("FTP"), QStringLiteral("senha"), *senha))
-        && grava(QStringLiteral("Requisicao"), QStringLiteral("valor"), m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
-        && grava(QStringLiteral("Requisicao"), QStringLiteral("valor2"), m_check2->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        && grava(QStringLiteral("Requisicao"), QStringLiteral("valor"), QString::number(m_check1->isChecked() ? 1 : 0))
+        && grava(QStringLiteral("Requisicao"), QStringLiteral("valor2"), QString::number(m_check2->isChecked() ? 1 : 0));
     if (!ok) {
         Avisa_Falha_Gravacao(config, this);
         return;
