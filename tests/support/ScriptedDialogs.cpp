@@ -1,7 +1,9 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QPointer>
+#include <QPrinter>
 #include <QTimer>
 
 ScriptedDialogs::ScriptedDialogs()
@@ -85,15 +87,29 @@ void ScriptedDialogs::preview(QWidget *, QPrinter *printer, const QString &title
                               const std::function<void(QPrinter *)> &paint)
 {
     shown.append({QStringLiteral("preview"), title, 0, title});
+    printToPdf(printer, QStringLiteral("preview"));
     paint(printer);
     if (onPreview)
         onPreview(printer);
 }
 
-bool ScriptedDialogs::printDialog(QWidget *, QPrinter *)
+bool ScriptedDialogs::printDialog(QWidget *, QPrinter *printer)
 {
     shown.append({QStringLiteral("print"), QString(), 0, QString()});
-    return printAnswers.isEmpty() ? true : printAnswers.dequeue();
+    const bool answer = printAnswers.isEmpty() ? true : printAnswers.dequeue();
+    if (answer)
+        printToPdf(printer, QStringLiteral("print"));
+    return answer;
+}
+
+void ScriptedDialogs::printToPdf(QPrinter *printer, const QString &kind)
+{
+    if (!m_printed)
+        m_printed = std::make_unique<QTemporaryDir>();
+    const QString file = QDir(m_printed->path()).filePath(QStringLiteral("%1-%2.pdf").arg(kind).arg(printed.size() + 1));
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    printed << file;
 }
 
 int ScriptedDialogs::execModal(QDialog *dialog)

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QTemporaryDir>
+
 #include <functional>
+#include <memory>
 
 // A dialog provider for tests: records every box, dialog and preview that
 // the program shows and answers from queues the test fills. An unscripted
@@ -40,6 +43,10 @@ public:
     std::function<int(QDialog *)> onModal;
     // Called with each preview's printer after the document was painted into it.
     std::function<void(QPrinter *)> onPreview;
+    // Previews, and prints the print dialog let through, are painted into
+    // PDF files of a temporary folder, listed here in order, so that tests
+    // read what was printed.
+    QStringList printed;
 
     QList<Shown> shown;
 
@@ -61,4 +68,8 @@ public:
     bool printDialog(QWidget *parent, QPrinter *printer) override;
     int execModal(QDialog *dialog) override;
     bool openExternally(const QUrl &url) override;
+
+private:
+    void printToPdf(QPrinter *printer, const QString &kind);
+    std::unique_ptr<QTemporaryDir> m_printed;
 };

@@ -1,0 +1,754 @@
+#include "core/platform/ReportEngine.h"
+
+#include "core/platform/Barcode.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Money.h"
+#include "core/platform/ReportContext.h"
+#include "core/platform/ReportFormat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+enum class Role { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+// Twips of leeway when comparing positions.
+constexpr double Slack = 0.5;
+// Sub-reports inside sub-reports, at most.
+constexpr int MaxDepth = 8;
+
+bool isText(ReportElement::Kind k)
+{
+    return k == ReportElement::Kind::Label || k == ReportElement::Kind::Field
+           || k == ReportElement::Kind::PageNumber || k == ReportElement::Kind::PageCount;
+}
+
+bool isIntegral(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One run of a report over its rows: the top report or a sub-report.
+struct Run
+{
+    explicit Run(Report &r)
+        : rep(r)
+    {
+    }
+    Report &rep;
+    int rows = 0;
+    QList<QList<int>> groupStart;  // per group level, per row: first row of its group
+    QList<QList<int>> groupEnd;    // last row of its group
+    double x = 0;                  // offset of the bands from the left margin
+    bool top = false;
+    int row = -1;
+};
+
+// A laid out band, ready to be cut at its sub-reports and placed.
+struct Built
+{
+    struct Part
+    {
+        const ReportElement *element;
+        QRectF rect;
+        QString text;
+    };
+    QList<Part> parts;
+    double height = 0;
+};
+
+struct Block
+{
+    double height = 0;
+    QList<ReportItem> items;
+};
+
+class Layouter
+{
+public:
+    explicit Layouter(Report &report)
+        : m_top(report)
+    {
+    }
+
+    std::optional<ReportDocument> run(QString *error)
+    {
+        m_doc.title = m_top.title;
+        m_doc.paper = m_top.paper;
+        m_doc.orientation = m_top.orientation;
+        m_doc.size = m_top.pageSize();
+        Run r(m_top);
+        r.top = true;
+        runReport(r);
+        if (!m_error.isEmpty()) {
+            if (error)
+                *error = m_error;
+            return std::nullopt;
+        }
+        return m_doc;
+    }
+
+private:
+    Report &m_top;
+    ReportDocument m_doc;
+    QString m_error;
+    Run *m_topRun = nullptr;
+    int m_depth = 0;
+    bool m_pageOpen = false;
+    double m_y = 0;
+    double m_contentTop = 0;
+    double m_footerTop = 0;
+    int m_pageRowStart = 0;   // first detail row of the top report on this page
+    int m_lastRowPlaced = -1; // last detail row of the top report placed so far
+
+    int pageNumber() const { return int(m_doc.pages.size()); }
+
+    void prepare(Run &r)
+    {
+        const ReportData &data = r.rep.data;
+        r.rows = data.isBound() ? data.rowCount() : 1;
+        const auto &groups = r.rep.groups();
+        const int levels = int(groups.size());
+        r.groupStart = QList<QList<int>>(levels, QList<int>(r.rows, 0));
+        r.groupEnd = QList<QList<int>>(levels, QList<int>(r.rows, 0));
+        QList<int> cols;
+        for (const ReportGroup &g : groups)
+            cols << (g.column.isEmpty() ? -1 : data.columnIndex(g.column));
+        auto startsAt = [&](int i, int level) {
+            if (i == 0)
+                return true;
+            for (int k = 0; k <= level; ++k) {
+                if (cols[k] >= 0 && data.value(i, cols[k]) != data.value(i - 1, cols[k]))
+                    return true;
+            }
+            return false;
+        };
+        for (int level = 0; level < levels; ++level) {
+            for (int i = 0; i < r.rows; ++i)
+                r.groupStart[level][i] = startsAt(i, level) ? i : r.groupStart[level][i - 1];
+            for (int i = r.rows - 1; i >= 0; --i)
+                r.groupEnd[level][i] = (i == r.rows - 1 || startsAt(i + 1, level)) ? i : r.groupEnd[level][i + 1];
+        }
+    }
+
+    void runReport(Run &r)
+    {
+        if (++m_depth > MaxDepth) {
+            m_error = QStringLiteral("O relatório contém a si mesmo.");
+            --m_depth;
+            return;
+        }
+        prepare(r);
+        if (r.rep.onReportStart)
+            r.rep.onReportStart();
+        const int first = r.rows > 0 ? 0 : -1;
+        const int last = r.rows - 1;
+        if (r.top) {
+            m_topRun = &r;
+            startSheet();
+            r.row = first;
+            emitBand(r, r.rep.reportHeader, Role::ReportHeader, first, -1);
+            placePageHeader();
+        } else {
+            r.row = first;
+            emitBand(r, r.rep.reportHeader, Role::ReportHeader, first, -1);
+        }
+        auto &groups = r.rep.groups();
+        const int levels = int(groups.size());
+        for (int row = 0; row < r.rows && m_error.isEmpty(); ++row) {
+            r.row = row;
+            for (int level = 0; level < levels; ++level) {
+                if (r.groupStart[level][row] == row) {
+                    const double next = level + 1 < levels ? groups[size_t(level) + 1].header.height
+                                                           : r.rep.detail.height;
+                    emitBand(r, groups[size_t(level)].header, Role::GroupHeader, row, level, next);
+                }
+            }
+            emitBand(r, r.rep.detail, Role::Detail, row, -1);
+            if (r.top)
+                m_lastRowPlaced = row;
+            for (int level = levels - 1; level >= 0; --level) {
+                if (r.groupEnd[level][row] == row)
+                    emitBand(r, groups[size_t(level)].footer, Role::GroupFooter, row, level);
+            }
+        }
+        r.row = last;
+        emitBand(r, r.rep.reportFooter, Role::ReportFooter, last, -1);
+        if (r.top) {
+            closePage();
+            m_topRun = nullptr;
+        }
+        --m_depth;
+    }
+
+    // ----- pages
+
+    void startSheet()
+    {
+        m_doc.pages.append(ReportPage());
+        m_pageOpen = true;
+        m_y = m_top.margins.top();
+        m_contentTop = m_y;
+        m_footerTop = m_doc.size.height() - m_top.margins.bottom() - m_top.pageFooter.height;
+        m_pageRowStart = m_lastRowPlaced + 1;
+    }
+
+    void placePageHeader()
+    {
+        const int row = m_topRun ? m_topRun->row : -1;
+        if (std::optional<Built> b = build(*m_topRun, m_top.pageHeader, Role::PageHeader, row, -1)) {
+            Block block = toBlock(*b, m_topRun->x);
+            placeAt(block, m_y);
+            m_y += block.height;
+        }
+        m_contentTop = m_y;
+    }
+
+    void openPage()
+    {
+        startSheet();
+        placePageHeader();
+    }
+
+    void closePage()
+    {
+        if (!m_pageOpen)
+            return;
+        const int row = m_lastRowPlaced >= 0 ? m_lastRowPlaced : (m_topRun ? m_topRun->row : -1);
+        if (std::optional<Built> b = build(*m_topRun, m_top.pageFooter, Role::PageFooter, row, -1)) {
+            Block block = toBlock(*b, m_topRun->x);
+            placeAt(block, m_doc.size.height() - m_top.margins.bottom() - block.height);
+        }
+        m_pageOpen = false;
+    }
+
+    void breakUnlessFits(double height)
+    {
+        if (!m_pageOpen)
+            openPage();
+        if (m_y + height > m_footerTop + Slack && m_y > m_contentTop + Slack) {
+            closePage();
+            openPage();
+        }
+    }
+
+    static bool hasSubReport(const ReportBand &band)
+    {
+        for (const ReportElement &e : band.elements()) {
+            if (e.kind == ReportElement::Kind::SubReport)
+                return true;
+        }
+        return false;
+    }
+
+    void place(Block &&block, double keepExtra = 0)
+    {
+        breakUnlessFits(block.height + keepExtra);
+        placeAt(block, m_y);
+        m_y += block.height;
+    }
+
+    void placeAt(Block &block, double y)
+    {
+        const int page = pageNumber();
+        for (ReportItem &item : block.items) {
+            item.rect.translate(m_top.margins.left(), y);
+            if (item.pageNumber)
+                item.text = ReportFormat::apply(page, item.format);
+            m_doc.pages.last().items.append(item);
+        }
+    }
+
+    // ----- bands
+
+    void emitBand(Run &r, ReportBand &band, Role role, int row, int level, double keepExtra = 0)
+    {
+        if (!m_error.isEmpty())
+            return;
+        // A band that cannot fit in what is left of the page starts the
+        // next page before its code runs, so that the page header's code
+        // sees what the rows of the page before left behind.
+        if (band.visible && band.height > 0 && !hasSubReport(band))
+            breakUnlessFits(band.height + keepExtra);
+        std::optional<Built> b = build(r, band, role, row, level);
+        if (!b)
+            return;
+        // Cut the band at its sub-reports: what lies above each one, the
+        // sub-report's own bands, and so on to the rest of the band.
+        QList<const Built::Part *> subs;
+        for (const Built::Part &p : b->parts) {
+            if (p.element->kind == ReportElement::Kind::SubReport && p.element->subReport)
+                subs << &p;
+        }
+        std::sort(subs.begin(), subs.end(),
+                  [](const Built::Part *a, const Built::Part *c) { return a->rect.top() < c->rect.top(); });
+        QList<double> starts{0};
+        for (const Built::Part *s : subs)
+            starts << s->rect.top() + s->rect.height();
+        for (qsizetype k = 0; k <= subs.size(); ++k) {
+            const double end = k < subs.size() ? subs[k]->rect.top() : b->height;
+            place(toBlock(*b, starts, k, end, r.x), k < subs.size() ? 0 : keepExtra);
+            if (k < subs.size() && m_error.isEmpty()) {
+                Run sub(*subs[k]->element->subReport);
+                sub.x = r.x + subs[k]->rect.left();
+                runReport(sub);
+            }
+        }
+    }
+
+    // Segment k of a built band, from starts[k] to `end`, as a block whose
+    // top is starts[k]. An element belongs to the last segment that starts
+    // at or above its top (elements beside a sub-report go with the part
+    // above it).
+    Block toBlock(const Built &b, const QList<double> &starts, qsizetype k, double end, double x)
+    {
+        Block block;
+        const double from = starts[k];
+        block.height = std::max(0.0, end - from);
+        for (const Built::Part &p : b.parts) {
+            if (p.element->kind == ReportElement::Kind::SubReport)
+                continue;
+            qsizetype seg = 0;
+            for (qsizetype i = 0; i < starts.size(); ++i) {
+                if (starts[i] <= p.rect.top() + Slack)
+                    seg = i;
+            }
+            if (seg == k)
+                appendItem(block, *p.element, p.rect.translated(x, -from), p.text);
+        }
+        return block;
+    }
+
+    Block toBlock(const Built &b, double x)
+    {
+        return toBlock(b, {0}, 0, b.height, x);
+    }
+
+    void appendItem(Block &block, const ReportElement &e, const QRectF &rect, const QString &text)
+    {
+        ReportItem item;
+        item.rect = rect;
+        item.font = e.font;
+        item.align = e.align;
+        item.wordWrap = e.wordWrap;
+        item.penWidth = e.penWidth;
+        item.color = e.color;
+        item.fill = e.fill;
+        item.format = e.format;
+        switch (e.kind) {
+        case ReportElement::Kind::Label:
+        case ReportElement::Kind::Field:
+            item.kind = ReportItem::Kind::Text;
+            item.text = text;
+            break;
+        case ReportElement::Kind::PageNumber:
+            item.kind = ReportItem::Kind::Text;
+            item.pageNumber = true;
+            break;
+        case ReportElement::Kind::PageCount:
+            item.kind = ReportItem::Kind::Text;
+            item.pageCount = true;
+            break;
+        case ReportElement::Kind::Line:
+            item.kind = ReportItem::Kind::Line;
+            break;
+        case ReportElement::Kind::Box:
+            item.kind = ReportItem::Kind::Box;
+            break;
+        case ReportElement::Kind::Picture:
+            item.kind = ReportItem::Kind::Picture;
+            item.image = e.image;
+            if (e.image.isNull())
+                return;
+            break;
+        case ReportElement::Kind::Barcode: {
+            item.kind = ReportItem::Kind::Bars;
+            item.text = text;
+            QString why;
+            item.bars = Barcode::interleaved2of5(text.trimmed(), &why);
+            if (!why.isEmpty()) {
+                m_error = why;
+                return;
+            }
+            if (item.bars.isEmpty())
+                return;
+            break;
+        }
+        case ReportElement::Kind::SubReport:
+            return;
+        }
+        block.items.append(item);
+    }
+
+    QVariant summary(const Run &r, const ReportElement &e, Role role, int row, int level) const
+    {
+        const ReportData &data = r.rep.data;
+        const int last = r.rows - 1;
+        int from = 0;
+        int to = -1;
+        ReportElement::Scope scope = e.scope;
+        if (scope == ReportElement::Scope::Page && !r.top)
+            scope = ReportElement::Scope::Report;
+        int groupLevel = -1;
+        if (scope == ReportElement::Scope::Group) {
+            const auto &groups = r.rep.groups();
+            if (!e.group.isEmpty()) {
+                for (size_t i = 0; i < groups.size(); ++i) {
+                    if (groups[i].name == e.group)
+                        groupLevel = int(i);
+                }
+            } else if (role == Role::GroupHeader || role == Role::GroupFooter) {
+                groupLevel = level;
+            } else {
+                groupLevel = int(groups.size()) - 1;
+            }
+            if (groupLevel < 0)
+                scope = ReportElement::Scope::Report;
+        }
+        if (row >= 0 && row < r.rows) {
+            switch (scope) {
+            case ReportElement::Scope::Report:
+                from = 0;
+                to = (role == Role::Detail || role == Role::PageHeader || role == Role::PageFooter) ? row : last;
+                break;
+            case ReportElement::Scope::Page:
+                from = m_pageRowStart;
+                to = role == Role::Detail ? row : m_lastRowPlaced;
+                break;
+            case ReportElement::Scope::Group:
+                from = r.groupStart[groupLevel][row];
+                to = (role == Role::GroupHeader || role == Role::GroupFooter) ? r.groupEnd[groupLevel][row] : row;
+                break;
+            }
+        }
+        const int col = e.column.isEmpty() ? -1 : data.columnIndex(e.column);
+        if (e.summary == ReportElement::Summary::Count) {
+            qint64 n = 0;
+            for (int i = from; i <= to; ++i) {
+                if (col < 0 || !data.value(i, col).isNull())
+                    ++n;
+            }
+            return n;
+        }
+        qint64 whole = 0;
+        double real = 0;
+        bool anyReal = false;
+        for (int i = from; i <= to; ++i) {
+            const QVariant v = data.value(i, col);
+            if (v.isNull())
+                continue;
+            if (v.typeId() == qMetaTypeId<Money>())
+                whole += v.value<Money>().units();
+            else if (isIntegral(v))
+                whole += v.toLongLong();
+            else {
+                bool ok = false;
+                const double d = v.toDouble(&ok);
+                if (ok) {
+                    real += d;
+                    anyReal = true;
+                }
+            }
+        }
+        return anyReal ? QVariant(double(whole) + real) : QVariant(whole);
+    }
+
+    std::optional<Built> build(Run &r, ReportBand &band, Role role, int row, int level)
+    {
+        if (!band.visible || !m_error.isEmpty())
+            return std::nullopt;
+        const auto &els = band.elements();
+        ReportContext ctx(band, r.rep.data, row, pageNumber());
+        auto &states = ctx.states();
+        for (size_t i = 0; i < els.size(); ++i) {
+            const ReportElement &e = els[i];
+            ReportContext::ElementState &st = states[qsizetype(i)];
+            switch (e.kind) {
+            case ReportElement::Kind::Label:
+                st.value = e.text;
+                st.text = e.text;
+                break;
+            case ReportElement::Kind::Field:
+                if (e.summary != ReportElement::Summary::None)
+                    st.value = summary(r, e, role, row, level);
+                else if (!e.column.isEmpty())
+                    st.value = r.rep.data.value(row, e.column);
+                else
+                    st.value = e.text;
+                st.text = ReportFormat::apply(st.value, e.format);
+                break;
+            case ReportElement::Kind::Barcode:
+                st.value = e.column.isEmpty() ? QVariant(e.text) : r.rep.data.value(row, e.column);
+                st.text = st.value.toString();
+                break;
+            case ReportElement::Kind::PageNumber:
+                st.value = pageNumber();
+                st.text = ReportFormat::apply(st.value, e.format);
+                break;
+            default:
+                break;
+            }
+        }
+        if (band.onFormat)
+            band.onFormat(ctx);
+        if (!ctx.bandVisible())
+            return std::nullopt;
+        if (band.height <= 0 && els.empty())
+            return std::nullopt;
+
+        // Texts that grow: the rows of the band under them move down by
+        // the largest growth of each bottom edge; elements that span that
+        // edge (column rules) stretch with it.
+        std::map<int, double> growth;  // original bottom edge -> growth
+        QList<double> needed(qsizetype(els.size()), 0.0);
+        for (size_t i = 0; i < els.size(); ++i) {
+            const ReportElement &e = els[i];
+            if (!e.canGrow || !states[qsizetype(i)].visible || !isText(e.kind))
+                continue;
+            const QFontMetricsF fm(ReportEngine::font(e.font));
+            const double w = std::max(1.0, double(e.rect.width() - 2 * ReportEngine::TextPaddingX));
+            const QRectF br = fm.boundingRect(QRectF(0, 0, w, 1e7),
+                                              int((e.align & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap),
+                                              states[qsizetype(i)].text);
+            const double h = std::ceil(br.height()) + 2 * ReportEngine::TextPaddingY;
+            if (h > e.rect.height() + Slack) {
+                const int bottom = e.rect.y() + e.rect.height();
+                growth[bottom] = std::max(growth[bottom], h - e.rect.height());
+            }
+        }
+        Built b;
+        double total = 0;
+        for (const auto &g : growth)
+            total += g.second;
+        b.height = band.height + total;
+        for (size_t i = 0; i < els.size(); ++i) {
+            const ReportElement &e = els[i];
+            if (!states[qsizetype(i)].visible)
+                continue;
+            QRectF rect(e.rect.x(), e.rect.y(), e.rect.width(), e.rect.height());
+            double shift = 0;
+            double stretch = 0;
+            const int top = e.rect.y();
+            const int bottom = e.rect.y() + e.rect.height();
+            for (const auto &g : growth) {
+                if (g.first <= top)
+                    shift += g.second;
+                else if (top < g.first && bottom >= g.first)
+                    stretch += g.second;
+            }
+            rect.translate(0, shift);
+            rect.setHeight(rect.height() + stretch);
+            b.parts.append({&e, rect, states[qsizetype(i)].text});
+        }
+        return b;
+    }
+};
+
+void paintItem(QPainter &p, const ReportItem &item, int pages)
+{
+    switch (item.kind) {
+    case ReportItem::Kind::Text: {
+        if (item.fill.isValid())
+            p.fillRect(item.rect, item.fill);
+        const QString text = item.pageCount ? ReportFormat::apply(pages, item.format) : item.text;
+        if (text.isEmpty())
+            return;
+        const QFont f = ReportEngine::font(item.font);
+        p.setFont(f);
+        p.setPen(item.color);
+        const QRectF r = item.rect.adjusted(ReportEngine::TextPaddingX, ReportEngine::TextPaddingY,
+                                            -ReportEngine::TextPaddingX, -ReportEngine::TextPaddingY);
+        const bool lines = item.wordWrap || text.contains(u'\n');
+        if (lines) {
+            p.save();
+            p.setClipRect(item.rect);
+            p.drawText(r, int(item.align | Qt::TextWordWrap), text);
+            p.restore();
+        } else {
+            const QFontMetricsF fm(f);
+            p.drawText(r, int(item.align | Qt::TextSingleLine), fm.elidedText(text, Qt::ElideRight, r.width()));
+        }
+        return;
+    }
+    case ReportItem::Kind::Line: {
+        p.setPen(QPen(item.color, item.penWidth, Qt::SolidLine, Qt::SquareCap));
+        const QPointF a = item.rect.topLeft();
+        p.drawLine(a, a + QPointF(item.rect.width(), item.rect.height()));
+        return;
+    }
+    case ReportItem::Kind::Box:
+        p.setPen(item.penWidth > 0 ? QPen(item.color, item.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                                   : QPen(Qt::NoPen));
+        p.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
+        p.drawRect(item.rect);
+        p.setBrush(Qt::NoBrush);
+        return;
+    case ReportItem::Kind::Picture: {
+        const QSizeF s = QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
+        const QRectF target(item.rect.center() - QPointF(s.width() / 2, s.height() / 2), s);
+        p.drawImage(target, item.image);
+        return;
+    }
+    case ReportItem::Kind::Bars:
+        for (const QRectF &bar : item.bars) {
+            p.fillRect(QRectF(item.rect.x() + bar.x() * item.rect.width(),
+                              item.rect.y() + bar.y() * item.rect.height(),
+                              bar.width() * item.rect.width(), bar.height() * item.rect.height()),
+                       item.color);
+        }
+        return;
+    }
+}
+
+void preparePrinter(QPrinter &printer, const ReportDocument &doc)
+{
+    printer.setDocName(doc.title);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(doc.paper));
+    printer.setPageOrientation(doc.orientation);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+// The pages the print dialog asked for.
+std::pair<int, int> pageRange(const QPrinter &printer)
+{
+    if (printer.printRange() == QPrinter::PageRange)
+        return {std::max(1, printer.fromPage()), printer.toPage()};
+    return {1, 0};
+}
+
+} // namespace
+
+QFont ReportEngine::font(const ReportFont &f)
+{
+    QFont font(f.family);
+    font.setPixelSize(std::max(1, int(std::lround(f.points * 20))));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+std::optional<ReportDocument> ReportEngine::layout(Report &report, QString *error)
+{
+    return Layouter(report).run(error);
+}
+
+bool ReportEngine::paint(const ReportDocument &doc, QPagedPaintDevice *device, QString *error, int first,
+                         int last)
+{
+    const int pages = int(doc.pages.size());
+    if (last <= 0 || last > pages)
+        last = pages;
+    first = std::max(1, first);
+    QPainter p;
+    if (!p.begin(device)) {
+        if (error)
+            *error = QStringLiteral("Não foi possível iniciar a impressão.");
+        return false;
+    }
+    const double sx = device->logicalDpiX() / 1440.0;
+    const double sy = device->logicalDpiY() / 1440.0;
+    bool firstPainted = true;
+    for (int i = first; i <= last; ++i) {
+        if (!firstPainted && !device->newPage()) {
+            p.end();
+            if (error)
+                *error = QStringLiteral("Não foi possível passar à página %1.").arg(i);
+            return false;
+        }
+        firstPainted = false;
+        p.save();
+        p.scale(sx, sy);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        for (const ReportItem &item : doc.pages[i - 1].items)
+            paintItem(p, item, pages);
+        p.restore();
+    }
+    return p.end();
+}
+
+bool ReportEngine::exportPdf(const ReportDocument &doc, const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists()) {
+        if (error)
+            *error = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path);
+        return false;
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setTitle(doc.title);
+    writer.setCreator(Dialogs::programTitle());
+    writer.setPageLayout(QPageLayout(QPageSize(doc.paper), doc.orientation, QMarginsF(0, 0, 0, 0)));
+    QString why;
+    if (!paint(doc, &writer, &why)) {
+        if (error)
+            *error = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+Report::Outcome ReportEngine::preview(const ReportDocument &doc, QWidget *parent, QString *error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, doc);
+    QString failure;
+    Dialogs::preview(
+        &printer, doc.title,
+        [&doc, &failure](QPrinter *target) {
+            const auto [first, last] = pageRange(*target);
+            QString why;
+            if (!paint(doc, target, &why, first, last))
+                failure = why;
+        },
+        parent);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return Report::Outcome::Failed;
+    }
+    return Report::Outcome::Done;
+}
+
+Report::Outcome ReportEngine::print(const ReportDocument &doc, QWidget *parent, QString *error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, doc);
+    printer.setFromTo(1, int(doc.pages.size()));
+    if (!Dialogs::printDialog(&printer, parent))
+        return Report::Outcome::Cancelled;
+    const auto [first, last] = pageRange(printer);
+    QString why;
+    if (!paint(doc, &printer, &why, first, last)) {
+        if (error)
+            *error = why;
+        return Report::Outcome::Failed;
+    }
+    return Report::Outcome::Done;
+}

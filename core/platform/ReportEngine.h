@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/platform/Report.h"
+#include "core/platform/ReportDocument.h"
+
+#include <QString>
+
+#include <optional>
+
+class QFont;
+class QPagedPaintDevice;
+class QWidget;
+
+// Lays reports out into pages and paints the pages on a printer, a
+// preview or a PDF file.
+class ReportEngine
+{
+public:
+    static std::optional<ReportDocument> layout(Report &report, QString *error = nullptr);
+
+    // Paints pages `first` to `last` (1-based, 0 = to the end) on a device
+    // whose page is already set to the document's sheet, origin at the
+    // sheet's corner.
+    static bool paint(const ReportDocument &doc, QPagedPaintDevice *device, QString *error = nullptr,
+                      int first = 1, int last = 0);
+
+    static bool exportPdf(const ReportDocument &doc, const QString &path, QString *error = nullptr);
+    static Report::Outcome preview(const ReportDocument &doc, QWidget *parent = nullptr, QString *error = nullptr);
+    static Report::Outcome print(const ReportDocument &doc, QWidget *parent = nullptr, QString *error = nullptr);
+
+    // The font of a report text, sized in twips.
+    static QFont font(const ReportFont &f);
+    // Space between a text and the sides of its element, in twips.
+    static constexpr int TextPaddingX = 45;
+    static constexpr int TextPaddingY = 15;
+};
