@@ -532,7 +532,10 @@ private:
             const QRectF br = fm.boundingRect(QRectF(0, 0, w, 1e7),
                                               int((e.align & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap),
                                               states[qsizetype(i)].text);
-            const double h = std::ceil(br.height()) + 2 * ReportEngine::TextPaddingY;
+            // Each line beyond the first adds its height to the designed
+            // height, so a grown row keeps the margins of a one-line row.
+            const double h = std::max(std::ceil(br.height()) + 2 * ReportEngine::TextPaddingY,
+                                      e.rect.height() + std::ceil(br.height() - fm.height()));
             if (h > e.rect.height() + Slack) {
                 const int bottom = e.rect.y() + e.rect.height();
                 growth[bottom] = std::max(growth[bottom], h - e.rect.height());
@@ -587,8 +590,12 @@ void paintItem(QPainter &p, const ReportItem &item, int pages)
             p.drawText(r, int(item.align | Qt::TextWordWrap), text);
             p.restore();
         } else {
+            // A text a little too long for its padded box may use the
+            // padding; only a longer one is cut with an ellipsis.
             const QFontMetricsF fm(f);
-            p.drawText(r, int(item.align | Qt::TextSingleLine), fm.elidedText(text, Qt::ElideRight, r.width()));
+            const double need = fm.horizontalAdvance(text);
+            const QRectF box = need > r.width() ? QRectF(item.rect.left(), r.top(), item.rect.width(), r.height()) : r;
+            p.drawText(box, int(item.align | Qt::TextSingleLine), fm.elidedText(text, Qt::ElideRight, box.width()));
         }
         return;
     }

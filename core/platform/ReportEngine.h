@@ -32,5 +32,5 @@ public:
     static QFont font(const ReportFont &f);
     // Space between a text and the sides of its element, in twips.
     static constexpr int TextPaddingX = 45;
-    static constexpr int TextPaddingY = 15;
+    static constexpr int TextPaddingY = 25;
 };

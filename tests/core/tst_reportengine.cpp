@@ -163,8 +163,6 @@ private slots:
             total += 1000 + i;
         QVERIFY(PdfTools::text(pdf("ledger"), pages).contains(QRegularExpression("TOTAL GERAL\\s+" + QRegularExpression::escape(money(total)))));
         QCOMPARE(PdfTools::pageSize(pdf("ledger")), QStringLiteral("595 x 842 pts (A4)"));
-        if (qEnvironmentVariableIsSet("REPORT_KEEP"))
-            QFile::copy(pdf("ledger"), qEnvironmentVariable("REPORT_KEEP") + "/ledger.pdf");
     }
 
     // Groups nest; their headers show the group's first row, their footers

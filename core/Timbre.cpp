@@ -1,0 +1,30 @@
+#include "core/Timbre.h"
+
+#include "core/ProgramFolder.h"
+
+#include <QImageReader>
+
+namespace Timbre {
+
+QString arquivoBrasao()
+{
+    return ProgramFolder::file(QStringLiteral("brasao.png"));
+}
+
+QImage brasao()
+{
+    // Read by content, so a JPEG or BMP saved under the name also serves.
+    QImageReader reader(arquivoBrasao());
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        image = QImage(QStringLiteral(":/programfolder/brasao.png"));
+    return image;
+}
+
+QString estado()
+{
+    return QStringLiteral("ESTADO DE MINAS GERAIS");
+}
+
+} // namespace Timbre
