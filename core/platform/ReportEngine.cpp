@@ -181,8 +181,12 @@ private:
             r.row = row;
             for (int level = 0; level < levels; ++level) {
                 if (r.groupStart[level][row] == row) {
-                    const double next = level + 1 < levels ? groups[size_t(level) + 1].header.height
-                                                           : r.rep.detail.height;
+                    // Kept on the page with the inner headers and the first row.
+                    double next = r.rep.detail.visible ? r.rep.detail.height : 0;
+                    for (int inner = level + 1; inner < levels; ++inner) {
+                        if (groups[size_t(inner)].header.visible)
+                            next += groups[size_t(inner)].header.height;
+                    }
                     emitBand(r, groups[size_t(level)].header, Role::GroupHeader, row, level, next);
                 }
             }

@@ -460,6 +460,41 @@ private slots:
             QCOMPARE(two[1], lastOfOne.section(u' ', -1));
         }
     }
+
+    // The report header prints once, above the first page header; the
+    // report footer once, after the last row; a group header that would
+    // end a page goes to the next one with its first row.
+    void bandOrderOnThePages()
+    {
+        Report r("Ordem");
+        r.margins = QMargins(850, 700, 850, 700);
+        r.data = ReportData({"GRUPO", "N"});
+        for (int i = 1; i <= 28; ++i)
+            r.data.addRow({"A", i});
+        for (int i = 1; i <= 3; ++i)
+            r.data.addRow({"B", i});
+        r.reportHeader.height = 300;
+        r.reportHeader.addLabel("RH", QRect(0, 0, 5000, 300), "CABEÇALHO DO RELATÓRIO");
+        r.pageHeader.height = 300;
+        r.pageHeader.addLabel("PH", QRect(0, 0, 5000, 300), "CABEÇALHO DA PÁGINA");
+        ReportGroup &g = r.addGroup("Grupo", "GRUPO");
+        g.header.height = 300;
+        g.header.addField("G", QRect(0, 0, 5000, 300), "GRUPO");
+        r.detail.height = 500;
+        r.detail.addField("N", QRect(300, 0, 2000, 300), "N");
+        r.reportFooter.height = 300;
+        r.reportFooter.addLabel("RF", QRect(0, 0, 5000, 300), "RODAPÉ DO RELATÓRIO");
+        // 15438 twips between the margins: the two headers, the header of
+        // A and its 28 rows leave 538 twips, room for the header of B but
+        // not for its first row.
+        QVERIFY(r.exportPdf(pdf("order")));
+        QCOMPARE(PdfTools::pageCount(pdf("order")), 2);
+        const QStringList one = PdfTools::lines(pdf("order"), 1);
+        const QStringList two = PdfTools::lines(pdf("order"), 2);
+        QCOMPARE(one.mid(0, 3), QStringList({"CABEÇALHO DO RELATÓRIO", "CABEÇALHO DA PÁGINA", "A"}));
+        QCOMPARE(one.last(), QStringLiteral("28"));
+        QCOMPARE(two, QStringList({"CABEÇALHO DA PÁGINA", "B", "1", "2", "3", "RODAPÉ DO RELATÓRIO"}));
+    }
 };
 
 QTEST_MAIN(TstReportEngine)
