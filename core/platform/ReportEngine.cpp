@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -642,14 +643,6 @@ void preparePrinter(QPrinter &printer, const ReportDocument &doc)
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-// The pages the print dialog asked for.
-std::pair<int, int> pageRange(const QPrinter &printer)
-{
-    if (printer.printRange() == QPrinter::PageRange)
-        return {std::max(1, printer.fromPage()), printer.toPage()};
-    return {1, 0};
-}
-
 } // namespace
 
 QFont ReportEngine::font(const ReportFont &f)
@@ -668,13 +661,10 @@ std::optional<ReportDocument> ReportEngine::layout(Report &report, QString *erro
     return Layouter(report).run(error);
 }
 
-bool ReportEngine::paint(const ReportDocument &doc, QPagedPaintDevice *device, QString *error, int first,
-                         int last)
+bool ReportEngine::paint(const ReportDocument &doc, QPagedPaintDevice *device, QString *error)
 {
     const int pages = int(doc.pages.size());
-    if (last <= 0 || last > pages)
-        last = pages;
-    first = std::max(1, first);
+    const QPageRanges ranges = device->pageRanges();
     QPainter p;
     if (!p.begin(device)) {
         if (error)
@@ -683,15 +673,17 @@ bool ReportEngine::paint(const ReportDocument &doc, QPagedPaintDevice *device, Q
     }
     const double sx = device->logicalDpiX() / 1440.0;
     const double sy = device->logicalDpiY() / 1440.0;
-    bool firstPainted = true;
-    for (int i = first; i <= last; ++i) {
-        if (!firstPainted && !device->newPage()) {
+    bool first = true;
+    for (int i = 1; i <= pages; ++i) {
+        if (!ranges.isEmpty() && !ranges.contains(i))
+            continue;
+        if (!first && !device->newPage()) {
             p.end();
             if (error)
                 *error = QStringLiteral("Não foi possível passar à página %1.").arg(i);
             return false;
         }
-        firstPainted = false;
+        first = false;
         p.save();
         p.scale(sx, sy);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -733,9 +725,8 @@ Report::Outcome ReportEngine::preview(const ReportDocument &doc, QWidget *parent
     Dialogs::preview(
         &printer, doc.title,
         [&doc, &failure](QPrinter *target) {
-            const auto [first, last] = pageRange(*target);
             QString why;
-            if (!paint(doc, target, &why, first, last))
+            if (!paint(doc, target, &why))
                 failure = why;
         },
         parent);
@@ -751,12 +742,10 @@ Report::Outcome ReportEngine::print(const ReportDocument &doc, QWidget *parent, 
 {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, doc);
-    printer.setFromTo(1, int(doc.pages.size()));
     if (!Dialogs::printDialog(&printer, parent))
         return Report::Outcome::Cancelled;
-    const auto [first, last] = pageRange(printer);
     QString why;
-    if (!paint(doc, &printer, &why, first, last)) {
+    if (!paint(doc, &printer, &why)) {
         if (error)
             *error = why;
         return Report::Outcome::Failed;

@@ -18,11 +18,10 @@ class ReportEngine
 public:
     static std::optional<ReportDocument> layout(Report &report, QString *error = nullptr);
 
-    // Paints pages `first` to `last` (1-based, 0 = to the end) on a device
-    // whose page is already set to the document's sheet, origin at the
-    // sheet's corner.
-    static bool paint(const ReportDocument &doc, QPagedPaintDevice *device, QString *error = nullptr,
-                      int first = 1, int last = 0);
+    // Paints the pages on a device whose page is already set to the
+    // document's sheet, origin at the sheet's corner: the pages the
+    // device's page ranges name (a print dialog's choice), or every page.
+    static bool paint(const ReportDocument &doc, QPagedPaintDevice *device, QString *error = nullptr);
 
     static bool exportPdf(const ReportDocument &doc, const QString &path, QString *error = nullptr);
     static Report::Outcome preview(const ReportDocument &doc, QWidget *parent = nullptr, QString *error = nullptr);

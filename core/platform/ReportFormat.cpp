@@ -30,7 +30,7 @@ bool isIntegral(const QVariant &v)
 
 std::optional<Money> toMoney(const QVariant &v)
 {
-    if (v.canConvert<Money>() && v.typeId() == qMetaTypeId<Money>())
+    if (v.typeId() == qMetaTypeId<Money>())
         return v.value<Money>();
     if (isIntegral(v))
         return Money::fromUnits(v.toLongLong());

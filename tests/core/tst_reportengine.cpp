@@ -1,6 +1,7 @@
 #include "core/platform/Money.h"
 #include "core/platform/Report.h"
 #include "core/platform/ReportContext.h"
+#include "core/platform/ReportEngine.h"
 #include "core/platform/ReportFormat.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
@@ -8,7 +9,9 @@
 #include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QPageRanges>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -494,6 +497,24 @@ private slots:
         QCOMPARE(one.mid(0, 3), QStringList({"CABEÇALHO DO RELATÓRIO", "CABEÇALHO DA PÁGINA", "A"}));
         QCOMPARE(one.last(), QStringLiteral("28"));
         QCOMPARE(two, QStringList({"CABEÇALHO DA PÁGINA", "B", "1", "2", "3", "RODAPÉ DO RELATÓRIO"}));
+    }
+
+    // Pages chosen in the print dialog: only those print, numbered as in
+    // the whole document.
+    void pageRangesPrintTheirPagesOnly()
+    {
+        auto r = ledger(expenseLines(120));
+        const std::optional<ReportDocument> doc = r->layout();
+        QVERIFY(doc);
+        QCOMPARE(doc->pages.size(), 3);
+        QPdfWriter writer(pdf("range"));
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPageRanges ranges;
+        ranges.addPage(2);
+        writer.setPageRanges(ranges);
+        QVERIFY(ReportEngine::paint(*doc, &writer));
+        QCOMPARE(PdfTools::pageCount(pdf("range")), 1);
+        QCOMPARE(PdfTools::lines(pdf("range")).last().simplified(), QStringLiteral("Pag: 2 de 3"));
     }
 };
 
