@@ -118,6 +118,8 @@ void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &c
             dado = QVariant::fromValue<qint64>(chave.toLongLong());
         combo->addItem(texto(q.value(iTexto)), dado);
     }
+    // A newly filled box offers its items without choosing one.
+    combo->setCurrentIndex(-1);
 }
 
 void Carrega_Combo(QComboBox *combo, const QString &sql, const QVariantList &valores)
@@ -133,6 +135,7 @@ void Carrega_Combo(QComboBox *combo, const QString &sql, const QVariantList &val
     }
     while (q.next())
         combo->addItem(texto(q.value(0)));
+    combo->setCurrentIndex(-1);
 }
 
 void Ordena_Lista(ListView *lista, int coluna)

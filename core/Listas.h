@@ -30,13 +30,14 @@ qint64 Consulta_Valor(QWidget *alvo, const QString &sql, const QVariantList &val
 //  modo 0: every row of `tabela`, ordered by `colunaTexto` (Portuguese order);
 //  modo 1: the rows of `tabela` with ATIVO = 1, in the table's order;
 //  modo 2: `tabela` is the whole statement, run with `valores` bound.
-// A row whose key is NULL gets no item data. A failure shows the error box
+// A row whose key is NULL gets no item data. The box is left with no item
+// chosen (the user picks one). A failure shows the error box
 // ("Carrega_Controles"); the items added before it stay.
 void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &colunaTexto,
                        const QString &colunaChave, int modo, const QVariantList &valores = {});
 
 // Fills a combo box with the first column of the statement's rows, texts
-// only. A single name (no blank) is read as a saved query: "Sel_Uf".
+// only, none chosen. A single name (no blank) is read as a saved query: "Sel_Uf".
 // A failure shows the error box ("Carrega_Combo").
 void Carrega_Combo(QComboBox *combo, const QString &sql, const QVariantList &valores = {});
 

@@ -138,6 +138,7 @@ private slots:
         Carrega_Controles(&combo, source, textColumn, keyColumn, mode, values);
         QCOMPARE(texts(combo), expectedTexts);
         QCOMPARE(keys(combo), expectedKeys);
+        QCOMPARE(combo.currentIndex(), -1);
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
@@ -189,6 +190,7 @@ private slots:
         QComboBox combo;
         Carrega_Combo(&combo, "Sel_Uf");
         QCOMPARE(texts(combo), QStringList({"GO", "MG", "SP"}));
+        QCOMPARE(combo.currentIndex(), -1);
         QCOMPARE(combo.itemData(0), QVariant());
         Carrega_Combo(&combo, "SELECT nome FROM Cidades WHERE uf = ? ORDER BY nome COLLATE PTBR", {"MG"});
         QCOMPARE(texts(combo), QStringList({"Araxá", "Uberaba"}));

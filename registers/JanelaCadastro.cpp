@@ -1,0 +1,517 @@
+#include "registers/JanelaCadastro.h"
+
+#include "core/Janelas.h"
+#include "core/Listas.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString AutNum = QStringLiteral("Aut.Num.");
+
+QPushButton *botao(const QString &nome, const QString &texto, QWidget *pai)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setMinimumWidth(90);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+CampoJanela CampoJanela::de(Tipo tipo, const QString &nome, const QString &rotulo, const QString &campo)
+{
+    CampoJanela c;
+    c.tipo = tipo;
+    c.nome = nome;
+    c.rotulo = rotulo;
+    c.campo = campo;
+    return c;
+}
+
+JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_registro(registro)
+    , m_config(std::move(config))
+{
+    setObjectName(m_config.nome);
+    setWindowTitle(m_config.titulo);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(m_config.tamanho);
+
+    auto *raiz = new QVBoxLayout(this);
+    m_tab = new QTabWidget(this);
+    m_tab->setObjectName(QStringLiteral("SSTab"));
+    raiz->addWidget(m_tab, 1);
+
+    // Page 0: the list with its search.
+    auto *consulta = new QWidget;
+    consulta->setObjectName(QStringLiteral("Consulta"));
+    auto *vc = new QVBoxLayout(consulta);
+    auto *linhaPesquisa = new QHBoxLayout;
+    linhaPesquisa->addWidget(new QLabel(m_config.rotuloPesquisa, consulta));
+    m_pesquisa = new QLineEdit(consulta);
+    m_pesquisa->setObjectName(QStringLiteral("txtpesquisa"));
+    linhaPesquisa->addWidget(m_pesquisa, 1);
+    auto *procura = botao(QStringLiteral("cmdProcura"), QStringLiteral("Procurar"), consulta);
+    linhaPesquisa->addWidget(procura);
+    vc->addLayout(linhaPesquisa);
+    m_lista = new ListView(consulta);
+    m_lista->setObjectName(QStringLiteral("ListView1"));
+    m_registro.PreparaLista(m_lista);
+    vc->addWidget(m_lista, 1);
+    auto *botoesConsulta = new QHBoxLayout;
+    botoesConsulta->addStretch(1);
+    auto *incluir = botao(m_config.nomeIncluir, QStringLiteral("Incluir"), consulta);
+    auto *alterar = botao(m_config.nomeAlterar, QStringLiteral("Alterar"), consulta);
+    botoesConsulta->addWidget(incluir);
+    botoesConsulta->addWidget(alterar);
+    if (!m_config.nomeClonar.isEmpty()) {
+        auto *clonar = botao(m_config.nomeClonar, QStringLiteral("Clonar"), consulta);
+        botoesConsulta->addWidget(clonar);
+        connect(clonar, &QPushButton::clicked, this, &JanelaCadastro::clonar);
+    }
+    vc->addLayout(botoesConsulta);
+    m_tab->addTab(consulta, QStringLiteral("Consulta"));
+
+    // Page 1: the record.
+    auto *cadastro = new QWidget;
+    cadastro->setObjectName(QStringLiteral("Cadastro"));
+    auto *vr = new QVBoxLayout(cadastro);
+    auto *frame = new QGroupBox(cadastro);
+    frame->setObjectName(m_config.nomeFrame);
+    auto *grade = new QGridLayout(frame);
+    grade->setHorizontalSpacing(12);
+    grade->setVerticalSpacing(8);
+    bool crescem = false;
+    for (const CampoJanela &c : m_config.campos) {
+        QWidget *bloco = criaCampo(c);
+        grade->addWidget(bloco, c.linha, c.coluna, 1, c.largura);
+        if (c.tipo == CampoJanela::Tipo::Multilinha) {
+            grade->setRowStretch(c.linha, 1);
+            crescem = true;
+        }
+    }
+    if (!crescem)
+        grade->setRowStretch(grade->rowCount(), 1);
+    for (int i = 0; i < m_config.estiramento.size(); ++i)
+        grade->setColumnStretch(i, m_config.estiramento[i]);
+    vr->addWidget(frame, 1);
+    auto *legenda = new QLabel(QStringLiteral("( * ) Campos de preenchimento obrigatórios"), cadastro);
+    vr->addWidget(legenda);
+    auto *botoesCadastro = new QHBoxLayout;
+    botoesCadastro->addStretch(1);
+    auto *gravar = botao(m_config.nomeGravar, QStringLiteral("Gravar"), cadastro);
+    auto *cancelar = botao(m_config.nomeCancelar, m_config.textoCancelar, cadastro);
+    botoesCadastro->addWidget(gravar);
+    botoesCadastro->addWidget(cancelar);
+    vr->addLayout(botoesCadastro);
+    m_tab->addTab(cadastro, QStringLiteral("Cadastro"));
+
+    // Outside the pages.
+    auto *frame2 = new QFrame(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto *h2 = new QHBoxLayout(frame2);
+    h2->setContentsMargins(0, 0, 0, 0);
+    h2->addStretch(1);
+    auto *sair = botao(m_config.nomeSair, QStringLiteral("Sair"), frame2);
+    h2->addWidget(sair);
+    raiz->addWidget(frame2);
+
+    // The list's pop-up menu.
+    m_menu = new QMenu(QStringLiteral("Opcoes"), this);
+    m_menu->setObjectName(QStringLiteral("mnuopcoes"));
+    QAction *excluir = m_menu->addAction(m_config.textoExcluir);
+    excluir->setObjectName(QStringLiteral("mnuexcluir"));
+
+    connect(procura, &QPushButton::clicked, this, &JanelaCadastro::procurar);
+    connect(m_pesquisa, &QLineEdit::returnPressed, this, &JanelaCadastro::procurar);
+    connect(incluir, &QPushButton::clicked, this, &JanelaCadastro::incluir);
+    connect(alterar, &QPushButton::clicked, this, &JanelaCadastro::alterar);
+    connect(cancelar, &QPushButton::clicked, this, &JanelaCadastro::cancelar);
+    connect(gravar, &QPushButton::clicked, this, &JanelaCadastro::gravar);
+    connect(sair, &QPushButton::clicked, this, &QWidget::close);
+    connect(excluir, &QAction::triggered, this, &JanelaCadastro::excluirItem);
+    connect(m_lista, &QTreeWidget::itemSelectionChanged, this, &JanelaCadastro::escolheLinha);
+    connect(m_lista, &QTreeWidget::itemClicked, this, &JanelaCadastro::escolheLinha);
+    connect(m_lista, &ListView::rightButtonReleased, this,
+            [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
+
+    // Opening: the list of every row; the record page is reached only
+    // through Incluir, Alterar or Clonar.
+    for (const CampoJanela &c : m_config.campos) {
+        if (c.tipo == CampoJanela::Tipo::ListaTexto && !c.fonteTabela.isEmpty())
+            Carrega_Controles(qobject_cast<QComboBox *>(m_campos.value(c.nome)), c.fonteTabela, c.fonteTexto,
+                              c.fonteChave, 0);
+    }
+    m_tab->setTabEnabled(1, false);
+    m_tab->setCurrentIndex(0);
+    recarrega(0);
+}
+
+JanelaCadastro::~JanelaCadastro() = default;
+
+QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
+{
+    auto *bloco = new QWidget;
+    auto *v = new QVBoxLayout(bloco);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    if (c.tipo != CampoJanela::Tipo::Marca) {
+        auto *titulo = new QHBoxLayout;
+        titulo->setSpacing(3);
+        titulo->addWidget(new QLabel(c.rotulo, bloco));
+        if (c.estrela) {
+            auto *estrela = new QLabel(QStringLiteral("*"), bloco);
+            estrela->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+            titulo->addWidget(estrela);
+        }
+        titulo->addStretch(1);
+        v->addLayout(titulo);
+    }
+
+    QWidget *controle = nullptr;
+    switch (c.tipo) {
+    case CampoJanela::Tipo::Chave: {
+        auto *e = new QLineEdit(bloco);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setMaximumWidth(110);
+        m_chaveBox = e;
+        controle = e;
+        break;
+    }
+    case CampoJanela::Tipo::Texto:
+    case CampoJanela::Tipo::Numero:
+    case CampoJanela::Tipo::Mascara: {
+        auto *e = new QLineEdit(bloco);
+        if (c.maximo > 0)
+            e->setMaxLength(c.maximo);
+        if (c.tipo == CampoJanela::Tipo::Numero)
+            e->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("\\d{0,%1}").arg(c.maximo > 0 ? c.maximo : 18)), e));
+        if (c.tipo == CampoJanela::Tipo::Mascara)
+            e->setInputMask(c.mascara);
+        controle = e;
+        break;
+    }
+    case CampoJanela::Tipo::Lista: {
+        auto *b = new QComboBox(bloco);
+        b->setEditable(false);
+        b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        b->setMinimumContentsLength(12);
+        controle = b;
+        break;
+    }
+    case CampoJanela::Tipo::ListaTexto: {
+        auto *b = new QComboBox(bloco);
+        b->setEditable(true);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        b->setCompleter(nullptr);
+        // Typed keys are discarded: the text comes from the items or the record.
+        b->lineEdit()->setReadOnly(true);
+        b->addItems(c.itens);
+        b->setCurrentIndex(-1);
+        b->setEditText(QString());
+        b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        b->setMinimumContentsLength(10);
+        controle = b;
+        break;
+    }
+    case CampoJanela::Tipo::Multilinha: {
+        auto *t = new QPlainTextEdit(bloco);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        t->setTabChangesFocus(true);
+        t->setMinimumHeight(90);
+        controle = t;
+        break;
+    }
+    case CampoJanela::Tipo::Marca:
+        v->addSpacing(bloco->fontMetrics().height() + 2);  // in line with the captioned fields
+        controle = new QCheckBox(c.rotulo, bloco);
+        break;
+    }
+    controle->setObjectName(c.nome);
+    if (c.obrigatorio)
+        Marca_Obrigatorio(controle);
+    if (c.desabilitado)
+        controle->setEnabled(false);
+    v->addWidget(controle);
+    m_campos.insert(c.nome, controle);
+    return bloco;
+}
+
+void JanelaCadastro::aviso(const QString &texto, int flags)
+{
+    Dialogs::message(texto, flags, QStringLiteral("Aviso"), this);
+}
+
+void JanelaCadastro::escolheLinha()
+{
+    ListItem *linha = m_lista->selectedRow();
+    if (linha && linha->hasKey())
+        m_chave = linha->key();
+    else
+        m_chave.reset();
+}
+
+void JanelaCadastro::recarrega(int modo)
+{
+    m_registro.Lista(m_lista, modo);
+    m_chave.reset();
+}
+
+void JanelaCadastro::recarregaListas()
+{
+    for (const CampoJanela &c : m_config.campos) {
+        if (c.tipo == CampoJanela::Tipo::Lista && !c.fonteTabela.isEmpty())
+            Carrega_Controles(qobject_cast<QComboBox *>(m_campos.value(c.nome)), c.fonteTabela, c.fonteTexto,
+                              c.fonteChave, 0);
+    }
+}
+
+void JanelaCadastro::focaCampo(const QString &nome)
+{
+    if (QWidget *w = m_campos.value(nome))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+bool JanelaCadastro::carregaRegistro(qint64 chave)
+{
+    switch (m_registro.Carrega(chave)) {
+    case Cadastro::Leitura::Lido:
+        return true;
+    case Cadastro::Leitura::NaoEncontrado:
+        // Deleted since the list was filled (in another window, perhaps).
+        Cadastro::AvisaNaoEncontrado(chave);
+        recarrega(0);
+        return false;
+    case Cadastro::Leitura::Falhou:
+        return false;
+    }
+    return false;
+}
+
+void JanelaCadastro::preencheCampos()
+{
+    for (const CampoJanela &c : m_config.campos) {
+        QWidget *w = m_campos.value(c.nome);
+        if (c.campo.isEmpty() || !w)
+            continue;
+        const QVariant v = m_registro.Valor(c.campo);
+        switch (c.tipo) {
+        case CampoJanela::Tipo::Chave:
+            break;
+        case CampoJanela::Tipo::Texto:
+        case CampoJanela::Tipo::Numero:
+        case CampoJanela::Tipo::Mascara:
+            static_cast<QLineEdit *>(w)->setText(v.toString());
+            break;
+        case CampoJanela::Tipo::Lista:
+            Seleciona_Chave(static_cast<QComboBox *>(w), v.toLongLong());
+            break;
+        case CampoJanela::Tipo::ListaTexto: {
+            auto *b = static_cast<QComboBox *>(w);
+            const int i = b->findText(v.toString(), Qt::MatchExactly);
+            b->setCurrentIndex(i);
+            if (i < 0)
+                b->setEditText(v.toString());
+            break;
+        }
+        case CampoJanela::Tipo::Multilinha:
+            static_cast<QPlainTextEdit *>(w)->setPlainText(v.toString());
+            break;
+        case CampoJanela::Tipo::Marca:
+            static_cast<QCheckBox *>(w)->setChecked(v.toBool());
+            break;
+        }
+    }
+}
+
+void JanelaCadastro::copiaCampos()
+{
+    for (const CampoJanela &c : m_config.campos) {
+        QWidget *w = m_campos.value(c.nome);
+        if (c.campo.isEmpty() || !w)
+            continue;
+        auto texto = [&c](const QString &t) { return c.apara ? t.trimmed() : t; };
+        QVariant v;
+        switch (c.tipo) {
+        case CampoJanela::Tipo::Chave:
+            continue;
+        case CampoJanela::Tipo::Texto:
+            v = texto(static_cast<QLineEdit *>(w)->text());
+            break;
+        case CampoJanela::Tipo::Numero:
+            v = QVariant::fromValue<qint64>(static_cast<QLineEdit *>(w)->text().trimmed().toLongLong());
+            break;
+        case CampoJanela::Tipo::Mascara:
+            v = Campo_Vazio(w) ? QString() : static_cast<QLineEdit *>(w)->text().trimmed();
+            break;
+        case CampoJanela::Tipo::Lista:
+            v = QVariant::fromValue<qint64>(Chave_Combo(static_cast<QComboBox *>(w)).value_or(0));
+            break;
+        case CampoJanela::Tipo::ListaTexto:
+            v = texto(static_cast<QComboBox *>(w)->currentText());
+            break;
+        case CampoJanela::Tipo::Multilinha:
+            v = texto(static_cast<QPlainTextEdit *>(w)->toPlainText());
+            break;
+        case CampoJanela::Tipo::Marca:
+            v = static_cast<QCheckBox *>(w)->isChecked();
+            break;
+        }
+        m_registro.DefineValor(c.campo, v);
+    }
+}
+
+bool JanelaCadastro::confereCampos()
+{
+    for (const CampoJanela &c : m_config.campos) {
+        auto *e = qobject_cast<QLineEdit *>(m_campos.value(c.nome));
+        if (!e)
+            continue;
+        bool ruim = false;
+        if (c.tipo == CampoJanela::Tipo::Numero) {
+            bool ok = false;
+            e->text().trimmed().toLongLong(&ok);
+            ruim = !ok;
+        } else if (c.tipo == CampoJanela::Tipo::Mascara) {
+            ruim = !Campo_Vazio(e) && !e->hasAcceptableInput();
+        }
+        if (ruim) {
+            aviso(c.aviso, Msg::Exclamation);
+            e->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JanelaCadastro::copiaPesquisa(const QString &texto, int &)
+{
+    m_registro.DefinePesquisa(texto);
+    return true;
+}
+
+void JanelaCadastro::incluir()
+{
+    Limpa_Controles(this);
+    if (m_chaveBox)
+        m_chaveBox->setText(AutNum);
+    m_modo = 1;
+    m_chaveEditada = 0;
+    recarregaListas();
+    preparaNovo();
+    Alterna_Tab(m_tab);
+    focaCampo(m_config.focoIncluir);
+}
+
+void JanelaCadastro::alterar()
+{
+    if (!m_chave) {
+        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
+        return;
+    }
+    const qint64 chave = *m_chave;
+    recarregaListas();
+    if (!carregaRegistro(chave))
+        return;
+    preencheCampos();
+    if (m_chaveBox)
+        m_chaveBox->setText(Fmt::zeros(chave, 4));
+    m_modo = 2;
+    m_chaveEditada = chave;
+    Alterna_Tab(m_tab);
+    focaCampo(m_config.focoAlterar);
+}
+
+void JanelaCadastro::clonar()
+{
+    if (!m_chave) {
+        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
+        return;
+    }
+    const qint64 chave = *m_chave;
+    Limpa_Controles(this);
+    recarregaListas();
+    if (!carregaRegistro(chave))
+        return;
+    preencheCampos();
+    if (m_chaveBox)
+        m_chaveBox->setText(AutNum);
+    m_modo = 1;
+    m_chaveEditada = 0;
+    Alterna_Tab(m_tab);
+    focaCampo(m_config.focoIncluir);
+}
+
+void JanelaCadastro::cancelar()
+{
+    Alterna_Tab(m_tab);
+}
+
+bool JanelaCadastro::Salvar()
+{
+    if (Verifica_Campos(this)) {
+        aviso(m_config.avisoObrigatorio, Msg::Exclamation);
+        return false;
+    }
+    if (!confereCampos())
+        return false;
+    if (m_chaveBox && m_chaveBox->text() == AutNum)
+        m_chaveBox->setText(QStringLiteral("0"));
+    copiaCampos();
+    m_registro.DefineChave(m_modo == 2 ? m_chaveEditada : 0);
+    if (!m_registro.Grava(m_modo))
+        return false;
+    Alterna_Tab(m_tab);
+    return true;
+}
+
+void JanelaCadastro::gravar()
+{
+    if (Salvar())
+        recarrega(0);
+}
+
+void JanelaCadastro::procurar()
+{
+    int modo = 1;
+    if (!copiaPesquisa(m_pesquisa->text(), modo))
+        return;
+    recarrega(modo);
+}
+
+void JanelaCadastro::excluirItem()
+{
+    if (!m_chave) {
+        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
+        return;
+    }
+    const qint64 chave = *m_chave;
+    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item?") + QStringLiteral(" - ")
+                             + Fmt::zeros(chave, 4),
+                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"), this)
+        != Msg::Yes)
+        return;
+    m_registro.DefineChave(chave);
+    m_registro.Exclui();
+    recarrega(0);
+}

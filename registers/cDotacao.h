@@ -1,0 +1,24 @@
+#pragma once
+
+#include "registers/Cadastro.h"
+
+// A budget allocation ("dotação") of an advance type for one year, table Dotacao.
+class cDotacao : public Cadastro
+{
+public:
+    cDotacao();
+
+    qint64 Dotacao = 0;  // DOTACAO, the budget line; also the number searched by the list's mode 1
+    qint64 Tipo = 0;     // IDTIPO (Tipos.SEQUENCIA)
+    qint64 Orgao = 0;    // IDORGAO, the body of the type
+    qint64 Ordem = 0;    // ID, the key
+    qint64 Ano = 0;      // ANO
+    QString Descricao;   // DESCRICAO
+
+    bool Save_Dotacao(int op) { return Grava(op); }
+    bool Del_Dotacao() { return Exclui(); }
+    // Over the saved query Sel_Dotacao; mode 1: the allocations whose number equals Dotacao.
+    bool Lista_Dotacao(ListView *lista, int modo) { return Lista(lista, modo); }
+};
+
+cDotacao &gDotacao();

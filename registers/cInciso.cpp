@@ -1,0 +1,54 @@
+#include "registers/cInciso.h"
+
+#include "core/AppContext.h"
+
+namespace {
+
+DescricaoCadastro descricao()
+{
+    DescricaoCadastro d;
+    d.tabela = QStringLiteral("Inciso");
+    d.chave = QStringLiteral("ID");
+    d.selectLista = QStringLiteral(
+        "SELECT Inciso.ID AS ID, Inciso.TIPO AS TIPO, Tipos.TIPO AS NOMETIPO, Inciso.DESCRICAO AS DESCRICAO, "
+        "Inciso.CATEGORIA AS CATEGORIA, Inciso.PRAZO AS PRAZO, Inciso.ATIVO AS ATIVO "
+        "FROM Tipos INNER JOIN Inciso ON Tipos.SEQUENCIA = Inciso.TIPO");
+    d.pesquisa = DescricaoCadastro::Pesquisa::Nenhuma;
+    d.ordemLista = QStringLiteral("Inciso.ID");
+    d.colunas = {
+        ColunaLista::chave(QStringLiteral("SEQ"), 60, QStringLiteral("ID")),
+        ColunaLista::referencia(QStringLiteral("TIPO"), 170, QStringLiteral("TIPO"), QStringLiteral("NOMETIPO"), 3),
+        ColunaLista::texto(QStringLiteral("DESCRIÇÃO"), 330, QStringLiteral("DESCRICAO")),
+        ColunaLista::texto(QStringLiteral("CATEGORIA"), 130, QStringLiteral("CATEGORIA")),
+        ColunaLista::numero(QStringLiteral("DIAS"), 50, QStringLiteral("PRAZO")),
+    };
+    d.colunaAtivo = QStringLiteral("ATIVO");
+    return d;
+}
+
+} // namespace
+
+cInciso::cInciso()
+    : Cadastro(descricao())
+{
+    LigaChave(&ID);
+    Liga(QStringLiteral("TIPO"), &Tipo);
+    Liga(QStringLiteral("DESCRICAO"), &Descricao);
+    Liga(QStringLiteral("CATEGORIA"), &Categoria);
+    Liga(QStringLiteral("PRAZO"), &Prazo);
+    Liga(QStringLiteral("ATIVO"), &Ativo);
+}
+
+bool cInciso::Carrega_lista()
+{
+    const qint64 chave = ID;
+    const Leitura r = Carrega(chave, QStringLiteral("CarregaList"));
+    if (r == Leitura::NaoEncontrado)
+        AvisaNaoEncontrado(chave);
+    return r == Leitura::Lido;
+}
+
+cInciso &gInciso()
+{
+    return AppContext::instance<cInciso>();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "registers/Cadastro.h"
+
+// A legal clause ("inciso") of an advance type, table Inciso.
+class cInciso : public Cadastro
+{
+public:
+    cInciso();
+
+    qint64 ID = 0;      // ID, the key
+    qint64 Tipo = 0;    // TIPO (Tipos.SEQUENCIA)
+    QString Descricao;  // DESCRICAO
+    qint64 Prazo = 0;   // PRAZO, days
+    QString Categoria;  // CATEGORIA
+    bool Ativo = false;  // ATIVO
+
+    // True when the clause was stored.
+    bool Save_inciso(int op) { return Grava(op); }
+    bool Del_inciso() { return Exclui(); }
+    // Every clause whose type exists; there is no search.
+    bool Lista_Inciso(ListView *lista) { return Lista(lista, 0); }
+    // Loads the clause whose key is ID; false (members emptied, the user
+    // told) when there is none.
+    bool Carrega_lista();
+};
+
+cInciso &gInciso();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "registers/Cadastro.h"
+
+// A government body ("secretaria"), table Orgao.
+class cOrgao : public Cadastro
+{
+public:
+    cOrgao();
+
+    qint64 ID = 0;   // IDORGAO
+    QString Orgao;   // ORGAO; also the search text of the list's mode 1
+
+    bool Save_Orgao(int op) { return Grava(op); }
+    bool Del_Orgao() { return Exclui(); }
+    bool Lista_Orgao(ListView *lista, int modo) { return Lista(lista, modo); }
+    // Loads the body with that key; false (members emptied, the user told)
+    // when there is none.
+    bool Envia_dados(qint64 id);
+};
+
+cOrgao &gOrgao();

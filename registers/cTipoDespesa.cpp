@@ -1,0 +1,36 @@
+#include "registers/cTipoDespesa.h"
+
+#include "core/AppContext.h"
+
+namespace {
+
+DescricaoCadastro descricao()
+{
+    DescricaoCadastro d;
+    d.tabela = QStringLiteral("Finalidade");
+    d.chave = QStringLiteral("ID");
+    d.selectLista = QStringLiteral("SELECT Finalidade.ID AS ID, Finalidade.FINALIDADE AS FINALIDADE FROM Finalidade");
+    d.pesquisa = DescricaoCadastro::Pesquisa::Contem;
+    d.colunaPesquisa = QStringLiteral("Finalidade.FINALIDADE");
+    d.ordemLista = QStringLiteral("Finalidade.ID");
+    d.colunas = {
+        ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("ID")),
+        ColunaLista::texto(QStringLiteral("FINALIDADE"), 300, QStringLiteral("FINALIDADE")),
+    };
+    return d;
+}
+
+} // namespace
+
+cTipoDespesa::cTipoDespesa()
+    : Cadastro(descricao())
+{
+    LigaChave(&ID);
+    Liga(QStringLiteral("FINALIDADE"), &Finalidade);
+    LigaPesquisa(&Finalidade);
+}
+
+cTipoDespesa &gTipoDespesa()
+{
+    return AppContext::instance<cTipoDespesa>();
+}

@@ -1,0 +1,57 @@
+#include "registers/cTipos.h"
+
+#include "core/AppContext.h"
+
+namespace {
+
+DescricaoCadastro descricao()
+{
+    DescricaoCadastro d;
+    d.tabela = QStringLiteral("Tipos");
+    d.chave = QStringLiteral("SEQUENCIA");
+    d.selectLista = QStringLiteral(
+        "SELECT Tipos.SEQUENCIA AS SEQUENCIA, Orgao.IDORGAO AS IDORGAO, Orgao.ORGAO AS ORGAO, Tipos.TIPO AS TIPO, "
+        "Tipos.ELEMENTO AS ELEMENTO, Tipos.PRAZO AS PRAZO, Tipos.ATIVO AS ATIVO "
+        "FROM Orgao INNER JOIN Tipos ON Orgao.IDORGAO = Tipos.IDORGAO");
+    d.pesquisa = DescricaoCadastro::Pesquisa::Contem;
+    d.colunaPesquisa = QStringLiteral("Orgao.ORGAO");
+    d.ordemLista = QStringLiteral("Tipos.SEQUENCIA");
+    d.colunas = {
+        ColunaLista::chave(QStringLiteral("ITEM"), 60, QStringLiteral("SEQUENCIA")),
+        ColunaLista::referencia(QStringLiteral("SECRETARIA"), 230, QStringLiteral("IDORGAO"), QStringLiteral("ORGAO"), 2),
+        ColunaLista::texto(QStringLiteral("TIPO"), 150, QStringLiteral("TIPO")),
+        ColunaLista::texto(QStringLiteral("ELEMENTO"), 260, QStringLiteral("ELEMENTO")),
+        ColunaLista::texto(QStringLiteral("PRAZO"), 70, QStringLiteral("PRAZO")),
+    };
+    d.colunaAtivo = QStringLiteral("ATIVO");
+    return d;
+}
+
+} // namespace
+
+cTipos::cTipos()
+    : Cadastro(descricao())
+{
+    LigaChave(&Sequencia);
+    Liga(QStringLiteral("IDORGAO"), &Orgao);
+    Liga(QStringLiteral("TIPO"), &Tipo);
+    Liga(QStringLiteral("ELEMENTO"), &Elemento);
+    Liga(QStringLiteral("LEI"), &Lei);
+    Liga(QStringLiteral("MATERIAIS"), &Materiais);
+    Liga(QStringLiteral("PRAZO"), &Prazo);
+    Liga(QStringLiteral("ATIVO"), &Ativo);
+    LigaPesquisa(&Secretaria);
+}
+
+bool cTipos::Envia_dados(qint64 seq)
+{
+    const Leitura r = Carrega(seq);
+    if (r == Leitura::NaoEncontrado)
+        AvisaNaoEncontrado(seq);
+    return r == Leitura::Lido;
+}
+
+cTipos &gTipos()
+{
+    return AppContext::instance<cTipos>();
+}

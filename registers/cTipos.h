@@ -1,0 +1,31 @@
+#pragma once
+
+#include "registers/Cadastro.h"
+
+// An advance type of a body, table Tipos: purpose, budget element, legal
+// basis, materials and the accounting deadline. The advance window shares
+// the one instance gTipos: Envia_dados(key), then read Prazo ("30 dias").
+class cTipos : public Cadastro
+{
+public:
+    cTipos();
+
+    QString Secretaria;  // not stored: the search text of the list's mode 1 (part of a body's name)
+    bool Ativo = false;  // ATIVO
+    QString Prazo;       // PRAZO, "05 dias"
+    QString Materiais;   // MATERIAIS
+    QString Lei;         // LEI
+    QString Elemento;    // ELEMENTO
+    qint64 Orgao = 0;    // IDORGAO
+    qint64 Sequencia = 0;  // SEQUENCIA, the key
+    QString Tipo;        // TIPO, a copy of an expense purpose's text
+
+    bool Save_tipos(int op) { return Grava(op); }
+    bool Del_tipos() { return Exclui(); }
+    bool Lista_Tipos(ListView *lista, int modo) { return Lista(lista, modo); }
+    // Loads the type with that key. With no such row the stored members are
+    // emptied (Prazo too), the user is told and false returned.
+    bool Envia_dados(qint64 seq);
+};
+
+cTipos &gTipos();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "registers/Cadastro.h"
+
+// A responsible servant who takes advances, table Tomador. The requisition
+// windows share the one instance gTomador with the register window: set
+// Ordem, call CarregaList, read RG, CPF and Cargo.
+class cTomador : public Cadastro
+{
+public:
+    cTomador();
+
+    qint64 Ordem = 0;  // ID, the key
+    QString Nome;      // NOME1; also the search text of the list's mode 1
+    QString RG;        // RG1
+    QString CPF;       // CPF1, "000.000.000-00"
+    QString Cargo;     // CARGO
+    bool Ativo = false;  // ATIVO
+
+    // Loads the servant whose key is Ordem. With no such row every member
+    // but Ordem is emptied, the user is told and false returned.
+    bool CarregaList();
+    bool Save_Tomador(int op) { return Grava(op); }
+    bool Del_Tomador() { return Exclui(); }
+    bool Lista_Tomador(ListView *lista, int modo) { return Lista(lista, modo); }
+};
+
+cTomador &gTomador();

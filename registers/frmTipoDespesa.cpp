@@ -1,0 +1,32 @@
+#include "registers/frmTipoDespesa.h"
+
+#include "registers/cTipoDespesa.h"
+
+namespace {
+
+ConfigJanela configuracao()
+{
+    using T = CampoJanela::Tipo;
+    ConfigJanela c;
+    c.nome = QStringLiteral("frmTipoDespesa");
+    c.titulo = QStringLiteral("Tipos de Adiantamentos");
+    c.rotuloPesquisa = QStringLiteral("Pesquisar por Finalidade:");
+    // The purpose is saved as typed, blanks included, and is not required.
+    c.campos = {
+        CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).em(0, 0),
+        CampoJanela::de(T::Texto, QStringLiteral("txtFinalidade"), QStringLiteral("Finalidade"),
+                        QStringLiteral("FINALIDADE"))
+            .comEstrela().limite(20).semAparar().em(1, 0, 2),
+    };
+    c.focoIncluir = c.focoAlterar = QStringLiteral("txtFinalidade");
+    c.estiramento = {1, 2};
+    c.tamanho = QSize(520, 400);
+    return c;
+}
+
+} // namespace
+
+frmTipoDespesa::frmTipoDespesa(QWidget *parent)
+    : JanelaCadastro(gTipoDespesa(), configuracao(), parent)
+{
+}
