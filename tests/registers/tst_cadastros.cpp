@@ -1,0 +1,470 @@
+#include "core/platform/Database.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+#include "registers/cDotacao.h"
+#include "registers/cExecutor.h"
+#include "registers/cInciso.h"
+#include "registers/cOrgao.h"
+#include "registers/cTipoDespesa.h"
+#include "registers/cTipos.h"
+#include "registers/cTomador.h"
+#include "support/TestEnv.h"
+
+#include <QTest>
+
+#include <functional>
+
+// The record classes of the seven registers, driven through the one engine
+// they share; every case runs once per register.
+
+namespace {
+
+// Rows the registers point at, with keys beyond 16 bits.
+const char *Fixture = R"(
+INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (40000, 'Secretaria d''Água');
+INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (40001, 'Secretaria de Obras');
+INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO, ELEMENTO, LEI, MATERIAIS, PRAZO, ATIVO)
+    VALUES (70000, 40000, 'Viagens', 'x', 'l', 'm', '05 dias', 1);
+INSERT INTO Executor (ORDEM, IDORGAO, NOME, RG, CPF, FUNCAO, ATIVO)
+    VALUES (9, 40000, 'Helena Prado', 'MG-9', '111.222.333-44', 'Secretária', 1);
+INSERT INTO Tomador (ID, NOME1, CARGO, RG1, CPF1, ATIVO)
+    VALUES (5000000000, 'Ana Duarte', 'Motorista', 'MG-5', '555.666.777-88', 1);
+INSERT INTO Dotacao (ID, IDTIPO, DESCRICAO, DOTACAO, ANO, IDORGAO) VALUES (3, 70000, 'Outra', 123, 2026, 40000);
+INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE)
+    VALUES (126, '2026-03-02', 9, 5000000000, 1000000, 70000);
+)";
+
+struct Registro
+{
+    std::function<Cadastro &()> instancia;
+    // Puts the values of a new record into the class's own members.
+    std::function<void()> preenche;
+    // The new record's row in the list, after its key.
+    QStringList linha;
+    bool marcado = false;  // its check mark (registers with ATIVO)
+    QVariant achaPesquisa, naoAchaPesquisa;  // invalid: the register has no search
+};
+
+QMap<QString, Registro> registros()
+{
+    QMap<QString, Registro> r;
+    r["cOrgao"] = {[]() -> Cadastro & { return gOrgao(); },
+                   [] { gOrgao().Orgao = "Secretaria de Obras d'Ávila"; },
+                   {"Secretaria de Obras d'Ávila"}, false, "OBRAS D'AVI", "obras_"};
+    r["cTipoDespesa"] = {[]() -> Cadastro & { return gTipoDespesa(); },
+                         [] { gTipoDespesa().Finalidade = "Combustível e Óleo 50%"; },
+                         {"Combustível e Óleo 50%"}, false, "oleo 50%", "l_o"};
+    r["cDotacao"] = {[]() -> Cadastro & { return gDotacao(); },
+                     [] {
+                         cDotacao &d = gDotacao();
+                         d.Tipo = 70000;
+                         d.Orgao = 40000;
+                         d.Dotacao = 12;
+                         d.Ano = 2026;
+                         d.Descricao = "Manutenção d'Água";
+                     },
+                     {"70000 - Viagens", "40000 - Secretaria d'Água", "12", "2026", "Manutenção d'Água"},
+                     false, QVariant::fromValue<qint64>(12), QVariant::fromValue<qint64>(1)};
+    r["cExecutor"] = {[]() -> Cadastro & { return gExecutor(); },
+                      [] {
+                          cExecutor &e = gExecutor();
+                          e.Orgao = 40000;
+                          e.Nome = "José D'Ávila";
+                          e.RG = "MG-1";
+                          e.CPF = "123.456.789-09";
+                          e.Funcao = "Secretário";
+                          e.Ativo = true;
+                      },
+                      {"40000 - Secretaria d'Água", "José D'Ávila", "MG-1", "123.456.789-09", "Secretário"},
+                      true, "jose d'avila", "helena_"};
+    r["cTomador"] = {[]() -> Cadastro & { return gTomador(); },
+                     [] {
+                         cTomador &t = gTomador();
+                         t.Nome = "Conceição O'Neil";
+                         t.Cargo = "Motorista";
+                         t.RG = "MG-2";
+                         t.CPF = "987.654.321-00";
+                         t.Ativo = false;
+                     },
+                     {"Conceição O'Neil", "Motorista", "MG-2", "987.654.321-00"}, false, "CONCEICAO", "o%neil"};
+    r["cTipos"] = {[]() -> Cadastro & { return gTipos(); },
+                   [] {
+                       cTipos &t = gTipos();
+                       t.Orgao = 40001;
+                       t.Tipo = "Miúdas";
+                       t.Elemento = "339030 - Outros Materiais de Consumo";
+                       t.Lei = "Lei 2.145, art. 68";
+                       t.Materiais = "Papel";
+                       t.Prazo = "30 dias";
+                       t.Ativo = true;
+                   },
+                   {"40001 - Secretaria de Obras", "Miúdas", "339030 - Outros Materiais de Consumo", "30 dias"}, true,
+                   "de obras", "obras'"};
+    r["cInciso"] = {[]() -> Cadastro & { return gInciso(); },
+                    [] {
+                        cInciso &i = gInciso();
+                        i.Tipo = 70000;
+                        i.Descricao = "Inciso I: despesas miúdas\nde pronto pagamento";
+                        i.Categoria = "Pronto pagamento";
+                        i.Prazo = 30;
+                        i.Ativo = true;
+                    },
+                    {"70000 - Viagens", "Inciso I: despesas miúdas de pronto pagamento", "Pronto pagamento", "30"},
+                    true, QVariant(), QVariant()};
+    return r;
+}
+
+QStringList textos(const ListItem *item)
+{
+    QStringList out;
+    for (int c = 1; c < item->columnCount(); ++c)
+        out << item->text(c);
+    return out;
+}
+
+qint64 maiorChave(Cadastro &reg)
+{
+    return TestEnv::scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(reg.Descricao().chave, reg.Descricao().tabela))
+        .toLongLong();
+}
+
+qint64 contagem(Cadastro &reg)
+{
+    return TestEnv::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(reg.Descricao().tabela)).toLongLong();
+}
+
+QVariantMap valores(Cadastro &reg)
+{
+    QVariantMap m;
+    for (const QString &c : reg.Colunas())
+        m[c] = reg.Valor(c);
+    return m;
+}
+
+} // namespace
+
+class TstCadastros : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    void porRegistro()
+    {
+        QTest::addColumn<QString>("nome");
+        for (const QString &n : registros().keys())
+            QTest::newRow(qPrintable(n)) << n;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        env->dialogs.onModal = [](QDialog *) { return 0; };
+        QVERIFY(Database::runScript(Database::connection(), QString::fromUtf8(Fixture)));
+    }
+    void cleanup() { env.reset(); }
+
+    void insertListAndLoad_data() { porRegistro(); }
+    void insertListAndLoad()
+    {
+        QFETCH(QString, nome);
+        const Registro r = registros().value(nome);
+        Cadastro &reg = r.instancia();
+        const qint64 antes = contagem(reg);
+        r.preenche();
+        reg.DefineChave(777);  // never written: the database numbers new rows
+        const QVariantMap gravados = valores(reg);
+        QVERIFY(reg.Grava(1));
+        QCOMPARE(contagem(reg), antes + 1);
+        const qint64 chave = maiorChave(reg);
+        QVERIFY(chave != 777);
+        const auto m = env->dialogs.messages();
+        QCOMPARE(m.size(), 2);
+        QCOMPARE(m[0].text, QStringLiteral("Confirma inclusão do novo registro?"));
+        QCOMPARE(m[0].flags, 36);
+        QCOMPARE(m[0].title, QStringLiteral("Aviso"));
+        QCOMPARE(m[1].text, QStringLiteral("Registro Salvo!"));
+        QCOMPARE(m[1].flags, 64);
+
+        ListView lista;
+        reg.PreparaLista(&lista);
+        QVERIFY(reg.Lista(&lista, 0));
+        ListItem *item = lista.findKey(chave);
+        QVERIFY(item);
+        QCOMPARE(item->text(0), Fmt::zeros(chave, 4));
+        QCOMPARE(textos(item), r.linha);
+        QCOMPARE(lista.hasCheckBoxes(), !reg.Descricao().colunaAtivo.isEmpty());
+        if (lista.hasCheckBoxes())
+            QCOMPARE(item->isChecked(), r.marcado);
+
+        reg.Limpa();
+        QCOMPARE(reg.Carrega(chave), Cadastro::Leitura::Lido);
+        QCOMPARE(valores(reg), gravados);
+        QCOMPARE(reg.Chave(), chave);
+    }
+
+    void declinedSaveChangesNothing_data() { porRegistro(); }
+    void declinedSaveChangesNothing()
+    {
+        QFETCH(QString, nome);
+        const Registro r = registros().value(nome);
+        Cadastro &reg = r.instancia();
+        r.preenche();
+        const qint64 antes = contagem(reg);
+        env->dialogs.answers << Msg::No << Msg::No;
+        QVERIFY(!reg.Grava(1));
+        reg.DefineChave(maiorChave(reg));
+        QVERIFY(!reg.Grava(2));
+        QCOMPARE(contagem(reg), antes);
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList({"Confirma inclusão do novo registro?", "Confirma alteração do registro?"}));
+    }
+
+    void updateWritesOnlyItsRow_data() { porRegistro(); }
+    void updateWritesOnlyItsRow()
+    {
+        QFETCH(QString, nome);
+        const Registro r = registros().value(nome);
+        Cadastro &reg = r.instancia();
+        r.preenche();
+        QVERIFY(reg.Grava(1));
+        QVERIFY(reg.Grava(1));
+        const qint64 segunda = maiorChave(reg);
+        const qint64 primeira = TestEnv::scalar(QStringLiteral("SELECT min(%1) FROM %2")
+                                                    .arg(reg.Descricao().chave, reg.Descricao().tabela))
+                                    .toLongLong();
+        reg.Carrega(primeira);
+        const QVariantMap original = valores(reg);
+
+        // Change every text column of the second record.
+        reg.Carrega(segunda);
+        for (const QString &c : reg.Colunas()) {
+            if (reg.Valor(c).typeId() == QMetaType::QString && c != "PRAZO")
+                reg.DefineValor(c, QStringLiteral("Novo ") + c);
+        }
+        const QVariantMap alterados = valores(reg);
+        env->dialogs.clear();
+        QVERIFY(reg.Grava(2));
+        QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma alteração do registro?", "Registro Alterado!"}));
+        reg.Limpa();
+        reg.Carrega(segunda);
+        QCOMPARE(valores(reg), alterados);
+        reg.Carrega(primeira);
+        QCOMPARE(valores(reg), original);
+    }
+
+    void updateOfMissingKeyFails_data() { porRegistro(); }
+    void updateOfMissingKeyFails()
+    {
+        QFETCH(QString, nome);
+        const Registro r = registros().value(nome);
+        Cadastro &reg = r.instancia();
+        r.preenche();
+        const qint64 antes = contagem(reg);
+        reg.DefineChave(987654321);
+        QVERIFY(!reg.Grava(2));
+        const auto m = env->dialogs.lastMessage();
+        QVERIFY2(m.text.startsWith("Erro n°: 3021 Descrição: "), qPrintable(m.text));
+        QCOMPARE(m.flags, 16);
+        QCOMPARE(m.title, Dialogs::programTitle());
+        QCOMPARE(contagem(reg), antes);
+    }
+
+    void refusedRowReportsTheDatabase()
+    {
+        // A register row the database refuses (no body) is reported, not stored.
+        cExecutor &e = gExecutor();
+        e.Orgao = 123456;
+        e.Nome = "Sem órgão";
+        QVERIFY(!e.Save_executor(1));
+        QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: "));
+        QCOMPARE(env->dialogs.lastMessage().flags, 16);
+        QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Executor WHERE NOME = 'Sem órgão'").toInt(), 0);
+    }
+
+    void deleteShowsProgressAndMessage_data() { porRegistro(); }
+    void deleteShowsProgressAndMessage()
+    {
+        QFETCH(QString, nome);
+        const Registro r = registros().value(nome);
+        Cadastro &reg = r.instancia();
+        r.preenche();
+        QVERIFY(reg.Grava(1));
+        const qint64 chave = maiorChave(reg);
+        const qint64 antes = contagem(reg);
+        env->dialogs.clear();
+        reg.DefineChave(chave);
+        QVERIFY(reg.Exclui());
+        QCOMPARE(contagem(reg), antes - 1);
+        QCOMPARE(env->dialogs.shown.size(), 2);
+        QCOMPARE(env->dialogs.shown[0].kind, QStringLiteral("modal"));
+        QCOMPARE(env->dialogs.shown[0].text, QStringLiteral("Status"));
+        QCOMPARE(env->dialogs.shown[1].text, QStringLiteral("Se o registro não for excluido da listagem,\n"
+                                                            "será porque tem algum outro cadastro\n"
+                                                            "ligado a ele. Operação concluida !!!!!!"));
+        QCOMPARE(env->dialogs.shown[1].flags, 64);
+
+        // The same key again: nothing to delete, and the user is told so.
+        env->dialogs.clear();
+        QVERIFY(!reg.Exclui());
+        QCOMPARE(env->dialogs.shown.size(), 1);
+        QCOMPARE(env->dialogs.lastMessage().text,
+                 QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.")
+                     .arg(Fmt::zeros(chave, 4)));
+        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(contagem(reg), antes - 1);
+    }
+
+    void referencedRowStays_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<qint64>("chave");
+        QTest::newRow("body with types and authorisers") << "cOrgao" << qint64(40000);
+        QTest::newRow("type of a requisition and an allocation") << "cTipos" << qint64(70000);
+        QTest::newRow("authoriser of a requisition") << "cExecutor" << qint64(9);
+        QTest::newRow("servant of a requisition") << "cTomador" << qint64(5000000000);
+    }
+    void referencedRowStays()
+    {
+        QFETCH(QString, nome);
+        QFETCH(qint64, chave);
+        Cadastro &reg = registros().value(nome).instancia();
+        const qint64 antes = contagem(reg);
+        reg.DefineChave(chave);
+        QVERIFY(!reg.Exclui());
+        QCOMPARE(contagem(reg), antes);
+        QCOMPARE(env->dialogs.shown.size(), 1);  // no progress window, no closing message
+        const auto m = env->dialogs.lastMessage();
+        QVERIFY2(m.text.startsWith("Erro n°: ")
+                     && m.text.endsWith("O registro não pode ser excluído porque tem algum outro cadastro "
+                                        "ligado a ele."),
+                 qPrintable(m.text));
+        QCOMPARE(m.flags, 16);
+        // The transaction was closed: a new one can begin.
+        QVERIFY(Database::connection().transaction());
+        Database::connection().rollback();
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("nome");
+        const auto todos = registros();
+        for (auto it = todos.cbegin(); it != todos.cend(); ++it) {
+            if (it->achaPesquisa.isValid())
+                QTest::newRow(qPrintable(it.key())) << it.key();
+        }
+    }
+    void search()
+    {
+        QFETCH(QString, nome);
+        const Registro r = registros().value(nome);
+        Cadastro &reg = r.instancia();
+        r.preenche();
+        QVERIFY(reg.Grava(1));
+        const qint64 chave = maiorChave(reg);
+        ListView lista;
+        reg.PreparaLista(&lista);
+
+        reg.DefinePesquisa(r.achaPesquisa);
+        QVERIFY(reg.Lista(&lista, 1));
+        QCOMPARE(lista.count(), 1);
+        QCOMPARE(lista.row(0)->key(), chave);
+
+        reg.DefinePesquisa(r.naoAchaPesquisa);
+        QVERIFY(reg.Lista(&lista, 1));
+        QCOMPARE(lista.count(), 0);
+
+        reg.Lista(&lista, 0);
+        QCOMPARE(lista.count(), contagem(reg));
+        QVERIFY(env->dialogs.messageTexts().filter("Houve um erro").isEmpty());
+    }
+
+    void emptySearchListsEveryNamedRow()
+    {
+        TestEnv::exec("INSERT INTO Orgao (ORGAO) VALUES ('Saúde')");
+        ListView lista;
+        gOrgao().Orgao.clear();
+        gOrgao().Lista_Orgao(&lista, 1);
+        QCOMPARE(lista.columnTexts(1), QStringList({"Secretaria d'Água", "Secretaria de Obras", "Saúde"}));
+    }
+
+    void rowsWithoutTheirParentAreNotListed()
+    {
+        // Clause and type whose parents are gone stay in their tables but not in the lists.
+        TestEnv::exec("INSERT INTO Inciso (ID, TIPO, DESCRICAO, PRAZO) VALUES (1, 70000, 'visível', 5),"
+                      " (2, 99999, 'órfão', 5)");
+        ListView lista;
+        gInciso().Lista_Inciso(&lista);
+        QCOMPARE(lista.columnTexts(2), QStringList({"visível"}));
+        QCOMPARE(lista.columnTexts(4), QStringList({"5"}));
+    }
+
+    void listFailureShowsErrorBox()
+    {
+        TestEnv::exec("DROP VIEW Sel_Dotacao");
+        ListView lista;
+        lista.addRow({"velha"});
+        QVERIFY(!gDotacao().Lista_Dotacao(&lista, 0));
+        QCOMPARE(lista.count(), 0);
+        const auto m = env->dialogs.lastMessage();
+        QVERIFY(m.text.startsWith("Houve um erro interno:"));
+        QVERIFY(m.text.endsWith(" / Função Lista_Adiantamento"));
+    }
+
+    void loadByKeyOfMissingRowClearsAndTells_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<qint64>("existente");
+        QTest::newRow("cExecutor::CarregaList") << "cExecutor" << qint64(9);
+        QTest::newRow("cTomador::CarregaList") << "cTomador" << qint64(5000000000);
+        QTest::newRow("cTipos::Envia_dados") << "cTipos" << qint64(70000);
+        QTest::newRow("cOrgao::Envia_dados") << "cOrgao" << qint64(40000);
+    }
+    void loadByKeyOfMissingRowClearsAndTells()
+    {
+        QFETCH(QString, nome);
+        QFETCH(qint64, existente);
+        // The operations under their given names.
+        const QMap<QString, std::function<bool(qint64)>> carrega = {
+            {"cExecutor", [](qint64 k) { gExecutor().Ordem = k; return gExecutor().CarregaList(); }},
+            {"cTomador", [](qint64 k) { gTomador().Ordem = k; return gTomador().CarregaList(); }},
+            {"cTipos", [](qint64 k) { return gTipos().Envia_dados(k); }},
+            {"cOrgao", [](qint64 k) { return gOrgao().Envia_dados(k); }},
+        };
+        Cadastro &reg = registros().value(nome).instancia();
+        QVERIFY(carrega[nome](existente));
+        QCOMPARE(reg.Chave(), existente);
+        bool algumTexto = false;
+        for (const QString &c : reg.Colunas())
+            algumTexto = algumTexto || !reg.Valor(c).toString().isEmpty();
+        QVERIFY(algumTexto);
+        QVERIFY(env->dialogs.messages().isEmpty());
+
+        QVERIFY(!carrega[nome](31999));
+        for (const QString &c : reg.Colunas()) {
+            const QVariant v = reg.Valor(c);
+            QVERIFY2(v.toString().isEmpty() || v.toString() == "0" || v.toString() == "false",
+                     qPrintable(c + " kept " + v.toString()));
+        }
+        QCOMPARE(env->dialogs.lastMessage().text,
+                 QStringLiteral("O registro 31999 não foi encontrado: ele pode ter sido excluído."));
+    }
+
+    void servantNumbersForTheRequisition()
+    {
+        // What the requisition windows read after choosing a servant and an authoriser.
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1, CARGO, RG1, CPF1, ATIVO) VALUES (2, 'Sem Números', NULL, NULL, NULL, 1)");
+        gTomador().Ordem = 5000000000;
+        QVERIFY(gTomador().CarregaList());
+        QCOMPARE(QStringList({gTomador().RG, gTomador().CPF, gTomador().Cargo}),
+                 QStringList({"MG-5", "555.666.777-88", "Motorista"}));
+        gTomador().Ordem = 2;
+        QVERIFY(gTomador().CarregaList());
+        QCOMPARE(QStringList({gTomador().RG, gTomador().CPF, gTomador().Cargo}), QStringList({"", "", ""}));
+        QVERIFY(gTipos().Envia_dados(70000));
+        QCOMPARE(gTipos().Prazo, QStringLiteral("05 dias"));
+    }
+};
+
+QTEST_MAIN(TstCadastros)
+#include "tst_cadastros.moc"
