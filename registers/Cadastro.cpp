@@ -243,18 +243,14 @@ bool Cadastro::Lista(ListView *lista, int modo)
     CursorEspera espera;
     QString sql = m_descricao.selectLista;
     QVariantList valores;
-    if (modo == 1 && m_descricao.pesquisa != DescricaoCadastro::Pesquisa::Nenhuma) {
-        if (m_descricao.pesquisa == DescricaoCadastro::Pesquisa::Contem) {
-            sql += QStringLiteral(" WHERE sem_acento(%1) LIKE ? ESCAPE '\\'").arg(m_descricao.colunaPesquisa);
-            const QString *texto = std::get_if<QString *>(&m_pesquisa) ? *std::get_if<QString *>(&m_pesquisa)
-                                                                      : nullptr;
-            valores << Database::likeContains(texto ? *texto : QString());
-        } else {
-            sql += QStringLiteral(" WHERE %1 = ?").arg(m_descricao.colunaPesquisa);
-            const qint64 *numero = std::get_if<qint64 *>(&m_pesquisa) ? *std::get_if<qint64 *>(&m_pesquisa)
-                                                                      : nullptr;
-            valores << QVariant::fromValue<qint64>(numero ? *numero : 0);
-        }
+    if (modo == 1 && m_descricao.pesquisa == DescricaoCadastro::Pesquisa::Contem) {
+        const QString *texto = std::holds_alternative<QString *>(m_pesquisa) ? std::get<QString *>(m_pesquisa) : nullptr;
+        sql += QStringLiteral(" WHERE sem_acento(%1) LIKE ? ESCAPE '\\'").arg(m_descricao.colunaPesquisa);
+        valores << Database::likeContains(texto ? *texto : QString());
+    } else if (modo == 1 && m_descricao.pesquisa == DescricaoCadastro::Pesquisa::Igual) {
+        const qint64 *numero = std::holds_alternative<qint64 *>(m_pesquisa) ? std::get<qint64 *>(m_pesquisa) : nullptr;
+        sql += QStringLiteral(" WHERE %1 = ?").arg(m_descricao.colunaPesquisa);
+        valores << QVariant::fromValue<qint64>(numero ? *numero : 0);
     }
     if (!m_descricao.ordemLista.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + m_descricao.ordemLista;
@@ -321,6 +317,14 @@ Cadastro::Leitura Cadastro::Carrega(qint64 chave, const QString &origem)
         escrever(m_ligacoes[i].membro, q.value(i));
     *m_chave = chave;
     return Leitura::Lido;
+}
+
+bool Cadastro::CarregaAvisando(qint64 chave, const QString &origem)
+{
+    const Leitura r = Carrega(chave, origem);
+    if (r == Leitura::NaoEncontrado)
+        AvisaNaoEncontrado(chave);
+    return r == Leitura::Lido;
 }
 
 void Cadastro::AvisaNaoEncontrado(qint64 chave)

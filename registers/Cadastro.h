@@ -117,6 +117,9 @@ public:
     // failure shows the error box with `origem` and leaves them as read.
     Leitura Carrega(qint64 chave, const QString &origem = QStringLiteral("Função Envia_dados"));
 
+    // Carrega, telling the user when the key has no row; true when loaded.
+    bool CarregaAvisando(qint64 chave, const QString &origem = QStringLiteral("Função Envia_dados"));
+
     // The box that tells a key was not found in this register.
     static void AvisaNaoEncontrado(qint64 chave);
 

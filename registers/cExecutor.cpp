@@ -45,11 +45,7 @@ cExecutor::cExecutor()
 
 bool cExecutor::CarregaList()
 {
-    const qint64 chave = Ordem;
-    const Leitura r = Carrega(chave, QStringLiteral("CarregaList"));
-    if (r == Leitura::NaoEncontrado)
-        AvisaNaoEncontrado(chave);
-    return r == Leitura::Lido;
+    return CarregaAvisando(Ordem, QStringLiteral("CarregaList"));
 }
 
 cExecutor &gExecutor()

@@ -41,11 +41,7 @@ cInciso::cInciso()
 
 bool cInciso::Carrega_lista()
 {
-    const qint64 chave = ID;
-    const Leitura r = Carrega(chave, QStringLiteral("CarregaList"));
-    if (r == Leitura::NaoEncontrado)
-        AvisaNaoEncontrado(chave);
-    return r == Leitura::Lido;
+    return CarregaAvisando(ID, QStringLiteral("CarregaList"));
 }
 
 cInciso &gInciso()

@@ -32,10 +32,7 @@ cOrgao::cOrgao()
 
 bool cOrgao::Envia_dados(qint64 id)
 {
-    const Leitura r = Carrega(id);
-    if (r == Leitura::NaoEncontrado)
-        AvisaNaoEncontrado(id);
-    return r == Leitura::Lido;
+    return CarregaAvisando(id);
 }
 
 cOrgao &gOrgao()

@@ -45,10 +45,7 @@ cTipos::cTipos()
 
 bool cTipos::Envia_dados(qint64 seq)
 {
-    const Leitura r = Carrega(seq);
-    if (r == Leitura::NaoEncontrado)
-        AvisaNaoEncontrado(seq);
-    return r == Leitura::Lido;
+    return CarregaAvisando(seq);
 }
 
 cTipos &gTipos()

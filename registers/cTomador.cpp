@@ -41,11 +41,7 @@ cTomador::cTomador()
 
 bool cTomador::CarregaList()
 {
-    const qint64 chave = Ordem;
-    const Leitura r = Carrega(chave, QStringLiteral("CarregaList"));
-    if (r == Leitura::NaoEncontrado)
-        AvisaNaoEncontrado(chave);
-    return r == Leitura::Lido;
+    return CarregaAvisando(Ordem, QStringLiteral("CarregaList"));
 }
 
 cTomador &gTomador()
