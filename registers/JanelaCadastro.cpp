@@ -5,6 +5,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "registers/ListaCadastro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -23,15 +23,6 @@
 namespace {
 
 const QString AutNum = QStringLiteral("Aut.Num.");
-
-QPushButton *botao(const QString &nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setMinimumWidth(90);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -69,21 +60,21 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     m_pesquisa = new QLineEdit(consulta);
     m_pesquisa->setObjectName(QStringLiteral("txtpesquisa"));
     linhaPesquisa->addWidget(m_pesquisa, 1);
-    auto *procura = botao(QStringLiteral("cmdProcura"), QStringLiteral("Procurar"), consulta);
+    auto *procura = Botao_Cadastro(QStringLiteral("cmdProcura"), QStringLiteral("Procurar"), consulta);
     linhaPesquisa->addWidget(procura);
     vc->addLayout(linhaPesquisa);
-    m_lista = new ListView(consulta);
-    m_lista->setObjectName(QStringLiteral("ListView1"));
-    m_registro.PreparaLista(m_lista);
-    vc->addWidget(m_lista, 1);
+    auto *lista = new ListView(consulta);
+    lista->setObjectName(QStringLiteral("ListView1"));
+    m_lista = new ListaCadastro(m_registro, lista, this, m_config.textoExcluir);
+    vc->addWidget(lista, 1);
     auto *botoesConsulta = new QHBoxLayout;
     botoesConsulta->addStretch(1);
-    auto *incluir = botao(m_config.nomeIncluir, QStringLiteral("Incluir"), consulta);
-    auto *alterar = botao(m_config.nomeAlterar, QStringLiteral("Alterar"), consulta);
+    auto *incluir = Botao_Cadastro(m_config.nomeIncluir, QStringLiteral("Incluir"), consulta);
+    auto *alterar = Botao_Cadastro(m_config.nomeAlterar, QStringLiteral("Alterar"), consulta);
     botoesConsulta->addWidget(incluir);
     botoesConsulta->addWidget(alterar);
     if (!m_config.nomeClonar.isEmpty()) {
-        auto *clonar = botao(m_config.nomeClonar, QStringLiteral("Clonar"), consulta);
+        auto *clonar = Botao_Cadastro(m_config.nomeClonar, QStringLiteral("Clonar"), consulta);
         botoesConsulta->addWidget(clonar);
         connect(clonar, &QPushButton::clicked, this, &JanelaCadastro::clonar);
     }
@@ -117,8 +108,8 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     vr->addWidget(legenda);
     auto *botoesCadastro = new QHBoxLayout;
     botoesCadastro->addStretch(1);
-    auto *gravar = botao(m_config.nomeGravar, QStringLiteral("Gravar"), cadastro);
-    auto *cancelar = botao(m_config.nomeCancelar, m_config.textoCancelar, cadastro);
+    auto *gravar = Botao_Cadastro(m_config.nomeGravar, QStringLiteral("Gravar"), cadastro);
+    auto *cancelar = Botao_Cadastro(m_config.nomeCancelar, m_config.textoCancelar, cadastro);
     botoesCadastro->addWidget(gravar);
     botoesCadastro->addWidget(cancelar);
     vr->addLayout(botoesCadastro);
@@ -130,15 +121,9 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     auto *h2 = new QHBoxLayout(frame2);
     h2->setContentsMargins(0, 0, 0, 0);
     h2->addStretch(1);
-    auto *sair = botao(m_config.nomeSair, QStringLiteral("Sair"), frame2);
+    auto *sair = Botao_Cadastro(m_config.nomeSair, QStringLiteral("Sair"), frame2);
     h2->addWidget(sair);
     raiz->addWidget(frame2);
-
-    // The list's pop-up menu.
-    m_menu = new QMenu(QStringLiteral("Opcoes"), this);
-    m_menu->setObjectName(QStringLiteral("mnuopcoes"));
-    QAction *excluir = m_menu->addAction(m_config.textoExcluir);
-    excluir->setObjectName(QStringLiteral("mnuexcluir"));
 
     connect(procura, &QPushButton::clicked, this, &JanelaCadastro::procurar);
     connect(m_pesquisa, &QLineEdit::returnPressed, this, &JanelaCadastro::procurar);
@@ -147,11 +132,6 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     connect(cancelar, &QPushButton::clicked, this, &JanelaCadastro::cancelar);
     connect(gravar, &QPushButton::clicked, this, &JanelaCadastro::gravar);
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
-    connect(excluir, &QAction::triggered, this, &JanelaCadastro::excluirItem);
-    connect(m_lista, &QTreeWidget::itemSelectionChanged, this, &JanelaCadastro::escolheLinha);
-    connect(m_lista, &QTreeWidget::itemClicked, this, &JanelaCadastro::escolheLinha);
-    connect(m_lista, &ListView::rightButtonReleased, this,
-            [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
 
     // Opening: the list of every row; the record page is reached only
     // through Incluir, Alterar or Clonar.
@@ -166,6 +146,16 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
 }
 
 JanelaCadastro::~JanelaCadastro() = default;
+
+std::optional<qint64> JanelaCadastro::chaveEscolhida() const
+{
+    return m_lista->chave();
+}
+
+ListView *JanelaCadastro::lista() const
+{
+    return m_lista->lista();
+}
 
 QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
 {
@@ -262,19 +252,9 @@ void JanelaCadastro::aviso(const QString &texto, int flags)
     Dialogs::message(texto, flags, QStringLiteral("Aviso"), this);
 }
 
-void JanelaCadastro::escolheLinha()
-{
-    ListItem *linha = m_lista->selectedRow();
-    if (linha && linha->hasKey())
-        m_chave = linha->key();
-    else
-        m_chave.reset();
-}
-
 void JanelaCadastro::recarrega(int modo)
 {
-    m_registro.Lista(m_lista, modo);
-    m_chave.reset();
+    m_lista->recarrega(modo);
 }
 
 void JanelaCadastro::recarregaListas()
@@ -425,11 +405,10 @@ void JanelaCadastro::incluir()
 
 void JanelaCadastro::alterar()
 {
-    if (!m_chave) {
-        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
+    const std::optional<qint64> escolhida = m_lista->chaveOuAviso();
+    if (!escolhida)
         return;
-    }
-    const qint64 chave = *m_chave;
+    const qint64 chave = *escolhida;
     recarregaListas();
     if (!carregaRegistro(chave))
         return;
@@ -444,11 +423,10 @@ void JanelaCadastro::alterar()
 
 void JanelaCadastro::clonar()
 {
-    if (!m_chave) {
-        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
+    const std::optional<qint64> escolhida = m_lista->chaveOuAviso();
+    if (!escolhida)
         return;
-    }
-    const qint64 chave = *m_chave;
+    const qint64 chave = *escolhida;
     Limpa_Controles(this);
     recarregaListas();
     if (!carregaRegistro(chave))
@@ -501,17 +479,5 @@ void JanelaCadastro::procurar()
 
 void JanelaCadastro::excluirItem()
 {
-    if (!m_chave) {
-        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
-        return;
-    }
-    const qint64 chave = *m_chave;
-    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item?") + QStringLiteral(" - ")
-                             + Fmt::zeros(chave, 4),
-                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"), this)
-        != Msg::Yes)
-        return;
-    m_registro.DefineChave(chave);
-    m_registro.Exclui();
-    recarrega(0);
+    m_lista->excluir();
 }

@@ -9,12 +9,9 @@
 
 #include <optional>
 
+class ListaCadastro;
 class ListView;
-class ListItem;
-class QComboBox;
 class QLineEdit;
-class QMenu;
-class QPushButton;
 class QTabWidget;
 
 // One field of a register's record page, bound to a column of its record class.
@@ -108,8 +105,8 @@ public:
     bool Salvar();
 
     int modoGravacao() const { return m_modo; }
-    std::optional<qint64> chaveEscolhida() const { return m_chave; }
-    ListView *lista() const { return m_lista; }
+    std::optional<qint64> chaveEscolhida() const;
+    ListView *lista() const;
     QWidget *campo(const QString &nome) const { return m_campos.value(nome); }
 
 public slots:
@@ -143,17 +140,14 @@ private:
     void preencheCampos();
     void copiaCampos();
     void focaCampo(const QString &nome);
-    void escolheLinha();
 
     Cadastro &m_registro;
     ConfigJanela m_config;
     QTabWidget *m_tab = nullptr;
-    ListView *m_lista = nullptr;
+    ListaCadastro *m_lista = nullptr;
     QLineEdit *m_pesquisa = nullptr;
     QLineEdit *m_chaveBox = nullptr;
-    QMenu *m_menu = nullptr;
     QHash<QString, QWidget *> m_campos;
-    std::optional<qint64> m_chave;  // the row picked in the list
     qint64 m_chaveEditada = 0;      // the record on the record page (Alterar)
     int m_modo = 0;
 };

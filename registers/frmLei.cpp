@@ -5,6 +5,7 @@
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "registers/cInciso.h"
+#include "registers/ListaCadastro.h"
 #include "registers/cTipos.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -42,10 +42,8 @@ public:
 
 QPushButton *botao(const QString &nome, const QString &texto, QWidget *pai)
 {
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setMinimumSize(90, 34);
-    b->setAutoDefault(false);
+    QPushButton *b = Botao_Cadastro(nome, texto, pai);
+    b->setMinimumHeight(34);
     return b;
 }
 
@@ -146,10 +144,10 @@ frmLei::frmLei(QWidget *parent)
     g->setColumnStretch(4, 1);
     direita->addWidget(m_frame);
 
-    m_lista = new ListView(this);
-    m_lista->setObjectName(QStringLiteral("ListView1"));
-    gInciso().PreparaLista(m_lista);
-    direita->addWidget(m_lista, 1);
+    auto *lista = new ListView(this);
+    lista->setObjectName(QStringLiteral("ListView1"));
+    m_lista = new ListaCadastro(gInciso(), lista, this, QStringLiteral("Excluir item"));
+    direita->addWidget(lista, 1);
 
     auto *frame2 = new QFrame(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -160,26 +158,16 @@ frmLei::frmLei(QWidget *parent)
     h2->addWidget(ok);
     raiz->addWidget(frame2);
 
-    m_menu = new QMenu(QStringLiteral("Opcoes"), this);
-    m_menu->setObjectName(QStringLiteral("mnuopcoes"));
-    QAction *excluir = m_menu->addAction(QStringLiteral("Excluir item"));
-    excluir->setObjectName(QStringLiteral("mnuexcluir"));
-
     connect(m_incluir, &QPushButton::clicked, this, &frmLei::incluir);
     connect(m_gravar, &QPushButton::clicked, this, &frmLei::gravar);
     connect(m_alterar, &QPushButton::clicked, this, &frmLei::alterar);
     connect(m_cancelar, &QPushButton::clicked, this, &frmLei::cancelar);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
-    connect(excluir, &QAction::triggered, this, &frmLei::excluirItem);
     connect(m_tipo, &QComboBox::activated, this, [this](int i) {
         const QVariant k = m_tipo->itemData(i);
         if (k.isValid())
             m_chaveTipo->setText(Fmt::zeros(k.toLongLong(), 3));
     });
-    connect(m_lista, &QTreeWidget::itemSelectionChanged, this, &frmLei::escolheLinha);
-    connect(m_lista, &QTreeWidget::itemClicked, this, &frmLei::escolheLinha);
-    connect(m_lista, &ListView::rightButtonReleased, this,
-            [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
 
     navegacao();
     recarrega();
@@ -199,19 +187,14 @@ void frmLei::carregaTipos()
     m_tipo->setEditText(texto);
 }
 
-void frmLei::escolheLinha()
+std::optional<qint64> frmLei::chaveEscolhida() const
 {
-    ListItem *linha = m_lista->selectedRow();
-    if (linha && linha->hasKey())
-        m_chave = linha->key();
-    else
-        m_chave.reset();
+    return m_lista->chave();
 }
 
 void frmLei::recarrega()
 {
-    gInciso().Lista_Inciso(m_lista);
-    m_chave.reset();
+    m_lista->recarrega(0);
 }
 
 void frmLei::navegacao()
@@ -251,11 +234,10 @@ void frmLei::incluir()
 
 void frmLei::alterar()
 {
-    if (!m_chave) {
-        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
+    const std::optional<qint64> escolhida = m_lista->chaveOuAviso();
+    if (!escolhida)
         return;
-    }
-    const qint64 chave = *m_chave;
+    const qint64 chave = *escolhida;
     cInciso &inciso = gInciso();
     inciso.ID = chave;
     if (!inciso.Carrega_lista()) {
@@ -324,16 +306,5 @@ void frmLei::gravar()
 
 void frmLei::excluirItem()
 {
-    if (!m_chave) {
-        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
-        return;
-    }
-    const qint64 chave = *m_chave;
-    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(chave, 4),
-                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"), this)
-        != Msg::Yes)
-        return;
-    gInciso().ID = chave;
-    gInciso().Del_inciso();
-    recarrega();
+    m_lista->excluir();
 }

@@ -4,12 +4,11 @@
 
 #include <optional>
 
-class ListView;
+class ListaCadastro;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -24,7 +23,7 @@ public:
 
     // 0 browsing, 1 entering a new clause, 2 changing the picked one.
     int modoGravacao() const { return m_modo; }
-    std::optional<qint64> chaveEscolhida() const { return m_chave; }
+    std::optional<qint64> chaveEscolhida() const;
 
 public slots:
     void incluir();
@@ -37,7 +36,6 @@ private:
     void navegacao();
     void edicao(int modo);
     void recarrega();
-    void escolheLinha();
     void carregaTipos();
     void aviso(const QString &texto, int flags, QWidget *foco = nullptr);
 
@@ -49,13 +47,11 @@ private:
     QLineEdit *m_categoria = nullptr;  // Text4
     QComboBox *m_prazo = nullptr;      // Combo4
     QCheckBox *m_ativo = nullptr;      // Check1
-    ListView *m_lista = nullptr;
+    ListaCadastro *m_lista = nullptr;
     QPushButton *m_incluir = nullptr;
     QPushButton *m_gravar = nullptr;
     QPushButton *m_alterar = nullptr;
     QPushButton *m_cancelar = nullptr;
-    QMenu *m_menu = nullptr;
-    std::optional<qint64> m_chave;  // the row picked in the list
     qint64 m_chaveEditada = 0;
     int m_modo = 0;
 };

@@ -1,0 +1,72 @@
+#include "registers/ListaCadastro.h"
+
+#include "core/platform/Dialogs.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+#include "registers/Cadastro.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+ListaCadastro::ListaCadastro(Cadastro &registro, ListView *lista, QWidget *janela, const QString &textoExcluir)
+    : QObject(janela)
+    , m_registro(registro)
+    , m_lista(lista)
+    , m_janela(janela)
+{
+    m_registro.PreparaLista(m_lista);
+    m_menu = new QMenu(QStringLiteral("Opcoes"), janela);
+    m_menu->setObjectName(QStringLiteral("mnuopcoes"));
+    QAction *excluir = m_menu->addAction(textoExcluir);
+    excluir->setObjectName(QStringLiteral("mnuexcluir"));
+    connect(excluir, &QAction::triggered, this, &ListaCadastro::excluir);
+    connect(m_lista, &QTreeWidget::itemSelectionChanged, this, &ListaCadastro::escolhe);
+    connect(m_lista, &QTreeWidget::itemClicked, this, &ListaCadastro::escolhe);
+    connect(m_lista, &ListView::rightButtonReleased, this,
+            [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
+}
+
+void ListaCadastro::escolhe()
+{
+    ListItem *linha = m_lista->selectedRow();
+    if (linha && linha->hasKey())
+        m_chave = linha->key();
+    else
+        m_chave.reset();
+}
+
+std::optional<qint64> ListaCadastro::chaveOuAviso() const
+{
+    if (!m_chave)
+        Dialogs::message(QStringLiteral("Informe um item !!!"), Msg::Critical, QStringLiteral("Aviso"), m_janela);
+    return m_chave;
+}
+
+void ListaCadastro::recarrega(int modo)
+{
+    m_registro.Lista(m_lista, modo);
+    m_chave.reset();
+}
+
+void ListaCadastro::excluir()
+{
+    const std::optional<qint64> chave = chaveOuAviso();
+    if (!chave)
+        return;
+    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(*chave, 4),
+                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"), m_janela)
+        != Msg::Yes)
+        return;
+    m_registro.DefineChave(*chave);
+    m_registro.Exclui();
+    recarrega(0);
+}
+
+QPushButton *Botao_Cadastro(const QString &nome, const QString &texto, QWidget *pai)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setMinimumWidth(90);
+    b->setAutoDefault(false);
+    return b;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class Cadastro;
+class ListView;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+// The list of a register window: the register's rows, the row the user
+// picked (forgotten whenever the list is refilled, so a key never outlives
+// the rows it was picked from) and the pop-up menu "Excluir item".
+class ListaCadastro : public QObject
+{
+    Q_OBJECT
+public:
+    ListaCadastro(Cadastro &registro, ListView *lista, QWidget *janela, const QString &textoExcluir);
+
+    ListView *lista() const { return m_lista; }
+    std::optional<qint64> chave() const { return m_chave; }
+    // The picked key; with none, "Informe um item !!!" and nullopt.
+    std::optional<qint64> chaveOuAviso() const;
+
+    // Refills the list (mode 0 every row, 1 the search) and forgets the pick.
+    void recarrega(int modo);
+    // Asks "Confirma exclusão deste item? - 0012", deletes the picked row
+    // and refills the list.
+    void excluir();
+
+private:
+    void escolhe();
+
+    Cadastro &m_registro;
+    ListView *m_lista;
+    QWidget *m_janela;
+    QMenu *m_menu;
+    std::optional<qint64> m_chave;
+};
+
+// A button of the register windows.
+QPushButton *Botao_Cadastro(const QString &nome, const QString &texto, QWidget *pai);
