@@ -49,9 +49,32 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     auto *raiz = new QVBoxLayout(this);
     m_tab = new QTabWidget(this);
     m_tab->setObjectName(QStringLiteral("SSTab"));
+    m_tab->addTab(montaConsulta(), QStringLiteral("Consulta"));
+    m_tab->addTab(montaCadastro(), QStringLiteral("Cadastro"));
     raiz->addWidget(m_tab, 1);
 
-    // Page 0: the list with its search.
+    // Outside the pages.
+    auto *frame2 = new QFrame(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto *h2 = new QHBoxLayout(frame2);
+    h2->setContentsMargins(0, 0, 0, 0);
+    h2->addStretch(1);
+    auto *sair = Botao_Cadastro(m_config.nomeSair, QStringLiteral("Sair"), frame2);
+    h2->addWidget(sair);
+    raiz->addWidget(frame2);
+    connect(sair, &QPushButton::clicked, this, &QWidget::close);
+
+    // Opening: the list of every row; the record page is reached only
+    // through Incluir, Alterar or Clonar.
+    carregaFontes(CampoJanela::Tipo::ListaTexto);
+    m_tab->setTabEnabled(1, false);
+    m_tab->setCurrentIndex(0);
+    recarrega(0);
+}
+
+// Page 0: the list with its search.
+QWidget *JanelaCadastro::montaConsulta()
+{
     auto *consulta = new QWidget;
     consulta->setObjectName(QStringLiteral("Consulta"));
     auto *vc = new QVBoxLayout(consulta);
@@ -79,9 +102,16 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
         connect(clonar, &QPushButton::clicked, this, &JanelaCadastro::clonar);
     }
     vc->addLayout(botoesConsulta);
-    m_tab->addTab(consulta, QStringLiteral("Consulta"));
+    connect(procura, &QPushButton::clicked, this, &JanelaCadastro::procurar);
+    connect(m_pesquisa, &QLineEdit::returnPressed, this, &JanelaCadastro::procurar);
+    connect(incluir, &QPushButton::clicked, this, &JanelaCadastro::incluir);
+    connect(alterar, &QPushButton::clicked, this, &JanelaCadastro::alterar);
+    return consulta;
+}
 
-    // Page 1: the record.
+// Page 1: the record, its fields on a grid.
+QWidget *JanelaCadastro::montaCadastro()
+{
     auto *cadastro = new QWidget;
     cadastro->setObjectName(QStringLiteral("Cadastro"));
     auto *vr = new QVBoxLayout(cadastro);
@@ -113,36 +143,9 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     botoesCadastro->addWidget(gravar);
     botoesCadastro->addWidget(cancelar);
     vr->addLayout(botoesCadastro);
-    m_tab->addTab(cadastro, QStringLiteral("Cadastro"));
-
-    // Outside the pages.
-    auto *frame2 = new QFrame(this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *h2 = new QHBoxLayout(frame2);
-    h2->setContentsMargins(0, 0, 0, 0);
-    h2->addStretch(1);
-    auto *sair = Botao_Cadastro(m_config.nomeSair, QStringLiteral("Sair"), frame2);
-    h2->addWidget(sair);
-    raiz->addWidget(frame2);
-
-    connect(procura, &QPushButton::clicked, this, &JanelaCadastro::procurar);
-    connect(m_pesquisa, &QLineEdit::returnPressed, this, &JanelaCadastro::procurar);
-    connect(incluir, &QPushButton::clicked, this, &JanelaCadastro::incluir);
-    connect(alterar, &QPushButton::clicked, this, &JanelaCadastro::alterar);
     connect(cancelar, &QPushButton::clicked, this, &JanelaCadastro::cancelar);
     connect(gravar, &QPushButton::clicked, this, &JanelaCadastro::gravar);
-    connect(sair, &QPushButton::clicked, this, &QWidget::close);
-
-    // Opening: the list of every row; the record page is reached only
-    // through Incluir, Alterar or Clonar.
-    for (const CampoJanela &c : m_config.campos) {
-        if (c.tipo == CampoJanela::Tipo::ListaTexto && !c.fonteTabela.isEmpty())
-            Carrega_Controles(qobject_cast<QComboBox *>(m_campos.value(c.nome)), c.fonteTabela, c.fonteTexto,
-                              c.fonteChave, 0);
-    }
-    m_tab->setTabEnabled(1, false);
-    m_tab->setCurrentIndex(0);
-    recarrega(0);
+    return cadastro;
 }
 
 JanelaCadastro::~JanelaCadastro() = default;
@@ -257,10 +260,10 @@ void JanelaCadastro::recarrega(int modo)
     m_lista->recarrega(modo);
 }
 
-void JanelaCadastro::recarregaListas()
+void JanelaCadastro::carregaFontes(CampoJanela::Tipo tipo)
 {
     for (const CampoJanela &c : m_config.campos) {
-        if (c.tipo == CampoJanela::Tipo::Lista && !c.fonteTabela.isEmpty())
+        if (c.tipo == tipo && !c.fonteTabela.isEmpty())
             Carrega_Controles(qobject_cast<QComboBox *>(m_campos.value(c.nome)), c.fonteTabela, c.fonteTexto,
                               c.fonteChave, 0);
     }
@@ -397,7 +400,7 @@ void JanelaCadastro::incluir()
         m_chaveBox->setText(AutNum);
     m_modo = 1;
     m_chaveEditada = 0;
-    recarregaListas();
+    carregaFontes(CampoJanela::Tipo::Lista);
     preparaNovo();
     Alterna_Tab(m_tab);
     focaCampo(m_config.focoIncluir);
@@ -409,7 +412,7 @@ void JanelaCadastro::alterar()
     if (!escolhida)
         return;
     const qint64 chave = *escolhida;
-    recarregaListas();
+    carregaFontes(CampoJanela::Tipo::Lista);
     if (!carregaRegistro(chave))
         return;
     preencheCampos();
@@ -428,7 +431,7 @@ void JanelaCadastro::clonar()
         return;
     const qint64 chave = *escolhida;
     Limpa_Controles(this);
-    recarregaListas();
+    carregaFontes(CampoJanela::Tipo::Lista);
     if (!carregaRegistro(chave))
         return;
     preencheCampos();

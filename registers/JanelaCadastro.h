@@ -134,8 +134,11 @@ protected:
     const ConfigJanela &config() const { return m_config; }
 
 private:
+    QWidget *montaConsulta();
+    QWidget *montaCadastro();
     QWidget *criaCampo(const CampoJanela &c);
-    void recarregaListas();
+    // Fills the combo boxes of that kind from their tables.
+    void carregaFontes(CampoJanela::Tipo tipo);
     bool carregaRegistro(qint64 chave);
     void preencheCampos();
     void copiaCampos();
