@@ -144,6 +144,17 @@ QtDialogProvider &qtProvider()
 
 DialogProvider *g_provider = nullptr;
 
+// A box without a parent opens over the window the user is working in, so
+// that it never hides behind a window that stays on top.
+QWidget *ownerOr(QWidget *parent)
+{
+    if (parent)
+        return parent;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 DialogProvider &current()
 {
     return g_provider ? *g_provider : static_cast<DialogProvider &>(qtProvider());
@@ -158,41 +169,41 @@ QString Dialogs::programTitle()
 
 int Dialogs::message(const QString &text, int flags, const QString &title, QWidget *parent)
 {
-    return current().message(parent, text, flags, title);
+    return current().message(ownerOr(parent), text, flags, title);
 }
 
 std::optional<QString> Dialogs::input(const QString &prompt, const QString &title,
                                       const QString &defaultText, QWidget *parent)
 {
-    return current().input(parent, prompt, title, defaultText);
+    return current().input(ownerOr(parent), prompt, title, defaultText);
 }
 
 QString Dialogs::openFile(const QString &caption, const QString &dir, const QString &filter,
                           QWidget *parent)
 {
-    return current().openFile(parent, caption, dir, filter);
+    return current().openFile(ownerOr(parent), caption, dir, filter);
 }
 
 QString Dialogs::saveFile(const QString &caption, const QString &dir, const QString &filter,
                           QWidget *parent)
 {
-    return current().saveFile(parent, caption, dir, filter);
+    return current().saveFile(ownerOr(parent), caption, dir, filter);
 }
 
 QString Dialogs::folder(const QString &caption, const QString &dir, QWidget *parent)
 {
-    return current().folder(parent, caption, dir);
+    return current().folder(ownerOr(parent), caption, dir);
 }
 
 void Dialogs::preview(QPrinter *printer, const QString &title,
                       const std::function<void(QPrinter *)> &paint, QWidget *parent)
 {
-    current().preview(parent, printer, title, paint);
+    current().preview(ownerOr(parent), printer, title, paint);
 }
 
 bool Dialogs::printDialog(QPrinter *printer, QWidget *parent)
 {
-    return current().printDialog(parent, printer);
+    return current().printDialog(ownerOr(parent), printer);
 }
 
 int Dialogs::execModal(QDialog *dialog)
