@@ -1,5 +1,6 @@
 #include "core/ProgramFolder.h"
 
+#include "core/Planilha.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
@@ -97,5 +98,9 @@ bool ProgramFolder::layOut(QString *error)
             return false;
         }
     }
-    return copyMissingMedia(folder, error);
+    if (!copyMissingMedia(folder, error))
+        return false;
+    // The accounting's spreadsheet form, put back when missing; an office's
+    // own edited copy is never replaced.
+    return Cria_Modelo_Planilha(Modelo_Planilha(), error);
 }

@@ -18,7 +18,8 @@ public:
     // Lays out a folder at the first start (no Config.ini yet): Config.ini
     // pointing inside the folder, the counter file of the current year and
     // a new empty database from the shipped schema. At every start, media
-    // files that are missing are put back and the folder Temp made.
+    // files and the spreadsheet form (ADIANTAMENTO.xlsx) that are missing
+    // are put back and the folder Temp made.
     // Nothing that exists is ever overwritten. False with a message in
     // `error` when something could not be written.
     static bool layOut(QString *error = nullptr);
