@@ -74,7 +74,7 @@ private slots:
         QTest::addColumn<qint64>("cents");
         QTest::addColumn<QDate>("due");
         QTest::addColumn<QString>("expected");
-        //                     bank cur dv factor value      part 1   part 2
+        //                     bank cur dv factor value      field 1  field 2
         QTest::newRow("123,45 due 15/03/2014")
             << qint64(12345) << QDate(2014, 3, 15) << "000" "9" "1" "6003" "0000012345" "00000012" "00000000000000001";
         QTest::newRow("refund of 379,50 due 15/03/2014")
@@ -115,8 +115,8 @@ private slots:
         QTest::newRow("due before 03/07/2000") << "000" << qint64(100) << QDate(1999, 1, 1) << "12" << "1" << 5;
         QTest::newRow("negative value") << "000" << qint64(-1) << ok << "12" << "1" << 6;
         QTest::newRow("value of eleven digits") << "000" << qint64(10000000000) << ok << "12" << "1" << 6;
-        QTest::newRow("part 1 of nine digits") << "000" << qint64(100) << ok << "123456789" << "1" << 5;
-        QTest::newRow("part 2 not digits") << "000" << qint64(100) << ok << "12" << "1a" << 5;
+        QTest::newRow("free field 1 of nine digits") << "000" << qint64(100) << ok << "123456789" << "1" << 5;
+        QTest::newRow("free field 2 not digits") << "000" << qint64(100) << ok << "12" << "1a" << 5;
         QTest::newRow("bank of two digits") << "00" << qint64(100) << ok << "12" << "1" << 5;
     }
 

@@ -121,13 +121,13 @@ const char *const OpenpyxlScript = R"(
 import json, sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
 out = {"sheets": wb.sheetnames, "cells": {}}
-for spec in sys.argv[2:]:
-    n, ref = spec.split("!")
+for item in sys.argv[2:]:
+    n, ref = item.split("!")
     c = wb.worksheets[int(n) - 1][ref]
     v = c.value
     if hasattr(v, "isoformat"):
         v = v.isoformat()
-    out["cells"][spec] = {"value": v, "type": c.data_type, "format": c.number_format,
+    out["cells"][item] = {"value": v, "type": c.data_type, "format": c.number_format,
                           "bold": bool(c.font and c.font.b)}
 print(json.dumps(out))
 )";
