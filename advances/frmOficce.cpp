@@ -1,13 +1,110 @@
 #include "advances/frmOficce.h"
 
+#include "advances/Imagens.h"
+#include "advances/Numeros.h"
+#include "advances/cRequisicao.h"
+#include "advances/cTodos.h"
+#include "advances/frmAviso.h"
+#include "advances/frmLocalizar.h"
 #include "core/AbreBD.h"
 #include "core/Inicio.h"
+#include "core/Janelas.h"
+#include "core/Listas.h"
 #include "core/Splash.h"
+#include "core/frmConfigura.h"
+#include "core/frmCopiaArquivo.h"
+#include "core/frmUser.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/ListView.h"
+#include "core/platform/StatusBar.h"
+#include "core/platform/WindowPlacement.h"
+#include "ribbon/VexoImageList.h"
+#include "ribbon/VexoRibbon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QProcess>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+frmOficce *g_principal = nullptr;
+
+// The window's background: the colour and picture of the command bar's theme.
+class Fundo : public QWidget
+{
+public:
+    explicit Fundo(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAutoFillBackground(true);
+    }
+
+    void setPicture(const QPixmap &picture)
+    {
+        m_picture = picture;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (m_picture.isNull())
+            return;
+        QPainter p(this);
+        p.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+// The buttons of the bar: key, group, the two lines of the caption,
+// picture, and whether the arrow argument is passed (the first tab's
+// buttons pass False).
+struct Botao
+{
+    const char *key, *cat, *linha1, *linha2;
+    int picture;
+    bool comSeta;
+};
+
+const Botao Botoes[] = {
+    {"0", "1A", "Incluir", "Requisição", 1, true},
+    {"1", "1A", "Alterar", "Requisição", 2, true},
+    {"2", "1A", "Exluir", "Requisição", 3, true},
+    {"6", "1A", "Requisição", "Avulso", 30, true},
+    {"3", "1B", "Processos", "em Alerta", 13, true},
+    {"4", "1B", "Localizar", "Requisição", 4, true},
+    {"18", "1C", "Iniciados", "(só Requisição)", 19, true},
+    {"19", "1C", "Abertos", "(c/Empenho)", 18, true},
+    {"20", "1C", "Encerrados", "(Arquivo)", 20, true},
+    {"21", "1C", "Todos os", "Processos", 21, true},
+    {"22", "1C", "Iniciados", "e Abertos", 22, true},
+    {"5", "2A", "Planilha de", "Transporte", 5, false},
+    {"23", "2B", "Imprimir", "Documentos", 24, false},
+    {"24", "2B", "Listagem", "Processos", 15, false},
+    {"9", "3A", "Ordenador de", "Despesas", 9, false},
+    {"10", "3A", "Responsáveis", "pelos Recursos", 28, false},
+    {"11", "3B", "Tipos de", "Processos", 11, false},
+    {"12", "3B", "Tipos de", "Adiantamentos", 12, false},
+    {"13", "3B", "Fontes de", "Recursos", 10, false},
+    {"25", "3B", "Secretarias", "Orgão", 29, false},
+    {"14", "4A", "Backup", "de Dados", 14, false},
+    {"15", "4A", "Configurações", "do Sistema", 23, false},
+    {"16", "4A", "Troca de", "Senha", 16, false},
+    {"17", "4B", "Importação", "de Dados", 17, false},
+};
+
+// Widths of the list's columns, in pixels.
+constexpr int Larguras[cTodos::NumColunas] = {92, 76, 80, 250, 210, 90, 120, 80, 80, 80, 90, 50};
+
+} // namespace
 
 frmOficce::frmOficce(QWidget *parent)
     : QMainWindow(parent)
@@ -17,23 +114,256 @@ frmOficce::frmOficce(QWidget *parent)
     // Before anything loads: the splash stays above this window until it closes itself.
     if (Splash *splash = Splash::current())
         splash->keepOnTop();
-    setWindowTitle(Dialogs::programTitle());
-    resize(1024, 700);
+    g_principal = this;
+    setWindowTitle(QStringLiteral("Verbalia 2014"));
+    setWindowIcon(QIcon(Imagens::botao(1)));
+
+    auto *fundo = new Fundo(this);
+    fundo->setObjectName(QStringLiteral("Fundo"));
+    setCentralWidget(fundo);
+
+    m_ribbon = new VexoRibbon(fundo);
+    m_ribbon->setObjectName(QStringLiteral("Ribbon"));
+    m_imageList = new VexoImageList(this);
+    m_imageList->setObjectName(QStringLiteral("ImageList"));
+    Imagens::carregaBotoes(m_imageList);
+
+    m_listView1 = new ListView(fundo);
+    m_listView1->setObjectName(QStringLiteral("ListView1"));
+    QList<ListView::Column> colunas;
+    const QStringList titulos = cTodos::titulos();
+    for (int i = 0; i < cTodos::NumColunas; ++i) {
+        colunas.append({titulos.at(i), Larguras[i],
+                        i == cTodos::ColValor ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter});
+    }
+    m_listView1->setColumns(colunas);
+    m_listView1->setIconSize(QSize(16, 16));
+    m_listView1->header()->setStretchLastSection(false);
+    m_listView1->viewport()->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(fundo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_ribbon);
+    auto *lista = new QVBoxLayout;
+    lista->setContentsMargins(2, 0, 2, 2);
+    lista->addWidget(m_listView1);
+    layout->addLayout(lista, 1);
+
+    m_statusBar = new StatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    m_statusBar->addPanel(StatusBar::Style::Text, QStringLiteral("Status"), true);
+    m_statusBar->addPanel(StatusBar::Style::Date, QString(), false, 90);
+    m_statusBar->addPanel(StatusBar::Style::Time, QString(), false, 60);
+    setStatusBar(m_statusBar);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1000);
+
+    connect(m_ribbon, &VexoRibbon::ButtonClick, this,
+            [this](const QString &key, const QString &caption) { Ribbon_ButtonClick(key, caption); });
+    connect(m_listView1, &QTreeWidget::itemClicked, this, [this] { ListView1_ItemClick(); });
+    connect(m_listView1, &QTreeWidget::itemSelectionChanged, this, [this] { ListView1_ItemClick(); });
+    connect(m_listView1, &ListView::columnClicked, this, [this](int column) { Ordena_Lista(m_listView1, column); });
+    connect(m_timer1, &QTimer::timeout, this, &frmOficce::Timer1_Timer);
+    connect(&gTodos(), &cTodos::listaPreenchida, this, &frmOficce::listaPreenchida);
+
+    resize(1280, 760);
+    centreOnScreen(this);
+    Monta_Comandos();
     Form_Load();
 }
 
-frmOficce::~frmOficce() = default;
+frmOficce::~frmOficce()
+{
+    if (g_principal == this)
+        g_principal = nullptr;
+}
+
+frmOficce *frmOficce::current()
+{
+    return g_principal;
+}
 
 void frmOficce::Form_Load()
 {
-    gFiltroLista = 1;
+    Monta_Ribbon();
+    gFiltroLista = cTodos::NaoEncerradosDoAno;
+    gTodos().Lista_Movimento(m_listView1, cTodos::NaoEncerradosDoAno, m_statusBar);
+    m_timer1->start();
+}
+
+void frmOficce::Monta_Ribbon()
+{
+    m_ribbon->setImageList(m_imageList);
+    m_ribbon->setTheme(1);
+
+    // The window takes the colour and the background picture of the bar's theme.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VexoRibbon::toColor(m_ribbon->BackColor(), pal));
+    centralWidget()->setPalette(pal);
+    static_cast<Fundo *>(centralWidget())->setPicture(m_ribbon->LoadBackground());
+
+    m_ribbon->setImageList(m_imageList);
+    m_ribbon->setButtonCenter(false);
+
+    m_ribbon->AddTab(QStringLiteral("1"), QStringLiteral("Início"));
+    m_ribbon->AddTab(QStringLiteral("2"), QStringLiteral("Documentos"));
+    m_ribbon->AddTab(QStringLiteral("3"), QStringLiteral("Referências"));
+    m_ribbon->AddTab(QStringLiteral("4"), QStringLiteral("Ferramentas"));
+
+    m_ribbon->AddCat(QStringLiteral("1A"), QStringLiteral("1"), QStringLiteral("Requisição"), false);
+    m_ribbon->AddCat(QStringLiteral("1B"), QStringLiteral("1"), QStringLiteral("Pesquisar"), false);
+    m_ribbon->AddCat(QStringLiteral("1C"), QStringLiteral("1"), QStringLiteral("Exibir Processos"), false);
+    m_ribbon->AddCat(QStringLiteral("2A"), QStringLiteral("2"), QStringLiteral("Planilhas"), false);
+    m_ribbon->AddCat(QStringLiteral("2B"), QStringLiteral("2"), QStringLiteral("Extras"), false);
+    m_ribbon->AddCat(QStringLiteral("3A"), QStringLiteral("3"), QStringLiteral("Essenciais"), false);
+    m_ribbon->AddCat(QStringLiteral("3B"), QStringLiteral("3"), QStringLiteral("Complementares"), false);
+    m_ribbon->AddCat(QStringLiteral("4A"), QStringLiteral("4"), QStringLiteral("Sistema"), false);
+    m_ribbon->AddCat(QStringLiteral("4B"), QStringLiteral("4"), QStringLiteral("Importar"), false);
+
+    for (const Botao &b : Botoes) {
+        const QString caption = QString::fromUtf8(b.linha1) + QStringLiteral("\r\n") + QString::fromUtf8(b.linha2);
+        m_ribbon->AddButton(QString::fromLatin1(b.key), QString::fromLatin1(b.cat), caption, b.picture, false);
+    }
+    m_ribbon->Refresh();
+}
+
+// The one place where a button's key becomes its command. Keys of windows
+// that this program does not have yet have no entry: the requisition window
+// frmCadastro ("0"; "1" and the list's double click wait for it), the trip log
+// frmViagem ("5"), the stand-alone requisition frmReqAvulso ("6"), the
+// import window frmImportar ("17") and the period listing frmPrintList
+// ("24").
+void frmOficce::Monta_Comandos()
+{
+    m_comandos.insert(QStringLiteral("1"), [this] { Altera_Requisicao(); });
+    m_comandos.insert(QStringLiteral("2"), [this] { Exclui_Requisicao(); });
+    m_comandos.insert(QStringLiteral("3"), [] { Dialogs::execModal(new frmAviso); });
+    m_comandos.insert(QStringLiteral("4"), [] { Alterna(QStringLiteral("frmLocalizar"), [] { return new frmLocalizar; }); });
+    m_comandos.insert(QStringLiteral("14"), [] { Dialogs::execModal(new frmCopiaArquivo); });
+    m_comandos.insert(QStringLiteral("15"), [] { Dialogs::execModal(new frmConfigura); });
+    m_comandos.insert(QStringLiteral("16"), [] { Dialogs::execModal(new frmUser); });
+    m_comandos.insert(QStringLiteral("18"), [this] { Filtra(cTodos::SoRequisicaoDoAno); });
+    m_comandos.insert(QStringLiteral("19"), [this] { Filtra(cTodos::Abertos); });
+    m_comandos.insert(QStringLiteral("20"), [this] { Filtra(cTodos::EncerradosDoAno); });
+    m_comandos.insert(QStringLiteral("21"), [this] { Filtra(cTodos::Todos); });
+    m_comandos.insert(QStringLiteral("22"), [this] { Filtra(cTodos::NaoEncerradosDoAno); });
+    m_comandos.insert(QStringLiteral("23"), [] {
+        Dialogs::message(QStringLiteral("Não disponivel no momento"), Msg::OKOnly | Msg::Information,
+                         QStringLiteral("Aviso"));
+    });
+}
+
+void frmOficce::Ribbon_ButtonClick(const QString &Key, const QString &)
+{
+    const auto it = m_comandos.constFind(Key);
+    if (it != m_comandos.constEnd())
+        (*it)();
+}
+
+void frmOficce::Alterna(const QString &nome, const std::function<QWidget *()> &cria)
+{
+    if (Fecha_Form(nome))
+        return;
+    QWidget *janela = cria();
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
+}
+
+void frmOficce::Atualiza_grid()
+{
+    gTodos().Lista_Movimento(m_listView1, gFiltroLista, m_statusBar);
+}
+
+void frmOficce::Filtra(int filtro)
+{
+    gFiltroLista = filtro;
+    Atualiza_grid();
+}
+
+void frmOficce::Exclui_Requisicao()
+{
+    const QString aviso = QStringLiteral("Aviso");
+    const std::optional<qint64> seq = Le_Numero(m_tag);
+    if (!seq) {
+        Dialogs::message(QStringLiteral("Você deve selecionar um item!!"), Msg::OKOnly | Msg::Exclamation, aviso, this);
+        return;
+    }
+    gRequisicao().Seq = *seq;
+    if (Dialogs::message(QStringLiteral("Confirma exclusão do Cadastro: ") + m_tag
+                             + QStringLiteral(" e seus relacionamentos."),
+                         Msg::YesNo | Msg::Question, aviso, this)
+        != Msg::Yes)
+        return;
+    if (gRequisicao().Del_req())
+        m_tag.clear();
+    Atualiza_grid();
+}
+
+void frmOficce::Altera_Requisicao()
+{
+    if (Fecha_Form(QStringLiteral("frmCadastro")))
+        return;
+    if (m_tag.isEmpty())
+        return;
+    // The requisition window frmCadastro opens here in edit mode
+    // (gModoAlteracao = true) on the remembered process, once it exists.
+}
+
+void frmOficce::ListView1_ItemClick()
+{
+    if (ListItem *row = m_listView1->selectedRow())
+        m_tag = row->text(cTodos::ColProcesso);
+}
+
+void frmOficce::listaPreenchida(ListView *lista)
+{
+    if (lista != m_listView1 || m_tag.isEmpty())
+        return;
+    const QList<QTreeWidgetItem *> achadas = m_listView1->findItems(m_tag, Qt::MatchExactly, cTodos::ColProcesso);
+    if (achadas.isEmpty()) {
+        m_tag.clear();
+        return;
+    }
+    m_listView1->setCurrentItem(achadas.first());
+    m_listView1->scrollToItem(achadas.first());
+}
+
+bool frmOficce::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click anywhere on the list, also on its empty part, acts on
+    // the remembered row.
+    if (watched == m_listView1->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        Altera_Requisicao();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmOficce::Timer1_Timer()
+{
+    // Once per start; later only the "Processos em Alerta" button shows it.
+    m_timer1->stop();
+    Dialogs::execModal(new frmAviso);
+}
+
+void frmOficce::LoadEXE(const QString &programa)
+{
+    if (!QProcess::startDetached(programa, {}))
+        Dialogs::message(QStringLiteral("O aplicativo não foi localizado !!! Verifique sua localização ..."),
+                         Msg::OKOnly | Msg::Exclamation);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmOficce::closeEvent(QCloseEvent *event)
 {
+    m_timer1->stop();
+    // Every other window goes first, the last opened first, then the database.
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        QPointer<QWidget> other(w);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QPointer<QWidget> other(*it);
         if (other && other != this && other->isVisible())
             other->close();
     }

@@ -1,12 +1,32 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
 
-// The main window of the program. The splash shows it once, without an
-// owner, at the end of the start-up. While it is being created it keeps
-// the splash in front of it, so the splash stays visible until it closes
-// itself; closing the main window closes every other window and the
-// database and ends the program. It deletes itself when closed.
+#include <functional>
+
+class ListView;
+class QTimer;
+class StatusBar;
+class VexoImageList;
+class VexoRibbon;
+
+// The main window of the program: the command bar across the top, the
+// list of processes under it and the status bar. Every command starts
+// here: a click on a button of the bar comes to Ribbon_ButtonClick with
+// the button's key, which opens or closes a window, opens a tool window,
+// deletes the selected requisition or changes the list's filter.
+//
+// The splash shows it once, without an owner, at the end of the start-up;
+// while it is being created it keeps the splash in front of it. One second
+// after it has loaded it shows the deadline alert once. Closing it closes
+// every other window and the database and ends the program. It deletes
+// itself when closed.
+//
+// Windows that change requisitions or advances refill its list through
+// gTodos().Lista_Movimento(ListView1(), gFiltroLista, sbStatusBar()), or
+// simply through Atualiza_grid().
 class frmOficce : public QMainWindow
 {
     Q_OBJECT
@@ -14,10 +34,51 @@ public:
     explicit frmOficce(QWidget *parent = nullptr);
     ~frmOficce() override;
 
+    // The main window while it exists, else nullptr.
+    static frmOficce *current();
+
+    VexoRibbon *Ribbon() const { return m_ribbon; }
+    ListView *ListView1() const { return m_listView1; }
+    StatusBar *sbStatusBar() const { return m_statusBar; }
+
+    // The process number ("0000/00") of the row last chosen in the list;
+    // empty until a row is chosen, and again once a refill of the list no
+    // longer holds that row (after it was deleted, for one).
+    QString Tag() const { return m_tag; }
+
+    // Refills the list with the current filter gFiltroLista.
+    void Atualiza_grid();
+
+    // The command of a button of the bar, by its key ("0" to "25"); keys
+    // without a command do nothing.
+    void Ribbon_ButtonClick(const QString &Key, const QString &Caption = QString());
+
+    // Starts another program; tells the user when it cannot be started.
+    void LoadEXE(const QString &programa);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The loading of the window.
     void Form_Load();
+    void Monta_Ribbon();
+    void Monta_Comandos();
+    void Timer1_Timer();
+    void Filtra(int filtro);
+    void Exclui_Requisicao();
+    void Altera_Requisicao();
+    void ListView1_ItemClick();
+    void listaPreenchida(ListView *lista);
+
+    // Closes the window of that name when it is open, else opens a new one.
+    static void Alterna(const QString &nome, const std::function<QWidget *()> &cria);
+
+    VexoRibbon *m_ribbon = nullptr;
+    VexoImageList *m_imageList = nullptr;   // the pictures of the bar's buttons
+    ListView *m_listView1 = nullptr;
+    StatusBar *m_statusBar = nullptr;
+    QTimer *m_timer1 = nullptr;
+    QString m_tag;
+    QHash<QString, std::function<void()>> m_comandos;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/platform/Money.h"
+
+#include <QDate>
+#include <QString>
+
+// One requisition of an advance, table Requisicao. Its key, the process
+// number, is the year's sequence times 100 plus the two-digit year. The one
+// instance gRequisicao() is shared by the windows: the main window sets Seq
+// and deletes through it.
+class cRequisicao
+{
+public:
+    qint64 Seq = 0;          // SEQ, the process number
+    QDate Data;              // DATA
+    qint64 Orgao = 0;        // ORGAO: the expense authoriser, Executor.ORDEM
+    qint64 Secretaria = 0;   // the authoriser's body, Executor.IDORGAO (read only)
+    qint64 Tomador = 0;      // TOMADOR: the responsible servant, Tomador.ID
+    Money Valor;             // VALOR
+    qint64 Finalidade = 0;   // FINALIDADE: the advance type, Tipos.SEQUENCIA
+    QString Justificativa;   // JUSTIFICATIVA
+    QString Ficha;           // FICHA: the allocation number as text
+
+    // Deletes the requisition Seq together with its advance and the
+    // advance's expense lines, all in one transaction: either everything
+    // goes or nothing does. Afterwards shows the deletion progress and the
+    // closing message (also when there was no such requisition). A failure
+    // rolls back and shows "Erro n°: ... Descrição: ..."; false then.
+    // The caller asks for confirmation.
+    bool Del_req();
+};
+
+cRequisicao &gRequisicao();
