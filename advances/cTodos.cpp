@@ -10,11 +10,16 @@
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
+#include "core/platform/SqlCursor.h"
 #include "core/platform/StatusBar.h"
 
 #include <QApplication>
-#include <QSqlError>
-#include <QSqlQuery>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <limits>
 
 namespace {
 
@@ -24,66 +29,208 @@ enum ColunaConsulta {
     cFecharEm, cFechamento, cDias
 };
 
-// One row of the process list. Its state icon and the alignment of the
-// amount are answered here rather than stored in every row.
+// The order of the rows of an option.
+enum class Ordem {
+    AberturaDesc, // newest opening first, requisitions without one last
+    SeqDesc,      // highest process number first
+    Data,         // the saved queries' own order: by requisition date, then number
+};
+
+int compara(const QDate &a, const QDate &b)
+{
+    // An empty date comes before every date.
+    const qint64 x = a.isValid() ? a.toJulianDay() : std::numeric_limits<qint64>::min();
+    const qint64 y = b.isValid() ? b.toJulianDay() : std::numeric_limits<qint64>::min();
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+int compara(qint64 a, qint64 b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// One row of the process list. It keeps the values of its process and
+// gives the texts, icon and sort values when the list asks for them, so
+// that filling the list costs little more than reading the rows: a list of
+// decades of processes shows only the rows on the screen.
 class LinhaProcesso : public ListItem
 {
 public:
-    LinhaProcesso(const QStringList &textos, int estado)
-        : ListItem(textos)
-        , m_estado(estado)
+    qint64 seq = 0;
+    qint64 empenho = 0;
+    QDate dataReq, abertura, retirada, fecharEm, fechamento;
+    Money valor;
+    QString orgao, nome1, tipo;
+    qint64 dias = 0;
+    bool temDias = false;
+
+    int estado() const
     {
+        if (fechamento.isValid())
+            return Imagens::AdiantamentoEncerrado;
+        return retirada.isValid() ? Imagens::AdiantamentoAberto : Imagens::SoRequisicao;
     }
 
-    int estado() const { return m_estado; }
+    QString texto(int column) const
+    {
+        switch (column) {
+        case cTodos::ColProcesso: return Formata_Processo(seq);
+        case cTodos::ColEmpenho: return empenho == 0 ? QString() : Formata_Empenho(empenho);
+        case cTodos::ColData: return Fmt::date(dataReq);
+        case cTodos::ColSecretaria: return orgao;
+        case cTodos::ColResponsavel: return nome1;
+        case cTodos::ColValor: return valor.toString();
+        case cTodos::ColTipo: return tipo;
+        case cTodos::ColAbertura: return Fmt::date(abertura);
+        case cTodos::ColRetirada: return Fmt::date(retirada);
+        case cTodos::ColFecharEm: return Fmt::date(fecharEm);
+        case cTodos::ColFechamento: return Fmt::date(fechamento);
+        case cTodos::ColDias: return temDias ? QString::number(dias) : QString();
+        default: return QString();
+        }
+    }
+
+    QVariant valorOrdem(int column) const
+    {
+        const auto dataOuNada = [](const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); };
+        switch (column) {
+        case cTodos::ColData: return dataOuNada(dataReq);
+        case cTodos::ColValor: return QVariant::fromValue<qint64>(valor.units());
+        case cTodos::ColAbertura: return dataOuNada(abertura);
+        case cTodos::ColRetirada: return dataOuNada(retirada);
+        case cTodos::ColFecharEm: return dataOuNada(fecharEm);
+        case cTodos::ColFechamento: return dataOuNada(fechamento);
+        case cTodos::ColDias: return temDias ? QVariant::fromValue<qint64>(dias) : QVariant();
+        default: return QVariant();
+        }
+    }
 
     QVariant data(int column, int role) const override
     {
-        if (column == cTodos::ColProcesso && role == Qt::DecorationRole)
-            return Imagens::estado(m_estado);
-        if (column == cTodos::ColValor && role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(int(Qt::AlignRight | Qt::AlignVCenter));
-        return ListItem::data(column, role);
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+        case Qt::ToolTipRole:
+            return texto(column);
+        case Qt::DecorationRole:
+            return column == cTodos::ColProcesso ? QVariant(Imagens::estado(estado())) : QVariant();
+        case Qt::TextAlignmentRole:
+            if (column == cTodos::ColValor)
+                return QVariant::fromValue(int(Qt::AlignRight | Qt::AlignVCenter));
+            return QVariant();
+        case ListItem::KeyRole:
+            return column == 0 ? QVariant::fromValue<qint64>(seq) : QVariant();
+        case ListItem::SortRole:
+            return valorOrdem(column);
+        default:
+            return ListItem::data(column, role);
+        }
+    }
+
+    // Column sorts compare the values themselves.
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const auto *outra = dynamic_cast<const LinhaProcesso *>(&other);
+        if (!outra)
+            return ListItem::operator<(other);
+        const LinhaProcesso &o = *outra;
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        int c = 0;
+        switch (column) {
+        case cTodos::ColData: c = compara(dataReq, o.dataReq); break;
+        case cTodos::ColValor: c = compara(valor.units(), o.valor.units()); break;
+        case cTodos::ColAbertura: c = compara(abertura, o.abertura); break;
+        case cTodos::ColRetirada: c = compara(retirada, o.retirada); break;
+        case cTodos::ColFecharEm: c = compara(fecharEm, o.fecharEm); break;
+        case cTodos::ColFechamento: c = compara(fechamento, o.fechamento); break;
+        case cTodos::ColDias:
+            c = temDias != o.temDias ? (temDias ? 1 : -1) : compara(dias, o.dias);
+            break;
+        default: return ListItem::operator<(other);
+        }
+        return c != 0 ? c < 0 : ListItem::operator<(other);
+    }
+};
+
+// The names repeat from row to row: the rows of one list share one copy
+// of each, which also makes the list quicker to empty.
+class Nomes
+{
+public:
+    QString operator()(const SqlCursor &c, int column)
+    {
+        const QByteArray bytes = c.bytes(column);
+        const std::string_view chave(bytes.constData(), size_t(bytes.size()));
+        auto it = m_vistos.find(chave);
+        if (it == m_vistos.end())
+            it = m_vistos.emplace(std::string(chave), c.text(column)).first;
+        return it->second;
     }
 
 private:
-    int m_estado;
+    struct Hash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_vistos;
 };
 
-QString texto(const QVariant &v)
+LinhaProcesso *novaLinha(const SqlCursor &c, Nomes &nomes)
 {
-    return v.isNull() ? QString() : v.toString();
+    auto *l = new LinhaProcesso;
+    l->seq = c.int64(cSeq);
+    l->dataReq = c.isoDate(cData);
+    l->valor = Money::fromUnits(c.int64(cValor));
+    l->orgao = nomes(c, cOrgao);
+    l->nome1 = nomes(c, cNome1);
+    l->tipo = nomes(c, cTipo);
+    l->empenho = c.int64(cEmpenho);
+    l->abertura = c.isoDate(cAbertura);
+    l->retirada = c.isoDate(cRetirada);
+    l->fecharEm = c.isoDate(cFecharEm);
+    l->fechamento = c.isoDate(cFechamento);
+    l->temDias = !c.isNull(cDias);
+    l->dias = c.int64(cDias);
+    return l;
 }
 
-ListItem *novaLinha(const QSqlQuery &q)
+Ordem ordemDe(int opcao)
 {
-    const QString fechamento = texto(q.value(cFechamento));
-    const QString retirada = texto(q.value(cRetirada));
-    const int estado = !fechamento.isEmpty() ? Imagens::AdiantamentoEncerrado
-        : !retirada.isEmpty()                ? Imagens::AdiantamentoAberto
-                                             : Imagens::SoRequisicao;
+    switch (opcao) {
+    case cTodos::Todos: return Ordem::AberturaDesc;
+    case cTodos::NaoEncerradosDoAno:
+    case cTodos::SoRequisicaoDoAno: return Ordem::SeqDesc;
+    default: return Ordem::Data;
+    }
+}
 
-    const qint64 seq = q.value(cSeq).toLongLong();
-    const qint64 empenho = q.value(cEmpenho).toLongLong();
-    QStringList textos(cTodos::NumColunas);
-    textos[cTodos::ColProcesso] = Formata_Processo(seq);
-    textos[cTodos::ColEmpenho] = empenho == 0 ? QString() : Formata_Empenho(empenho);
-    textos[cTodos::ColSecretaria] = texto(q.value(cOrgao));
-    textos[cTodos::ColResponsavel] = texto(q.value(cNome1));
-    textos[cTodos::ColTipo] = texto(q.value(cTipo));
-
-    auto *linha = new LinhaProcesso(textos, estado);
-    linha->setKey(seq);
-    linha->setDate(cTodos::ColData, Fmt::fromIso(texto(q.value(cData))));
-    linha->setMoney(cTodos::ColValor, Money::fromUnits(q.value(cValor).toLongLong()));
-    linha->setDate(cTodos::ColAbertura, Fmt::fromIso(texto(q.value(cAbertura))));
-    linha->setDate(cTodos::ColRetirada, Fmt::fromIso(retirada));
-    linha->setDate(cTodos::ColFecharEm, Fmt::fromIso(texto(q.value(cFecharEm))));
-    linha->setDate(cTodos::ColFechamento, Fmt::fromIso(fechamento));
-    const QVariant dias = q.value(cDias);
-    if (!dias.isNull())
-        linha->setValue(cTodos::ColDias, dias.toString(), QVariant::fromValue<qint64>(dias.toLongLong()));
-    return linha;
+// The rows are put in order here rather than by the database, which would
+// sort the whole joined rows (most of the time of a list of every process).
+void ordena(QList<LinhaProcesso *> &linhas, Ordem ordem)
+{
+    switch (ordem) {
+    case Ordem::AberturaDesc:
+        std::stable_sort(linhas.begin(), linhas.end(), [](const LinhaProcesso *a, const LinhaProcesso *b) {
+            int c = compara(b->abertura, a->abertura);
+            if (c == 0)
+                c = compara(b->dataReq, a->dataReq);
+            if (c == 0)
+                c = compara(b->seq, a->seq);
+            return c < 0;
+        });
+        break;
+    case Ordem::SeqDesc:
+        std::stable_sort(linhas.begin(), linhas.end(),
+                         [](const LinhaProcesso *a, const LinhaProcesso *b) { return a->seq > b->seq; });
+        break;
+    case Ordem::Data:
+        std::stable_sort(linhas.begin(), linhas.end(), [](const LinhaProcesso *a, const LinhaProcesso *b) {
+            const int c = compara(a->dataReq, b->dataReq);
+            return c != 0 ? c < 0 : a->seq < b->seq;
+        });
+        break;
+    }
 }
 
 } // namespace
@@ -107,31 +254,29 @@ bool cTodos::Instrucao(int opcao, QString *sql, QVariantList *valores) const
                                QStringLiteral("%1-01-01").arg(ano + 1, 4, 10, QLatin1Char('0'))};
     const QString nome = QStringLiteral("sem_acento(NOME1) LIKE ? ESCAPE '\\'");
     const QVariant padrao = Database::likeContains(Nome.trimmed());
-    // The saved queries list the requisitions in the order of their dates.
-    const QString ordemPropria = QStringLiteral(" ORDER BY DATA, SEQ");
 
     valores->clear();
     switch (opcao) {
     case Todos:
-        *sql = left + QStringLiteral(" ORDER BY ABERTURA DESC, DATA DESC, SEQ DESC");
+        *sql = left;
         break;
     case NaoEncerradosDoAno:
-        *sql = left + QStringLiteral(" WHERE FECHAMENTO IS NULL AND ") + doAno + QStringLiteral(" ORDER BY SEQ DESC");
+        *sql = left + QStringLiteral(" WHERE FECHAMENTO IS NULL AND ") + doAno;
         *valores = ano2;
         break;
     case Abertos:
-        *sql = inner + QStringLiteral(" WHERE FECHAMENTO IS NULL") + ordemPropria;
+        *sql = inner + QStringLiteral(" WHERE FECHAMENTO IS NULL");
         break;
     case EncerradosDoAno:
-        *sql = left + QStringLiteral(" WHERE FECHAMENTO IS NOT NULL AND ") + doAno + ordemPropria;
+        *sql = left + QStringLiteral(" WHERE FECHAMENTO IS NOT NULL AND ") + doAno;
         *valores = ano2;
         break;
     case SoRequisicaoDoAno:
-        *sql = left + QStringLiteral(" WHERE ABERTURA IS NULL AND ") + doAno + QStringLiteral(" ORDER BY SEQ DESC");
+        *sql = left + QStringLiteral(" WHERE ABERTURA IS NULL AND ") + doAno;
         *valores = ano2;
         break;
     case NomeTodos:
-        *sql = left + QStringLiteral(" WHERE ") + nome + ordemPropria;
+        *sql = left + QStringLiteral(" WHERE ") + nome;
         *valores = {padrao};
         break;
     case PorProcesso:
@@ -139,16 +284,15 @@ bool cTodos::Instrucao(int opcao, QString *sql, QVariantList *valores) const
         *valores = {QVariant::fromValue<qint64>(Seq)};
         break;
     case NomeNaoEncerradosDoAno:
-        *sql = left + QStringLiteral(" WHERE ") + nome + QStringLiteral(" AND FECHAMENTO IS NULL AND ") + doAno
-            + ordemPropria;
+        *sql = left + QStringLiteral(" WHERE ") + nome + QStringLiteral(" AND FECHAMENTO IS NULL AND ") + doAno;
         *valores = QVariantList{padrao} + ano2;
         break;
     case NomeAbertos:
-        *sql = inner + QStringLiteral(" WHERE ") + nome + QStringLiteral(" AND FECHAMENTO IS NULL") + ordemPropria;
+        *sql = inner + QStringLiteral(" WHERE ") + nome + QStringLiteral(" AND FECHAMENTO IS NULL");
         *valores = {padrao};
         break;
     case NomeEncerrados:
-        *sql = left + QStringLiteral(" WHERE ") + nome + QStringLiteral(" AND FECHAMENTO IS NOT NULL") + ordemPropria;
+        *sql = left + QStringLiteral(" WHERE ") + nome + QStringLiteral(" AND FECHAMENTO IS NOT NULL");
         *valores = {padrao};
         break;
     default:
@@ -171,17 +315,17 @@ int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
     lista->setSortingEnabled(false);
     lista->setUpdatesEnabled(false);
     lista->clear();
-
-    QList<QTreeWidgetItem *> linhas;
+    QList<LinhaProcesso *> linhas;
     bool ok = conhecida;
     if (!conhecida)
         Err::raise(5, QStringLiteral("Chamada de procedimento ou argumento inválido (opção %1).").arg(opcao));
-    QSqlQuery q = Sql::query();
+    SqlCursor c;
     if (ok)
-        ok = Sql::exec(q, sql, valores);
+        ok = c.exec(sql, valores);
     if (ok) {
+        Nomes nomes;
         bool primeira = true;
-        while (q.next()) {
+        while (c.next()) {
             if (primeira) {
                 // Lets the emptied list show itself while the rows are read.
                 primeira = false;
@@ -189,19 +333,17 @@ int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 lista->setUpdatesEnabled(false);
             }
-            linhas.append(novaLinha(q));
+            linhas.append(novaLinha(c, nomes));
         }
-        if (q.lastError().isValid()) {
-            Err::raiseSql(q.lastError());
-            ok = false;
-        }
+        ok = !c.failed();
     }
-    q.finish();
-    lista->addTopLevelItems(linhas);
+    c.finish();
+    ordena(linhas, ordemDe(opcao));
+    lista->addTopLevelItems(QList<QTreeWidgetItem *>(linhas.cbegin(), linhas.cend()));
+
     if (ordenada)
         lista->setSortingEnabled(true);
     lista->setUpdatesEnabled(true);
-
     if (ok && barra)
         barra->setPanelText(1, QStringLiteral("Total: %1 Registros Localizados....").arg(linhas.size()));
     QApplication::restoreOverrideCursor();

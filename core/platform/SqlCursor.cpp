@@ -1,0 +1,172 @@
+#include "core/platform/SqlCursor.h"
+
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3 *handle()
+{
+    const QSqlDatabase db = Database::connection();
+    if (!db.isValid() || !db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+bool bind(sqlite3_stmt *stmt, int index, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return sqlite3_bind_int64(stmt, index, v.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, v.toDouble()) == SQLITE_OK;
+    case QMetaType::QDate:
+        return sqlite3_bind_text(stmt, index, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
+                                 SQLITE_TRANSIENT)
+            == SQLITE_OK;
+    default: {
+        const QByteArray utf8 = v.toString().toUtf8();
+        return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    }
+}
+
+int digits(const unsigned char *p, int n)
+{
+    int out = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        out = out * 10 + (p[i] - '0');
+    }
+    return out;
+}
+
+} // namespace
+
+SqlCursor::~SqlCursor()
+{
+    finish();
+}
+
+bool SqlCursor::fail()
+{
+    sqlite3 *h = handle();
+    const int code = h ? sqlite3_extended_errcode(h) : SQLITE_MISUSE;
+    Err::raise(code & 0xff, h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("Banco de dados fechado."),
+               QStringLiteral("SQLite"));
+    m_failed = true;
+    finish();
+    return false;
+}
+
+bool SqlCursor::exec(const QString &sql, const QVariantList &values)
+{
+    finish();
+    m_failed = false;
+    sqlite3 *h = handle();
+    if (!h) {
+        Err::raise(3704, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+        m_failed = true;
+        return false;
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK)
+        return fail();
+    if (!m_stmt) { // an empty statement
+        Err::raise(SQLITE_MISUSE, QStringLiteral("Instrução SQL vazia."), QStringLiteral("SQLite"));
+        m_failed = true;
+        return false;
+    }
+    if (sqlite3_bind_parameter_count(m_stmt) != values.size()) {
+        Err::raise(SQLITE_RANGE, QStringLiteral("Número de parâmetros incorreto."), QStringLiteral("SQLite"));
+        m_failed = true;
+        finish();
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        if (!bind(m_stmt, i + 1, values.at(i)))
+            return fail();
+    }
+    return true;
+}
+
+bool SqlCursor::next()
+{
+    if (!m_stmt)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE) {
+        finish();
+        return false;
+    }
+    return fail();
+}
+
+void SqlCursor::finish()
+{
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+int SqlCursor::columnCount() const
+{
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
+
+bool SqlCursor::isNull(int column) const
+{
+    return !m_stmt || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+qint64 SqlCursor::int64(int column) const
+{
+    return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0;
+}
+
+QString SqlCursor::text(int column) const
+{
+    if (isNull(column))
+        return QString();
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, column));
+}
+
+QByteArray SqlCursor::bytes(int column) const
+{
+    if (isNull(column))
+        return QByteArray();
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QByteArray::fromRawData(p, sqlite3_column_bytes(m_stmt, column));
+}
+
+QDate SqlCursor::isoDate(int column) const
+{
+    if (isNull(column) || sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return QDate();
+    const unsigned char *p = sqlite3_column_text(m_stmt, column);
+    if (sqlite3_column_bytes(m_stmt, column) != 10 || p[4] != '-' || p[7] != '-')
+        return QDate();
+    const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
+    return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
+}

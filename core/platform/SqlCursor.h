@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3_stmt;
+
+// A forward-only reading of one statement on the program's connection,
+// straight from the database engine: for lists of many thousands of rows,
+// where going through QSqlQuery (a QVariant per value) would cost more
+// than the reading itself. Values are bound as with Sql::exec; a failure
+// becomes the pending Err with the database's own number.
+//
+//     SqlCursor c;
+//     if (!c.exec(sql, values)) { Mostra_Erro(...); return; }
+//     while (c.next()) { c.int64(0); c.text(1); ... }
+//     if (c.failed()) ...
+class SqlCursor
+{
+public:
+    SqlCursor() = default;
+    ~SqlCursor();
+    SqlCursor(const SqlCursor &) = delete;
+    SqlCursor &operator=(const SqlCursor &) = delete;
+
+    // Prepares the statement and binds the values (text, whole numbers,
+    // reals, dates as "yyyy-MM-dd", NULL for null or invalid variants).
+    bool exec(const QString &sql, const QVariantList &values = {});
+    // The next row; false at the end and on a failure.
+    bool next();
+    // Whether the reading stopped on a failure (Err holds it).
+    bool failed() const { return m_failed; }
+    // Ends the reading early and releases the statement.
+    void finish();
+
+    int columnCount() const;
+    bool isNull(int column) const;
+    qint64 int64(int column) const;
+    QString text(int column) const;
+    // The UTF-8 bytes of a value, without a copy: valid until the next row.
+    // Empty for NULL.
+    QByteArray bytes(int column) const;
+    // A date stored as "yyyy-MM-dd"; an invalid date for NULL or any other text.
+    QDate isoDate(int column) const;
+
+private:
+    bool fail();
+
+    sqlite3_stmt *m_stmt = nullptr;
+    bool m_failed = false;
+};
