@@ -1,0 +1,317 @@
+#include "advances/Imagens.h"
+#include "advances/Numeros.h"
+#include "advances/cTodos.h"
+#include "core/AbreBD.h"
+#include "core/Listas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Database.h"
+#include "core/platform/ListView.h"
+#include "core/platform/StatusBar.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+// The process list over the demo rows (clock at 2026-12-12): sixteen
+// requisitions of 2025 and 2026, thirteen with an advance, five of them open.
+class TstCTodos : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<ListView> lista;
+    std::unique_ptr<StatusBar> barra;
+
+    static void requisicao(qint64 seq, const QString &data, qint64 tomador = 1)
+    {
+        TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) VALUES (?, ?, 1, ?, 1000000, 1)",
+                      {seq, data, tomador});
+    }
+    static void adiantamento(qint64 empenho, qint64 processo, const QVariant &abertura, const QVariant &retirada,
+                             const QVariant &fechamento)
+    {
+        TestEnv::exec("INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO) "
+                      "VALUES (?, ?, ?, ?, NULL, ?)",
+                      {empenho, processo, abertura, retirada, fechamento});
+    }
+    static QVariant nulo() { return QVariant(QMetaType(QMetaType::QString)); }
+
+    int lista_(int opcao) { return gTodos().Lista_Movimento(lista.get(), opcao, barra.get()); }
+    QStringList numeros() const { return lista->columnTexts(cTodos::ColProcesso); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        lista = std::make_unique<ListView>();
+        lista->setColumns(cTodos::titulos());
+        barra = std::make_unique<StatusBar>();
+        barra->addPanel(StatusBar::Style::Text, "Status", true);
+    }
+    void cleanup()
+    {
+        lista.reset();
+        barra.reset();
+        env.reset();
+    }
+
+    void numbersAsShown_data()
+    {
+        QTest::addColumn<qint64>("numero");
+        QTest::addColumn<QString>("processo");
+        QTest::addColumn<QString>("empenho");
+        QTest::newRow("first of a year") << qint64(126) << "0001/26" << "00001/26";
+        QTest::newRow("year 19") << qint64(1219) << "0012/19" << "00012/19";
+        QTest::newRow("past 32767") << qint64(32814) << "0328/14" << "00328/14";
+        QTest::newRow("five-digit empenho") << qint64(103325) << "1033/25" << "01033/25";
+        QTest::newRow("wider than the picture") << qint64(1234526) << "12345/26" << "12345/26";
+    }
+    void numbersAsShown()
+    {
+        QFETCH(qint64, numero);
+        QFETCH(QString, processo);
+        QFETCH(QString, empenho);
+        QCOMPARE(Formata_Processo(numero), processo);
+        QCOMPARE(Formata_Empenho(numero), empenho);
+        QCOMPARE(Le_Numero(processo), std::optional<qint64>(numero));
+    }
+
+    void numbersTyped_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<qint64>("numero"); // -1: not a number
+        QTest::newRow("as shown") << "0012/19" << qint64(1219);
+        QTest::newRow("without zeros") << "12/19" << qint64(1219);
+        QTest::newRow("blanks around") << "  0012/19 " << qint64(1219);
+        QTest::newRow("several slashes") << "0/0/12/19" << qint64(1219);
+        QTest::newRow("letters") << "abc" << qint64(-1);
+        QTest::newRow("only a slash") << "/" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+        QTest::newRow("sign") << "-12/19" << qint64(-1);
+        QTest::newRow("blank inside") << "12 19" << qint64(-1);
+        QTest::newRow("beyond 32 bits") << "2147483648" << qint64(-1);
+        QTest::newRow("largest") << "2147483647" << qint64(2147483647);
+    }
+    void numbersTyped()
+    {
+        QFETCH(QString, texto);
+        QFETCH(qint64, numero);
+        const std::optional<qint64> lido = Le_Numero(texto);
+        QCOMPARE(lido.has_value(), numero >= 0);
+        if (lido)
+            QCOMPARE(*lido, numero);
+    }
+
+    void filtersListTheirRowsInOrder_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("0 all, newest opening first, then requisitions only by date")
+            << 0
+            << QStringList{"0005/26", "0007/26", "0006/26", "0004/26", "0003/26", "0002/26", "0001/26", "0006/25",
+                           "0005/25", "0004/25", "0003/25", "0002/25", "0001/25", "0010/26", "0009/26", "0008/26"};
+        QTest::newRow("1 not closed this year, highest number first")
+            << 1 << QStringList{"0010/26", "0009/26", "0008/26", "0007/26", "0006/26", "0005/26", "0004/26"};
+        QTest::newRow("2 open advances of any year, by date")
+            << 2 << QStringList{"0006/25", "0004/26", "0005/26", "0006/26", "0007/26"};
+        QTest::newRow("3 closed this year, by date") << 3 << QStringList{"0001/26", "0002/26", "0003/26"};
+        QTest::newRow("4 requisitions only, this year") << 4 << QStringList{"0010/26", "0009/26", "0008/26"};
+    }
+    void filtersListTheirRowsInOrder()
+    {
+        QFETCH(int, opcao);
+        QFETCH(QStringList, esperados);
+        QSignalSpy preenchida(&gTodos(), &cTodos::listaPreenchida);
+        QCOMPARE(lista_(opcao), esperados.size());
+        QCOMPARE(numeros(), esperados);
+        QCOMPARE(barra->panelText(1), QStringLiteral("Total: %1 Registros Localizados....").arg(esperados.size()));
+        QCOMPARE(preenchida.count(), 1);
+        QVERIFY(env->dialogs.messages().isEmpty());
+        // The rows carry their process number as their key.
+        QCOMPARE(lista->row(0)->key(), Le_Numero(esperados.first()).value());
+    }
+
+    void searchesFindByNameOrNumber_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<qint64>("seq");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("5 name, any state") << 5 << "luiz" << 0LL << QStringList{"0002/25", "0002/26", "0005/26", "0010/26"};
+        QTest::newRow("5 without accents or case") << 5 << "SEBASTIAO" << 0LL << QStringList{"0004/25", "0003/26"};
+        QTest::newRow("5 part of the name, blanks trimmed") << 5 << "  ferreira  " << 0LL
+                                                            << QStringList{"0001/25", "0001/26", "0008/26"};
+        QTest::newRow("5 percent is a character") << 5 << "%" << 0LL << QStringList{};
+        QTest::newRow("5 underscore is a character") << 5 << "_" << 0LL << QStringList{};
+        QTest::newRow("7 not closed this year") << 7 << "luiz" << 0LL << QStringList{"0005/26", "0010/26"};
+        QTest::newRow("7 leaves last year's open advance out") << 7 << "renata" << 0LL << QStringList{"0009/26"};
+        QTest::newRow("8 open, any year") << 8 << "renata" << 0LL << QStringList{"0006/25"};
+        QTest::newRow("8 requisitions without advance are not open advances") << 8 << "ana paula" << 0LL << QStringList{};
+        QTest::newRow("9 closed, any year") << 9 << "luiz" << 0LL << QStringList{"0002/25", "0002/26"};
+        QTest::newRow("6 process number") << 6 << "" << 126LL << QStringList{"0001/26"};
+        QTest::newRow("6 a number that does not exist") << 6 << "" << 999LL << QStringList{};
+    }
+    void searchesFindByNameOrNumber()
+    {
+        QFETCH(int, opcao);
+        QFETCH(QString, nome);
+        QFETCH(qint64, seq);
+        QFETCH(QStringList, esperados);
+        gTodos().Nome = nome;
+        gTodos().Seq = seq;
+        QCOMPARE(lista_(opcao), esperados.size());
+        QCOMPARE(numeros(), esperados);
+        QCOMPARE(barra->panelText(1), QStringLiteral("Total: %1 Registros Localizados....").arg(esperados.size()));
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void nameWithApostropheIsFound()
+    {
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1, ATIVO) VALUES (50, 'Joana D''Ávila', 1)");
+        requisicao(1126, "2026-12-12", 50);
+        gTodos().Nome = "d'avila";
+        QCOMPARE(lista_(cTodos::NomeTodos), 1);
+        QCOMPARE(numeros(), QStringList{"0011/26"});
+        QCOMPARE(lista->row(0)->text(cTodos::ColResponsavel), QStringLiteral("Joana D'Ávila"));
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void columnsAreFormatted()
+    {
+        gTodos().Seq = 326; // closed advance with every column filled
+        QCOMPARE(lista_(cTodos::PorProcesso), 1);
+        QStringList textos;
+        for (int c = 0; c < cTodos::NumColunas; ++c)
+            textos << lista->row(0)->text(c);
+        QCOMPARE(textos, (QStringList{"0003/26", "00407/26", "14/05/2026", "Secretaria Municipal de Obras e Serviços Urbanos",
+                                      "Sebastião Moreira Dias", "2.000,00", "Serviços Terceiros", "18/05/2026", "20/05/2026",
+                                      "19/06/2026", "15/06/2026", "26"}));
+        QCOMPARE(lista->row(0)->textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
+
+        gTodos().Seq = 826; // requisition without advance: the advance's columns are empty
+        QCOMPARE(lista_(cTodos::PorProcesso), 1);
+        textos.clear();
+        for (int c = 0; c < cTodos::NumColunas; ++c)
+            textos << lista->row(0)->text(c);
+        QCOMPARE(textos, (QStringList{"0008/26", "", "02/12/2026", "Secretaria Municipal de Administração",
+                                      "Ana Paula Ferreira Lima", "300,00", "Miúdas", "", "", "", "", ""}));
+    }
+
+    void zeroAmountAndZeroDays()
+    {
+        requisicao(1126, "2026-12-12");
+        TestEnv::exec("UPDATE Requisicao SET VALOR = 0 WHERE SEQ = 1126");
+        adiantamento(5526, 1126, "2026-12-12", "2026-12-12", "2026-12-12");
+        gTodos().Seq = 1126;
+        QCOMPARE(lista_(cTodos::PorProcesso), 1);
+        QCOMPARE(lista->row(0)->text(cTodos::ColValor), QStringLiteral("0,00"));
+        QCOMPARE(lista->row(0)->text(cTodos::ColDias), QStringLiteral("0"));
+        QCOMPARE(lista->row(0)->text(cTodos::ColEmpenho), QStringLiteral("00055/26"));
+    }
+
+    void stateIcons_data()
+    {
+        QTest::addColumn<qint64>("seq");
+        QTest::addColumn<int>("estado");
+        QTest::newRow("closed") << qint64(326) << int(Imagens::AdiantamentoEncerrado);
+        QTest::newRow("open") << qint64(526) << int(Imagens::AdiantamentoAberto);
+        QTest::newRow("no advance") << qint64(826) << int(Imagens::SoRequisicao);
+        QTest::newRow("advance not withdrawn") << qint64(1126) << int(Imagens::SoRequisicao);
+    }
+    void stateIcons()
+    {
+        QFETCH(qint64, seq);
+        QFETCH(int, estado);
+        requisicao(1126, "2026-12-12");
+        adiantamento(5526, 1126, "2026-12-12", nulo(), nulo());
+        gTodos().Seq = seq;
+        QCOMPARE(lista_(cTodos::PorProcesso), 1);
+        QCOMPARE(lista->row(0)->icon(cTodos::ColProcesso).cacheKey(), Imagens::estado(estado).cacheKey());
+        QVERIFY(!Imagens::estado(estado).isNull());
+        QVERIFY(lista->row(0)->icon(cTodos::ColEmpenho).isNull());
+    }
+
+    void yearFiltersFollowTheClock()
+    {
+        // An advance opened without an opening date counts as not opened.
+        requisicao(1126, "2026-12-12");
+        adiantamento(5526, 1126, nulo(), nulo(), nulo());
+        QVERIFY(lista_(cTodos::SoRequisicaoDoAno) == 4 && numeros().first() == "0011/26");
+
+        // A year later the 2026 requisitions are no longer "this year's",
+        // however open their advances; the open-advance filter (any advance
+        // without a closing date) still has them.
+        Clock::set(QDate(2027, 1, 5));
+        QCOMPARE(lista_(cTodos::NaoEncerradosDoAno), 0);
+        QCOMPARE(lista_(cTodos::EncerradosDoAno), 0);
+        QCOMPARE(lista_(cTodos::SoRequisicaoDoAno), 0);
+        QCOMPARE(lista_(cTodos::Abertos), 6);
+        QCOMPARE(barra->panelText(1), QStringLiteral("Total: 6 Registros Localizados...."));
+        QCOMPARE(lista_(cTodos::NaoEncerradosDoAno), 0);
+        QCOMPARE(barra->panelText(1), QStringLiteral("Total: 0 Registros Localizados...."));
+        QCOMPARE(lista->count(), 0);
+    }
+
+    void unknownOptionShowsTheErrorAndKeepsTheStatus()
+    {
+        QCOMPARE(lista_(cTodos::Abertos), 5);
+        QCOMPARE(lista_(10), -1);
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.startsWith("Houve um erro interno:"));
+        QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função Lista_Movimento"));
+        QCOMPARE(barra->panelText(1), QStringLiteral("Total: 5 Registros Localizados...."));
+        QCOMPARE(lista->count(), 0);
+    }
+
+    void databaseFailureShowsTheError()
+    {
+        Fecha_Banco();
+        QCOMPARE(lista_(cTodos::Todos), -1);
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.contains("Número do erro:3704"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void columnSortsByValue_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::newRow("date") << int(cTodos::ColData);
+        QTest::newRow("amount") << int(cTodos::ColValor);
+        QTest::newRow("deadline") << int(cTodos::ColFecharEm);
+        QTest::newRow("days") << int(cTodos::ColDias);
+    }
+    void columnSortsByValue()
+    {
+        QFETCH(int, coluna);
+        QCOMPARE(lista_(cTodos::Todos), 16);
+        const auto valores = [&] {
+            QList<qint64> out;
+            for (int i = 0; i < lista->count(); ++i) {
+                const QVariant v = lista->row(i)->data(coluna, ListItem::SortRole);
+                out << (!v.isValid() ? std::numeric_limits<qint64>::min()
+                        : v.typeId() == QMetaType::QDate ? v.toDate().toJulianDay()
+                                                         : v.toLongLong());
+            }
+            return out;
+        };
+        Ordena_Lista(lista.get(), coluna);
+        QList<qint64> v = valores();
+        QVERIFY2(std::is_sorted(v.rbegin(), v.rend()), "descending");
+        Ordena_Lista(lista.get(), coluna);
+        v = valores();
+        QVERIFY2(std::is_sorted(v.begin(), v.end()), "ascending");
+        // Values in the order their texts would not give.
+        if (coluna == cTodos::ColValor)
+            QCOMPARE(lista->row(0)->text(coluna), QStringLiteral("300,00"));
+        if (coluna == cTodos::ColData)
+            QCOMPARE(lista->row(0)->text(coluna), QStringLiteral("10/02/2025"));
+
+        // A refill keeps the order the user chose.
+        QCOMPARE(lista_(cTodos::NaoEncerradosDoAno), 7);
+        v = valores();
+        QVERIFY(std::is_sorted(v.begin(), v.end()));
+    }
+};
+
+QTEST_MAIN(TstCTodos)
+#include "tst_ctodos.moc"

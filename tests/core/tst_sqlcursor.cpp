@@ -1,0 +1,80 @@
+#include "core/AbreBD.h"
+#include "core/platform/Err.h"
+#include "core/platform/SqlCursor.h"
+#include "support/TestEnv.h"
+
+#include <QTest>
+
+class TstSqlCursor : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup() { env.reset(); }
+
+    void readsBoundRowsAndTheirValues()
+    {
+        TestEnv::exec("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (1, 'Saúde'), (2, 'D''Ávila'), (3, 'Obras')");
+        SqlCursor c;
+        QVERIFY(c.exec("SELECT IDORGAO, ORGAO, NULL, '2026-02-28' FROM Orgao WHERE IDORGAO >= ? AND ORGAO <> ? "
+                       "ORDER BY IDORGAO",
+                       {qint64(2), QStringLiteral("Obras")}));
+        QCOMPARE(c.columnCount(), 4);
+        QVERIFY(c.next());
+        QCOMPARE(c.int64(0), 2);
+        QCOMPARE(c.text(1), QStringLiteral("D'Ávila"));
+        QCOMPARE(c.bytes(1), QStringLiteral("D'Ávila").toUtf8());
+        QVERIFY(c.isNull(2));
+        QCOMPARE(c.text(2), QString());
+        QCOMPARE(c.isoDate(3), QDate(2026, 2, 28));
+        QVERIFY(!c.next());
+        QVERIFY(!c.failed());
+        QVERIFY(!c.next());
+    }
+
+    void datesOnlyInTheirStoredForm_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QDate>("data");
+        QTest::newRow("stored") << "2026-12-31" << QDate(2026, 12, 31);
+        QTest::newRow("not a real day") << "2026-02-30" << QDate();
+        QTest::newRow("shown form") << "31/12/2026" << QDate();
+        QTest::newRow("with a time") << "2026-12-31 10:00" << QDate();
+        QTest::newRow("letters") << "2026-1a-31" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void datesOnlyInTheirStoredForm()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QDate, data);
+        SqlCursor c;
+        QVERIFY(c.exec("SELECT ?", {valor}));
+        QVERIFY(c.next());
+        QCOMPARE(c.isoDate(0), data);
+    }
+
+    void failuresBecomeThePendingError()
+    {
+        SqlCursor c;
+        QVERIFY(!c.exec("SELECT * FROM NaoExiste"));
+        QVERIFY(c.failed());
+        QCOMPARE(Err::number(), 1);
+        QVERIFY(Err::description().contains("NaoExiste"));
+        QCOMPARE(Err::source(), QStringLiteral("SQLite"));
+        Err::clear();
+
+        QVERIFY(!c.exec("SELECT ?", {1, 2}));
+        QVERIFY(Err::pending());
+        QVERIFY(!c.next());
+        Err::clear();
+
+        Fecha_Banco();
+        QVERIFY(!c.exec("SELECT 1"));
+        QCOMPARE(Err::number(), 3704);
+    }
+};
+
+QTEST_MAIN(TstSqlCursor)
+#include "tst_sqlcursor.moc"
