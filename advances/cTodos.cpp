@@ -311,8 +311,11 @@ int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Sorting and painting wait until every row is in: a sorted list would
     // place each row on its own, and a painted one lay itself out for each.
+    // (Switching sorting off also makes the headers unclickable: only a
+    // sorted list has it switched off and on again.)
     const bool ordenada = lista->isSortingEnabled();
-    lista->setSortingEnabled(false);
+    if (ordenada)
+        lista->setSortingEnabled(false);
     lista->setUpdatesEnabled(false);
     lista->clear();
     QList<LinhaProcesso *> linhas;

@@ -1,0 +1,448 @@
+#include "advances/Imagens.h"
+#include "advances/cTodos.h"
+#include "advances/frmOficce.h"
+#include "core/AbreBD.h"
+#include "core/platform/Database.h"
+#include "core/platform/ListView.h"
+#include "core/platform/StatusBar.h"
+#include "ribbon/VexoImageList.h"
+#include "ribbon/VexoRibbon.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+using Piece = VexoRibbon::Piece;
+
+// The main window over the demo rows, clock at 2026-12-12 10:00.
+class TstFrmOficce : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QStringList modais;
+
+    // The window as the splash shows it, without its one-second alert
+    // (one test waits for that).
+    static frmOficce *abre(bool comAlerta = false)
+    {
+        auto *w = new frmOficce;
+        if (!comAlerta)
+            w->findChild<QTimer *>("Timer1")->stop();
+        w->show();
+        return w;
+    }
+    static QStringList numeros(frmOficce *w) { return w->ListView1()->columnTexts(cTodos::ColProcesso); }
+    static void clicaLinha(frmOficce *w, const QString &numero)
+    {
+        ListView *l = w->ListView1();
+        const QList<QTreeWidgetItem *> achados = l->findItems(numero, Qt::MatchExactly, cTodos::ColProcesso);
+        QVERIFY(!achados.isEmpty());
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(achados.first()).center());
+    }
+    static QStringList janelas()
+    {
+        QStringList out;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                out << w->objectName();
+        out.sort();
+        return out;
+    }
+    static int conta(const QString &sql) { return TestEnv::scalar(sql).toInt(); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        modais.clear();
+        env->dialogs.onModal = [this](QDialog *d) {
+            modais << d->objectName();
+            d->reject();
+            return int(QDialog::Rejected);
+        };
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            delete w;
+        env.reset();
+    }
+
+    void loadBuildsTheRibbonAndListsTheOpenProcesses()
+    {
+        gFiltroLista = 0;
+        QPointer<frmOficce> w = abre();
+        QCOMPARE(frmOficce::current(), w.data());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Verbalia 2014"));
+        QCOMPARE(gFiltroLista, 1);
+        QCOMPARE(numeros(w), (QStringList{"0010/26", "0009/26", "0008/26", "0007/26", "0006/26", "0005/26", "0004/26"}));
+        QCOMPARE(w->Tag(), QString());
+
+        StatusBar *s = w->sbStatusBar();
+        QCOMPARE(s->objectName(), QStringLiteral("sbStatusBar"));
+        QCOMPARE(s->panelCount(), 3);
+        QCOMPARE(s->panelText(1), QStringLiteral("Total: 7 Registros Localizados...."));
+        QCOMPARE(s->panelText(2), QStringLiteral("12/12/2026"));
+        QCOMPARE(s->panelText(3), QStringLiteral("10:00"));
+
+        ListView *l = w->ListView1();
+        QStringList cabecalhos;
+        for (int c = 0; c < l->columnCount(); ++c)
+            cabecalhos << l->headerItem()->text(c);
+        QCOMPARE(cabecalhos, (QStringList{"N°.", "EMPENHO", "DATA", "SECRETARIA", "RESPONSAVEL", "VALOR", "TIPO",
+                                          "ABERTURA", "RETIRADA", "FECHAR EM", "FECHAMENTO", "DIAS"}));
+        QCOMPARE(l->headerItem()->textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
+
+        VexoRibbon *r = w->Ribbon();
+        QCOMPARE(r->objectName(), QStringLiteral("Ribbon"));
+        QCOMPARE(r->Theme(), 1);
+        QVERIFY(!r->ButtonCenter());
+        QCOMPARE(r->height(), 116);
+        QCOMPARE(w->centralWidget()->palette().color(QPalette::Window),
+                 VexoRibbon::toColor(r->BackColor(), w->palette()));
+    }
+
+    void ribbonHoldsTheTabsGroupsAndButtonsInOrder()
+    {
+        frmOficce *w = abre();
+        VexoRibbon *r = w->Ribbon();
+        QStringList tabs;
+        for (const auto &t : r->tabs())
+            tabs << t.key + "=" + t.caption;
+        QCOMPARE(tabs, (QStringList{"1=Início", "2=Documentos", "3=Referências", "4=Ferramentas"}));
+        QStringList cats;
+        for (const auto &c : r->cats()) {
+            cats << c.key + "/" + c.tab + "=" + c.caption;
+            QVERIFY(!c.dialog);
+        }
+        QCOMPARE(cats, (QStringList{"1A/1=Requisição", "1B/1=Pesquisar", "1C/1=Exibir Processos", "2A/2=Planilhas",
+                                    "2B/2=Extras", "3A/3=Essenciais", "3B/3=Complementares", "4A/4=Sistema",
+                                    "4B/4=Importar"}));
+        struct B
+        {
+            const char *key, *cat, *caption;
+            int picture;
+        };
+        const QList<B> esperados = {
+            {"0", "1A", "Incluir\r\nRequisição", 1},         {"1", "1A", "Alterar\r\nRequisição", 2},
+            {"2", "1A", "Exluir\r\nRequisição", 3},          {"6", "1A", "Requisição\r\nAvulso", 30},
+            {"3", "1B", "Processos\r\nem Alerta", 13},       {"4", "1B", "Localizar\r\nRequisição", 4},
+            {"18", "1C", "Iniciados\r\n(só Requisição)", 19}, {"19", "1C", "Abertos\r\n(c/Empenho)", 18},
+            {"20", "1C", "Encerrados\r\n(Arquivo)", 20},     {"21", "1C", "Todos os\r\nProcessos", 21},
+            {"22", "1C", "Iniciados\r\ne Abertos", 22},      {"5", "2A", "Planilha de\r\nTransporte", 5},
+            {"23", "2B", "Imprimir\r\nDocumentos", 24},      {"24", "2B", "Listagem\r\nProcessos", 15},
+            {"9", "3A", "Ordenador de\r\nDespesas", 9},      {"10", "3A", "Responsáveis\r\npelos Recursos", 28},
+            {"11", "3B", "Tipos de\r\nProcessos", 11},       {"12", "3B", "Tipos de\r\nAdiantamentos", 12},
+            {"13", "3B", "Fontes de\r\nRecursos", 10},       {"25", "3B", "Secretarias\r\nOrgão", 29},
+            {"14", "4A", "Backup\r\nde Dados", 14},          {"15", "4A", "Configurações\r\ndo Sistema", 23},
+            {"16", "4A", "Troca de\r\nSenha", 16},           {"17", "4B", "Importação\r\nde Dados", 17},
+        };
+        QCOMPARE(r->buttons().size(), esperados.size());
+        for (int i = 0; i < esperados.size(); ++i) {
+            const auto &b = r->buttons().at(i);
+            QCOMPARE(b.key, QString::fromUtf8(esperados[i].key));
+            QCOMPARE(b.cat, QString::fromUtf8(esperados[i].cat));
+            QCOMPARE(b.caption, QString::fromUtf8(esperados[i].caption));
+            QVERIFY(!b.arrow);
+            QCOMPARE(b.picture.toImage(), Imagens::botao(esperados[i].picture).toImage());
+        }
+
+        auto *imagens = w->findChild<VexoImageList *>("ImageList");
+        QVERIFY(imagens);
+        QCOMPARE(imagens->count(), 30);
+        for (int i = 1; i <= 30; ++i)
+            QCOMPARE(imagens->picture(i).size(), QSize(24, 24));
+    }
+
+    void filterKeysChangeTheFilterAndRefill_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<int>("linhas");
+        QTest::newRow("18 requisitions only") << "18" << 4 << 3;
+        QTest::newRow("19 open") << "19" << 2 << 5;
+        QTest::newRow("20 closed") << "20" << 3 << 3;
+        QTest::newRow("21 all") << "21" << 0 << 16;
+        QTest::newRow("22 started and open") << "22" << 1 << 7;
+    }
+    void filterKeysChangeTheFilterAndRefill()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, filtro);
+        QFETCH(int, linhas);
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick("21");
+        w->Ribbon_ButtonClick(key, "caption not used");
+        QCOMPARE(gFiltroLista, filtro);
+        QCOMPARE(w->ListView1()->count(), linhas);
+        QCOMPARE(w->sbStatusBar()->panelText(1), QStringLiteral("Total: %1 Registros Localizados....").arg(linhas));
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void clickOnARibbonButtonRunsItsCommand()
+    {
+        frmOficce *w = abre();
+        VexoRibbon *r = w->Ribbon();
+        int e = -1;
+        for (int i = 0; i < r->pieceCount(Piece::ButMouse); ++i)
+            if (r->pieceVisible(Piece::ButMouse, i) && r->pieceTag(Piece::ButMouse, i) == "21")
+                e = i;
+        QVERIFY(e > 0);
+        QTest::mouseClick(r, Qt::LeftButton, {}, VexoRibbon::toPixels(r->pieceRect(Piece::ButMouse, e)).center());
+        QCOMPARE(gFiltroLista, 0);
+        QCOMPARE(w->ListView1()->count(), 16);
+    }
+
+    void toolKeysShowTheirWindowsModally_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("3 alert") << "3" << "frmAviso";
+        QTest::newRow("14 backup copy") << "14" << "frmCopiaArquivo";
+        QTest::newRow("15 print settings") << "15" << "frmConfigura";
+        QTest::newRow("16 passwords") << "16" << "frmUser";
+    }
+    void toolKeysShowTheirWindowsModally()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, janela);
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick(key);
+        QCOMPARE(modais, QStringList{janela});
+        w->Ribbon_ButtonClick(key); // a modal window is shown again, not toggled
+        QCOMPARE(modais, (QStringList{janela, janela}));
+        QVERIFY(Database::isOpen());
+        QCOMPARE(gFiltroLista, 1);
+    }
+
+    void searchKeyTogglesTheSearchWindow()
+    {
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick("4");
+        QCOMPARE(janelas(), (QStringList{"frmLocalizar", "frmOficce"}));
+        QPointer<QWidget> busca;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->objectName() == "frmLocalizar")
+                busca = t;
+        w->Ribbon_ButtonClick("4");
+        QTRY_VERIFY(!busca);
+        QCOMPARE(janelas(), QStringList{"frmOficce"});
+        w->Ribbon_ButtonClick("4");
+        QCOMPARE(janelas(), (QStringList{"frmLocalizar", "frmOficce"}));
+    }
+
+    void keyWithoutCommandDoesNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("7") << "7";
+        QTest::newRow("8") << "8";
+        QTest::newRow("26") << "26";
+        QTest::newRow("empty") << "";
+        QTest::newRow("a caption") << "Todos os";
+    }
+    void keyWithoutCommandDoesNothing()
+    {
+        QFETCH(QString, key);
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick(key);
+        QCOMPARE(gFiltroLista, 1);
+        QCOMPARE(w->ListView1()->count(), 7);
+        QCOMPARE(janelas(), QStringList{"frmOficce"});
+        QVERIFY(env->dialogs.shown.isEmpty());
+    }
+
+    void printKeyIsNotAvailable()
+    {
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick("23");
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Não disponivel no momento"));
+        QCOMPARE(env->dialogs.lastMessage().flags, 64);
+        QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+    }
+
+    void deleteWithoutASelectedRowWarns()
+    {
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick("2");
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Você deve selecionar um item!!"));
+        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao"), 16);
+    }
+
+    void deleteAnsweredNoKeepsEverything()
+    {
+        frmOficce *w = abre();
+        clicaLinha(w, "0006/26");
+        QCOMPARE(w->Tag(), QStringLiteral("0006/26"));
+        env->dialogs.answers << Msg::No;
+        w->Ribbon_ButtonClick("2");
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QCOMPARE(env->dialogs.lastMessage().text,
+                 QStringLiteral("Confirma exclusão do Cadastro: 0006/26 e seus relacionamentos."));
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Question);
+        QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 626"), 1);
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 97826"), 2);
+        QCOMPARE(w->ListView1()->count(), 7);
+        QCOMPARE(w->Tag(), QStringLiteral("0006/26"));
+    }
+
+    void deleteTakesTheAdvanceAndItsLinesAlong()
+    {
+        frmOficce *w = abre();
+        clicaLinha(w, "0006/26");
+        env->dialogs.answers << Msg::Yes;
+        w->Ribbon_ButtonClick("2");
+        QCOMPARE(modais, QStringList{"Status"});
+        const auto m = env->dialogs.messages();
+        QCOMPARE(m.size(), 2);
+        QCOMPARE(m.last().text, QStringLiteral("Se o registro não for excluido da listagem,\nserá porque tem algum outro "
+                                               "cadastro\nligado a ele. Operação concluida !!!!!!"));
+        QCOMPARE(m.last().flags, 64);
+        QCOMPARE(m.last().title, QStringLiteral("Aviso"));
+
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 626"), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE PROCESSO = 626"), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 97826"), 0);
+        // Nothing of the other processes went with it.
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao"), 15);
+        QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento"), 12);
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas"), 32);
+
+        QCOMPARE(numeros(w), (QStringList{"0010/26", "0009/26", "0008/26", "0007/26", "0005/26", "0004/26"}));
+        QCOMPARE(w->Tag(), QString());
+        // "Alterar" and a second delete have nothing to act on.
+        env->dialogs.clear();
+        w->Ribbon_ButtonClick("2");
+        QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Você deve selecionar um item!!"));
+    }
+
+    void deleteOfARequisitionWithoutAdvance()
+    {
+        frmOficce *w = abre();
+        clicaLinha(w, "0008/26");
+        w->Ribbon_ButtonClick("2");
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 826"), 0);
+        QCOMPARE(w->ListView1()->count(), 6);
+    }
+
+    void failedDeleteLeavesEverythingInPlace()
+    {
+        frmOficce *w = abre();
+        TestEnv::exec("CREATE TEMP TRIGGER recusa BEFORE DELETE ON Requisicao BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+        clicaLinha(w, "0006/26");
+        w->Ribbon_ButtonClick("2");
+        QVERIFY(modais.isEmpty());
+        const auto erro = env->dialogs.lastMessage();
+        QVERIFY2(erro.text.startsWith("Erro n°: ") && erro.text.contains(" Descrição: recusado"), qPrintable(erro.text));
+        QCOMPARE(erro.flags, 16);
+        QCOMPARE(erro.title, Dialogs::programTitle());
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 626"), 1);
+        QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE PROCESSO = 626"), 1);
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 97826"), 2);
+        QCOMPARE(w->ListView1()->count(), 7);
+        QCOMPARE(w->Tag(), QStringLiteral("0006/26"));
+    }
+
+    void rememberedRowFollowsTheRefills()
+    {
+        frmOficce *w = abre();
+        clicaLinha(w, "0008/26");
+        QCOMPARE(w->Tag(), QStringLiteral("0008/26"));
+        // Still listed: kept and shown selected.
+        w->Ribbon_ButtonClick("21");
+        QCOMPARE(w->Tag(), QStringLiteral("0008/26"));
+        QCOMPARE(w->ListView1()->currentItem()->text(cTodos::ColProcesso), QStringLiteral("0008/26"));
+        // No longer listed: forgotten, so no command acts on a row the user cannot see.
+        w->Ribbon_ButtonClick("20");
+        QCOMPARE(w->Tag(), QString());
+        w->Ribbon_ButtonClick("21");
+        QCOMPARE(w->Tag(), QString());
+        // Another window refilling the list counts the same.
+        clicaLinha(w, "0001/25");
+        gTodos().Lista_Movimento(w->ListView1(), cTodos::NaoEncerradosDoAno, w->sbStatusBar());
+        QCOMPARE(w->Tag(), QString());
+    }
+
+    void keyboardSelectionIsRemembered()
+    {
+        frmOficce *w = abre();
+        clicaLinha(w, "0010/26");
+        w->ListView1()->setFocus();
+        QTest::keyClick(w->ListView1(), Qt::Key_Down);
+        QCOMPARE(w->Tag(), QStringLiteral("0009/26"));
+    }
+
+    void headerClickSortsByValue()
+    {
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick("21");
+        QHeaderView *h = w->ListView1()->header();
+        const QPoint p(h->sectionViewportPosition(cTodos::ColValor) + 10, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("2.000,00"));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("300,00"));
+        QCOMPARE(w->ListView1()->row(15)->text(cTodos::ColValor), QStringLiteral("2.000,00"));
+        // Refilled, the list keeps the order and its headers still sort.
+        w->Ribbon_ButtonClick("22");
+        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("300,00"));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("1.500,00"));
+    }
+
+    void listFollowsTheWindowSize()
+    {
+        frmOficce *w = abre();
+        for (const QSize s : {QSize(900, 600), QSize(1400, 900)}) {
+            w->resize(s);
+            QTRY_COMPARE(w->size(), s);
+            QCoreApplication::processEvents();
+            const QRect lista = w->ListView1()->geometry();
+            const QWidget *area = w->centralWidget();
+            QCOMPARE(lista.top(), w->Ribbon()->height());
+            QVERIFY(lista.width() >= area->width() - 4 && lista.width() < area->width());
+            QVERIFY(lista.bottom() >= area->height() - 4 && lista.bottom() < area->height());
+            QCOMPARE(area->height() + w->sbStatusBar()->height(), s.height());
+            QCOMPARE(w->Ribbon()->width(), area->width());
+        }
+    }
+
+    void alertIsShownOnceASecondAfterLoading()
+    {
+        QElapsedTimer t;
+        t.start();
+        frmOficce *w = abre(true);
+        auto *timer = w->findChild<QTimer *>("Timer1");
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(modais, QStringList{"frmAviso"}, 3000);
+        QVERIFY(t.elapsed() >= 950);
+        QVERIFY(!timer->isActive());
+        QTest::qWait(1300);
+        QCOMPARE(modais, QStringList{"frmAviso"});
+    }
+
+    void closingClosesEveryWindowAndTheDatabase()
+    {
+        QPointer<frmOficce> w = abre();
+        w->Ribbon_ButtonClick("4");
+        QCOMPARE(janelas().size(), 2);
+        w->close();
+        QTRY_VERIFY(!w);
+        QCOMPARE(janelas(), QStringList{});
+        QVERIFY(!Database::isOpen());
+        QCOMPARE(env->endRequests, QList<int>{0});
+        QVERIFY(!frmOficce::current());
+    }
+};
+
+QTEST_MAIN(TstFrmOficce)
+#include "tst_frmoficce.moc"
