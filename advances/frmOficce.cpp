@@ -18,6 +18,12 @@
 #include "core/platform/ListView.h"
 #include "core/platform/StatusBar.h"
 #include "core/platform/WindowPlacement.h"
+#include "registers/frmDotacao.h"
+#include "registers/frmExecutor.h"
+#include "registers/frmOrgao.h"
+#include "registers/frmTipoDespesa.h"
+#include "registers/frmTipos.h"
+#include "registers/frmTomador.h"
 #include "ribbon/VexoImageList.h"
 #include "ribbon/VexoRibbon.h"
 
@@ -230,30 +236,54 @@ void frmOficce::Monta_Ribbon()
     m_ribbon->Refresh();
 }
 
+// The command that opens the window of that name, or closes it when it is open.
+template<class Janela>
+std::function<void()> alternando(const QString &nome)
+{
+    return [nome] { frmOficce::Alterna(nome, [] { return new Janela; }); };
+}
+
+// The command that shows a tool window modally.
+template<class Janela>
+std::function<void()> modal()
+{
+    return [] { Dialogs::execModal(new Janela); };
+}
+
 // The one place where a button's key becomes its command. Keys of windows
 // that this program does not have yet have no entry: the requisition window
-// frmCadastro ("0"; "1" and the list's double click wait for it), the trip log
-// frmViagem ("5"), the stand-alone requisition frmReqAvulso ("6"), the
+// frmCadastro ("0"; "1" and the list's double click wait for it), the trip
+// log frmViagem ("5"), the stand-alone requisition frmReqAvulso ("6"), the
 // import window frmImportar ("17") and the period listing frmPrintList
-// ("24").
+// ("24", shown modeless and brought forward, not toggled).
 void frmOficce::Monta_Comandos()
 {
-    m_comandos.insert(QStringLiteral("1"), [this] { Altera_Requisicao(); });
-    m_comandos.insert(QStringLiteral("2"), [this] { Exclui_Requisicao(); });
-    m_comandos.insert(QStringLiteral("3"), [] { Dialogs::execModal(new frmAviso); });
-    m_comandos.insert(QStringLiteral("4"), [] { Alterna(QStringLiteral("frmLocalizar"), [] { return new frmLocalizar; }); });
-    m_comandos.insert(QStringLiteral("14"), [] { Dialogs::execModal(new frmCopiaArquivo); });
-    m_comandos.insert(QStringLiteral("15"), [] { Dialogs::execModal(new frmConfigura); });
-    m_comandos.insert(QStringLiteral("16"), [] { Dialogs::execModal(new frmUser); });
-    m_comandos.insert(QStringLiteral("18"), [this] { Filtra(cTodos::SoRequisicaoDoAno); });
-    m_comandos.insert(QStringLiteral("19"), [this] { Filtra(cTodos::Abertos); });
-    m_comandos.insert(QStringLiteral("20"), [this] { Filtra(cTodos::EncerradosDoAno); });
-    m_comandos.insert(QStringLiteral("21"), [this] { Filtra(cTodos::Todos); });
-    m_comandos.insert(QStringLiteral("22"), [this] { Filtra(cTodos::NaoEncerradosDoAno); });
-    m_comandos.insert(QStringLiteral("23"), [] {
-        Dialogs::message(QStringLiteral("Não disponivel no momento"), Msg::OKOnly | Msg::Information,
-                         QStringLiteral("Aviso"));
-    });
+    const auto texto = [](const char *t) { return QString::fromLatin1(t); };
+    m_comandos = {
+        {texto("1"), [this] { Altera_Requisicao(); }},
+        {texto("2"), [this] { Exclui_Requisicao(); }},
+        {texto("3"), modal<frmAviso>()},
+        {texto("4"), alternando<frmLocalizar>(texto("frmLocalizar"))},
+        {texto("9"), alternando<frmExecutor>(texto("frmExecutor"))},
+        {texto("10"), alternando<frmTomador>(texto("frmTomador"))},
+        {texto("11"), alternando<frmTipos>(texto("frmTipos"))},
+        {texto("12"), alternando<frmTipoDespesa>(texto("frmTipoDespesa"))},
+        {texto("13"), alternando<frmDotacao>(texto("frmDotacao"))},
+        {texto("14"), modal<frmCopiaArquivo>()},
+        {texto("15"), modal<frmConfigura>()},
+        {texto("16"), modal<frmUser>()},
+        {texto("18"), [this] { Filtra(cTodos::SoRequisicaoDoAno); }},
+        {texto("19"), [this] { Filtra(cTodos::Abertos); }},
+        {texto("20"), [this] { Filtra(cTodos::EncerradosDoAno); }},
+        {texto("21"), [this] { Filtra(cTodos::Todos); }},
+        {texto("22"), [this] { Filtra(cTodos::NaoEncerradosDoAno); }},
+        {texto("23"),
+         [] {
+             Dialogs::message(QStringLiteral("Não disponivel no momento"), Msg::OKOnly | Msg::Information,
+                              QStringLiteral("Aviso"));
+         }},
+        {texto("25"), alternando<frmOrgao>(texto("frmOrgao"))},
+    };
 }
 
 void frmOficce::Ribbon_ButtonClick(const QString &Key, const QString &)

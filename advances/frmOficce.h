@@ -56,6 +56,10 @@ public:
     // Starts another program; tells the user when it cannot be started.
     void LoadEXE(const QString &programa);
 
+    // Closes the open window of that name, or else shows a new one made by
+    // `cria`: the open/close toggle of the bar's window buttons.
+    static void Alterna(const QString &nome, const std::function<QWidget *()> &cria);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,8 +75,6 @@ private:
     void ListView1_ItemClick();
     void listaPreenchida(ListView *lista);
 
-    // Closes the window of that name when it is open, else opens a new one.
-    static void Alterna(const QString &nome, const std::function<QWidget *()> &cria);
 
     VexoRibbon *m_ribbon = nullptr;
     VexoImageList *m_imageList = nullptr;   // the pictures of the bar's buttons

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -45,8 +46,12 @@ private slots:
     void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true}); }
     void cleanup()
     {
+        // Windows without an owner; a window's menus go with it.
+        QList<QPointer<QWidget>> janelas;
         for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+            if (!w->parentWidget())
+                janelas << w;
+        qDeleteAll(janelas);
         env.reset();
     }
 

@@ -39,8 +39,12 @@ private slots:
     }
     void cleanup()
     {
+        // Windows without an owner; a window's menus go with it.
+        QList<QPointer<QWidget>> janelas;
         for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+            if (!w->parentWidget())
+                janelas << w;
+        qDeleteAll(janelas);
         env.reset();
     }
 

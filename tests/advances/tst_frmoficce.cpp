@@ -67,8 +67,12 @@ private slots:
     }
     void cleanup()
     {
+        // Windows without an owner; a window's menus go with it.
+        QList<QPointer<QWidget>> janelas;
         for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+            if (!w->parentWidget())
+                janelas << w;
+        qDeleteAll(janelas);
         env.reset();
     }
 
@@ -219,20 +223,41 @@ private slots:
         QCOMPARE(gFiltroLista, 1);
     }
 
-    void searchKeyTogglesTheSearchWindow()
+    void windowKeysToggleTheirWindows_data()
     {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("4 search") << "4" << "frmLocalizar";
+        QTest::newRow("9 authorisers") << "9" << "frmExecutor";
+        QTest::newRow("10 servants") << "10" << "frmTomador";
+        QTest::newRow("11 advance types") << "11" << "frmTipos";
+        QTest::newRow("12 expense purposes") << "12" << "frmTipoDespesa";
+        QTest::newRow("13 allocations") << "13" << "frmDotacao";
+        QTest::newRow("25 bodies") << "25" << "frmOrgao";
+    }
+    void windowKeysToggleTheirWindows()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, janela);
         frmOficce *w = abre();
-        w->Ribbon_ButtonClick("4");
-        QCOMPARE(janelas(), (QStringList{"frmLocalizar", "frmOficce"}));
-        QPointer<QWidget> busca;
-        for (QWidget *t : QApplication::topLevelWidgets())
-            if (t->objectName() == "frmLocalizar")
-                busca = t;
-        w->Ribbon_ButtonClick("4");
-        QTRY_VERIFY(!busca);
+        const auto aberta = [&]() -> QWidget * {
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->objectName() == janela && t->isVisible())
+                    return t;
+            return nullptr;
+        };
+        w->Ribbon_ButtonClick(key);
+        QPointer<QWidget> primeira = aberta();
+        QVERIFY(primeira);
+        QStringList duas{janela, "frmOficce"};
+        duas.sort();
+        QCOMPARE(janelas(), duas);
+        w->Ribbon_ButtonClick(key);
+        QTRY_VERIFY(!primeira);
         QCOMPARE(janelas(), QStringList{"frmOficce"});
-        w->Ribbon_ButtonClick("4");
-        QCOMPARE(janelas(), (QStringList{"frmLocalizar", "frmOficce"}));
+        w->Ribbon_ButtonClick(key);
+        QVERIFY(aberta());
+        QVERIFY(env->dialogs.messages().isEmpty());
     }
 
     void keyWithoutCommandDoesNothing_data()
