@@ -108,7 +108,7 @@ const Botao Botoes[] = {
 };
 
 // Widths of the list's columns, in pixels.
-constexpr int Larguras[cTodos::NumColunas] = {92, 76, 80, 250, 210, 90, 120, 80, 80, 80, 90, 50};
+constexpr int Larguras[cTodos::NumColunas] = {86, 76, 80, 220, 195, 90, 115, 80, 80, 80, 90, 50};
 
 } // namespace
 
@@ -144,7 +144,6 @@ frmOficce::frmOficce(QWidget *parent)
     }
     m_listView1->setColumns(colunas);
     m_listView1->setIconSize(QSize(16, 16));
-    m_listView1->header()->setStretchLastSection(false);
     m_listView1->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(fundo);
