@@ -290,6 +290,16 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
     }
 
+    void programThatCannotStartIsReported()
+    {
+        frmOficce *w = abre();
+        w->LoadEXE(env->file("nao-existe.exe"));
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QCOMPARE(env->dialogs.lastMessage().text,
+                 QStringLiteral("O aplicativo não foi localizado !!! Verifique sua localização ..."));
+        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+    }
+
     void deleteWithoutASelectedRowWarns()
     {
         frmOficce *w = abre();
