@@ -6,6 +6,7 @@
 #include "advances/cTodos.h"
 #include "advances/frmAviso.h"
 #include "advances/frmLocalizar.h"
+#include "advances/frmPrintList.h"
 #include "core/AbreBD.h"
 #include "core/Inicio.h"
 #include "core/Janelas.h"
@@ -242,6 +243,23 @@ std::function<void()> alternando(const QString &nome)
     return [nome] { frmOficce::Alterna(nome, [] { return new Janela; }); };
 }
 
+// The command that shows the window of that name, or brings it forward when
+// it is already open.
+template<class Janela>
+std::function<void()> trazendo(const QString &nome)
+{
+    return [nome] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == nome && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+                return;
+            }
+        }
+        (new Janela)->show();
+    };
+}
+
 // The command that shows a tool window modally.
 template<class Janela>
 std::function<void()> modal()
@@ -253,8 +271,7 @@ std::function<void()> modal()
 // that this program does not have yet have no entry: the requisition window
 // frmCadastro ("0"; "1" and the list's double click wait for it), the trip
 // log frmViagem ("5"), the stand-alone requisition frmReqAvulso ("6"), the
-// import window frmImportar ("17") and the period listing frmPrintList
-// ("24", shown modeless and brought forward, not toggled).
+// import window frmImportar ("17").
 void frmOficce::Monta_Comandos()
 {
     const auto texto = [](const char *t) { return QString::fromLatin1(t); };
@@ -281,6 +298,7 @@ void frmOficce::Monta_Comandos()
              Dialogs::message(QStringLiteral("Não disponivel no momento"), Msg::OKOnly | Msg::Information,
                               QStringLiteral("Aviso"));
          }},
+        {texto("24"), trazendo<frmPrintList>(texto("frmPrintList"))},
         {texto("25"), alternando<frmOrgao>(texto("frmOrgao"))},
     };
 }

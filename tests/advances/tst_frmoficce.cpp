@@ -260,6 +260,24 @@ private slots:
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
+    void listingKeyOpensOneWizardAndBringsItForward()
+    {
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick("24");
+        QStringList duas{"frmPrintList", "frmOficce"};
+        duas.sort();
+        QCOMPARE(janelas(), duas);
+        QPointer<QWidget> assistente;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->objectName() == "frmPrintList" && t->isVisible())
+                assistente = t;
+        QVERIFY(assistente);
+        // A second click keeps the one wizard open.
+        w->Ribbon_ButtonClick("24");
+        QCOMPARE(janelas(), duas);
+        QVERIFY(assistente && assistente->isVisible());
+    }
+
     void keyWithoutCommandDoesNothing_data()
     {
         QTest::addColumn<QString>("key");
