@@ -354,26 +354,7 @@ LEFT JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE;
 
 -- Process list: only the requisitions that have an advance, same columns.
 CREATE VIEW Sel_Req_inner AS
-SELECT Requisicao.SEQ          AS SEQ,
-       Requisicao.DATA         AS DATA,
-       Requisicao.VALOR        AS VALOR,
-       Executor.NOME           AS NOME,
-       Orgao.ORGAO             AS ORGAO,
-       Tomador.NOME1           AS NOME1,
-       Tipos.TIPO              AS TIPO,
-       Adiantamento.EMPENHO    AS EMPENHO,
-       Adiantamento.ABERTURA   AS ABERTURA,
-       Adiantamento.RETIRADA   AS RETIRADA,
-       Adiantamento.FECHAR_EM  AS FECHAR_EM,
-       Adiantamento.FECHAMENTO AS FECHAMENTO,
-       CAST(julianday(Adiantamento.FECHAMENTO) - julianday(Adiantamento.RETIRADA)
-            AS INTEGER)        AS DIAS
-FROM Requisicao
-INNER JOIN Adiantamento ON Adiantamento.PROCESSO = Requisicao.SEQ
-LEFT JOIN Executor ON Executor.ORDEM = Requisicao.ORGAO
-LEFT JOIN Orgao ON Orgao.IDORGAO = Executor.IDORGAO
-LEFT JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR
-LEFT JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE;
+SELECT * FROM Sel_Req_left WHERE EMPENHO IS NOT NULL;
 
 -- Requisition form: one row per requisition, read by name, filtered on SEQ.
 CREATE VIEW Sel_Print_req AS

@@ -1,4 +1,5 @@
 #include "core/platform/ListView.h"
+#include "core/platform/Variants.h"
 
 #include "core/platform/Database.h"
 #include "core/platform/Formats.h"
@@ -9,23 +10,6 @@
 
 namespace {
 
-bool isIntegral(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // -1, 0 or 1 for two sort values of one column; an empty value sorts first.
 int compareValues(const QVariant &a, const QVariant &b)

@@ -1,4 +1,5 @@
 #include "core/platform/ReportEngine.h"
+#include "core/platform/Variants.h"
 
 #include "core/platform/Barcode.h"
 #include "core/platform/Dialogs.h"
@@ -33,23 +34,6 @@ bool isText(ReportElement::Kind k)
            || k == ReportElement::Kind::PageNumber || k == ReportElement::Kind::PageCount;
 }
 
-bool isIntegral(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // One run of a report over its rows: the top report or a sub-report.
 struct Run
@@ -466,7 +450,7 @@ private:
                 continue;
             if (v.typeId() == qMetaTypeId<Money>())
                 whole += v.value<Money>().units();
-            else if (isIntegral(v))
+            else if (isIntegral(v) || v.typeId() == QMetaType::Bool)
                 whole += v.toLongLong();
             else {
                 bool ok = false;

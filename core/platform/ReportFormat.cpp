@@ -1,4 +1,5 @@
 #include "core/platform/ReportFormat.h"
+#include "core/platform/Variants.h"
 
 #include "core/platform/Formats.h"
 #include "core/platform/Money.h"
@@ -11,22 +12,6 @@
 
 namespace {
 
-bool isIntegral(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::optional<Money> toMoney(const QVariant &v)
 {
