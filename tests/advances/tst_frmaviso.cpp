@@ -46,12 +46,7 @@ private slots:
     void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true}); }
     void cleanup()
     {
-        // Windows without an owner; a window's menus go with it.
-        QList<QPointer<QWidget>> janelas;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                janelas << w;
-        qDeleteAll(janelas);
+        TestEnv::deleteWindows();
         env.reset();
     }
 

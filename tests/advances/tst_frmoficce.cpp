@@ -67,12 +67,7 @@ private slots:
     }
     void cleanup()
     {
-        // Windows without an owner; a window's menus go with it.
-        QList<QPointer<QWidget>> janelas;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                janelas << w;
-        qDeleteAll(janelas);
+        TestEnv::deleteWindows();
         env.reset();
     }
 

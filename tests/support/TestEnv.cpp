@@ -7,7 +7,10 @@
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QWidget>
 #include <QFile>
 #include <QSqlError>
 #include <QTest>
@@ -87,4 +90,13 @@ bool TestEnv::runScriptResource(const QString &resource)
         Database::runScript(Database::connection(), QStringLiteral("ROLLBACK;"));
     }
     return ok;
+}
+
+void TestEnv::deleteWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows << w;
+    qDeleteAll(windows);
 }

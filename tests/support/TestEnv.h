@@ -42,6 +42,8 @@ public:
     // The first column of the first row.
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
     static bool runScriptResource(const QString &resource);
+    // Deletes every window without an owner (a window's menus go with it).
+    static void deleteWindows();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
