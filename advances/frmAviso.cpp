@@ -1,7 +1,7 @@
 #include "advances/frmAviso.h"
 
 #include "advances/Imagens.h"
-#include "advances/Numeros.h"
+#include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"

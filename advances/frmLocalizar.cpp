@@ -1,6 +1,6 @@
 #include "advances/frmLocalizar.h"
 
-#include "advances/Numeros.h"
+#include "core/Numeros.h"
 #include "advances/cTodos.h"
 #include "advances/frmOficce.h"
 #include "core/AbreBD.h"

@@ -1,7 +1,7 @@
 #include "advances/frmOficce.h"
 
 #include "advances/Imagens.h"
-#include "advances/Numeros.h"
+#include "core/Numeros.h"
 #include "advances/cRequisicao.h"
 #include "advances/cTodos.h"
 #include "advances/frmAviso.h"

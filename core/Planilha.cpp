@@ -1,5 +1,6 @@
 #include "core/Planilha.h"
 
+#include "core/Numeros.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
@@ -225,8 +226,7 @@ std::optional<QString> formataEmpenho(const QString &texto)
         return QString();
     if (digitos.size() > 18)
         return std::nullopt;
-    const qint64 n = digitos.toLongLong();
-    return Fmt::zeros(n / 100, 5) + u'/' + Fmt::zeros(n % 100, 2);
+    return Formata_Empenho(digitos.toLongLong());
 }
 
 // A new file in the program's folder Temp, named after the empenho and the moment.

@@ -1,5 +1,5 @@
 #include "advances/Imagens.h"
-#include "advances/Numeros.h"
+#include "core/Numeros.h"
 #include "advances/cTodos.h"
 #include "core/AbreBD.h"
 #include "core/Listas.h"

@@ -1,4 +1,4 @@
-#include "advances/Numeros.h"
+#include "core/Numeros.h"
 
 #include "core/platform/Formats.h"
 
