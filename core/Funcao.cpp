@@ -4,6 +4,7 @@
 #include "core/platform/BankBarcode.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/platform/Formats.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ QString Monta_barras(const QString &banco, const QString &moeda, qint64 valor, c
     if (!fator)
         return montaBarrasErro(ErrArgumentoInvalido,
                                QStringLiteral("Data de vencimento anterior a 03/07/2000: %1")
-                                   .arg(vencimento.toString(QStringLiteral("dd/MM/yyyy"))));
+                                   .arg(Fmt::date(vencimento)));
     if (valor < 0 || valor > Q_INT64_C(9999999999))
         return montaBarrasErro(ErrEstouro, QStringLiteral("Valor fora da faixa do código de barras: %1").arg(valor));
     if (!soDigitos(parte1) || !soDigitos(parte2) || parte1.size() > 8 || parte2.size() > 17)
