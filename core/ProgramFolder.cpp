@@ -1,9 +1,11 @@
 #include "core/ProgramFolder.h"
 
+#include "core/Contador.h"
 #include "core/Planilha.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
+#include "core/platform/Err.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -68,8 +70,8 @@ bool ProgramFolder::layOut(QString *error)
         const QString counter = file(counterFileName());
         if (!QFileInfo::exists(counter)) {
             const QString year = QString::number(Clock::today().year());
-            if (!Grava_INI(QStringLiteral("Contador"), QStringLiteral("ano"), year, counter)
-                || !Grava_INI(QStringLiteral("Contador"), QStringLiteral("number"), QStringLiteral("0"), counter)) {
+            if (!Zera_Contador(year, QStringLiteral("0"), counter)) {
+                Err::clear();
                 if (error)
                     *error = QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(counter));
                 return false;

@@ -3,16 +3,15 @@
 // The folder is laid out as at a first start; the rows are loaded only
 // into a database that holds no requisition yet.
 #include "core/AbreBD.h"
+#include "core/Contador.h"
 #include "core/Inicio.h"
 #include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -56,9 +55,10 @@ int main(int argc, char *argv[])
                                                        "WHERE SEQ % 100 = ?"),
                                         {yy})
                                 .toLongLong();
-        Grava_INI(QStringLiteral("Contador"), QStringLiteral("ano"), QString::number(Clock::today().year()),
-                  gCaminhoContador);
-        Grava_INI(QStringLiteral("Contador"), QStringLiteral("number"), QString::number(last), gCaminhoContador);
+        if (!Zera_Contador(QString::number(Clock::today().year()), QString::number(last), gCaminhoContador)) {
+            err << Err::description() << "\n";
+            return 1;
+        }
     }
     Fecha_Banco();
     QTextStream(stdout) << ProgramFolder::path() << "\n";
