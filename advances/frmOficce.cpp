@@ -71,41 +71,39 @@ private:
     QPixmap m_picture;
 };
 
-// The buttons of the bar: key, group, the two lines of the caption,
-// picture, and whether the arrow argument is passed (the first tab's
-// buttons pass False).
+// The buttons of the bar: key, group, the two lines of the caption and
+// the picture. None shows the drop-down arrow.
 struct Botao
 {
     const char *key, *cat, *linha1, *linha2;
     int picture;
-    bool comSeta;
 };
 
 const Botao Botoes[] = {
-    {"0", "1A", "Incluir", "Requisição", 1, true},
-    {"1", "1A", "Alterar", "Requisição", 2, true},
-    {"2", "1A", "Exluir", "Requisição", 3, true},
-    {"6", "1A", "Requisição", "Avulso", 30, true},
-    {"3", "1B", "Processos", "em Alerta", 13, true},
-    {"4", "1B", "Localizar", "Requisição", 4, true},
-    {"18", "1C", "Iniciados", "(só Requisição)", 19, true},
-    {"19", "1C", "Abertos", "(c/Empenho)", 18, true},
-    {"20", "1C", "Encerrados", "(Arquivo)", 20, true},
-    {"21", "1C", "Todos os", "Processos", 21, true},
-    {"22", "1C", "Iniciados", "e Abertos", 22, true},
-    {"5", "2A", "Planilha de", "Transporte", 5, false},
-    {"23", "2B", "Imprimir", "Documentos", 24, false},
-    {"24", "2B", "Listagem", "Processos", 15, false},
-    {"9", "3A", "Ordenador de", "Despesas", 9, false},
-    {"10", "3A", "Responsáveis", "pelos Recursos", 28, false},
-    {"11", "3B", "Tipos de", "Processos", 11, false},
-    {"12", "3B", "Tipos de", "Adiantamentos", 12, false},
-    {"13", "3B", "Fontes de", "Recursos", 10, false},
-    {"25", "3B", "Secretarias", "Orgão", 29, false},
-    {"14", "4A", "Backup", "de Dados", 14, false},
-    {"15", "4A", "Configurações", "do Sistema", 23, false},
-    {"16", "4A", "Troca de", "Senha", 16, false},
-    {"17", "4B", "Importação", "de Dados", 17, false},
+    {"0", "1A", "Incluir", "Requisição", 1},
+    {"1", "1A", "Alterar", "Requisição", 2},
+    {"2", "1A", "Exluir", "Requisição", 3},
+    {"6", "1A", "Requisição", "Avulso", 30},
+    {"3", "1B", "Processos", "em Alerta", 13},
+    {"4", "1B", "Localizar", "Requisição", 4},
+    {"18", "1C", "Iniciados", "(só Requisição)", 19},
+    {"19", "1C", "Abertos", "(c/Empenho)", 18},
+    {"20", "1C", "Encerrados", "(Arquivo)", 20},
+    {"21", "1C", "Todos os", "Processos", 21},
+    {"22", "1C", "Iniciados", "e Abertos", 22},
+    {"5", "2A", "Planilha de", "Transporte", 5},
+    {"23", "2B", "Imprimir", "Documentos", 24},
+    {"24", "2B", "Listagem", "Processos", 15},
+    {"9", "3A", "Ordenador de", "Despesas", 9},
+    {"10", "3A", "Responsáveis", "pelos Recursos", 28},
+    {"11", "3B", "Tipos de", "Processos", 11},
+    {"12", "3B", "Tipos de", "Adiantamentos", 12},
+    {"13", "3B", "Fontes de", "Recursos", 10},
+    {"25", "3B", "Secretarias", "Orgão", 29},
+    {"14", "4A", "Backup", "de Dados", 14},
+    {"15", "4A", "Configurações", "do Sistema", 23},
+    {"16", "4A", "Troca de", "Senha", 16},
+    {"17", "4B", "Importação", "de Dados", 17},
 };
 
 // Widths of the list's columns, in pixels.
@@ -211,7 +209,6 @@ void frmOficce::Monta_Ribbon()
     centralWidget()->setPalette(pal);
     static_cast<Fundo *>(centralWidget())->setPicture(m_ribbon->LoadBackground());
 
-    m_ribbon->setImageList(m_imageList);
     m_ribbon->setButtonCenter(false);
 
     m_ribbon->AddTab(QStringLiteral("1"), QStringLiteral("Início"));
