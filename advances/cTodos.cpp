@@ -250,8 +250,7 @@ bool cTodos::Instrucao(int opcao, QString *sql, QVariantList *valores) const
     // "Of this year": the requisition's date falls in the current year.
     const int ano = Clock::today().year();
     const QString doAno = QStringLiteral("DATA >= ? AND DATA < ?");
-    const QVariantList ano2 = {QStringLiteral("%1-01-01").arg(ano, 4, 10, QLatin1Char('0')),
-                               QStringLiteral("%1-01-01").arg(ano + 1, 4, 10, QLatin1Char('0'))};
+    const QVariantList ano2 = {Fmt::isoDate(QDate(ano, 1, 1)), Fmt::isoDate(QDate(ano + 1, 1, 1))};
     const QString nome = QStringLiteral("sem_acento(NOME1) LIKE ? ESCAPE '\\'");
     const QVariant padrao = Database::likeContains(Nome.trimmed());
 
