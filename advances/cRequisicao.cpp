@@ -3,8 +3,6 @@
 #include "core/AppContext.h"
 #include "core/Rotinas.h"
 #include "core/platform/Database.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
 
 #include <QSqlQuery>
 
@@ -26,16 +24,11 @@ bool cRequisicao::Del_req()
             && t.commit();
     }
     if (!ok) {
-        Dialogs::message(QStringLiteral("Erro n°: %1 Descrição: %2").arg(Err::number()).arg(Err::description()),
-                         Msg::OKOnly | Msg::Critical);
-        Err::clear();
+        Mostra_Erro_Gravacao();
         return false;
     }
     Mostra_Exclusao();
-    Dialogs::message(QStringLiteral("Se o registro não for excluido da listagem,\n"
-                                    "será porque tem algum outro cadastro\n"
-                                    "ligado a ele. Operação concluida !!!!!!"),
-                     Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
+    Mostra_Exclusao_Concluida();
     return true;
 }
 

@@ -42,3 +42,19 @@ void Mostra_Exclusao()
     window.start();
     Dialogs::execModal(&window);
 }
+
+void Mostra_Erro_Gravacao()
+{
+    Dialogs::message(QStringLiteral("Erro n°: ") + QString::number(Err::number()) + QStringLiteral(" Descrição: ")
+                         + Err::description(),
+                     Msg::OKOnly | Msg::Critical);
+    Err::clear();
+}
+
+void Mostra_Exclusao_Concluida()
+{
+    Dialogs::message(QStringLiteral("Se o registro não for excluido da listagem,\n"
+                                    "será porque tem algum outro cadastro\n"
+                                    "ligado a ele. Operação concluida !!!!!!"),
+                     Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
+}

@@ -21,3 +21,11 @@ QString Texto_Erro(const QString &origem);
 
 // Shows the deletion progress window until it closes itself at 100 %.
 void Mostra_Exclusao();
+
+// The box of a record that could not be saved or deleted: "Erro n°: "
+// with the pending error's number and description (critical, the
+// program's title); clears the error afterwards.
+void Mostra_Erro_Gravacao();
+
+// The closing box of every deletion, shown after the progress window.
+void Mostra_Exclusao_Concluida();

@@ -24,22 +24,6 @@ public:
 
 const QString Aviso = QStringLiteral("Aviso");
 
-// Boxes of the registers open over the window the user is working in,
-// which stays on top of the others.
-QWidget *janelaAtiva()
-{
-    return QApplication::activeWindow();
-}
-
-// The save and delete failures: "Erro n°: " box, critical, no title of its own.
-void mostraErroGravacao()
-{
-    Dialogs::message(QStringLiteral("Erro n°: ") + QString::number(Err::number()) + QStringLiteral(" Descrição: ")
-                         + Err::description(),
-                     Msg::Critical, QString(), janelaAtiva());
-    Err::clear();
-}
-
 QString texto(const QVariant &v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -154,7 +138,7 @@ bool Cadastro::Grava(int op)
     const bool inclui = op == 1;
     const int resposta = Dialogs::message(inclui ? QStringLiteral("Confirma inclusão do novo registro?")
                                                  : QStringLiteral("Confirma alteração do registro?"),
-                                          Msg::YesNo | Msg::Question, Aviso, janelaAtiva());
+                                          Msg::YesNo | Msg::Question, Aviso);
     if (resposta != Msg::Yes)
         return false;
 
@@ -184,11 +168,11 @@ bool Cadastro::Grava(int op)
         }
     }
     if (!ok) {
-        mostraErroGravacao();
+        Mostra_Erro_Gravacao();
         return false;
     }
     Dialogs::message(inclui ? QStringLiteral("Registro Salvo!") : QStringLiteral("Registro Alterado!"),
-                     Msg::Information, Aviso, janelaAtiva());
+                     Msg::Information, Aviso);
     return true;
 }
 
@@ -196,7 +180,7 @@ bool Cadastro::Exclui()
 {
     Transaction transacao;
     if (!transacao.active()) {
-        mostraErroGravacao();
+        Mostra_Erro_Gravacao();
         return false;
     }
     QSqlQuery q = Sql::query();
@@ -208,7 +192,7 @@ bool Cadastro::Exclui()
                        QStringLiteral("O registro não pode ser excluído porque tem algum outro cadastro "
                                       "ligado a ele."),
                        Err::source());
-        mostraErroGravacao();
+        Mostra_Erro_Gravacao();
         return false;
     }
     if (q.numRowsAffected() == 0) {
@@ -217,14 +201,11 @@ bool Cadastro::Exclui()
         return false;
     }
     if (!transacao.commit()) {
-        mostraErroGravacao();
+        Mostra_Erro_Gravacao();
         return false;
     }
     Mostra_Exclusao();
-    Dialogs::message(QStringLiteral("Se o registro não for excluido da listagem,\n"
-                                    "será porque tem algum outro cadastro\n"
-                                    "ligado a ele. Operação concluida !!!!!!"),
-                     Msg::Information, Aviso, janelaAtiva());
+    Mostra_Exclusao_Concluida();
     return true;
 }
 
@@ -331,5 +312,5 @@ void Cadastro::AvisaNaoEncontrado(qint64 chave)
 {
     Dialogs::message(QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.")
                          .arg(Fmt::zeros(chave, 4)),
-                     Msg::Exclamation, Aviso, janelaAtiva());
+                     Msg::Exclamation, Aviso);
 }
