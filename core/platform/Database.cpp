@@ -44,10 +44,7 @@ int ptbrCompare(void *, int n1, const void *s1, int n2, const void *s2)
 {
     const QString a = QString::fromUtf8(static_cast<const char *>(s1), n1);
     const QString b = QString::fromUtf8(static_cast<const char *>(s2), n2);
-    const int c = Database::fold(a).compare(Database::fold(b));
-    if (c != 0)
-        return c;
-    return a.compare(b);
+    return Database::compareText(a, b);
 }
 
 QString g_path;
@@ -65,6 +62,12 @@ QString Database::fold(const QString &text)
         out.append(c);
     }
     return out.toLower();
+}
+
+int Database::compareText(const QString &a, const QString &b)
+{
+    const int c = fold(a).compare(fold(b));
+    return c != 0 ? c : a.compare(b);
 }
 
 QString Database::escapeLike(const QString &text)

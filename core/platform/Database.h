@@ -50,6 +50,9 @@ public:
 
     // Text folded for comparison: lower case, accents and cedillas removed.
     static QString fold(const QString &text);
+    // The order of the collation PTBR: folded texts first, then the texts
+    // as written (so that the order is total). Negative, 0 or positive.
+    static int compareText(const QString &a, const QString &b);
     // LIKE patterns over sem_acento(column) with ESCAPE '\': the typed text
     // folded, with '%', '_' and '\' escaped.
     static QString likeContains(const QString &typed);

@@ -33,12 +33,6 @@ int compareValues(const QVariant &a, const QVariant &b)
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
-int compareTexts(const QString &a, const QString &b)
-{
-    const int c = Database::fold(a).compare(Database::fold(b));
-    return c != 0 ? c : a.compare(b);
-}
-
 } // namespace
 
 ListItem::ListItem()
@@ -106,7 +100,7 @@ bool ListItem::operator<(const QTreeWidgetItem &other) const
     if (a.isValid() || b.isValid())
         c = compareValues(a, b);
     if (c == 0)
-        c = compareTexts(text(column), other.text(column));
+        c = Database::compareText(text(column), other.text(column));
     return c < 0;
 }
 
