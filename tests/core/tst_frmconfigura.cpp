@@ -30,11 +30,7 @@ class TstFrmConfigura : public QObject
     {
         QVERIFY(Grava_INI(section, key, value, ProgramFolder::configIni()));
     }
-    static QByteArray configBytes()
-    {
-        QFile f(ProgramFolder::configIni());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray configBytes() { return TestEnv::readBytes(ProgramFolder::configIni()); }
     void open()
     {
         w = new frmConfigura;

@@ -43,11 +43,7 @@ class TstFrmLogin : public QObject
     static QString config(const QString &key) { return Ler_INI("Diretorio", key, ProgramFolder::configIni()); }
     static bool splashShown() { return Splash::current() && Splash::current()->isVisible(); }
     static bool pathsShown() { return frmParametros::current() && frmParametros::current()->isVisible(); }
-    static QByteArray configBytes()
-    {
-        QFile f(ProgramFolder::configIni());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray configBytes() { return TestEnv::readBytes(ProgramFolder::configIni()); }
 
 private slots:
     void init()

@@ -20,11 +20,7 @@ class TstFrmParametros : public QObject
     QLineEdit *text(const char *name) { return w->findChild<QLineEdit *>(name); }
     void click(const char *name) { w->findChild<QPushButton *>(name)->click(); }
     static QString config(const QString &key) { return Ler_INI("Diretorio", key, ProgramFolder::configIni()); }
-    static QByteArray configBytes()
-    {
-        QFile f(ProgramFolder::configIni());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray configBytes() { return TestEnv::readBytes(ProgramFolder::configIni()); }
 
 private slots:
     void init()

@@ -1,5 +1,6 @@
 #include "core/Rotinas.h"
 #include "core/platform/IniFile.h"
+#include "support/TestEnv.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,11 +19,7 @@ class TstIniFile : public QObject
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    static QByteArray readBytes(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray readBytes(const QString &file) { return TestEnv::readBytes(file); }
 
 private slots:
     void missingReadsEmpty()

@@ -14,11 +14,7 @@ class TstReportLetterhead : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
 
-    static QByteArray contents(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray contents(const QString &path) { return TestEnv::readBytes(path); }
 
 private slots:
     void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false}); }

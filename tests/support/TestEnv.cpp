@@ -100,3 +100,9 @@ void TestEnv::deleteWindows()
             windows << w;
     qDeleteAll(windows);
 }
+
+QByteArray TestEnv::readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

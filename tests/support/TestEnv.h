@@ -42,6 +42,8 @@ public:
     // The first column of the first row.
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
     static bool runScriptResource(const QString &resource);
+    // The bytes of a file; empty when it cannot be read.
+    static QByteArray readBytes(const QString &path);
     // Deletes every window without an owner (a window's menus go with it).
     static void deleteWindows();
 
