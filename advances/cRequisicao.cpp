@@ -8,23 +8,16 @@
 
 bool cRequisicao::Del_req()
 {
-    const QVariant seq = QVariant::fromValue<qint64>(Seq);
     bool ok = false;
     {
         Transaction t;
         QSqlQuery q = Sql::query();
-        // The expense lines point at the advance's empenho, the advance at the requisition.
         ok = t.active()
-            && Sql::exec(q,
-                         QStringLiteral("DELETE FROM PrestContas WHERE PROCESSO IN "
-                                        "(SELECT EMPENHO FROM Adiantamento WHERE PROCESSO = ?)"),
-                         {seq})
-            && Sql::exec(q, QStringLiteral("DELETE FROM Adiantamento WHERE PROCESSO = ?"), {seq})
-            && Sql::exec(q, QStringLiteral("DELETE FROM Requisicao WHERE SEQ = ?"), {seq})
+            && Sql::exec(q, QStringLiteral("DELETE FROM Requisicao WHERE SEQ = ?"), {QVariant::fromValue<qint64>(Seq)})
             && t.commit();
     }
     if (!ok) {
-        Mostra_Erro_Gravacao();
+        Mostra_Erro_Exclusao();
         return false;
     }
     Mostra_Exclusao();

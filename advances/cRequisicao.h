@@ -22,12 +22,14 @@ public:
     QString Justificativa;   // JUSTIFICATIVA
     QString Ficha;           // FICHA: the allocation number as text
 
-    // Deletes the requisition Seq together with its advance and the
-    // advance's expense lines, all in one transaction: either everything
-    // goes or nothing does. Afterwards shows the deletion progress and the
-    // closing message (also when there was no such requisition). A failure
-    // rolls back and shows "Erro n°: ... Descrição: ..."; false then.
-    // The caller asks for confirmation.
+    // Deletes the requisition row Seq alone, in a transaction. Its advance,
+    // the advance's expense lines, trips and transport sheets are never
+    // deleted with it: while an advance points at the requisition the
+    // database refuses the delete, the transaction rolls back and the
+    // "Erro n°" box explains that another record is linked to it; false
+    // then. After a delete shows the deletion progress and the closing
+    // message (also when there was no such requisition). The caller asks
+    // for confirmation.
     bool Del_req();
 };
 

@@ -51,6 +51,15 @@ void Mostra_Erro_Gravacao()
     Err::clear();
 }
 
+void Mostra_Erro_Exclusao()
+{
+    if (Err::description().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
+        Err::raise(Err::number(),
+                   QStringLiteral("O registro não pode ser excluído porque tem algum outro cadastro ligado a ele."),
+                   Err::source());
+    Mostra_Erro_Gravacao();
+}
+
 void Mostra_Exclusao_Concluida()
 {
     Dialogs::message(QStringLiteral("Se o registro não for excluido da listagem,\n"

@@ -27,5 +27,9 @@ void Mostra_Exclusao();
 // program's title); clears the error afterwards.
 void Mostra_Erro_Gravacao();
 
+// The same box for a deletion that failed; a row that other records still
+// point at is explained in words ("... tem algum outro cadastro ligado a ele.").
+void Mostra_Erro_Exclusao();
+
 // The closing box of every deletion, shown after the progress window.
 void Mostra_Exclusao_Concluida();

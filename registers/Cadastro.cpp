@@ -187,12 +187,7 @@ bool Cadastro::Exclui()
     if (!Sql::exec(q, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_descricao.tabela, m_descricao.chave),
                    {QVariant::fromValue<qint64>(Chave())})) {
         transacao.rollback();
-        if (Err::description().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
-            Err::raise(Err::number(),
-                       QStringLiteral("O registro não pode ser excluído porque tem algum outro cadastro "
-                                      "ligado a ele."),
-                       Err::source());
-        Mostra_Erro_Gravacao();
+        Mostra_Erro_Exclusao();
         return false;
     }
     if (q.numRowsAffected() == 0) {

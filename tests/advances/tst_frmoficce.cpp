@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QMap>
 #include <QPointer>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
 
@@ -53,6 +55,19 @@ class TstFrmOficce : public QObject
         return out;
     }
     static int conta(const QString &sql) { return TestEnv::scalar(sql).toInt(); }
+    // Every row of a table, each as one text, in key order.
+    static QStringList linhas(const QString &tabela)
+    {
+        QStringList out;
+        QSqlQuery q = TestEnv::exec(QString("SELECT * FROM %1 ORDER BY 1").arg(tabela));
+        while (q.next()) {
+            QStringList v;
+            for (int i = 0; i < q.record().count(); ++i)
+                v << q.value(i).toString();
+            out << v.join(u'|');
+        }
+        return out;
+    }
 
 private slots:
     void init()
@@ -342,10 +357,54 @@ private slots:
         QCOMPARE(w->Tag(), QStringLiteral("0006/26"));
     }
 
-    void deleteTakesTheAdvanceAndItsLinesAlong()
+    void deleteIsRefusedWhileAnAdvanceExists_data()
     {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<int>("seq");
+        QTest::newRow("open advance with lines and a transport sheet") << "22" << "0006/26" << 626;
+        QTest::newRow("closed, fully accounted advance") << "21" << "0003/26" << 326;
+    }
+    void deleteIsRefusedWhileAnAdvanceExists()
+    {
+        QFETCH(QString, filtro);
+        QFETCH(QString, numero);
+        QFETCH(int, seq);
+        const QStringList tabelas{"Requisicao", "Adiantamento", "PrestContas", "Viagem", "IdentificaTransp", "ItensTransp"};
+        QMap<QString, QStringList> antes;
+        for (const QString &t : tabelas)
+            antes[t] = linhas(t);
+        QVERIFY(conta(QString("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = "
+                              "(SELECT EMPENHO FROM Adiantamento WHERE PROCESSO = %1)").arg(seq)) > 0);
+
         frmOficce *w = abre();
-        clicaLinha(w, "0006/26");
+        w->Ribbon_ButtonClick(filtro);
+        const int linhasDaLista = w->ListView1()->count();
+        clicaLinha(w, numero);
+        env->dialogs.answers << Msg::Yes;
+        w->Ribbon_ButtonClick("2");
+
+        // No progress window and no closing message: the refusal is explained.
+        QVERIFY(modais.isEmpty());
+        const auto m = env->dialogs.messages();
+        QCOMPARE(m.size(), 2);
+        QCOMPARE(m.last().text.left(9), QStringLiteral("Erro n°: "));
+        QVERIFY2(m.last().text.endsWith(" Descrição: O registro não pode ser excluído porque tem algum outro "
+                                        "cadastro ligado a ele."),
+                 qPrintable(m.last().text));
+        QCOMPARE(m.last().flags, 16);
+        for (const QString &t : tabelas)
+            QCOMPARE(linhas(t), antes[t]);
+        QCOMPARE(w->ListView1()->count(), linhasDaLista);
+        QCOMPARE(w->Tag(), numero);
+    }
+
+    void deleteOfARequisitionWithoutAdvance()
+    {
+        const QStringList adiantamentos = linhas("Adiantamento");
+        const QStringList despesas = linhas("PrestContas");
+        frmOficce *w = abre();
+        clicaLinha(w, "0008/26");
         env->dialogs.answers << Msg::Yes;
         w->Ribbon_ButtonClick("2");
         QCOMPARE(modais, QStringList{"Status"});
@@ -356,29 +415,16 @@ private slots:
         QCOMPARE(m.last().flags, 64);
         QCOMPARE(m.last().title, QStringLiteral("Aviso"));
 
-        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 626"), 0);
-        QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE PROCESSO = 626"), 0);
-        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 97826"), 0);
-        // Nothing of the other processes went with it.
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 826"), 0);
         QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao"), 15);
-        QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento"), 12);
-        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas"), 32);
-
-        QCOMPARE(numeros(w), (QStringList{"0010/26", "0009/26", "0008/26", "0007/26", "0005/26", "0004/26"}));
+        QCOMPARE(linhas("Adiantamento"), adiantamentos);
+        QCOMPARE(linhas("PrestContas"), despesas);
+        QCOMPARE(numeros(w), (QStringList{"0010/26", "0009/26", "0007/26", "0006/26", "0005/26", "0004/26"}));
         QCOMPARE(w->Tag(), QString());
-        // "Alterar" and a second delete have nothing to act on.
+        // A second delete has nothing to act on.
         env->dialogs.clear();
         w->Ribbon_ButtonClick("2");
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Você deve selecionar um item!!"));
-    }
-
-    void deleteOfARequisitionWithoutAdvance()
-    {
-        frmOficce *w = abre();
-        clicaLinha(w, "0008/26");
-        w->Ribbon_ButtonClick("2");
-        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 826"), 0);
-        QCOMPARE(w->ListView1()->count(), 6);
     }
 
     void failedDeleteLeavesEverythingInPlace()
