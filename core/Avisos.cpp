@@ -11,6 +11,14 @@ QString Texto_Falha_Gravacao(const QString &arquivo)
         .arg(QDir::toNativeSeparators(arquivo));
 }
 
+QString Texto_Arquivo_Ilegivel(const QString &arquivo, const QString &porque)
+{
+    return QStringLiteral("O arquivo %1 existe, mas não pode ser lido (%2). Peça ao responsável pela informática "
+                          "que devolva ao seu usuário a permissão de ler esse arquivo ou que o restaure de uma "
+                          "cópia.")
+        .arg(QDir::toNativeSeparators(arquivo), porque);
+}
+
 void Avisa_Falha_Gravacao(const QString &arquivo, QWidget *parent)
 {
     Dialogs::message(Texto_Falha_Gravacao(arquivo), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"),

@@ -1,7 +1,12 @@
 #include "core/PasswordFile.h"
 
+#include "core/Avisos.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
+#include "core/platform/Err.h"
+#include "core/platform/IniFile.h"
+
+#include <QDir>
 
 #include <sodium.h>
 
@@ -57,29 +62,53 @@ bool PasswordFile::allEmpty()
     return true;
 }
 
-bool PasswordFile::admits(const QString &password)
+PasswordFile::Check PasswordFile::check(const QString &password)
 {
+    Check result;
+    QString why;
+    if (!IniFile::readable(path(), &why)) {
+        result.unreadable = true;
+        Err::raise(75, QStringLiteral("Ninguém pode entrar no programa enquanto o arquivo de senhas não puder "
+                                      "ser lido. ")
+                           + Texto_Arquivo_Ilegivel(path(), why));
+        return result;
+    }
     QString stored[Slots];
     bool anySet = false;
     for (int i = 0; i < Slots; ++i) {
         stored[i] = Ler_INI(kSection, keyOf(i + 1), path());
         anySet = anySet || !stored[i].isEmpty();
     }
-    if (!anySet)
-        return password.isEmpty();
+    if (!anySet) {
+        result.admitted = password.isEmpty();
+        return result;
+    }
     for (int i = 0; i < Slots; ++i) {
         if (stored[i].isEmpty())
             continue;
         if (isHash(stored[i])) {
-            if (verify(stored[i], password))
-                return true;
+            result.admitted = verify(stored[i], password);
         } else if (stored[i] == password) {
             // A password from the older program: keep it only as a hash from now on.
-            store(i + 1, password);
-            return true;
+            result.admitted = true;
+            const QString h = hash(password);
+            QString why;
+            if (h.isEmpty())
+                why = QStringLiteral("a criptografia da senha falhou");
+            else if (!Grava_INI(kSection, keyOf(i + 1), h, path()))
+                why = QStringLiteral("o arquivo não pôde ser gravado; peça ao responsável pela informática que "
+                                     "permita ao seu usuário gravar nele");
+            if (!why.isEmpty())
+                result.notProtected =
+                    QStringLiteral("A senha foi aceita, mas não pôde ser protegida: ela continua gravada sem "
+                                   "criptografia no arquivo %1, porque %2. Ela será protegida numa próxima "
+                                   "entrada.")
+                        .arg(QDir::toNativeSeparators(path()), why);
         }
+        if (result.admitted)
+            return result;
     }
-    return false;
+    return result;
 }
 
 bool PasswordFile::store(int slot, const QString &password)

@@ -1,6 +1,7 @@
 #include "core/frmLogin.h"
 
 #include "core/AbreBD.h"
+#include "core/Avisos.h"
 #include "core/Inicio.h"
 #include "core/PasswordFile.h"
 #include "core/ProgramFolder.h"
@@ -10,6 +11,7 @@
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/platform/IniFile.h"
 #include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
@@ -200,6 +202,11 @@ bool frmLogin::gravaCaminhoGeral()
     const QString config = ProgramFolder::configIni();
     const QString secao = QStringLiteral("Diretorio");
     const QString chave = m_combo->currentIndex() == 0 ? QStringLiteral("caminho") : QStringLiteral("caminho2");
+    QString porque;
+    if (!IniFile::readable(config, &porque)) {
+        Err::raise(75, Texto_Arquivo_Ilegivel(config, porque));
+        return false;
+    }
     const QString caminho = Ler_INI(secao, chave, config);
     // The opening reads the path back from the file: unless it is there,
     // it would open whatever database was configured before.
@@ -215,12 +222,19 @@ bool frmLogin::gravaCaminhoGeral()
 void frmLogin::cmdOk_click()
 {
     Err::clear();
-    if (!PasswordFile::admits(m_password->text())) {
+    const PasswordFile::Check senha = PasswordFile::check(m_password->text());
+    if (senha.unreadable) {
+        Mostra_Erro(QStringLiteral("Função cmdOk_click"));
+        return;
+    }
+    if (!senha.admitted) {
         Dialogs::message(QStringLiteral("Invalid Password, try again!"), Msg::OKOnly, QStringLiteral("Login"), this);
         m_password->setFocus();
         m_password->selectAll();
         return;
     }
+    if (!senha.notProtected.isEmpty())
+        Dialogs::message(senha.notProtected, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), this);
     if (!gravaCaminhoGeral()) {
         Mostra_Erro(QStringLiteral("Função cmdOk_click"));
         return;

@@ -126,6 +126,32 @@ QByteArray IniFile::encodeWindows1252(const QString &text)
     return out;
 }
 
+bool IniFile::readable(const QString &path, QString *why)
+{
+    auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (info.isSymLink())
+            return fail(QStringLiteral("é um atalho para um arquivo que não existe"));
+        return true;
+    }
+    if (info.isDir())
+        return fail(QStringLiteral("há uma pasta com esse nome"));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("sem permissão de leitura"));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("erro de leitura do disco"));
+    if (bytes.contains('\0'))
+        return fail(QStringLiteral("o conteúdo não é texto"));
+    return true;
+}
+
 QString IniFile::read(const QString &path, const QString &section, const QString &key)
 {
     QFile f(path);

@@ -23,6 +23,13 @@ public:
 
     static QString read(const QString &path, const QString &section, const QString &key);
 
+    // Whether the file can be read as settings text. A missing file can (it
+    // reads as empty); a file that exists but cannot be opened or read (its
+    // permissions, a folder or a broken link in its place) or that is not
+    // text (it holds NUL bytes, as a UTF-16 or damaged file does) cannot,
+    // and `why` then says why in words.
+    static bool readable(const QString &path, QString *why = nullptr);
+
     // Returns false when the file could not be written; the file is then unchanged.
     static bool write(const QString &path, const QString &section, const QString &key,
                       const QString &value, NewFile mode = NewFile::Shared);

@@ -8,10 +8,12 @@
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/Twips.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +282,60 @@ private slots:
         QVERIFY(!splashShown());
         QVERIFY(login && login->isVisible());
         QVERIFY(env->endRequests.isEmpty());
+    }
+
+    void unreadableSettingsFileRefusesEveryLogin_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("how");
+        for (const QString file : {"Set.dat", "Config.ini"})
+            for (const QString &how : Faults::unreadableWays())
+                QTest::newRow(qPrintable(file + ", " + how)) << file << how;
+    }
+    void unreadableSettingsFileRefusesEveryLogin()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        const QString path = env->file(file);
+        QStringList typed{QString()};
+        if (file == "Set.dat") {
+            QVERIFY(PasswordFile::store(1, "Segredo9"));
+            typed << "Segredo9";
+        }
+        if (!Faults::makeUnreadable(path, how))
+            QSKIP("this user reads the file whatever its permissions");
+        for (const QString &t : typed) {
+            env->dialogs.clear();
+            type(t);
+            entrar();
+            const auto msgs = env->dialogs.messages();
+            QCOMPARE(msgs.size(), 1);
+            QVERIFY2(msgs[0].text.startsWith("Houve um erro interno:\n\nNúmero do erro:75\n"), qPrintable(msgs[0].text));
+            QVERIFY(msgs[0].text.contains(QDir::toNativeSeparators(path) + " existe, mas não pode ser lido"));
+            QVERIFY(msgs[0].text.endsWith(" / Função cmdOk_click"));
+            QVERIFY(!Database::isOpen());
+            QVERIFY(!splashShown());
+            QVERIFY(!pathsShown());
+            QVERIFY(login && login->isVisible());
+            QVERIFY(env->endRequests.isEmpty());
+        }
+    }
+
+    void legacyPasswordThatCannotBeProtectedIsTold()
+    {
+        QVERIFY(Grava_INI("Number", "valor1", "velha", PasswordFile::path()));
+        QFile::setPermissions(PasswordFile::path(), QFileDevice::ReadOwner);
+        type("velha");
+        entrar();
+        const auto msgs = env->dialogs.messages();
+        QCOMPARE(msgs.size(), 1);
+        QCOMPARE(msgs[0].title, QString("Aviso"));
+        QCOMPARE(msgs[0].flags, 48);
+        QVERIFY(msgs[0].text.startsWith("A senha foi aceita, mas não pôde ser protegida"));
+        QVERIFY(msgs[0].text.contains(QDir::toNativeSeparators(PasswordFile::path())));
+        QVERIFY(Database::isOpen());
+        QVERIFY(splashShown());
+        QCOMPARE(Ler_INI("Number", "valor1", PasswordFile::path()), QString("velha"));
     }
 
     void parametersOpenBesideTheLogin()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// Faults the tests put in the program's way: files that cannot be read and
+// a database that another computer holds.
+namespace Faults {
+
+// Makes an existing settings file unreadable in one of three ways:
+//  "sem permissão": no read permission (a user who may not read it);
+//  "pasta": a folder in its place;
+//  "não é texto": its contents turned into UTF-16, which holds NUL bytes.
+// False when the way does not work here (root reads any file whatever its
+// permissions): the test then skips that case.
+bool makeUnreadable(const QString &path, const QString &how);
+
+// The ways of makeUnreadable, for the tests' tables.
+QStringList unreadableWays();
+
+// A second connection to a database file holding `BEGIN EXCLUSIVE`, as
+// another computer writing to a shared file does: nobody else can read or
+// write the file until it is released (or the object is dropped).
+class ExclusiveLock
+{
+public:
+    explicit ExclusiveLock(const QString &databasePath);
+    ~ExclusiveLock();
+    ExclusiveLock(const ExclusiveLock &) = delete;
+    ExclusiveLock &operator=(const ExclusiveLock &) = delete;
+
+    bool held() const;
+    void release();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+} // namespace Faults
