@@ -1,6 +1,7 @@
 #include "core/Rotinas.h"
 
 #include "core/Status.h"
+#include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/IniFile.h"
@@ -29,8 +30,19 @@ QString Texto_Erro(const QString &origem)
         + QStringLiteral("Origem :") + Err::source() + QStringLiteral(" / ") + origem;
 }
 
+bool Avisa_Banco_Indisponivel(QWidget *parent)
+{
+    if (Err::number() != Database::InUse && Err::number() != Database::ReadOnly)
+        return false;
+    Dialogs::message(Err::description(), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), parent);
+    Err::clear();
+    return true;
+}
+
 void Mostra_Erro(const QString &origem)
 {
+    if (Avisa_Banco_Indisponivel())
+        return;
     const QString text = Texto_Erro(origem);
     Dialogs::message(text, Msg::OKOnly | Msg::Exclamation);
     Err::clear();
@@ -45,6 +57,8 @@ void Mostra_Exclusao()
 
 void Mostra_Erro_Gravacao()
 {
+    if (Avisa_Banco_Indisponivel())
+        return;
     Dialogs::message(QStringLiteral("Erro n°: ") + QString::number(Err::number()) + QStringLiteral(" Descrição: ")
                          + Err::description(),
                      Msg::OKOnly | Msg::Critical);

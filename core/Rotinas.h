@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // Routines shared by every window of the program.
 
 // One key of an INI-format file; a missing file, section or key reads as "".
@@ -14,7 +16,14 @@ bool Grava_INI(const QString &secao, const QString &chave, const QString &valor,
 
 // The program-wide error box for the pending error (Err), with the origin
 // text of the caller ("Função Novo_item"); clears the error afterwards.
+// A database in use by another computer or read-only is told in plain
+// words instead (Avisa_Banco_Indisponivel).
 void Mostra_Erro(const QString &origem);
+
+// When the pending error is a database that another computer holds locked
+// or that is read-only, tells it in plain words in an "Aviso" box, clears
+// the error and returns true; otherwise does nothing and returns false.
+bool Avisa_Banco_Indisponivel(QWidget *parent = nullptr);
 
 // The text of that box, for the given origin and the pending error.
 QString Texto_Erro(const QString &origem);
@@ -24,7 +33,8 @@ void Mostra_Exclusao();
 
 // The box of a record that could not be saved or deleted: "Erro n°: "
 // with the pending error's number and description (critical, the
-// program's title); clears the error afterwards.
+// program's title), or the plain words of Avisa_Banco_Indisponivel;
+// clears the error afterwards.
 void Mostra_Erro_Gravacao();
 
 // The same box for a deletion that failed; a row that other records still

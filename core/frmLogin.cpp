@@ -240,7 +240,15 @@ void frmLogin::cmdOk_click()
         return;
     }
     const int erro = Abre_Banco();
+    if (erro == Database::InUse) {
+        // Another computer is writing: the user may try again in a moment.
+        Avisa_Banco_Indisponivel(this);
+        return;
+    }
     if (erro == 0) {
+        if (Database::isReadOnly())
+            Dialogs::message(Database::readOnlyText(Database::path()), Msg::OKOnly | Msg::Exclamation,
+                             QStringLiteral("Aviso"), this);
         (new Splash)->show();
     } else if (erro == Database::PathNotValid || erro == Database::FileNotFound) {
         Err::clear();

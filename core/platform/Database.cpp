@@ -1,6 +1,7 @@
 #include "core/platform/Database.h"
 
 #include "core/platform/Err.h"
+#include "core/platform/FileAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,45 @@ int ptbrCompare(void *, int n1, const void *s1, int n2, const void *s2)
 }
 
 QString g_path;
+bool g_readOnly = false;
+int g_busyTimeoutMs = Database::DefaultBusyTimeoutMs;
+
+bool busyCode(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 } // namespace
+
+void Database::setBusyTimeout(int ms)
+{
+    g_busyTimeoutMs = ms;
+    if (sqlite3 *h = isOpen() ? handleOf(connection()) : nullptr)
+        sqlite3_busy_timeout(h, ms);
+}
+
+int Database::busyTimeout()
+{
+    return g_busyTimeoutMs;
+}
+
+QString Database::inUseText()
+{
+    return QStringLiteral("O banco de dados está em uso por outro computador. Tente novamente em instantes.");
+}
+
+QString Database::readOnlyText(const QString &path)
+{
+    return QStringLiteral("O banco de dados %1 é somente leitura (o arquivo ou a pasta onde ele está não pode ser "
+                          "gravado): ele pode ser consultado, mas nada poderá ser gravado.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool Database::isReadOnly()
+{
+    return isOpen() && g_readOnly;
+}
 
 QString Database::fold(const QString &text)
 {
@@ -175,11 +213,16 @@ bool Database::open(const QString &path)
         return false;
     }
 
+    // SQLite writes its journal beside the file: both must be writable.
+    const bool readOnly = !FileAccess::canWrite(info.absoluteFilePath()) || !FileAccess::canWrite(info.absolutePath());
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(ConnectionName));
         db.setDatabaseName(info.absoluteFilePath());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs);
+        if (readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
         if (!db.open()) {
             Err::raiseSql(db.lastError());
         } else if (!registerTextFunctions(db)) {
@@ -190,10 +233,13 @@ bool Database::open(const QString &path)
             // database fails here.
             if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
                 const QSqlError e = q.lastError();
-                Err::raise(NotRecognised,
-                           QStringLiteral("Formato de banco de dados não reconhecido: '%1' (%2).")
-                               .arg(QDir::toNativeSeparators(path), e.databaseText()),
-                           QStringLiteral("SQLite"));
+                if (busyCode(e.nativeErrorCode().toInt()))
+                    Err::raiseSql(e);
+                else
+                    Err::raise(NotRecognised,
+                               QStringLiteral("Formato de banco de dados não reconhecido: '%1' (%2).")
+                                   .arg(QDir::toNativeSeparators(path), e.databaseText()),
+                               QStringLiteral("SQLite"));
             } else {
                 const int version = q.value(0).toInt();
                 q.finish();
@@ -231,6 +277,7 @@ bool Database::open(const QString &path)
         return false;
     }
     g_path = info.absoluteFilePath();
+    g_readOnly = readOnly;
     return true;
 }
 
@@ -244,6 +291,7 @@ void Database::close()
     }
     QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
     g_path.clear();
+    g_readOnly = false;
 }
 
 bool Database::isOpen()

@@ -1,6 +1,10 @@
 #include "core/platform/Err.h"
 
+#include "core/platform/Database.h"
+
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 namespace {
 int g_number = 0;
@@ -29,7 +33,22 @@ void Err::raiseSql(const QSqlError &error)
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.text();
-    raise(n, text, QStringLiteral("SQLite"));
+    raiseSqlite(n, text);
+}
+
+void Err::raiseSqlite(int code, const QString &text)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        raise(Database::InUse, Database::inUseText(), QStringLiteral("SQLite"));
+        break;
+    case SQLITE_READONLY:
+        raise(Database::ReadOnly, Database::readOnlyText(Database::path()), QStringLiteral("SQLite"));
+        break;
+    default:
+        raise(code, text, QStringLiteral("SQLite"));
+    }
 }
 
 int Err::number()

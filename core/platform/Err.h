@@ -10,8 +10,13 @@ class Err
 {
 public:
     static void raise(int number, const QString &description, const QString &source = QString());
-    // Takes the driver's error; the number is the database's own error code.
+    // Takes the driver's error; the number is the database's own error code,
+    // except for a database that another computer holds locked
+    // (Database::InUse) and a write to a read-only database
+    // (Database::ReadOnly), which are told in plain words.
     static void raiseSql(const QSqlError &error);
+    // The same from SQLite's own result code and message.
+    static void raiseSqlite(int code, const QString &text);
 
     static int number();
     static QString description();

@@ -1,5 +1,7 @@
 #include "core/platform/IniFile.h"
 
+#include "core/platform/FileAccess.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -187,11 +189,7 @@ bool IniFile::write(const QString &path, const QString &section, const QString &
     if (exists) {
         // The file is replaced by renaming a new one over it, which would
         // also replace a read-only file: refuse that as the write it is.
-        // Judged by the file's mode bits as well, so that a read-only file
-        // stays read-only also for a program run by the administrator.
-        const QFileDevice::Permissions anyWrite =
-            QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        if (!QFileInfo(path).isWritable() || !(QFile::permissions(path) & anyWrite))
+        if (!FileAccess::canWrite(path))
             return false;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))

@@ -69,8 +69,7 @@ bool SqlCursor::fail()
 {
     sqlite3 *h = handle();
     const int code = h ? sqlite3_extended_errcode(h) : SQLITE_MISUSE;
-    Err::raise(code & 0xff, h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("Banco de dados fechado."),
-               QStringLiteral("SQLite"));
+    Err::raiseSqlite(code & 0xff, h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("Banco de dados fechado."));
     m_failed = true;
     finish();
     return false;

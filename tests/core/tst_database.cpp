@@ -2,13 +2,19 @@
 #include "core/ConfigIni.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 class TstDatabase : public QObject
 {
@@ -137,6 +143,83 @@ private slots:
         QSqlQuery q = Sql::query();
         QVERIFY(Sql::exec(q, "DELETE FROM Orgao WHERE IDORGAO = ?", {a}));
         QVERIFY(addOrgao("B") > a);
+    }
+
+    void databaseHeldByAnotherComputer()
+    {
+        const QString path = gCaminhoBanco;
+        Database::setBusyTimeout(200);
+        {
+            // At a statement: the plain words, not the driver's text.
+            Faults::ExclusiveLock lock(path);
+            QVERIFY(lock.held());
+            QCOMPARE(addOrgao("Durante a trava"), qint64(-1));
+            QCOMPARE(Err::number(), Database::InUse);
+            QCOMPARE(Err::description(), QString("O banco de dados está em uso por outro computador. Tente novamente "
+                                                 "em instantes."));
+            Err::clear();
+            // At the opening.
+            Fecha_Banco();
+            QVERIFY(!Database::open(path));
+            QCOMPARE(Err::number(), Database::InUse);
+            QCOMPARE(Err::description(), Database::inUseText());
+        }
+        QVERIFY(Database::open(path));
+        QVERIFY(addOrgao("Depois da trava") > 0);
+    }
+
+    void shortLockIsWaitedOut()
+    {
+        const QString path = gCaminhoBanco;
+        Fecha_Banco();
+        std::atomic<bool> held = false;
+        std::thread other([&] {
+            Faults::ExclusiveLock lock(path);
+            held = lock.held();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        });
+        QTRY_VERIFY(held);
+        QElapsedTimer clock;
+        clock.start();
+        const bool opened = Database::open(path);
+        other.join();
+        QVERIFY2(opened, qPrintable(Err::description()));
+        QVERIFY(clock.elapsed() >= 200);
+        QVERIFY(addOrgao("Depois da espera") > 0);
+    }
+
+    void readOnlyFileOrFolderOpensForConsultation_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+    void readOnlyFileOrFolderOpensForConsultation()
+    {
+        QFETCH(bool, folder);
+        QVERIFY(addOrgao("Gravada antes") > 0);
+        Fecha_Banco();
+        QVERIFY(QDir().mkpath(env->file("servidor")));
+        const QString path = env->file("servidor/Verbalia.db");
+        QVERIFY(QFile::copy(gCaminhoBanco, path));
+        const QString locked = folder ? env->file("servidor") : path;
+        const QFile::Permissions before = QFile::permissions(locked);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                          | QFileDevice::ExeGroup);
+        QVERIFY(Database::open(path));
+        QVERIFY(Database::isReadOnly());
+        QCOMPARE(Sql::scalar("SELECT ORGAO FROM Orgao").toString(), QString("Gravada antes"));
+        QCOMPARE(addOrgao("Nova"), qint64(-1));
+        QCOMPARE(Err::number(), Database::ReadOnly);
+        QCOMPARE(Err::description(), "O banco de dados " + QDir::toNativeSeparators(path)
+                                         + " é somente leitura (o arquivo ou a pasta onde ele está não pode ser "
+                                           "gravado): ele pode ser consultado, mas nada poderá ser gravado.");
+        Err::clear();
+        Fecha_Banco();
+        QVERIFY(QFile::setPermissions(locked, before));
+        QVERIFY(Database::open(path));
+        QVERIFY(!Database::isReadOnly());
+        QVERIFY(addOrgao("Nova") > 0);
     }
 
     void closeAndReopenKeepsTheLoginDatabase()

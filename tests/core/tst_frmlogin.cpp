@@ -338,6 +338,62 @@ private slots:
         QCOMPARE(Ler_INI("Number", "valor1", PasswordFile::path()), QString("velha"));
     }
 
+    void databaseInUseKeepsTheLoginOpen()
+    {
+        Database::setBusyTimeout(200);
+        auto lock = std::make_unique<Faults::ExclusiveLock>(env->file("Verbalia.db"));
+        QVERIFY(lock->held());
+        entrar();
+        const auto msgs = env->dialogs.messages();
+        QCOMPARE(msgs.size(), 1);
+        QCOMPARE(msgs[0].text, QString("O banco de dados está em uso por outro computador. Tente novamente em "
+                                       "instantes."));
+        QCOMPARE(msgs[0].title, QString("Aviso"));
+        QCOMPARE(msgs[0].flags, 48);
+        QVERIFY(!Database::isOpen());
+        QVERIFY(!splashShown());
+        QVERIFY(!pathsShown());
+        QVERIFY(login && login->isVisible());
+        QVERIFY(env->endRequests.isEmpty());
+        QCOMPARE(Err::number(), 0);
+
+        // Once the other computer is done, "Entrar" again opens it.
+        lock.reset();
+        entrar();
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(Database::isOpen());
+        QVERIFY(splashShown());
+    }
+
+    void readOnlyDatabaseIsToldThenOpensForConsultation_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+    void readOnlyDatabaseIsToldThenOpensForConsultation()
+    {
+        QFETCH(bool, folder);
+        QVERIFY(QDir().mkpath(env->file("servidor")));
+        const QString path = env->file("servidor/Verbalia.db");
+        QVERIFY(Database::create(path));
+        QVERIFY(Grava_INI("Diretorio", "caminho", path, ProgramFolder::configIni()));
+        const QString locked = folder ? env->file("servidor") : path;
+        const QFile::Permissions before = QFile::permissions(locked);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        entrar();
+        QFile::setPermissions(locked, before);
+        const auto msgs = env->dialogs.messages();
+        QCOMPARE(msgs.size(), 1);
+        QCOMPARE(msgs[0].title, QString("Aviso"));
+        QCOMPARE(msgs[0].flags, 48);
+        QVERIFY(msgs[0].text.startsWith("O banco de dados " + QDir::toNativeSeparators(path) + " é somente leitura"));
+        QVERIFY(msgs[0].text.endsWith("ele pode ser consultado, mas nada poderá ser gravado."));
+        QVERIFY(Database::isOpen());
+        QVERIFY(Database::isReadOnly());
+        QVERIFY(splashShown());
+    }
+
     void parametersOpenBesideTheLogin()
     {
         child<QPushButton>("cmdUp")->click();

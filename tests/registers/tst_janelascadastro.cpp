@@ -8,12 +8,16 @@
 #include "registers/frmTipoDespesa.h"
 #include "registers/frmTipos.h"
 #include "registers/frmTomador.h"
+#include "core/AbreBD.h"
+#include "core/platform/Database.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -499,6 +503,53 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().flags, 16);
         QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Orgao WHERE IDORGAO = 1").toInt(), 1);
         QVERIFY(orgao->lista()->findKey(1));
+        delete orgao;
+    }
+
+    void saveOnADatabaseInUseOrReadOnlyKeepsTheInput_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("in use by another computer") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void saveOnADatabaseInUseOrReadOnlyKeepsTheInput()
+    {
+        QFETCH(bool, readOnly);
+        const qint64 antes = TestEnv::scalar("SELECT count(*) FROM Orgao").toLongLong();
+        auto *orgao = abreOutra(new frmOrgao);
+        clica(orgao, "Command1_3");
+        escreve(orgao, "txtsecretaria", "Secretaria de Cultura");
+
+        std::unique_ptr<Faults::ExclusiveLock> lock;
+        QString plain = "O banco de dados está em uso por outro computador. Tente novamente em instantes.";
+        const QFile::Permissions before = QFile::permissions(gCaminhoBanco);
+        if (readOnly) {
+            QFile::setPermissions(gCaminhoBanco, QFileDevice::ReadOwner);
+            QCOMPARE(Reabre_Banco(), 0);
+            QVERIFY(Database::isReadOnly());
+            plain = Database::readOnlyText(gCaminhoBanco);
+        } else {
+            Database::setBusyTimeout(200);
+            lock = std::make_unique<Faults::ExclusiveLock>(gCaminhoBanco);
+            QVERIFY(lock->held());
+        }
+        clica(orgao, "Command2");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma inclusão do novo registro?", plain}));
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        // The record page stays with what was typed.
+        QCOMPARE(abas(orgao)->currentIndex(), 1);
+        QCOMPARE(texto(orgao, "txtsecretaria"), QString("Secretaria de Cultura"));
+        lock.reset();
+        QFile::setPermissions(gCaminhoBanco, before);
+        QCOMPARE(Reabre_Banco(), 0);
+        QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Orgao").toLongLong(), antes);
+
+        // Saved as soon as the database can be written.
+        env->dialogs.clear();
+        clica(orgao, "Command2");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Orgao WHERE ORGAO = 'Secretaria de Cultura'").toInt(), 1);
         delete orgao;
     }
 

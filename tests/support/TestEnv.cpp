@@ -26,6 +26,7 @@ TestEnv::TestEnv(const Options &options)
     Inicio::prepare();
     AbreBD::reset();
     Err::clear();
+    Database::setBusyTimeout(Database::DefaultBusyTimeoutMs);
     Clock::set(options.today);
     Inicio::setEncerraHandler([this](int code) { endRequests << code; });
     qputenv("VERBALIA_HOME", m_dir->path().toUtf8());

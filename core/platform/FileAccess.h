@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Whether the program may write a file or folder. Judged by the mode bits
+// as well as by the system's answer, so that a file or folder made
+// read-only stays read-only also for a program run by the administrator.
+namespace FileAccess {
+
+bool canWrite(const QString &path);
+
+} // namespace FileAccess
