@@ -3,20 +3,19 @@
 #include "core/AbreBD.h"
 #include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/DatabaseCopy.h"
 #include "core/platform/Err.h"
 #include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
 
 namespace {
@@ -189,32 +188,16 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &dest
             return 0;
     }
 
-    QFile in(de);
-    QSaveFile out(para);
-    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
-    const qint64 total = ok ? in.size() : 0;
-    qint64 copied = 0;
-    QByteArray chunk;
-    while (ok && copied < total) {
-        const qint64 n = qMin<qint64>(ChunkSize, total - copied);
-        chunk = in.read(n);
-        if (chunk.size() != n || out.write(chunk) != n) {
-            ok = false;
-            break;
-        }
-        copied += n;
-        const int percent = 100 - int((total - copied) * 100 / total);
+    // The copy is a sound database also while another computer writes to
+    // the file; the bar follows the pages copied.
+    const qint64 total = DatabaseCopy::copy(de, para, [this](int remaining, int pages) {
+        const int percent = pages == 0 ? 100 : 100 - int(qint64(remaining) * 100 / pages);
         if (percent != m_bar->value()) {
             m_bar->setValue(percent);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-    }
-    if (ok && total == 0)
-        m_bar->setValue(100);
-    ok = ok && out.commit();
-    in.close();
-    if (!ok) {
-        out.cancelWriting();
+    });
+    if (total < 0) {
         m_bar->setValue(0);
         Dialogs::message(QStringLiteral("Erro durante a copia...!, Tente novamente..."), Msg::OKOnly, QString(), this);
         return 0;

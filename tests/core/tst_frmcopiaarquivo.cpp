@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -13,18 +14,13 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
 
 namespace {
 const QString kExists = QStringLiteral("Arquivo já existe. Deseja sobrescrever o arquivo existente ?");
 const QString kFailed = QStringLiteral("Erro durante a copia...!, Tente novamente...");
-
-QByteArray pattern(qint64 size)
-{
-    QByteArray b(size, Qt::Uninitialized);
-    for (qint64 i = 0; i < size; ++i)
-        b[i] = char((i * 7 + i / 251) & 0xFF);
-    return b;
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -36,6 +32,62 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+// A connection of the test's own to a database file (another computer).
+struct Conexao
+{
+    sqlite3 *db = nullptr;
+    explicit Conexao(const QString &path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr);
+    }
+    ~Conexao() { sqlite3_close(db); }
+    bool run(const QString &sql) { return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    QStringList rows(const QString &sql)
+    {
+        QStringList out;
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            return {QStringLiteral("<erro: %1>").arg(QString::fromUtf8(sqlite3_errmsg(db)))};
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            QStringList cols;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                cols << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+            out << cols.join(u'|');
+        }
+        if (rc != SQLITE_DONE)
+            out << QStringLiteral("<erro: %1>").arg(QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_finalize(st);
+        return out;
+    }
+};
+
+// A database of `tables` tables of `rows` rows of 1,000 characters each
+// (4 KB pages: an empty table is one page beside the schema's).
+void makeDatabase(const QString &path, int tables, int rows = 0)
+{
+    Conexao c(path);
+    c.run("PRAGMA page_size = 4096");
+    c.run("BEGIN");
+    for (int t = 1; t <= tables; ++t) {
+        c.run(QString("CREATE TABLE T%1 (ID INTEGER PRIMARY KEY, TEXTO TEXT)").arg(t));
+        for (int r = 0; r < rows; ++r)
+            c.run(QString("INSERT INTO T%1 (TEXTO) VALUES (printf('%2-%.995d', %3))").arg(t).arg(r % 10).arg(r));
+    }
+    c.run("COMMIT");
+}
+
+// What a database holds, as text: every row of every table, and its integrity check.
+QStringList contents(const QString &path)
+{
+    Conexao c(path);
+    QStringList out = c.rows("PRAGMA integrity_check");
+    for (const QString &t : c.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))
+        out << t << c.rows(QString("SELECT * FROM %1 ORDER BY 1").arg(t));
+    return out;
 }
 } // namespace
 
@@ -87,46 +139,98 @@ private slots:
         QCOMPARE(Database::path(), gCaminhoBanco);
     }
 
-    void progressFigures_data()
+    void progressFollowsThePages_data()
     {
+        QTest::addColumn<int>("tables");
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QList<int>>("figures");
-        QTest::newRow("2048 bytes") << qint64(2048) << QList<int>({50, 100, 0});
-        QTest::newRow("1500 bytes") << qint64(1500) << QList<int>({69, 100, 0});
-        QTest::newRow("3000 bytes") << qint64(3000) << QList<int>({35, 69, 100, 0});
-        QTest::newRow("one chunk") << qint64(1024) << QList<int>({100, 0});
-        QTest::newRow("one byte") << qint64(1) << QList<int>({100, 0});
-        QTest::newRow("empty file") << qint64(0) << QList<int>({100, 0});
+        QTest::newRow("two pages") << 1 << qint64(2 * 4096) << QList<int>({50, 100, 0});
+        QTest::newRow("three pages") << 2 << qint64(3 * 4096) << QList<int>({34, 67, 100, 0});
+        QTest::newRow("one page") << 0 << qint64(4096) << QList<int>({100, 0});
+        // SQLite takes an empty file for an empty database; its copy is one page.
+        QTest::newRow("empty file") << -1 << qint64(4096) << QList<int>({100, 0});
     }
-    void progressFigures()
+    void progressFollowsThePages()
     {
+        QFETCH(int, tables);
         QFETCH(qint64, size);
         QFETCH(QList<int>, figures);
-        const QString from = env->file("origem.bin");
-        const QString to = QDir(dir("copias")).filePath("origem.bin");
-        QVERIFY(writeFile(from, pattern(size)));
+        const QString from = env->file("origem.db");
+        const QString to = QDir(dir("copias")).filePath("origem.db");
+        if (tables < 0)
+            QVERIFY(writeFile(from, {}));
+        else if (tables == 0)
+            QVERIFY(Conexao(from).run("PRAGMA user_version = 7"));
+        else
+            makeDatabase(from, tables);
         QCOMPARE(w->CopiarArquivo(from, to), size);
         QCOMPARE(progress, figures);
-        QCOMPARE(readFile(to), pattern(size));
+        QCOMPARE(contents(to), contents(from));
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, QString("Arquivo copiado com sucesso."));
         QCOMPARE(box.title, QString("Copia com sucesso"));
         QCOMPARE(box.flags, 64);
-        QCOMPARE(QDir(env->file("copias")).entryList(QDir::Files), QStringList({"origem.bin"}));
+        QCOMPARE(QDir(env->file("copias")).entryList(QDir::Files | QDir::Hidden), QStringList({"origem.db"}));
     }
 
-    void largeFileIsCopiedWhole()
+    void largeDatabaseIsCopiedWhole()
     {
-        const qint64 size = 5 * 1024 * 1024 + 123;
-        const QString from = env->file("grande.bin");
-        const QString to = QDir(dir("copias")).filePath("grande.bin");
-        QVERIFY(writeFile(from, pattern(size)));
-        QCOMPARE(w->CopiarArquivo(from, to), size);
-        QCOMPARE(readFile(to), pattern(size));
-        QCOMPARE(progress.size(), 101);
-        QCOMPARE(progress.at(99), 100);
+        const QString from = env->file("grande.db");
+        const QString to = QDir(dir("copias")).filePath("grande.db");
+        makeDatabase(from, 3, 2000);
+        QVERIFY(QFileInfo(from).size() > 5 * 1024 * 1024);
+        QCOMPARE(w->CopiarArquivo(from, to), QFileInfo(from).size());
+        QCOMPARE(contents(to), contents(from));
+        QVERIFY(progress.size() > 50 && progress.size() <= 101);
+        QCOMPARE(progress.at(progress.size() - 2), 100);
         QVERIFY(std::is_sorted(progress.begin(), progress.end() - 1));
         QCOMPARE(progress.last(), 0);
+    }
+
+    void copyIsSoundWhileAnotherComputerWrites()
+    {
+        // Each of the other computer's transactions adds and removes lines
+        // and keeps their count beside them; a copy of one moment agrees
+        // with itself, a copy torn between transactions does not.
+        const QString from = env->file("compartilhado.db");
+        const QString to = QDir(dir("copias")).filePath("compartilhado.db");
+        makeDatabase(from, 1, 3000);
+        Conexao other(from);
+        QVERIFY(other.run("CREATE TABLE Contagem (N INTEGER)")
+                && other.run("INSERT INTO Contagem SELECT count(*) FROM T1"));
+        int tentativas = 0;
+        int gravadas = 0;
+        auto grava = [&] {
+            ++tentativas;
+            const bool ok = other.run("BEGIN IMMEDIATE")
+                && other.run("INSERT INTO T1 (TEXTO) SELECT printf('novo-%.994d', ID) FROM T1 ORDER BY random() LIMIT 40")
+                && other.run("DELETE FROM T1 WHERE ID IN (SELECT ID FROM T1 ORDER BY random() LIMIT 25)")
+                && other.run("UPDATE Contagem SET N = (SELECT count(*) FROM T1)") && other.run("COMMIT");
+            if (ok)
+                ++gravadas;
+            else
+                other.run("ROLLBACK");
+        };
+        grava();
+        QCOMPARE(gravadas, 1);
+        // It writes whenever the copy lets other work through.
+        QTimer loop;
+        loop.setInterval(0);
+        connect(&loop, &QTimer::timeout, this, grava);
+        loop.start();
+        const qint64 copied = w->CopiarArquivo(from, to);
+        loop.stop();
+        QVERIFY(tentativas > 10);
+        QCOMPARE(env->dialogs.lastMessage().text, QString("Arquivo copiado com sucesso."));
+        QCOMPARE(copied, QFileInfo(to).size());
+
+        Conexao copy(to);
+        QCOMPARE(copy.rows("PRAGMA integrity_check"), QStringList({"ok"}));
+        QCOMPARE(copy.rows("SELECT N = (SELECT count(*) FROM T1) FROM Contagem"), QStringList({"1"}));
+        // The copy holds nothing back: the other computer writes on.
+        const int antes = gravadas;
+        grava();
+        QCOMPARE(gravadas, antes + 1);
     }
 
     void overwriteQuestion_data()
@@ -138,9 +242,9 @@ private slots:
     void overwriteQuestion()
     {
         QFETCH(int, answer);
-        const QString from = env->file("origem.bin");
-        const QString to = QDir(dir("copias")).filePath("origem.bin");
-        QVERIFY(writeFile(from, pattern(3000)));
+        const QString from = env->file("origem.db");
+        const QString to = QDir(dir("copias")).filePath("origem.db");
+        makeDatabase(from, 2);
         QVERIFY(writeFile(to, "copia anterior"));
         env->dialogs.answers << answer;
         const qint64 copied = w->CopiarArquivo(from, to);
@@ -154,8 +258,8 @@ private slots:
             QCOMPARE(env->dialogs.messages().size(), 1);
             QVERIFY(progress.isEmpty());
         } else {
-            QCOMPARE(copied, qint64(3000));
-            QCOMPARE(readFile(to), pattern(3000));
+            QCOMPARE(copied, qint64(3 * 4096));
+            QCOMPARE(contents(to), contents(from));
         }
     }
 
@@ -230,33 +334,47 @@ private slots:
         QCOMPARE(text("caminhoDestino")->text(), expected);
     }
 
+    void failedCopyLeavesNoFileBehind_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << "origem.db" << "nao-existe/origem.db";
+        QTest::newRow("source not a database") << "texto.db" << "copias/texto.db";
+        QTest::newRow("missing source") << "ausente.db" << "copias/ausente.db";
+    }
     void failedCopyLeavesNoFileBehind()
     {
-        const QString from = env->file("origem.bin");
-        QVERIFY(writeFile(from, pattern(2048)));
-        const QString to = env->file("nao-existe/origem.bin");
-        QCOMPARE(w->CopiarArquivo(from, to), qint64(0));
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        makeDatabase(env->file("origem.db"), 1);
+        QVERIFY(writeFile(env->file("texto.db"), QByteArray("isto não é um banco de dados\n").repeated(300)));
+        dir("copias");
+        const QString to = env->file(target);
+        QCOMPARE(w->CopiarArquivo(env->file(source), to), qint64(0));
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, kFailed);
         QCOMPARE(box.flags, 0);
         QCOMPARE(box.title, Dialogs::programTitle());
         QVERIFY(!QFile::exists(to));
+        QCOMPARE(QDir(env->file("copias")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         QCOMPARE(w->findChild<QProgressBar *>("pbCopiaArquivos")->value(), 0);
+        QVERIFY(!QFile::exists(env->file("ausente.db")));
     }
 
     void failedCopyKeepsTheEarlierCopy()
     {
         // The destination is a folder: answering Yes must not destroy it.
-        const QString from = env->file("origem.bin");
-        QVERIFY(writeFile(from, pattern(2048)));
-        const QString to = dir("copias/origem.bin");
+        const QString from = env->file("origem.db");
+        makeDatabase(from, 1);
+        const QString to = dir("copias/origem.db");
         QVERIFY(writeFile(QDir(to).filePath("dentro.txt"), "x"));
         env->dialogs.answers << Msg::Yes;
         QCOMPARE(w->CopiarArquivo(from, to), qint64(0));
         QCOMPARE(env->dialogs.lastMessage().text, kFailed);
         QCOMPARE(readFile(QDir(to).filePath("dentro.txt")), QByteArray("x"));
-        QCOMPARE(QDir(env->file("copias")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList({"origem.bin"}));
+        QCOMPARE(QDir(env->file("copias")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"origem.db"}));
     }
 
     void afterwardsTheProgramWorksOnTheDatabaseOfTheLogin()
@@ -267,7 +385,7 @@ private slots:
         click("Copiar");
         const QString copy = env->file("copias/Verbalia.db");
         QCOMPARE(env->dialogs.lastMessage().text, QString("Arquivo copiado com sucesso."));
-        QCOMPARE(readFile(copy), readFile(db));
+        QCOMPARE(contents(copy), contents(db));
         click("Encerra");
         QTRY_VERIFY(!w);
         QCOMPARE(Database::path(), db);

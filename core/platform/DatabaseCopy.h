@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// A consistent copy of an SQLite database file, also while other computers
+// write to it: SQLite's online backup, page by page, from one read
+// transaction on the source, so the copy is the database as it stood at one
+// moment (writers wait, or fail with "busy", until it ends). The copy is
+// written to a temporary file beside the target, checked with
+// `PRAGMA integrity_check`, and only then renamed over the target: a
+// failure leaves no partial file and an existing target as it was.
+class DatabaseCopy
+{
+public:
+    // Told after each step: pages still to copy and the source's pages.
+    using Progress = std::function<void(int remaining, int total)>;
+
+    // The size in bytes of the copy made, or -1 with the reason in `error`.
+    static qint64 copy(const QString &source, const QString &target, const Progress &progress,
+                       QString *error = nullptr);
+};
