@@ -106,8 +106,10 @@ QString IniFile::decode(const QByteArray &bytes, bool *wasUtf8)
     return out;
 }
 
-QByteArray IniFile::encodeWindows1252(const QString &text)
+QByteArray IniFile::encodeWindows1252(const QString &text, bool *complete)
 {
+    if (complete)
+        *complete = true;
     QByteArray out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -117,12 +119,15 @@ QByteArray IniFile::encodeWindows1252(const QString &text)
             continue;
         }
         char mapped = '?';
-        for (int i = 0; i < 32; ++i) {
+        bool found = false;
+        for (int i = 0; i < 32 && !found; ++i) {
             if (kCp1252High[i] == u && u != 0) {
                 mapped = static_cast<char>(0x80 + i);
-                break;
+                found = true;
             }
         }
+        if (!found && complete)
+            *complete = false;
         out.append(mapped);
     }
     return out;
@@ -257,7 +262,12 @@ bool IniFile::write(const QString &path, const QString &section, const QString &
         return false;
     if (!exists && mode == NewFile::OwnerOnly)
         out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = utf8 ? content.toUtf8() : encodeWindows1252(content);
+    // A Windows-1252 file stays so while it can hold every character; a
+    // value it cannot hold turns the whole file into UTF-8, which the
+    // reader takes as well, rather than into question marks.
+    bool encodable = true;
+    const QByteArray windows1252 = utf8 ? QByteArray() : encodeWindows1252(content, &encodable);
+    const QByteArray bytes = utf8 || !encodable ? content.toUtf8() : windows1252;
     if (out.write(bytes) != bytes.size()) {
         out.cancelWriting();
         return false;

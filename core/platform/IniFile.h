@@ -12,7 +12,9 @@
 //  - a write replaces the one value in place and keeps every other line,
 //    comment, order and line ending; new keys and sections are appended;
 //  - files may be UTF-8 or Windows-1252 (files of the older program); a
-//    file is written back in the encoding it had, new files are UTF-8;
+//    file is written back in the encoding it had, new files are UTF-8; a
+//    Windows-1252 file that must take a character outside Windows-1252
+//    is rewritten whole as UTF-8, so no character is lost;
 //  - the file is replaced atomically, so a failed write leaves it as it was.
 class IniFile
 {
@@ -36,5 +38,6 @@ public:
 
     // Encoding helpers, public for the tests.
     static QString decode(const QByteArray &bytes, bool *wasUtf8 = nullptr);
-    static QByteArray encodeWindows1252(const QString &text);
+    // `complete` tells whether every character had a byte ('?' stands for those without).
+    static QByteArray encodeWindows1252(const QString &text, bool *complete = nullptr);
 };
