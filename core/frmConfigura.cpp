@@ -1,6 +1,7 @@
 #include "core/frmConfigura.h"
 
 #include "core/Avisos.h"
+#include "core/ConfigIni.h"
 #include "core/PasswordFile.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
@@ -29,13 +30,6 @@ QLineEdit *field(QWidget *parent, const QString &name, const QString &caption, i
     const int x = caption.isEmpty() ? 14 : 86;
     edit->setGeometry(x, y, 450 - x, 26);
     return edit;
-}
-
-bool ticked(const QString &value)
-{
-    bool ok = false;
-    const int v = value.trimmed().toInt(&ok);
-    return ok && v == 1;
 }
 
 } // namespace
@@ -114,8 +108,9 @@ void frmConfigura::carrega()
     m_senhaGravada = Ler_INI(QStringLiteral("FTP"), QStringLiteral("senha"), config);
     m_senha->clear();
     m_senha->setPlaceholderText(m_senhaGravada.isEmpty() ? QString() : QStringLiteral("(senha gravada)"));
-    m_check1->setChecked(ticked(Ler_INI(QStringLiteral("Requisicao"), QStringLiteral("valor"), config)));
-    m_check2->setChecked(ticked(Ler_INI(QStringLiteral("Requisicao"), QStringLiteral("valor2"), config)));
+    // The boxes show what the prints do, also for a missing or odd value.
+    m_check1->setChecked(ConfigIni::mostraProtocolo());
+    m_check2->setChecked(ConfigIni::previewAntesDeImprimir());
 }
 
 void frmConfigura::Command1_click()
@@ -126,15 +121,13 @@ void frmConfigura::Command1_click()
     };
 
     // The password is written only when it was typed (an emptied box
-    // removes it), or to replace one kept in the clear.
+    // removes it); a stored one, also one kept in the clear by the older
+    // program, stays exactly as it is.
     std::optional<QString> senha;
     if (m_senha->isModified())
         senha = m_senha->text().isEmpty() ? QString() : PasswordFile::hash(m_senha->text());
-    else if (!m_senhaGravada.isEmpty() && !PasswordFile::isHash(m_senhaGravada))
-        senha = PasswordFile::hash(m_senhaGravada);
     // A hash that could not be made would wipe the password: save nothing.
-    const bool emptied = m_senha->isModified() && m_senha->text().isEmpty();
-    const bool hashFailed = senha && senha->isEmpty() && !emptied;
+    const bool hashFailed = senha && senha->isEmpty() && !m_senha->text().isEmpty();
 
     const bool ok = !hashFailed
         && grava(QStringLiteral("Secretaria"), QStringLiteral("nome"), m_sec->text())

@@ -9,10 +9,12 @@ class QTabWidget;
 // The print and signature settings window: the signers, the two print
 // options of the requisition and the remote server of Config.ini. "OK"
 // writes every value back and closes; the close box closes without
-// saving. The server password is a secret: it is kept only as a one-way
-// hash, never shown, and written only when the user types a new one (a
-// password in the clear from the older program is turned into a hash at
-// the next "OK"). Create it with new: it deletes itself when closed.
+// saving. The two print options show what the prints do with the value
+// stored, also when it is missing or odd. The server password is a secret:
+// never shown, and written only when the user types a new one, kept then
+// as a one-way hash; a stored one that the user did not retype, also one
+// kept in the clear by the older program, is left exactly as it is.
+// Create it with new: it deletes itself when closed.
 class frmConfigura : public QDialog
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "core/ConfigIni.h"
 #include "core/PasswordFile.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
@@ -115,28 +116,40 @@ private slots:
         QVERIFY(!check("Check2")->isChecked());
     }
 
-    void printOptionsThatAreNotZeroOrOne_data()
+    void printOptionsShowWhatThePrintsDo_data()
     {
         QTest::addColumn<QString>("value");
-        QTest::newRow("missing") << "<sem chave>";
-        QTest::newRow("empty") << "";
-        QTest::newRow("text") << "sim";
-        QTest::newRow("two") << "2";
+        QTest::addColumn<bool>("check1");
+        QTest::addColumn<bool>("check2");
+        // valor = 1 asks for the number and date; valor2 = 0 prints without a preview.
+        QTest::newRow("missing") << "<sem chave>" << false << true;
+        QTest::newRow("empty") << "" << false << true;
+        QTest::newRow("text") << "sim" << false << true;
+        QTest::newRow("two") << "2" << false << true;
+        QTest::newRow("one") << "1" << true << true;
+        QTest::newRow("zero") << "0" << false << false;
     }
-    void printOptionsThatAreNotZeroOrOne()
+    void printOptionsShowWhatThePrintsDo()
     {
         QFETCH(QString, value);
+        QFETCH(bool, check1);
+        QFETCH(bool, check2);
         QFile::remove(ProgramFolder::configIni());
         if (value != "<sem chave>") {
             set("Requisicao", "valor", value);
             set("Requisicao", "valor2", value);
         }
+        QCOMPARE(ConfigIni::mostraProtocolo(), check1);
+        QCOMPARE(ConfigIni::previewAntesDeImprimir(), check2);
         open();
-        QVERIFY(!check("Check1")->isChecked());
-        QVERIFY(!check("Check2")->isChecked());
+        QCOMPARE(check("Check1")->isChecked(), check1);
+        QCOMPARE(check("Check2")->isChecked(), check2);
+        // An OK without changes leaves the prints as they were.
         ok();
-        QCOMPARE(ini("Requisicao", "valor"), QString("0"));
-        QCOMPARE(ini("Requisicao", "valor2"), QString("0"));
+        QCOMPARE(ini("Requisicao", "valor"), QString(check1 ? "1" : "0"));
+        QCOMPARE(ini("Requisicao", "valor2"), QString(check2 ? "1" : "0"));
+        QCOMPARE(ConfigIni::mostraProtocolo(), check1);
+        QCOMPARE(ConfigIni::previewAntesDeImprimir(), check2);
     }
 
     void closeBoxSavesNothing()
@@ -179,15 +192,30 @@ private slots:
         QCOMPARE(ini("FTP", "senha"), QString());
     }
 
-    void serverPasswordInTheClearFromTheOlderProgramBecomesAHash()
+    void storedPasswordIsKeptAsItIs()
     {
-        set("FTP", "senha", "antiga123");
+        // A Config.ini of the older program, in Windows-1252, with the
+        // server password in the clear: the office's only copy of it.
+        const QByteArray legacy = "[Secretaria]\r\nnome=Maria Secret\xE1ria\r\n[Financas]\r\nnome=Jos\xE9\r\n"
+                                  "cargo=Diretor\r\n[FTP]\r\nendereco=ftp.prefeitura.example\r\nuser=tesouraria\r\n"
+                                  "senha= antiga123\r\n[Requisicao]\r\nvalor=1\r\nvalor2=0\r\n";
+        QFile f(ProgramFolder::configIni());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(legacy);
+        f.close();
         open();
         QCOMPARE(text("txtSenha")->text(), QString());
+        QVERIFY(!text("txtSenha")->placeholderText().isEmpty());
         ok();
-        const QString stored = ini("FTP", "senha");
-        QVERIFY(PasswordFile::isHash(stored));
-        QVERIFY(PasswordFile::verify(stored, "antiga123"));
+        QTRY_VERIFY(!w);
+        QCOMPARE(configBytes(), legacy);
+
+        // Other changes leave the line as it is too.
+        open();
+        text("txtSec")->setText("Ana");
+        ok();
+        QVERIFY(configBytes().contains("\r\nsenha= antiga123\r\n"));
+        QCOMPARE(ini("Secretaria", "nome"), QString("Ana"));
     }
 
     void failedWriteIsReportedAndTheWindowStays()
