@@ -252,7 +252,7 @@ void frmLogin::cmdOk_click()
         (new Splash)->show();
     } else if (erro == Database::PathNotValid || erro == Database::FileNotFound) {
         Err::clear();
-        frmParametros::mostraSozinha();
+        frmParametros::mostraSozinha(gCaminhoBanco);
     } else {
         Mostra_Erro(QStringLiteral("Função Abre_Banco"));
         accept();

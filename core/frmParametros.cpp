@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -59,6 +60,16 @@ frmParametros::frmParametros(QWidget *parent)
               QStringLiteral("Text2"), &m_text2, QStringLiteral("Command1"), &command1);
     pathFrame(this, QStringLiteral("Frame4"), QStringLiteral("Caminho para o Arquivo Number.Ini"), 116,
               QStringLiteral("Text3"), &m_text3, QStringLiteral("Command2"), &command2);
+
+    // Shown only when the login did not find the database.
+    m_naoEncontrado = new QLabel(this);
+    m_naoEncontrado->setObjectName(QStringLiteral("lblNaoEncontrado"));
+    m_naoEncontrado->setWordWrap(true);
+    m_naoEncontrado->setGeometry(12, 4, 397, 40);
+    QPalette vermelho = m_naoEncontrado->palette();
+    vermelho.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    m_naoEncontrado->setPalette(vermelho);
+    m_naoEncontrado->hide();
 
     auto *frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -112,10 +123,23 @@ frmParametros *frmParametros::mostra()
     return g_current.data();
 }
 
-frmParametros *frmParametros::mostraSozinha()
+frmParametros *frmParametros::mostraSozinha(const QString &naoEncontrado)
 {
     frmParametros *w = mostra();
     w->m_encerraAoFechar = true;
+    const QString caminho = naoEncontrado.trimmed().isEmpty() ? QStringLiteral("nenhum caminho informado")
+                                                              : QDir::toNativeSeparators(naoEncontrado);
+    w->m_naoEncontrado->setText(
+        QStringLiteral("Banco de dados não encontrado: %1. Informe o caminho correto.").arg(caminho));
+    if (w->m_naoEncontrado->isHidden()) {
+        // A line above the paths: everything moves down by its height.
+        const int altura = w->m_naoEncontrado->height() + 4;
+        for (QWidget *filho : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (filho != w->m_naoEncontrado)
+                filho->move(filho->x(), filho->y() + altura);
+        w->setFixedSize(w->width(), w->height() + altura);
+        w->m_naoEncontrado->show();
+    }
     return w;
 }
 

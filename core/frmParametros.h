@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -20,8 +21,9 @@ public:
     // Shows the one paths window without blocking; brings it forward when it is open.
     static frmParametros *mostra();
     // The same after the database could not be opened: the window is then
-    // the only one, and closing it (in any way) ends the program.
-    static frmParametros *mostraSozinha();
+    // the only one, and closing it (in any way) ends the program. A line of
+    // its own names the database that was not found.
+    static frmParametros *mostraSozinha(const QString &naoEncontrado);
     static frmParametros *current();
 
     void done(int result) override;
@@ -34,5 +36,6 @@ private:
     QLineEdit *m_text2 = nullptr;
     QLineEdit *m_text3 = nullptr;
     QPushButton *m_gravar = nullptr;
+    QLabel *m_naoEncontrado = nullptr;
     bool m_encerraAoFechar = false;
 };

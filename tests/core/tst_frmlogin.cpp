@@ -224,15 +224,21 @@ private slots:
         QTest::newRow("file missing") << "ausente.db" << 3024;
         QTest::newRow("folder missing") << "pasta/ausente.db" << 3044;
         QTest::newRow("empty path") << "" << 3044;
+        QTest::newRow("the older program's path") << "C:\\Adiant\\dados.mdb" << 3024;
     }
     void databaseNotFoundLeavesThePathsWindowAlone()
     {
         QFETCH(QString, caminho);
-        const QString path = caminho.isEmpty() ? QString() : env->file(caminho);
+        const QString path = caminho.isEmpty() || caminho.startsWith("C:") ? caminho : env->file(caminho);
         QVERIFY(Grava_INI("Diretorio", "caminho", path, ProgramFolder::configIni()));
         entrar();
         QCOMPARE(config("caminhogeral"), path);
         QVERIFY(pathsShown());
+        // It says in a line of its own which database was not found.
+        auto *linha = frmParametros::current()->findChild<QLabel *>("lblNaoEncontrado");
+        QVERIFY(linha && linha->isVisible());
+        QCOMPARE(linha->text(), QString("Banco de dados não encontrado: %1. Informe o caminho correto.")
+                                    .arg(path.isEmpty() ? "nenhum caminho informado" : QDir::toNativeSeparators(path)));
         QVERIFY(!splashShown());
         QTRY_VERIFY(!login);
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -400,6 +406,7 @@ private slots:
         child<QPushButton>("cmdParam")->click();
         QVERIFY(pathsShown());
         frmParametros *first = frmParametros::current();
+        QVERIFY(first->findChild<QLabel *>("lblNaoEncontrado")->isHidden());
         child<QPushButton>("cmdParam")->click();
         QCOMPARE(frmParametros::current(), first);
         QVERIFY(login->isVisible());
