@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace Inicio {
@@ -32,9 +35,28 @@ void prepare()
     }
 }
 
+bool instalaTraducoesQt()
+{
+    static QPointer<QTranslator> instalado;
+    if (instalado)
+        return true;
+    auto *traducao = new QTranslator(QCoreApplication::instance());
+    if (!traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(traducao)) {
+        delete traducao;
+        qWarning("Traduções do Qt em português não encontradas em %s",
+                 qPrintable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        return false;
+    }
+    instalado = traducao;
+    return true;
+}
+
 int run(QApplication &app)
 {
     prepare();
+    instalaTraducoesQt();
     QString error;
     if (!ProgramFolder::layOut(&error)) {
         Dialogs::message(error, Msg::OKOnly | Msg::Critical);

@@ -12,8 +12,14 @@ namespace Inicio {
 // name, fonts).
 void prepare();
 
-// Lays out the program's folder, shows the login window and runs the
-// program until it ends.
+// Makes Qt's own dialogs and buttons (print, preview, file and folder
+// choosers, their questions) speak Brazilian Portuguese, from Qt's
+// translations installed with the system. False when they are missing:
+// those dialogs then stay in English.
+bool instalaTraducoesQt();
+
+// Lays out the program's folder, loads Qt's translations, shows the login
+// window and runs the program until it ends.
 int run(QApplication &app);
 
 // Ends the program: every window closes and the event loop stops with

@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libicu-dev
   libxlsxwriter-dev libzip-dev zlib1g-dev libzint-dev libsodium-dev
-  fonts-dejavu-core poppler-utils zbar-tools python3 python3-openpyxl
+  qt6-translations-l10n fonts-dejavu-core poppler-utils zbar-tools python3 python3-openpyxl
   xvfb xauth libbenchmark-dev
 )
 missing=()
