@@ -239,7 +239,10 @@ void frmLogin::cmdOk_click()
         Mostra_Erro(QStringLiteral("Função cmdOk_click"));
         return;
     }
+    // Another computer's lock is waited for a few seconds.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const int erro = Abre_Banco();
+    QApplication::restoreOverrideCursor();
     if (erro == Database::InUse) {
         // Another computer is writing: the user may try again in a moment.
         Avisa_Banco_Indisponivel(this);
