@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/Rotinas.h"
+#include "core/Status.h"
 #include "core/platform/Database.h"
 
 #include <QSqlQuery>

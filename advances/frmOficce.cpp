@@ -8,7 +8,7 @@
 #include "advances/frmLocalizar.h"
 #include "advances/frmPrintList.h"
 #include "core/AbreBD.h"
-#include "core/Inicio.h"
+#include "core/Programa.h"
 #include "core/Janelas.h"
 #include "core/Listas.h"
 #include "core/Splash.h"
@@ -413,5 +413,5 @@ void frmOficce::closeEvent(QCloseEvent *event)
     }
     Fecha_Banco();
     event->accept();
-    Inicio::encerra(0);
+    Programa::encerra(0);
 }

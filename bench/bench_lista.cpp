@@ -179,7 +179,7 @@ int main(int argc, char **argv)
                                                                       : pasta.path().toUtf8());
     Clock::set(QDate(2026, 12, 12));
     QString erro;
-    if (!ProgramFolder::layOut(&erro) || Abre_Banco() != 0) {
+    if (!Inicio::preparaPasta(&erro) || Abre_Banco() != 0) {
         std::fprintf(stderr, "program folder: %s %s\n", qPrintable(erro), qPrintable(Err::description()));
         return 1;
     }

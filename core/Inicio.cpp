@@ -1,23 +1,52 @@
 #include "core/Inicio.h"
 
+#include "core/Contador.h"
+#include "core/Planilha.h"
 #include "core/ProgramFolder.h"
+#include "core/Rotinas.h"
 #include "core/frmLogin.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
-#include <QWidget>
 
 namespace Inicio {
 
 namespace {
-std::function<void(int)> g_encerra;
+
+// Copies every file shipped under :/programfolder that the folder lacks.
+bool copiaMidiaQueFalta(const QString &pasta, QString *erro)
+{
+    const QString raiz = QStringLiteral(":/programfolder");
+    QDirIterator it(raiz, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString origem = it.next();
+        const QString destino = QDir(pasta).filePath(origem.mid(raiz.size() + 1));
+        if (QFileInfo::exists(destino))
+            continue;
+        QDir().mkpath(QFileInfo(destino).absolutePath());
+        if (!QFile::copy(origem, destino)) {
+            if (erro)
+                *erro = QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(destino));
+            return false;
+        }
+        QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                           | QFileDevice::ReadOther);
+    }
+    return true;
 }
+} // namespace
 
 void prepare()
 {
@@ -53,38 +82,72 @@ bool instalaTraducoesQt()
     return true;
 }
 
+bool preparaPasta(QString *erro)
+{
+    const QString pasta = ProgramFolder::path();
+    if (!QFileInfo(pasta).isDir() || !QFileInfo(pasta).isWritable()) {
+        if (erro)
+            *erro = QStringLiteral("A pasta do programa %1 não pode ser gravada.").arg(QDir::toNativeSeparators(pasta));
+        return false;
+    }
+    QDir(pasta).mkpath(QStringLiteral("Temp"));
+
+    const QString config = ProgramFolder::configIni();
+    if (!QFileInfo::exists(config)) {
+        const QString banco = ProgramFolder::file(ProgramFolder::defaultDatabaseName());
+        const QString contador = ProgramFolder::file(ProgramFolder::counterFileName());
+        if (!QFileInfo::exists(contador)) {
+            const QString ano = QString::number(Clock::today().year());
+            if (!Zera_Contador(ano, QStringLiteral("0"), contador)) {
+                Err::clear();
+                if (erro)
+                    *erro = QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(contador));
+                return false;
+            }
+        }
+        if (!QFileInfo::exists(banco)) {
+            QString porque;
+            if (!Database::create(banco, &porque)) {
+                if (erro)
+                    *erro = QStringLiteral("Não foi possível criar o banco de dados %1: %2")
+                                .arg(QDir::toNativeSeparators(banco), porque);
+                return false;
+            }
+        }
+        // Config.ini last: its presence tells that the folder is laid out.
+        const QString d = QStringLiteral("Diretorio");
+        if (!Grava_INI(d, QStringLiteral("caminho"), QDir::toNativeSeparators(banco), config)
+            || !Grava_INI(d, QStringLiteral("caminho2"),
+                          QDir::toNativeSeparators(ProgramFolder::file(ProgramFolder::defaultMobileDatabaseName())),
+                          config)
+            || !Grava_INI(d, QStringLiteral("number"), QDir::toNativeSeparators(contador), config)
+            || !Grava_INI(d, QStringLiteral("caminhogeral"), QDir::toNativeSeparators(banco), config)
+            || !Grava_INI(QStringLiteral("Requisicao"), QStringLiteral("valor"), QStringLiteral("0"), config)
+            || !Grava_INI(QStringLiteral("Requisicao"), QStringLiteral("valor2"), QStringLiteral("1"), config)) {
+            if (erro)
+                *erro = QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(config));
+            return false;
+        }
+    }
+    if (!copiaMidiaQueFalta(pasta, erro))
+        return false;
+    // The accounting's spreadsheet form, put back when missing; an office's
+    // own edited copy is never replaced.
+    return Cria_Modelo_Planilha(Modelo_Planilha(), erro);
+}
+
 int run(QApplication &app)
 {
     prepare();
     instalaTraducoesQt();
     QString error;
-    if (!ProgramFolder::layOut(&error)) {
+    if (!preparaPasta(&error)) {
         Dialogs::message(error, Msg::OKOnly | Msg::Critical);
         return 1;
     }
     auto *login = new frmLogin;
     login->show();
     return app.exec();
-}
-
-void encerra(int code)
-{
-    if (g_encerra) {
-        g_encerra(code);
-        return;
-    }
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        QPointer<QWidget> guard(w);
-        if (guard && guard->isVisible())
-            guard->close();
-    }
-    QCoreApplication::exit(code);
-}
-
-void setEncerraHandler(std::function<void(int)> handler)
-{
-    g_encerra = std::move(handler);
 }
 
 } // namespace Inicio

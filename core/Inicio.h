@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
+#include <QString>
 
 class QApplication;
 
 // Program start: names the application, lays out the program's folder and
-// shows the login window; and the one way the program ends.
+// shows the login window.
 namespace Inicio {
 
 // Settings every start shares with the tools and the tests (application
@@ -18,17 +18,17 @@ void prepare();
 // those dialogs then stay in English.
 bool instalaTraducoesQt();
 
+// Lays out the program's folder at a start. At the first start (no
+// Config.ini yet): Config.ini pointing inside the folder, the counter file
+// of the current year and a new empty database from the shipped schema. At
+// every start, media files and the spreadsheet form (ADIANTAMENTO.xlsx)
+// that are missing are put back and the folder Temp made. Nothing that
+// exists is ever overwritten. False with a message in `erro` when
+// something could not be written.
+bool preparaPasta(QString *erro = nullptr);
+
 // Lays out the program's folder, loads Qt's translations, shows the login
 // window and runs the program until it ends.
 int run(QApplication &app);
-
-// Ends the program: every window closes and the event loop stops with
-// `code`. Used by "Cancelar" on the login window, a failed opening of the
-// database and the closing of the main window.
-void encerra(int code = 0);
-
-// Replaces what encerra() does (tests record the request instead of
-// stopping their event loop); an empty function restores the default.
-void setEncerraHandler(std::function<void(int)> handler);
 
 } // namespace Inicio

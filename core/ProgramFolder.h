@@ -15,16 +15,7 @@ public:
     static QString configIni() { return file(QStringLiteral("Config.ini")); }
     static QString setDat() { return file(QStringLiteral("Set.dat")); }
 
-    // Lays out a folder at the first start (no Config.ini yet): Config.ini
-    // pointing inside the folder, the counter file of the current year and
-    // a new empty database from the shipped schema. At every start, media
-    // files and the spreadsheet form (ADIANTAMENTO.xlsx) that are missing
-    // are put back and the folder Temp made.
-    // Nothing that exists is ever overwritten. False with a message in
-    // `error` when something could not be written.
-    static bool layOut(QString *error = nullptr);
-
-    // Names of what the first start creates.
+    // Names of what the first start creates (Inicio::preparaPasta).
     static QString defaultDatabaseName() { return QStringLiteral("Verbalia.db"); }
     static QString defaultMobileDatabaseName() { return QStringLiteral("Verbalia-movel.db"); }
     static QString counterFileName() { return QStringLiteral("Number.ini"); }

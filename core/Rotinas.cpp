@@ -1,6 +1,5 @@
 #include "core/Rotinas.h"
 
-#include "core/Status.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
@@ -46,13 +45,6 @@ void Mostra_Erro(const QString &origem)
     const QString text = Texto_Erro(origem);
     Dialogs::message(text, Msg::OKOnly | Msg::Exclamation);
     Err::clear();
-}
-
-void Mostra_Exclusao()
-{
-    Status window;
-    window.start();
-    Dialogs::execModal(&window);
 }
 
 void Mostra_Erro_Gravacao()

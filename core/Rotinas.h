@@ -28,9 +28,6 @@ bool Avisa_Banco_Indisponivel(QWidget *parent = nullptr);
 // The text of that box, for the given origin and the pending error.
 QString Texto_Erro(const QString &origem);
 
-// Shows the deletion progress window until it closes itself at 100 %.
-void Mostra_Exclusao();
-
 // The box of a record that could not be saved or deleted: "Erro n°: "
 // with the pending error's number and description (critical, the
 // program's title), or the plain words of Avisa_Banco_Indisponivel;

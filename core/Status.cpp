@@ -1,6 +1,7 @@
 #include "core/Status.h"
 
 #include "core/ProgramFolder.h"
+#include "core/platform/Dialogs.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -71,4 +72,11 @@ void Status::tick()
         m_timer->stop();
         accept();
     }
+}
+
+void Mostra_Exclusao()
+{
+    Status window;
+    window.start();
+    Dialogs::execModal(&window);
 }

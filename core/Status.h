@@ -29,3 +29,6 @@ private:
     QLabel *m_value = nullptr;
     QTimer *m_timer = nullptr;
 };
+
+// Shows the deletion progress window until it closes itself at 100 %.
+void Mostra_Exclusao();

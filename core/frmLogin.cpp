@@ -2,9 +2,9 @@
 
 #include "core/AbreBD.h"
 #include "core/Avisos.h"
-#include "core/Inicio.h"
 #include "core/PasswordFile.h"
 #include "core/ProgramFolder.h"
+#include "core/Programa.h"
 #include "core/Rotinas.h"
 #include "core/Splash.h"
 #include "core/frmParametros.h"
@@ -189,7 +189,7 @@ void frmLogin::cmdUp_click()
 void frmLogin::reject()
 {
     QDialog::reject();
-    Inicio::encerra(0);
+    Programa::encerra(0);
 }
 
 void frmLogin::cmdParam_click()
@@ -259,7 +259,7 @@ void frmLogin::cmdOk_click()
     } else {
         Mostra_Erro(QStringLiteral("Função Abre_Banco"));
         accept();
-        Inicio::encerra(1);
+        Programa::encerra(1);
         return;
     }
     accept();

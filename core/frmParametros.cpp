@@ -1,7 +1,7 @@
 #include "core/frmParametros.h"
 
 #include "core/Avisos.h"
-#include "core/Inicio.h"
+#include "core/Programa.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
@@ -173,5 +173,5 @@ void frmParametros::done(int result)
     m_encerraAoFechar = false;
     QDialog::done(result);
     if (encerra)
-        Inicio::encerra(0);
+        Programa::encerra(0);
 }

@@ -1,6 +1,7 @@
 #include "registers/Cadastro.h"
 
 #include "core/Rotinas.h"
+#include "core/Status.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"

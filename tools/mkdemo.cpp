@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     qputenv("VERBALIA_HOME", QByteArray(argv[1]));
     Inicio::prepare();
     QString why;
-    if (!ProgramFolder::layOut(&why)) {
+    if (!Inicio::preparaPasta(&why)) {
         err << why << "\n";
         return 1;
     }

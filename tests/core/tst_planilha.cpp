@@ -1,3 +1,4 @@
+#include "core/Inicio.h"
 #include "core/Planilha.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
@@ -634,13 +635,13 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("office's own");
         }
-        QVERIFY(ProgramFolder::layOut());
+        QVERIFY(Inicio::preparaPasta());
         QFile f(Modelo_Planilha());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("office's own"));
         f.close();
         QVERIFY(QFile::remove(Modelo_Planilha()));
-        QVERIFY(ProgramFolder::layOut());
+        QVERIFY(Inicio::preparaPasta());
         QVERIFY(book.open(Modelo_Planilha()));
         QCOMPARE(book.sheetCount(), 10);
     }

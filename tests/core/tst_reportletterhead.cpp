@@ -1,3 +1,4 @@
+#include "core/Inicio.h"
 #include "core/ProgramFolder.h"
 #include "core/Timbre.h"
 #include "support/TestEnv.h"
@@ -59,7 +60,7 @@ private slots:
 
         // The next start puts back a missing picture and keeps the office's.
         const QByteArray before = contents(path);
-        QVERIFY(ProgramFolder::layOut());
+        QVERIFY(Inicio::preparaPasta());
         QVERIFY(QFile::exists(path));
         if (file != "missing")
             QCOMPARE(contents(path), before);

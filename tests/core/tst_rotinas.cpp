@@ -1,7 +1,9 @@
+#include "core/Inicio.h"
 #include "core/AbreBD.h"
 #include "core/ConfigIni.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
+#include "core/Status.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "support/TestEnv.h"
@@ -62,7 +64,7 @@ private slots:
         // Put back at the next start, never overwritten while present.
         Mostra_Exclusao();
         QCOMPARE(env->dialogs.shown.last().kind, QString("modal"));
-        QVERIFY(ProgramFolder::layOut());
+        QVERIFY(Inicio::preparaPasta());
         QVERIFY(QFile::exists(ProgramFolder::file("FILEDELR.gif")));
     }
 
@@ -85,7 +87,7 @@ private slots:
 
         // A second start changes nothing that exists.
         QVERIFY(Grava_INI("Diretorio", "caminho", "/outro/banco.db", config));
-        QVERIFY(ProgramFolder::layOut());
+        QVERIFY(Inicio::preparaPasta());
         QCOMPARE(ConfigIni::read("Diretorio", "caminho"), QString("/outro/banco.db"));
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/AbreBD.h"
 #include "core/Inicio.h"
+#include "core/Programa.h"
 #include "core/ProgramFolder.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
@@ -28,10 +29,10 @@ TestEnv::TestEnv(const Options &options)
     Err::clear();
     Database::setBusyTimeout(Database::DefaultBusyTimeoutMs);
     Clock::set(options.today);
-    Inicio::setEncerraHandler([this](int code) { endRequests << code; });
+    Programa::setEncerraHandler([this](int code) { endRequests << code; });
     qputenv("VERBALIA_HOME", m_dir->path().toUtf8());
     QString error;
-    if (!ProgramFolder::layOut(&error))
+    if (!Inicio::preparaPasta(&error))
         qFatal("program folder: %s", qPrintable(error));
     if (options.openDatabase && Abre_Banco() != 0)
         qFatal("database: %s", qPrintable(Err::description()));
@@ -44,7 +45,7 @@ TestEnv::~TestEnv()
     AbreBD::reset();
     Err::clear();
     Clock::reset();
-    Inicio::setEncerraHandler({});
+    Programa::setEncerraHandler({});
     qunsetenv("VERBALIA_HOME");
 }
 

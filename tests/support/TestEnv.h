@@ -32,7 +32,7 @@ public:
     QString file(const QString &name) const;
 
     ScriptedDialogs dialogs;
-    // The exit codes with which the program asked to end (Inicio::encerra);
+    // The exit codes with which the program asked to end (Programa::encerra);
     // the test's event loop keeps running.
     QList<int> endRequests;
 
