@@ -77,7 +77,7 @@ std::unique_ptr<Report> arListagem::criar(const QDate &inicio, const QDate &fim,
     ph.height = 2020;
     ph.addPicture(QStringLiteral("Image1"), QRect(0, 0, 900, 1060), Timbre::brasao());
     ph.addLabel(QStringLiteral("Label1"), QRect(1080, 220, w - 1080, 420),
-                QStringLiteral("PREFEITURA MUNICIPAL DE VILAMORENA"))
+                Timbre::prefeitura())
         .bold()
         .size(15);
     ph.addLabel(QStringLiteral("Label2"), QRect(1080, 640, w - 1080, 320), Timbre::estado()).size(10);

@@ -320,7 +320,7 @@ int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
     QList<LinhaProcesso *> linhas;
     bool ok = conhecida;
     if (!conhecida)
-        Err::raise(5, QStringLiteral("Chamada de procedimento ou argumento inválido (opção %1).").arg(opcao));
+        Err::raise(ErrorNumber::InvalidCall, QStringLiteral("Chamada de procedimento ou argumento inválido (opção %1).").arg(opcao));
     SqlCursor c;
     if (ok)
         ok = c.exec(sql, valores);

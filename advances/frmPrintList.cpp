@@ -260,7 +260,7 @@ void frmPrintList::cmdConcluir_Click()
     }
     QString erro;
     if (relatorio->preview(this, &erro) == Report::Outcome::Failed) {
-        Err::raise(Report::PrintErrorNumber, erro, Err::programSource());
+        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
         Mostra_Erro(QStringLiteral("Função imprimir"));
         return;
     }

@@ -1,8 +1,7 @@
 #include "core/AbreBD.h"
 
 #include "core/AppContext.h"
-#include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
+#include "core/ConfigIni.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 
@@ -19,9 +18,8 @@ int gFiltroLista = 1;
 
 int Abre_Banco()
 {
-    const QString config = ProgramFolder::configIni();
-    gCaminhoBanco = QDir::fromNativeSeparators(Ler_INI(QStringLiteral("Diretorio"), QStringLiteral("caminhogeral"), config));
-    gCaminhoContador = QDir::fromNativeSeparators(Ler_INI(QStringLiteral("Diretorio"), QStringLiteral("number"), config));
+    gCaminhoBanco = QDir::fromNativeSeparators(ConfigIni::le(ConfigIni::Chave::CaminhoGeral));
+    gCaminhoContador = QDir::fromNativeSeparators(ConfigIni::le(ConfigIni::Chave::Contador));
     return Reabre_Banco();
 }
 

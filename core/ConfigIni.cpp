@@ -3,35 +3,81 @@
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
 
+#include <optional>
+
 namespace ConfigIni {
+
+namespace {
+
+struct Local
+{
+    QString secao;
+    QString chave;
+};
+
+Local local(Chave chave)
+{
+    switch (chave) {
+    case Chave::Caminho: return {QStringLiteral("Diretorio"), QStringLiteral("caminho")};
+    case Chave::Caminho2: return {QStringLiteral("Diretorio"), QStringLiteral("caminho2")};
+    case Chave::Contador: return {QStringLiteral("Diretorio"), QStringLiteral("number")};
+    case Chave::CaminhoGeral: return {QStringLiteral("Diretorio"), QStringLiteral("caminhogeral")};
+    case Chave::MostraProtocolo: return {QStringLiteral("Requisicao"), QStringLiteral("valor")};
+    case Chave::Preview: return {QStringLiteral("Requisicao"), QStringLiteral("valor2")};
+    case Chave::Secretaria: return {QStringLiteral("Secretaria"), QStringLiteral("nome")};
+    case Chave::FinancasNome: return {QStringLiteral("Financas"), QStringLiteral("nome")};
+    case Chave::FinancasCargo: return {QStringLiteral("Financas"), QStringLiteral("cargo")};
+    case Chave::FtpEndereco: return {QStringLiteral("FTP"), QStringLiteral("endereco")};
+    case Chave::FtpUsuario: return {QStringLiteral("FTP"), QStringLiteral("user")};
+    case Chave::FtpSenha: return {QStringLiteral("FTP"), QStringLiteral("senha")};
+    }
+    return {};
+}
+
+std::optional<int> numero(Chave chave)
+{
+    bool ok = false;
+    const int v = le(chave).trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+} // namespace
 
 QString path()
 {
     return ProgramFolder::configIni();
 }
 
-QString read(const QString &section, const QString &key)
+QString le(Chave chave)
 {
-    return Ler_INI(section, key, path());
+    const Local l = local(chave);
+    return Ler_INI(l.secao, l.chave, path());
 }
 
-bool write(const QString &section, const QString &key, const QString &value)
+bool grava(Chave chave, const QString &valor)
 {
-    return Grava_INI(section, key, value, path());
+    const Local l = local(chave);
+    return Grava_INI(l.secao, l.chave, valor, path());
+}
+
+bool marcada(Chave chave)
+{
+    return numero(chave) == 1;
+}
+
+bool gravaMarca(Chave chave, bool marcada)
+{
+    return grava(chave, marcada ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool mostraProtocolo()
 {
-    bool ok = false;
-    const int v = read(QStringLiteral("Requisicao"), QStringLiteral("valor")).trimmed().toInt(&ok);
-    return ok && v == 1;
+    return marcada(Chave::MostraProtocolo);
 }
 
 bool previewAntesDeImprimir()
 {
-    bool ok = false;
-    const int v = read(QStringLiteral("Requisicao"), QStringLiteral("valor2")).trimmed().toInt(&ok);
-    return !ok || v != 0;
+    return numero(Chave::Preview) != 0;
 }
 
 } // namespace ConfigIni

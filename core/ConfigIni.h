@@ -2,13 +2,40 @@
 
 #include <QString>
 
-// Config.ini in the program's folder: the paths, the signers and the print
-// options. Every value is read from the file when it is needed.
+// Config.ini in the program's folder: the paths, the signers, the print
+// options and the remote server. This is the one place that names its
+// sections and keys; everything else reads and writes them through here.
+// Every value is read from the file when it is needed.
 namespace ConfigIni {
 
+// The keys of Config.ini.
+enum class Chave {
+    Caminho,          // [Diretorio] caminho: the database offered as "DESKTOP LOCAL"
+    Caminho2,         // [Diretorio] caminho2: the database offered as "DISPOSITIVO MÓVEL"
+    Contador,         // [Diretorio] number: the counter file Number.ini
+    CaminhoGeral,     // [Diretorio] caminhogeral: the database chosen at the login
+    MostraProtocolo,  // [Requisicao] valor: flag, see mostraProtocolo()
+    Preview,          // [Requisicao] valor2: flag, see previewAntesDeImprimir()
+    Secretaria,       // [Secretaria] nome: the secretary who signs
+    FinancasNome,     // [Financas] nome: who authorises the opening of advances
+    FinancasCargo,    // [Financas] cargo: that person's post
+    FtpEndereco,      // [FTP] endereco
+    FtpUsuario,       // [FTP] user
+    FtpSenha,         // [FTP] senha: a one-way hash (PasswordFile::hash), never the password
+};
+
 QString path();
-QString read(const QString &section, const QString &key);
-bool write(const QString &section, const QString &key, const QString &value);
+
+// A text key as stored; "" when the file, the section or the key is missing.
+QString le(Chave chave);
+// Writes a text key. False when the file could not be written (it is then
+// unchanged): the caller reports it and never claims success.
+bool grava(Chave chave, const QString &valor);
+
+// A flag key: ticked only when it holds the number 1 (missing or not a
+// number is unticked). Written as "1" or "0".
+bool marcada(Chave chave);
+bool gravaMarca(Chave chave, bool marcada);
 
 // [Requisicao] valor = 1: the printed requisition asks whether to show the
 // process number and the opening date. Missing or not a number: no.

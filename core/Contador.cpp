@@ -41,11 +41,11 @@ bool takeLock(QLockFile &lock, const QString &arquivo)
     if (lock.tryLock(Contador::LockTimeoutMs))
         return true;
     if (lock.error() == QLockFile::LockFailedError) {
-        Err::raise(70, QStringLiteral("O arquivo do contador %1 está em uso por outra janela ou outro "
+        Err::raise(ErrorNumber::PermissionDenied, QStringLiteral("O arquivo do contador %1 está em uso por outra janela ou outro "
                                       "computador. Tente novamente em alguns instantes.")
                            .arg(QDir::toNativeSeparators(arquivo)));
     } else {
-        Err::raise(75, QStringLiteral("Não foi possível bloquear o arquivo do contador %1: verifique se a "
+        Err::raise(ErrorNumber::PathFileAccess, QStringLiteral("Não foi possível bloquear o arquivo do contador %1: verifique se a "
                                       "pasta dele existe e pode ser gravada.")
                            .arg(QDir::toNativeSeparators(arquivo)));
     }
@@ -56,7 +56,7 @@ bool writeKey(const QString &chave, const QString &valor, const QString &arquivo
 {
     if (Grava_INI(kSecao, chave, valor, arquivo))
         return true;
-    Err::raise(75, QStringLiteral("Não foi possível gravar o arquivo do contador %1.")
+    Err::raise(ErrorNumber::PathFileAccess, QStringLiteral("Não foi possível gravar o arquivo do contador %1.")
                        .arg(QDir::toNativeSeparators(arquivo)));
     return false;
 }
@@ -80,17 +80,18 @@ void Novo_item(QLineEdit *target, const QString &arquivo)
     const int anoAtual = Clock::today().year();
 
     if (!QFileInfo(file).isFile()) {
-        Err::raise(53, QStringLiteral("Arquivo do contador não encontrado: %1")
-                           .arg(QDir::toNativeSeparators(arquivo)));
-        Mostra_Erro(origem);
+        Mostra_Erro(ErrorNumber::FileNotFound,
+                    QStringLiteral("Arquivo do contador não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)),
+                    origem);
         return;
     }
     std::optional<int> ano = yearOf(Ler_INI(QStringLiteral("contador"), QStringLiteral("ano"), file));
     if (!ano) {
-        Err::raise(13, QStringLiteral("Tipos incompatíveis: o ano do arquivo do contador %1 está vazio ou não "
-                                      "é um número.")
-                           .arg(QDir::toNativeSeparators(arquivo)));
-        Mostra_Erro(origem);
+        Mostra_Erro(ErrorNumber::TypeMismatch,
+                    QStringLiteral("Tipos incompatíveis: o ano do arquivo do contador %1 está vazio ou não "
+                                   "é um número.")
+                        .arg(QDir::toNativeSeparators(arquivo)),
+                    origem);
         return;
     }
     if (anoAtual > *ano) {
@@ -130,7 +131,7 @@ bool Grava_Contador(qint64 processo, const QString &arquivo)
     const qint64 sequencia = processo / 100;
     const int yy = int(processo % 100);
     if (processo <= 0 || sequencia < 1 || sequencia > Contador::MaxSequencia) {
-        Err::raise(5, QStringLiteral("Número de processo inválido: %1.").arg(processo));
+        Err::raise(ErrorNumber::InvalidCall, QStringLiteral("Número de processo inválido: %1.").arg(processo));
         return false;
     }
     const QString file = QDir::fromNativeSeparators(arquivo);

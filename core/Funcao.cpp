@@ -8,11 +8,6 @@
 
 namespace {
 
-// Error numbers the boxes show, as the old runtime numbered them.
-constexpr int ErrArgumentoInvalido = 5;
-constexpr int ErrEstouro = 6;
-constexpr int ErrTiposIncompativeis = 13;
-
 bool soDigitos(const QString &s)
 {
     for (const QChar c : s) {
@@ -22,7 +17,7 @@ bool soDigitos(const QString &s)
     return true;
 }
 
-QString montaBarrasErro(int numero, const QString &descricao)
+QString montaBarrasErro(ErrorNumber numero, const QString &descricao)
 {
     Err::raise(numero, descricao);
     const QString texto = QStringLiteral("Error %1 (%2) in procedure Monta_barras of Formulário frmMain")
@@ -35,7 +30,7 @@ QString montaBarrasErro(int numero, const QString &descricao)
 
 QString extensoErro(const QString &descricao)
 {
-    Err::raise(ErrTiposIncompativeis, descricao);
+    Err::raise(ErrorNumber::TypeMismatch, descricao);
     Dialogs::message(Err::description(), Msg::OKOnly);
     Err::clear();
     return QString();
@@ -47,22 +42,22 @@ QString Monta_barras(const QString &banco, const QString &moeda, qint64 valor, c
                      const QString &parte1, const QString &parte2)
 {
     if (!vencimento.isValid())
-        return montaBarrasErro(ErrTiposIncompativeis, QStringLiteral("Data de vencimento inválida"));
+        return montaBarrasErro(ErrorNumber::TypeMismatch, QStringLiteral("Data de vencimento inválida"));
     const auto fator = BankBarcode::dueDateFactor(vencimento);
     if (!fator)
-        return montaBarrasErro(ErrArgumentoInvalido,
+        return montaBarrasErro(ErrorNumber::InvalidCall,
                                QStringLiteral("Data de vencimento anterior a 03/07/2000: %1")
                                    .arg(Fmt::date(vencimento)));
     if (valor < 0 || valor > Q_INT64_C(9999999999))
-        return montaBarrasErro(ErrEstouro, QStringLiteral("Valor fora da faixa do código de barras: %1").arg(valor));
+        return montaBarrasErro(ErrorNumber::Overflow, QStringLiteral("Valor fora da faixa do código de barras: %1").arg(valor));
     if (!soDigitos(parte1) || !soDigitos(parte2) || parte1.size() > 8 || parte2.size() > 17)
-        return montaBarrasErro(ErrArgumentoInvalido,
+        return montaBarrasErro(ErrorNumber::InvalidCall,
                                QStringLiteral("Campo livre inválido: \"%1\" e \"%2\"").arg(parte1, parte2));
     const QString campoLivre = parte1.rightJustified(8, u'0') + parte2.rightJustified(17, u'0');
     QString porque;
     const auto barras = BankBarcode::compose(banco, moeda, *fator, valor, campoLivre, &porque);
     if (!barras)
-        return montaBarrasErro(ErrArgumentoInvalido, porque);
+        return montaBarrasErro(ErrorNumber::InvalidCall, porque);
     return *barras;
 }
 

@@ -1,9 +1,9 @@
 #include "core/Inicio.h"
 
+#include "core/ConfigIni.h"
 #include "core/Contador.h"
 #include "core/Planilha.h"
 #include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
 #include "core/frmLogin.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
@@ -115,15 +115,13 @@ bool preparaPasta(QString *erro)
             }
         }
         // Config.ini last: its presence tells that the folder is laid out.
-        const QString d = QStringLiteral("Diretorio");
-        if (!Grava_INI(d, QStringLiteral("caminho"), QDir::toNativeSeparators(banco), config)
-            || !Grava_INI(d, QStringLiteral("caminho2"),
-                          QDir::toNativeSeparators(ProgramFolder::file(ProgramFolder::defaultMobileDatabaseName())),
-                          config)
-            || !Grava_INI(d, QStringLiteral("number"), QDir::toNativeSeparators(contador), config)
-            || !Grava_INI(d, QStringLiteral("caminhogeral"), QDir::toNativeSeparators(banco), config)
-            || !Grava_INI(QStringLiteral("Requisicao"), QStringLiteral("valor"), QStringLiteral("0"), config)
-            || !Grava_INI(QStringLiteral("Requisicao"), QStringLiteral("valor2"), QStringLiteral("1"), config)) {
+        using C = ConfigIni::Chave;
+        if (!ConfigIni::grava(C::Caminho, QDir::toNativeSeparators(banco))
+            || !ConfigIni::grava(C::Caminho2, QDir::toNativeSeparators(
+                                                  ProgramFolder::file(ProgramFolder::defaultMobileDatabaseName())))
+            || !ConfigIni::grava(C::Contador, QDir::toNativeSeparators(contador))
+            || !ConfigIni::grava(C::CaminhoGeral, QDir::toNativeSeparators(banco))
+            || !ConfigIni::gravaMarca(C::MostraProtocolo, false) || !ConfigIni::gravaMarca(C::Preview, true)) {
             if (erro)
                 *erro = QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(config));
             return false;

@@ -23,7 +23,7 @@ bool confereNomes(const QStringList &nomes)
 {
     for (const QString &n : nomes) {
         if (!nomeValido(n)) {
-            Err::raise(3265, QStringLiteral("O nome '%1' não é um nome de tabela ou campo válido.").arg(n));
+            Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("O nome '%1' não é um nome de tabela ou campo válido.").arg(n));
             return false;
         }
     }
@@ -90,7 +90,7 @@ void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &c
         sql = tabela;
         break;
     default:
-        Err::raise(5, QStringLiteral("Chamada de procedimento ou argumento inválido (modo %1).").arg(modo));
+        Err::raise(ErrorNumber::InvalidCall, QStringLiteral("Chamada de procedimento ou argumento inválido (modo %1).").arg(modo));
         break;
     }
     if (sql.isEmpty()) {
@@ -106,7 +106,7 @@ void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &c
     const int iTexto = rec.indexOf(colunaTexto);
     const int iChave = rec.indexOf(colunaChave);
     if (iTexto < 0 || iChave < 0) {
-        Err::raise(3265, QStringLiteral("Item não encontrado nesta coleção: '%1'.")
+        Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.")
                              .arg(iTexto < 0 ? colunaTexto : colunaChave));
         Mostra_Erro(QStringLiteral("Carrega_Controles"));
         return;

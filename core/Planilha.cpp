@@ -1,8 +1,9 @@
 #include "core/Planilha.h"
 
+#include "core/ConfigIni.h"
 #include "core/Numeros.h"
 #include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
+#include "core/Timbre.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
@@ -55,11 +56,12 @@ bool escreveModelo(const QString &caminho, QString *erro)
             *erro = QStringLiteral("não foi possível criar o arquivo");
         return false;
     }
-    char tituloDoc[] = "Prestação de contas de adiantamento";
-    char empresa[] = "Prefeitura Municipal de Vilamorena";
+    QByteArray tituloDoc = QByteArrayLiteral("Prestação de contas de adiantamento");
+    QByteArray empresa = (QStringLiteral("Prefeitura Municipal de ") + Timbre::municipio()).toUtf8();
+    const QByteArray cabecalho1 = Timbre::prefeitura().toUtf8();
     lxw_doc_properties props = {};
-    props.title = tituloDoc;
-    props.company = empresa;
+    props.title = tituloDoc.data();
+    props.company = empresa.data();
     workbook_set_properties(wb, &props);
 
     auto novo = [wb] { return workbook_add_format(wb); };
@@ -133,7 +135,7 @@ bool escreveModelo(const QString &caminho, QString *erro)
         worksheet_set_column(ws, 5, 6, 13, nullptr);
 
         // Rows and columns from 0 here: row 6 of the sheet is 5.
-        worksheet_merge_range(ws, 0, 0, 0, 6, "PREFEITURA MUNICIPAL DE VILAMORENA", titulo);
+        worksheet_merge_range(ws, 0, 0, 0, 6, cabecalho1.constData(), titulo);
         worksheet_merge_range(ws, 1, 0, 1, 6, "PRESTAÇÃO DE CONTAS DE ADIANTAMENTO", subtitulo);
         const QByteArray folhaTexto = QStringLiteral("Folha %1 de %2").arg(f).arg(Folhas).toUtf8();
         worksheet_merge_range(ws, 3, 0, 3, 6, folhaTexto.constData(), folhaNum);
@@ -367,8 +369,8 @@ bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *b
 
     const QDate fecha = *dEncerramento;
     const QString encerradoEm = Fmt::date(fecha) + QStringLiteral(" - ") + Fmt::time(Clock::now().time());
-    const QString secretario = Ler_INI(QStringLiteral("Secretaria"), QStringLiteral("nome"), ProgramFolder::configIni());
-    const QString localData = QStringLiteral("Vilamorena, ") + fecha.toString(QStringLiteral("dd"))
+    const QString secretario = ConfigIni::le(ConfigIni::Chave::Secretaria);
+    const QString localData = Timbre::municipio() + QStringLiteral(", ") + fecha.toString(QStringLiteral("dd"))
         + QStringLiteral(" de ") + Fmt::monthName(fecha.month()) + QStringLiteral(" de ")
         + fecha.toString(QStringLiteral("yyyy"));
 

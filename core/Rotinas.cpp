@@ -31,7 +31,7 @@ QString Texto_Erro(const QString &origem)
 
 bool Avisa_Banco_Indisponivel(QWidget *parent)
 {
-    if (Err::number() != Database::InUse && Err::number() != Database::ReadOnly)
+    if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly))
         return false;
     Dialogs::message(Err::description(), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), parent);
     Err::clear();
@@ -45,6 +45,12 @@ void Mostra_Erro(const QString &origem)
     const QString text = Texto_Erro(origem);
     Dialogs::message(text, Msg::OKOnly | Msg::Exclamation);
     Err::clear();
+}
+
+void Mostra_Erro(ErrorNumber numero, const QString &descricao, const QString &origem)
+{
+    Err::raise(numero, descricao);
+    Mostra_Erro(origem);
 }
 
 void Mostra_Erro_Gravacao()

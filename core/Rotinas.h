@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Err.h"
+
 #include <QString>
 
 class QWidget;
@@ -24,6 +26,8 @@ void Mostra_Erro(const QString &origem);
 // or that is read-only, tells it in plain words in an "Aviso" box, clears
 // the error and returns true; otherwise does nothing and returns false.
 bool Avisa_Banco_Indisponivel(QWidget *parent = nullptr);
+// Raises an error of the program's own and shows that box at once.
+void Mostra_Erro(ErrorNumber numero, const QString &descricao, const QString &origem);
 
 // The text of that box, for the given origin and the pending error.
 QString Texto_Erro(const QString &origem);

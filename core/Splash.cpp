@@ -2,7 +2,6 @@
 
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
-#include "core/platform/Err.h"
 #include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
@@ -143,12 +142,13 @@ void Splash::load()
     const QString file = ProgramFolder::file(QStringLiteral("progress.gif"));
     QPixmap bar;
     if (!QFileInfo::exists(file)) {
-        Err::raise(53, QStringLiteral("Arquivo não encontrado: %1").arg(file));
-    } else if (!bar.load(file)) {
-        Err::raise(481, QStringLiteral("Imagem inválida: %1").arg(file));
+        Mostra_Erro(ErrorNumber::FileNotFound, QStringLiteral("Arquivo não encontrado: %1").arg(file),
+                    QStringLiteral("Função Load"));
+        return;
     }
-    if (Err::pending()) {
-        Mostra_Erro(QStringLiteral("Função Load"));
+    if (!bar.load(file)) {
+        Mostra_Erro(ErrorNumber::InvalidPicture, QStringLiteral("Imagem inválida: %1").arg(file),
+                    QStringLiteral("Função Load"));
         return;
     }
     m_image->setPixmap(bar);

@@ -22,6 +22,16 @@ QImage brasao()
     return image;
 }
 
+QString municipio()
+{
+    return QStringLiteral("Vilamorena");
+}
+
+QString prefeitura()
+{
+    return QStringLiteral("PREFEITURA MUNICIPAL DE ") + municipio().toUpper();
+}
+
 QString estado()
 {
     return QStringLiteral("ESTADO DE MINAS GERAIS");

@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QString>
 
-// The letterhead of the printed documents: the municipality's arms and
-// the name of its state.
+// The letterhead of the printed documents and the spreadsheet: the
+// municipality's arms, its name and the name of its state. Every document
+// takes them from here.
 namespace Timbre {
 
 // The arms picture in the program's folder (brasao.png), which an office
@@ -15,7 +16,13 @@ QString arquivoBrasao();
 // one when the file is missing or is no picture.
 QImage brasao();
 
-// The line under the municipality's name.
+// The municipality's name as a place: "Vilamorena" (the place and date line).
+QString municipio();
+
+// The heading of the documents: "PREFEITURA MUNICIPAL DE VILAMORENA".
+QString prefeitura();
+
+// The line under it: "ESTADO DE MINAS GERAIS".
 QString estado();
 
 } // namespace Timbre

@@ -3,8 +3,6 @@
 #include "core/Avisos.h"
 #include "core/ConfigIni.h"
 #include "core/PasswordFile.h"
-#include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
 #include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
@@ -98,14 +96,14 @@ frmConfigura::~frmConfigura() = default;
 
 void frmConfigura::carrega()
 {
-    const QString config = ProgramFolder::configIni();
-    m_sec->setText(Ler_INI(QStringLiteral("Secretaria"), QStringLiteral("nome"), config));
-    m_financas->setText(Ler_INI(QStringLiteral("Financas"), QStringLiteral("nome"), config));
-    m_cargo->setText(Ler_INI(QStringLiteral("Financas"), QStringLiteral("cargo"), config));
-    m_endereco->setText(Ler_INI(QStringLiteral("FTP"), QStringLiteral("endereco"), config));
-    m_user->setText(Ler_INI(QStringLiteral("FTP"), QStringLiteral("user"), config));
+    using C = ConfigIni::Chave;
+    m_sec->setText(ConfigIni::le(C::Secretaria));
+    m_financas->setText(ConfigIni::le(C::FinancasNome));
+    m_cargo->setText(ConfigIni::le(C::FinancasCargo));
+    m_endereco->setText(ConfigIni::le(C::FtpEndereco));
+    m_user->setText(ConfigIni::le(C::FtpUsuario));
     // The stored password never comes back into the box.
-    m_senhaGravada = Ler_INI(QStringLiteral("FTP"), QStringLiteral("senha"), config);
+    m_senhaGravada = ConfigIni::le(C::FtpSenha);
     m_senha->clear();
     m_senha->setPlaceholderText(m_senhaGravada.isEmpty() ? QString() : QStringLiteral("(senha gravada)"));
     // The boxes show what the prints do, also for a missing or odd value.
@@ -115,11 +113,6 @@ void frmConfigura::carrega()
 
 void frmConfigura::Command1_click()
 {
-    const QString config = ProgramFolder::configIni();
-    auto grava = [&config](const QString &secao, const QString &chave, const QString &valor) {
-        return Grava_INI(secao, chave, valor, config);
-    };
-
     // The password is written only when it was typed (an emptied box
     // removes it); a stored one, also one kept in the clear by the older
     // program, stays exactly as it is.
@@ -129,17 +122,16 @@ void frmConfigura::Command1_click()
     // A hash that could not be made would wipe the password: save nothing.
     const bool hashFailed = senha && senha->isEmpty() && !m_senha->text().isEmpty();
 
-    const bool ok = !hashFailed
-        && grava(QStringLiteral("Secretaria"), QStringLiteral("nome"), m_sec->text())
-        && grava(QStringLiteral("Financas"), QStringLiteral("nome"), m_financas->text())
-        && grava(QStringLiteral("Financas"), QStringLiteral("cargo"), m_cargo->text())
-        && grava(QStringLiteral("FTP"), QStringLiteral("endereco"), m_endereco->text())
-        && grava(QStringLiteral("FTP"), QStringLiteral("user"), m_user->text())
-        && (!senha || grava(QStringLiteral("FTP"), QStringLiteral("senha"), *senha))
-        && grava(QStringLiteral("Requisicao"), QStringLiteral("valor"), QString::number(m_check1->isChecked() ? 1 : 0))
-        && grava(QStringLiteral("Requisicao"), QStringLiteral("valor2"), QString::number(m_check2->isChecked() ? 1 : 0));
+    using C = ConfigIni::Chave;
+    const bool ok = !hashFailed && ConfigIni::grava(C::Secretaria, m_sec->text())
+        && ConfigIni::grava(C::FinancasNome, m_financas->text())
+        && ConfigIni::grava(C::FinancasCargo, m_cargo->text())
+        && ConfigIni::grava(C::FtpEndereco, m_endereco->text())
+        && ConfigIni::grava(C::FtpUsuario, m_user->text()) && (!senha || ConfigIni::grava(C::FtpSenha, *senha))
+        && ConfigIni::gravaMarca(C::MostraProtocolo, m_check1->isChecked())
+        && ConfigIni::gravaMarca(C::Preview, m_check2->isChecked());
     if (!ok) {
-        Avisa_Falha_Gravacao(config, this);
+        Avisa_Falha_Gravacao(ConfigIni::path(), this);
         return;
     }
     accept();

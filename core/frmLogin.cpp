@@ -2,8 +2,8 @@
 
 #include "core/AbreBD.h"
 #include "core/Avisos.h"
+#include "core/ConfigIni.h"
 #include "core/PasswordFile.h"
-#include "core/ProgramFolder.h"
 #include "core/Programa.h"
 #include "core/Rotinas.h"
 #include "core/Splash.h"
@@ -199,21 +199,18 @@ void frmLogin::cmdParam_click()
 
 bool frmLogin::gravaCaminhoGeral()
 {
-    const QString config = ProgramFolder::configIni();
-    const QString secao = QStringLiteral("Diretorio");
-    const QString chave = m_combo->currentIndex() == 0 ? QStringLiteral("caminho") : QStringLiteral("caminho2");
+    using C = ConfigIni::Chave;
     QString porque;
-    if (!IniFile::readable(config, &porque)) {
-        Err::raise(75, Texto_Arquivo_Ilegivel(config, porque));
+    if (!IniFile::readable(ConfigIni::path(), &porque)) {
+        Err::raise(ErrorNumber::PathFileAccess, Texto_Arquivo_Ilegivel(ConfigIni::path(), porque));
         return false;
     }
-    const QString caminho = Ler_INI(secao, chave, config);
+    const QString caminho = ConfigIni::le(m_combo->currentIndex() == 0 ? C::Caminho : C::Caminho2);
     // The opening reads the path back from the file: unless it is there,
     // it would open whatever database was configured before.
-    if (!Grava_INI(secao, QStringLiteral("caminhogeral"), caminho, config)
-        || Ler_INI(secao, QStringLiteral("caminhogeral"), config) != caminho) {
-        Err::raise(75, QStringLiteral("Não foi possível gravar o caminho do banco de dados em %1.")
-                           .arg(QDir::toNativeSeparators(config)));
+    if (!ConfigIni::grava(C::CaminhoGeral, caminho) || ConfigIni::le(C::CaminhoGeral) != caminho) {
+        Err::raise(ErrorNumber::PathFileAccess, QStringLiteral("Não foi possível gravar o caminho do banco de dados em %1.")
+                                                    .arg(QDir::toNativeSeparators(ConfigIni::path())));
         return false;
     }
     return true;
@@ -243,7 +240,7 @@ void frmLogin::cmdOk_click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int erro = Abre_Banco();
     QApplication::restoreOverrideCursor();
-    if (erro == Database::InUse) {
+    if (erro == int(ErrorNumber::DatabaseInUse)) {
         // Another computer is writing: the user may try again in a moment.
         Avisa_Banco_Indisponivel(this);
         return;
@@ -253,7 +250,7 @@ void frmLogin::cmdOk_click()
             Dialogs::message(Database::readOnlyText(Database::path()), Msg::OKOnly | Msg::Exclamation,
                              QStringLiteral("Aviso"), this);
         (new Splash)->show();
-    } else if (erro == Database::PathNotValid || erro == Database::FileNotFound) {
+    } else if (erro == int(ErrorNumber::PathNotValid) || erro == int(ErrorNumber::DatabaseFileNotFound)) {
         Err::clear();
         frmParametros::mostraSozinha(gCaminhoBanco);
     } else {

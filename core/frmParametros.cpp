@@ -1,9 +1,8 @@
 #include "core/frmParametros.h"
 
 #include "core/Avisos.h"
+#include "core/ConfigIni.h"
 #include "core/Programa.h"
-#include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Twips.h"
 
@@ -19,7 +18,6 @@
 namespace {
 QPointer<frmParametros> g_current;
 
-const QString kSecao = QStringLiteral("Diretorio");
 const QString kFiltroBanco = QStringLiteral("Banco de dados (*.db *.sqlite)");
 const QString kFiltroContador = QStringLiteral("Arquivo do contador (*.ini)");
 
@@ -98,10 +96,9 @@ frmParametros::frmParametros(QWidget *parent)
     connect(m_gravar, &QPushButton::clicked, this, &frmParametros::cmdGravar_click);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QString config = ProgramFolder::configIni();
-    m_text1->setText(Ler_INI(kSecao, QStringLiteral("caminho"), config));
-    m_text2->setText(Ler_INI(kSecao, QStringLiteral("caminho2"), config));
-    m_text3->setText(Ler_INI(kSecao, QStringLiteral("number"), config));
+    m_text1->setText(ConfigIni::le(ConfigIni::Chave::Caminho));
+    m_text2->setText(ConfigIni::le(ConfigIni::Chave::Caminho2));
+    m_text3->setText(ConfigIni::le(ConfigIni::Chave::Contador));
     m_gravar->setDefault(true);
     m_gravar->setFocus();
 }
@@ -157,11 +154,10 @@ QString frmParametros::Abre_Arquivo(const QString &filtro, const QString &atual)
 
 void frmParametros::cmdGravar_click()
 {
-    const QString config = ProgramFolder::configIni();
-    if (!Grava_INI(kSecao, QStringLiteral("caminho"), m_text1->text(), config)
-        || !Grava_INI(kSecao, QStringLiteral("caminho2"), m_text2->text(), config)
-        || !Grava_INI(kSecao, QStringLiteral("number"), m_text3->text(), config)) {
-        Avisa_Falha_Gravacao(config, this);
+    if (!ConfigIni::grava(ConfigIni::Chave::Caminho, m_text1->text())
+        || !ConfigIni::grava(ConfigIni::Chave::Caminho2, m_text2->text())
+        || !ConfigIni::grava(ConfigIni::Chave::Contador, m_text3->text())) {
+        Avisa_Falha_Gravacao(ConfigIni::path(), this);
         return;
     }
     accept();

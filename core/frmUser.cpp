@@ -4,7 +4,6 @@
 #include "core/PasswordFile.h"
 #include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
 #include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
@@ -132,8 +131,8 @@ void frmUser::Command1_click()
     if (m_text4->text() == box->text()) {
         // A box that was not typed into keeps the slot's password as it is.
         if (box->isModified() && !PasswordFile::store(n, box->text())) {
-            Err::raise(75, Texto_Falha_Gravacao(PasswordFile::path()));
-            Mostra_Erro(QStringLiteral("Função Command1_click"));
+            Mostra_Erro(ErrorNumber::PathFileAccess, Texto_Falha_Gravacao(PasswordFile::path()),
+                        QStringLiteral("Função Command1_click"));
             return;
         }
         accept();

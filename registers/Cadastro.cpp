@@ -163,7 +163,7 @@ bool Cadastro::Grava(int op)
                            .arg(m_descricao.tabela, sets.join(QStringLiteral(", ")), m_descricao.chave),
                        v);
         if (ok && q.numRowsAffected() == 0) {
-            Err::raise(3021, QStringLiteral("Não há registro com a chave %1: ele pode ter sido excluído.")
+            Err::raise(ErrorNumber::NoCurrentRecord, QStringLiteral("Não há registro com a chave %1: ele pode ter sido excluído.")
                                  .arg(Fmt::zeros(Chave(), 4)));
             ok = false;
         }

@@ -368,7 +368,7 @@ QPixmap load(int id, const QString &resType)
             theme = t;
     const QImage img = theme < 0 ? QImage() : draw(id, theme);
     if (img.isNull()) {
-        Err::raise(326, QStringLiteral("Recurso com identificador '%1' não encontrado").arg(id),
+        Err::raise(ErrorNumber::ResourceNotFound, QStringLiteral("Recurso com identificador '%1' não encontrado").arg(id),
                    Err::programSource() + QStringLiteral(".cLoadResPicture"));
         return QPixmap();
     }

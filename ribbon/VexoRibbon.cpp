@@ -114,10 +114,10 @@ int wholeTwips(qreal v)
     return int(std::nearbyint(v));
 }
 
-int fail(int number, const QString &description)
+int fail(ErrorNumber number, const QString &description)
 {
     Err::raise(number, description);
-    return number;
+    return int(number);
 }
 
 } // namespace
@@ -325,7 +325,7 @@ void VexoRibbon::Refresh()
 int VexoRibbon::AddTab(const QString &zID, const QString &zCaption)
 {
     if (m_tabs.size() >= MaxTabs)
-        return fail(9, QStringLiteral("Subscrito fora do intervalo"));
+        return fail(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Subscrito fora do intervalo"));
     m_tabs.append({zID, oneLine(zCaption)});
     if (m_CurrentTab.isEmpty())
         m_CurrentTab = zID;
@@ -335,7 +335,7 @@ int VexoRibbon::AddTab(const QString &zID, const QString &zCaption)
 int VexoRibbon::AddCat(const QString &zID, const QString &zTab, const QString &zCaption, bool zDlgButton)
 {
     if (m_cats.size() >= MaxCats)
-        return fail(9, QStringLiteral("Subscrito fora do intervalo"));
+        return fail(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Subscrito fora do intervalo"));
     m_cats.append({zID, zTab, oneLine(zCaption), zDlgButton});
     return 0;
 }
@@ -346,11 +346,11 @@ int VexoRibbon::AddButton(const QString &zID, const QString &zSubCat, const QStr
     // Every check comes before anything is stored, so a failed call leaves
     // no half-registered button behind.
     if (m_buttons.size() >= MaxButtons)
-        return fail(9, QStringLiteral("Subscrito fora do intervalo"));
+        return fail(ErrorNumber::SubscriptOutOfRange, QStringLiteral("Subscrito fora do intervalo"));
     if (!m_ImageList)
-        return fail(91, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
+        return fail(ErrorNumber::ObjectNotSet, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
     if (!m_ImageList->contains(zPicture))
-        return fail(35600, QStringLiteral("Índice fora dos limites"));
+        return fail(ErrorNumber::IndexOutOfBounds, QStringLiteral("Índice fora dos limites"));
     ButtonEntry b;
     b.key = zID;
     b.cat = zSubCat;
@@ -407,13 +407,13 @@ bool VexoRibbon::setButtonCenter(const QVariant &New_BC)
         else if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
             value = false;
         else {
-            fail(13, QStringLiteral("Tipos incompatíveis"));
+            fail(ErrorNumber::TypeMismatch, QStringLiteral("Tipos incompatíveis"));
             return false;
         }
         break;
     }
     default:
-        fail(13, QStringLiteral("Tipos incompatíveis"));
+        fail(ErrorNumber::TypeMismatch, QStringLiteral("Tipos incompatíveis"));
         return false;
     }
     m_ButtonCenter = value;

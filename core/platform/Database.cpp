@@ -200,7 +200,7 @@ bool Database::open(const QString &path)
     close();
     const QFileInfo info(path);
     if (path.trimmed().isEmpty() || !info.absoluteDir().exists()) {
-        Err::raise(PathNotValid,
+        Err::raise(ErrorNumber::PathNotValid,
                    QStringLiteral("'%1' não é um caminho válido. Verifique se o nome do caminho está "
                                   "digitado corretamente e se você está conectado ao servidor onde "
                                   "reside o arquivo.")
@@ -208,7 +208,7 @@ bool Database::open(const QString &path)
         return false;
     }
     if (!info.exists() || info.isDir()) {
-        Err::raise(FileNotFound,
+        Err::raise(ErrorNumber::DatabaseFileNotFound,
                    QStringLiteral("Não foi possível localizar o arquivo '%1'.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
@@ -226,7 +226,7 @@ bool Database::open(const QString &path)
         if (!db.open()) {
             Err::raiseSql(db.lastError());
         } else if (!registerTextFunctions(db)) {
-            Err::raise(NotRecognised, QStringLiteral("O controlador de banco de dados não pôde ser preparado."));
+            Err::raise(ErrorNumber::DatabaseNotRecognised, QStringLiteral("O controlador de banco de dados não pôde ser preparado."));
         } else {
             QSqlQuery q(db);
             // The first statement reads the file: a file that is not a
@@ -236,7 +236,7 @@ bool Database::open(const QString &path)
                 if (busyCode(e.nativeErrorCode().toInt()))
                     Err::raiseSql(e);
                 else
-                    Err::raise(NotRecognised,
+                    Err::raise(ErrorNumber::DatabaseNotRecognised,
                                QStringLiteral("Formato de banco de dados não reconhecido: '%1' (%2).")
                                    .arg(QDir::toNativeSeparators(path), e.databaseText()),
                                QStringLiteral("SQLite"));
@@ -249,7 +249,7 @@ bool Database::open(const QString &path)
                     known = q.next();
                 q.finish();
                 if (version > SchemaVersion) {
-                    Err::raise(NotRecognised,
+                    Err::raise(ErrorNumber::DatabaseNotRecognised,
                                QStringLiteral("O banco de dados '%1' foi gravado por uma versão mais nova do "
                                               "programa (versão %2 do banco; esta versão lê até a %3). "
                                               "Atualize o programa antes de abri-lo.")
@@ -257,7 +257,7 @@ bool Database::open(const QString &path)
                                    .arg(version)
                                    .arg(SchemaVersion));
                 } else if (!known) {
-                    Err::raise(NotRecognised,
+                    Err::raise(ErrorNumber::DatabaseNotRecognised,
                                QStringLiteral("Formato de banco de dados não reconhecido: '%1' não é um "
                                               "banco de dados deste programa.")
                                    .arg(QDir::toNativeSeparators(path)));
@@ -322,7 +322,7 @@ QSqlQuery query()
 bool exec(QSqlQuery &q, const QString &sql, const QVariantList &values)
 {
     if (!Database::isOpen()) {
-        Err::raise(3704, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+        Err::raise(ErrorNumber::ObjectClosed, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
         return false;
     }
     if (!q.prepare(sql)) {
@@ -363,7 +363,7 @@ Transaction::Transaction()
         if (!m_active)
             Err::raiseSql(Database::connection().lastError());
     } else {
-        Err::raise(3704, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+        Err::raise(ErrorNumber::ObjectClosed, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
     }
 }
 

@@ -20,32 +20,23 @@ public:
     static constexpr int SchemaVersion = 1;
     static constexpr const char *ConnectionName = "gConexao";
 
-    // Error numbers of an opening that failed (see Err).
-    static constexpr int PathNotValid = 3044;
-    static constexpr int FileNotFound = 3024;
-    static constexpr int NotRecognised = 3343;
-    // Error numbers of a database that another computer holds locked, and
-    // of a write to a database that is read-only, at any statement. Their
-    // descriptions are the plain texts below.
-    static constexpr int InUse = 3260;
-    static constexpr int ReadOnly = 3027;
-
     // How long a statement waits for another computer's lock to go before
-    // it fails with InUse.
+    // it fails with ErrorNumber::DatabaseInUse.
     static constexpr int DefaultBusyTimeoutMs = 5000;
     // Tests: a shorter wait, also for the connection that is open.
     static void setBusyTimeout(int ms);
     static int busyTimeout();
 
     // Opens the one connection on an existing database file; never creates
-    // one. On failure returns false with the reason in Err: PathNotValid
-    // when the folder does not exist (or no path is given), FileNotFound
-    // when the file does not, NotRecognised when it is not a database of
-    // this program or is of a newer version, InUse when another computer
-    // holds it locked for longer than the busy timeout, the database's own
-    // number for anything else. A file, or a folder (where SQLite keeps
-    // its journal), that cannot be written opens read-only: isReadOnly()
-    // then tells, and every write fails with ReadOnly.
+    // one. On failure returns false with the reason in Err (ErrorNumber):
+    // PathNotValid when the folder does not exist (or no path is given),
+    // DatabaseFileNotFound when the file does not, DatabaseNotRecognised
+    // when it is not a database of this program or is of a newer version,
+    // DatabaseInUse when another computer holds it locked for longer than
+    // the busy timeout, the database's own number for anything else. A
+    // file, or a folder (where SQLite keeps its journal), that cannot be
+    // written opens read-only: isReadOnly() then tells, and every write
+    // fails with DatabaseReadOnly.
     static bool open(const QString &path);
     static void close();
     static bool isOpen();

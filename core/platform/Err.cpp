@@ -17,6 +17,11 @@ QString Err::programSource()
     return QStringLiteral("Verbalia");
 }
 
+void Err::raise(ErrorNumber number, const QString &description, const QString &source)
+{
+    raise(int(number), description, source);
+}
+
 void Err::raise(int number, const QString &description, const QString &source)
 {
     g_number = number;
@@ -41,10 +46,10 @@ void Err::raiseSqlite(int code, const QString &text)
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        raise(Database::InUse, Database::inUseText(), QStringLiteral("SQLite"));
+        raise(ErrorNumber::DatabaseInUse, Database::inUseText(), QStringLiteral("SQLite"));
         break;
     case SQLITE_READONLY:
-        raise(Database::ReadOnly, Database::readOnlyText(Database::path()), QStringLiteral("SQLite"));
+        raise(ErrorNumber::DatabaseReadOnly, Database::readOnlyText(Database::path()), QStringLiteral("SQLite"));
         break;
     default:
         raise(code, text, QStringLiteral("SQLite"));

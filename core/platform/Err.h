@@ -4,16 +4,44 @@
 
 class QSqlError;
 
+// Every number of an error the program raises itself, as the office's
+// programs have always numbered them; the database's own errors keep the
+// database's numbers. No other number is raised.
+enum class ErrorNumber : int {
+    InvalidCall = 5,              // "Chamada de procedimento ou argumento inválido"
+    Overflow = 6,
+    SubscriptOutOfRange = 9,
+    TypeMismatch = 13,            // "Tipos incompatíveis"
+    FileNotFound = 53,
+    PermissionDenied = 70,        // a file in use by another window or machine
+    PathFileAccess = 75,          // a file or folder that cannot be written
+    ObjectNotSet = 91,
+    ResourceNotFound = 326,
+    InvalidPicture = 481,
+    PrinterError = 482,
+    NoCurrentRecord = 3021,       // no row with that key
+    DatabaseFileNotFound = 3024,
+    DatabaseReadOnly = 3027,      // a write to a database that is read-only
+    PathNotValid = 3044,
+    DatabaseInUse = 3260,         // a database that another computer holds locked
+    ItemNotFound = 3265,          // a table or column name that is not valid
+    DatabaseNotRecognised = 3343,
+    ObjectClosed = 3704,          // the database is not open
+    IndexOutOfBounds = 35600,
+};
+
 // The error that a routine has caught and not yet reported: its number,
 // description and source. The error box shows it and clears it.
 class Err
 {
 public:
+    static void raise(ErrorNumber number, const QString &description, const QString &source = QString());
+    // The database's own numbers (SQLite result codes).
     static void raise(int number, const QString &description, const QString &source = QString());
     // Takes the driver's error; the number is the database's own error code,
     // except for a database that another computer holds locked
-    // (Database::InUse) and a write to a read-only database
-    // (Database::ReadOnly), which are told in plain words.
+    // (ErrorNumber::DatabaseInUse) and a write to a read-only database
+    // (ErrorNumber::DatabaseReadOnly), which are told in plain words.
     static void raiseSql(const QSqlError &error);
     // The same from SQLite's own result code and message.
     static void raiseSqlite(int code, const QString &text);
@@ -22,6 +50,7 @@ public:
     static QString description();
     static QString source();
     static bool pending() { return number() != 0; }
+    static bool is(ErrorNumber n) { return number() == int(n); }
     static void clear();
 
     // The source of errors raised by the program's own code.

@@ -60,9 +60,6 @@ public:
     int printableWidth() const;
 
     enum class Outcome { Done, Cancelled, Failed };
-    // The error number callers report a failed print with ("printer error").
-    static constexpr int PrintErrorNumber = 482;
-
     // Lays the report out into pages. nullopt with a message in `error`
     // when a value cannot be printed (a bar code that is not digits).
     std::optional<ReportDocument> layout(QString *error = nullptr);

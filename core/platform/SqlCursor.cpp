@@ -81,7 +81,7 @@ bool SqlCursor::exec(const QString &sql, const QVariantList &values)
     m_failed = false;
     sqlite3 *h = handle();
     if (!h) {
-        Err::raise(3704, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
+        Err::raise(ErrorNumber::ObjectClosed, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
         m_failed = true;
         return false;
     }

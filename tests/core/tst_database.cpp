@@ -1,5 +1,6 @@
 #include "core/AbreBD.h"
 #include "core/ConfigIni.h"
+#include "core/Rotinas.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "support/Faults.h"
@@ -46,7 +47,7 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(int, number);
         const QString path = relative.isEmpty() ? QString() : env->file(relative);
-        QVERIFY(ConfigIni::write("Diretorio", "caminhogeral", path));
+        QVERIFY(Grava_INI("Diretorio", "caminhogeral", path, ConfigIni::path()));
         QCOMPARE(Abre_Banco(), number);
         QCOMPARE(Err::number(), number);
         QVERIFY(!Database::isOpen());
@@ -61,8 +62,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'x'));
         f.close();
-        QVERIFY(ConfigIni::write("Diretorio", "caminhogeral", path));
-        QCOMPARE(Abre_Banco(), Database::NotRecognised);
+        QVERIFY(Grava_INI("Diretorio", "caminhogeral", path, ConfigIni::path()));
+        QCOMPARE(Abre_Banco(), int(ErrorNumber::DatabaseNotRecognised));
         QVERIFY(Err::description().contains("não reconhecido"));
         QVERIFY(!Database::isOpen());
     }
@@ -72,7 +73,7 @@ private slots:
         QSqlQuery q = Sql::query();
         QVERIFY(Sql::exec(q, QString("PRAGMA user_version = %1").arg(Database::SchemaVersion + 1)));
         q.finish();
-        QCOMPARE(Abre_Banco(), Database::NotRecognised);
+        QCOMPARE(Abre_Banco(), int(ErrorNumber::DatabaseNotRecognised));
         QVERIFY(Err::description().contains("versão mais nova"));
     }
 
@@ -154,14 +155,14 @@ private slots:
             Faults::ExclusiveLock lock(path);
             QVERIFY(lock.held());
             QCOMPARE(addOrgao("Durante a trava"), qint64(-1));
-            QCOMPARE(Err::number(), Database::InUse);
+            QCOMPARE(Err::number(), int(ErrorNumber::DatabaseInUse));
             QCOMPARE(Err::description(), QString("O banco de dados está em uso por outro computador. Tente novamente "
                                                  "em instantes."));
             Err::clear();
             // At the opening.
             Fecha_Banco();
             QVERIFY(!Database::open(path));
-            QCOMPARE(Err::number(), Database::InUse);
+            QCOMPARE(Err::number(), int(ErrorNumber::DatabaseInUse));
             QCOMPARE(Err::description(), Database::inUseText());
         }
         QVERIFY(Database::open(path));
@@ -210,7 +211,7 @@ private slots:
         QVERIFY(Database::isReadOnly());
         QCOMPARE(Sql::scalar("SELECT ORGAO FROM Orgao").toString(), QString("Gravada antes"));
         QCOMPARE(addOrgao("Nova"), qint64(-1));
-        QCOMPARE(Err::number(), Database::ReadOnly);
+        QCOMPARE(Err::number(), int(ErrorNumber::DatabaseReadOnly));
         QCOMPARE(Err::description(), "O banco de dados " + QDir::toNativeSeparators(path)
                                          + " é somente leitura (o arquivo ou a pasta onde ele está não pode ser "
                                            "gravado): ele pode ser consultado, mas nada poderá ser gravado.");
@@ -227,7 +228,7 @@ private slots:
         const QString opened = gCaminhoBanco;
         Fecha_Banco();
         QVERIFY(!Database::isOpen());
-        QVERIFY(ConfigIni::write("Diretorio", "caminhogeral", env->file("outro.db")));
+        QVERIFY(Grava_INI("Diretorio", "caminhogeral", env->file("outro.db"), ConfigIni::path()));
         QCOMPARE(Reabre_Banco(), 0);
         QCOMPARE(Database::path(), QFileInfo(opened).absoluteFilePath());
     }

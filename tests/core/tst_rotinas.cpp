@@ -71,10 +71,10 @@ private slots:
     void firstStartLaysOutTheFolder()
     {
         const QString config = ProgramFolder::configIni();
-        QCOMPARE(ConfigIni::read("Diretorio", "caminho"), env->file("Verbalia.db"));
-        QCOMPARE(ConfigIni::read("Diretorio", "caminhogeral"), env->file("Verbalia.db"));
-        QCOMPARE(ConfigIni::read("Diretorio", "number"), env->file("Number.ini"));
-        QVERIFY(ConfigIni::read("Diretorio", "caminho2").startsWith(env->folder()));
+        QCOMPARE(Ler_INI("Diretorio", "caminho", ConfigIni::path()), env->file("Verbalia.db"));
+        QCOMPARE(Ler_INI("Diretorio", "caminhogeral", ConfigIni::path()), env->file("Verbalia.db"));
+        QCOMPARE(Ler_INI("Diretorio", "number", ConfigIni::path()), env->file("Number.ini"));
+        QVERIFY(Ler_INI("Diretorio", "caminho2", ConfigIni::path()).startsWith(env->folder()));
         QCOMPARE(Ler_INI("Contador", "ano", env->file("Number.ini")), QString("2026"));
         QCOMPARE(Ler_INI("Contador", "number", env->file("Number.ini")), QString("0"));
         QCOMPARE(QFile::permissions(config) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
@@ -88,7 +88,7 @@ private slots:
         // A second start changes nothing that exists.
         QVERIFY(Grava_INI("Diretorio", "caminho", "/outro/banco.db", config));
         QVERIFY(Inicio::preparaPasta());
-        QCOMPARE(ConfigIni::read("Diretorio", "caminho"), QString("/outro/banco.db"));
+        QCOMPARE(Ler_INI("Diretorio", "caminho", ConfigIni::path()), QString("/outro/banco.db"));
     }
 
     void printOptions_data()
@@ -106,8 +106,8 @@ private slots:
     {
         QFETCH(QString, valor);
         QFETCH(QString, valor2);
-        QVERIFY(ConfigIni::write("Requisicao", "valor", valor));
-        QVERIFY(ConfigIni::write("Requisicao", "valor2", valor2));
+        QVERIFY(Grava_INI("Requisicao", "valor", valor, ConfigIni::path()));
+        QVERIFY(Grava_INI("Requisicao", "valor2", valor2, ConfigIni::path()));
         QTEST(ConfigIni::mostraProtocolo(), "protocolo");
         QTEST(ConfigIni::previewAntesDeImprimir(), "preview");
     }
