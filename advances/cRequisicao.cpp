@@ -1,6 +1,7 @@
 #include "advances/cRequisicao.h"
 
 #include "core/AppContext.h"
+#include "core/Processos.h"
 #include "core/Rotinas.h"
 #include "core/Status.h"
 #include "core/platform/Database.h"
@@ -23,6 +24,7 @@ bool cRequisicao::Del_req()
     }
     Mostra_Exclusao();
     Mostra_Exclusao_Concluida();
+    Processos::alterados();
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/Numeros.h"
 #include "advances/cTodos.h"
-#include "advances/frmOficce.h"
 #include "core/AbreBD.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Twips.h"
@@ -83,7 +82,7 @@ void frmLocalizar::Command1_Click()
 {
     const QString texto = m_text1->text();
     if (!texto.isEmpty()) {
-        const int opcao = Opcao(m_combo1->currentIndex(), gFiltroLista);
+        const int opcao = Opcao(m_combo1->currentIndex(), gFiltroLista());
         if (opcao == cTodos::PorProcesso) {
             const std::optional<qint64> numero = Le_Numero(texto);
             if (!numero) {
@@ -97,9 +96,8 @@ void frmLocalizar::Command1_Click()
         } else if (opcao >= 0) {
             gTodos().Nome = texto.trimmed();
         }
-        frmOficce *principal = frmOficce::current();
-        if (opcao >= 0 && principal)
-            gTodos().Lista_Movimento(principal->ListView1(), opcao, principal->sbStatusBar());
+        if (opcao >= 0)
+            emit buscaPedida(opcao);
     }
     close();
 }

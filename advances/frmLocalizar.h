@@ -6,8 +6,10 @@ class QComboBox;
 class QLineEdit;
 
 // "Localizar": searches the main window's process list by the responsible
-// servant's name (within the list's current filter) or by process number.
-// The search replaces the rows of the list without changing its filter,
+// servant's name (within the list's current filter gFiltroLista) or by
+// process number. "OK" sets the search input of gTodos (Nome or Seq),
+// tells the search by buscaPedida and closes; the main window, which opens
+// it, lists the search in place of its rows without changing its filter,
 // so the next filter button brings the filtered list back. Kept above the
 // other windows; it deletes itself when closed.
 class frmLocalizar : public QWidget
@@ -21,6 +23,11 @@ public:
     // "PROCESSO" 1, none -1) under the main list's filter; -1 when that
     // choice does not search (a name under filter 4, or nothing chosen).
     static int Opcao(int escolha, int filtro);
+
+signals:
+    // The search the user asked for: an option of cTodos::Lista_Movimento
+    // (5 to 9), its input already in gTodos().
+    void buscaPedida(int opcao);
 
 private:
     void Form_Load();

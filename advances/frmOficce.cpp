@@ -11,6 +11,7 @@
 #include "core/Programa.h"
 #include "core/Janelas.h"
 #include "core/Listas.h"
+#include "core/Processos.h"
 #include "core/Splash.h"
 #include "core/frmConfigura.h"
 #include "core/frmCopiaArquivo.h"
@@ -172,6 +173,7 @@ frmOficce::frmOficce(QWidget *parent)
     connect(m_listView1, &ListView::columnClicked, this, [this](int column) { Ordena_Lista(m_listView1, column); });
     connect(m_timer1, &QTimer::timeout, this, &frmOficce::Timer1_Timer);
     connect(&gTodos(), &cTodos::listaPreenchida, this, &frmOficce::listaPreenchida);
+    connect(&Processos::instancia(), &Processos::alteracao, this, &frmOficce::Atualiza_grid);
 
     resize(1280, 760);
     centreOnScreen(this);
@@ -193,7 +195,7 @@ frmOficce *frmOficce::current()
 void frmOficce::Form_Load()
 {
     Monta_Ribbon();
-    gFiltroLista = cTodos::NaoEncerradosDoAno;
+    gFiltroLista() = cTodos::NaoEncerradosDoAno;
     gTodos().Lista_Movimento(m_listView1, cTodos::NaoEncerradosDoAno, m_statusBar);
     m_timer1->start();
 }
@@ -276,7 +278,14 @@ void frmOficce::Monta_Comandos()
         {texto("1"), [this] { Altera_Requisicao(); }},
         {texto("2"), [this] { Exclui_Requisicao(); }},
         {texto("3"), modal<frmAviso>()},
-        {texto("4"), alternando<frmLocalizar>(texto("frmLocalizar"))},
+        {texto("4"),
+         [this] {
+             Alterna(QStringLiteral("frmLocalizar"), [this] {
+                 auto *f = new frmLocalizar;
+                 connect(f, &frmLocalizar::buscaPedida, this, &frmOficce::Localiza);
+                 return f;
+             });
+         }},
         {texto("9"), alternando<frmExecutor>(texto("frmExecutor"))},
         {texto("10"), alternando<frmTomador>(texto("frmTomador"))},
         {texto("11"), alternando<frmTipos>(texto("frmTipos"))},
@@ -319,12 +328,17 @@ void frmOficce::Alterna(const QString &nome, const std::function<QWidget *()> &c
 
 void frmOficce::Atualiza_grid()
 {
-    gTodos().Lista_Movimento(m_listView1, gFiltroLista, m_statusBar);
+    gTodos().Lista_Movimento(m_listView1, gFiltroLista(), m_statusBar);
+}
+
+void frmOficce::Localiza(int opcao)
+{
+    gTodos().Lista_Movimento(m_listView1, opcao, m_statusBar);
 }
 
 void frmOficce::Filtra(int filtro)
 {
-    gFiltroLista = filtro;
+    gFiltroLista() = filtro;
     Atualiza_grid();
 }
 
@@ -342,9 +356,12 @@ void frmOficce::Exclui_Requisicao()
                          Msg::YesNo | Msg::Question, aviso, this)
         != Msg::Yes)
         return;
+    // A deletion refills the list through its announcement; a failed one
+    // refills it here.
     if (gRequisicao().Del_req())
         m_tag.clear();
-    Atualiza_grid();
+    else
+        Atualiza_grid();
 }
 
 void frmOficce::Altera_Requisicao()
@@ -353,8 +370,8 @@ void frmOficce::Altera_Requisicao()
         return;
     if (m_tag.isEmpty())
         return;
-    // The requisition window frmCadastro opens here in edit mode
-    // (gModoAlteracao = true) on the remembered process, once it exists.
+    // The requisition window opens here on the remembered process, once it
+    // exists: (new frmCadastro(Gravacao::Altera, *Le_Numero(m_tag)))->show().
 }
 
 void frmOficce::ListView1_ItemClick()

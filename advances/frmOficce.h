@@ -24,9 +24,9 @@ class VexoRibbon;
 // every other window and the database and ends the program. It deletes
 // itself when closed.
 //
-// Windows that change requisitions or advances refill its list through
-// gTodos().Lista_Movimento(ListView1(), gFiltroLista, sbStatusBar()), or
-// simply through Atualiza_grid().
+// It refills its list whenever the processes change (Processos): the
+// windows that store or delete requisitions, advances or expense lines
+// never reach into it.
 class frmOficce : public QMainWindow
 {
     Q_OBJECT
@@ -48,6 +48,10 @@ public:
 
     // Refills the list with the current filter gFiltroLista.
     void Atualiza_grid();
+
+    // Lists a search of the search window (an option of Lista_Movimento)
+    // in place of the filter's rows.
+    void Localiza(int opcao);
 
     // The command of a button of the bar, by its key ("0" to "25"); keys
     // without a command do nothing.

@@ -7,26 +7,44 @@
 
 #include <QDir>
 
-QString gCaminhoBanco;
-QString gCaminhoContador;
-QString gCaminhoDocumento;
-bool gModoAlteracao = false;
-bool gModoAlteracaoEmpenho = false;
-bool gModoAlteracaoDespesa = false;
-int gOrigemProcura = 0;
-int gFiltroLista = 1;
+namespace {
+EstadoPrograma &estado()
+{
+    return AppContext::instance<EstadoPrograma>();
+}
+} // namespace
+
+QString &gCaminhoBanco()
+{
+    return estado().caminhoBanco;
+}
+
+QString &gCaminhoContador()
+{
+    return estado().caminhoContador;
+}
+
+QString &gCaminhoDocumento()
+{
+    return estado().caminhoDocumento;
+}
+
+int &gFiltroLista()
+{
+    return estado().filtroLista;
+}
 
 int Abre_Banco()
 {
-    gCaminhoBanco = QDir::fromNativeSeparators(ConfigIni::le(ConfigIni::Chave::CaminhoGeral));
-    gCaminhoContador = QDir::fromNativeSeparators(ConfigIni::le(ConfigIni::Chave::Contador));
+    gCaminhoBanco() = QDir::fromNativeSeparators(ConfigIni::le(ConfigIni::Chave::CaminhoGeral));
+    gCaminhoContador() = QDir::fromNativeSeparators(ConfigIni::le(ConfigIni::Chave::Contador));
     return Reabre_Banco();
 }
 
 int Reabre_Banco()
 {
     Err::clear();
-    if (Database::open(gCaminhoBanco))
+    if (Database::open(gCaminhoBanco()))
         return 0;
     return Err::number();
 }
@@ -39,13 +57,5 @@ void Fecha_Banco()
 void AbreBD::reset()
 {
     Database::close();
-    gCaminhoBanco.clear();
-    gCaminhoContador.clear();
-    gCaminhoDocumento.clear();
-    gModoAlteracao = false;
-    gModoAlteracaoEmpenho = false;
-    gModoAlteracaoDespesa = false;
-    gOrigemProcura = 0;
-    gFiltroLista = 1;
     AppContext::reset();
 }

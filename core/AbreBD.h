@@ -2,18 +2,22 @@
 
 #include <QString>
 
-// Program-wide state shared between windows: the paths of the files in
-// use and the flags with which one window opens another.
+// Program-wide state shared between windows: the paths of the files in use
+// and the main list's filter. It is held in AppContext with the record
+// instances, so AbreBD::reset() (tests) drops it all at once; each name is
+// an accessor to it.
+struct EstadoPrograma
+{
+    QString caminhoBanco;      // the database file in use
+    QString caminhoContador;   // the counter file Number.ini
+    QString caminhoDocumento;  // the document last chosen in the document chooser
+    int filtroLista = 1;       // filter of the main list, cTodos::Opcao 0..4; 1 at start
+};
 
-extern QString gCaminhoBanco;      // the database file in use
-extern QString gCaminhoContador;   // the counter file Number.ini
-extern QString gCaminhoDocumento;  // the document last chosen in the document chooser
-
-extern bool gModoAlteracao;         // requisition window: alter the selected one (true) or new
-extern bool gModoAlteracaoEmpenho;  // advance window: alter (true) or add
-extern bool gModoAlteracaoDespesa;  // trip expense-line window: alter the selected line (true) or add
-extern int gOrigemProcura;          // which window opened the advance picker (1..4)
-extern int gFiltroLista;            // filter of the main list (0..4); 1 at start
+QString &gCaminhoBanco();
+QString &gCaminhoContador();
+QString &gCaminhoDocumento();
+int &gFiltroLista();
 
 // Reads the paths from Config.ini and opens the connection on the database
 // in use. Returns 0 when it is open; otherwise the error number (3044 path
@@ -27,6 +31,7 @@ int Reabre_Banco();
 void Fecha_Banco();
 
 namespace AbreBD {
-// Back to the state at program start (tests).
+// Back to the state at program start (tests): the connection closed, the
+// shared state and every record instance dropped.
 void reset();
 }

@@ -105,7 +105,7 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
 
     // The file is copied while no connection holds it.
     Fecha_Banco();
-    m_origem->setText(QDir::toNativeSeparators(gCaminhoBanco));
+    m_origem->setText(QDir::toNativeSeparators(gCaminhoBanco()));
 }
 
 frmCopiaArquivo::~frmCopiaArquivo()

@@ -51,7 +51,7 @@ QString frmDoc::documento(int index)
 void frmDoc::Command_click()
 {
     if (m_combo->currentIndex() >= 0)
-        gCaminhoDocumento = documento(m_combo->currentIndex());
+        gCaminhoDocumento() = documento(m_combo->currentIndex());
     (new frmPDF)->show();
     accept();
 }

@@ -252,7 +252,7 @@ void frmLogin::cmdOk_click()
         (new Splash)->show();
     } else if (erro == int(ErrorNumber::PathNotValid) || erro == int(ErrorNumber::DatabaseFileNotFound)) {
         Err::clear();
-        frmParametros::mostraSozinha(gCaminhoBanco);
+        frmParametros::mostraSozinha(gCaminhoBanco());
     } else {
         Mostra_Erro(QStringLiteral("Função Abre_Banco"));
         accept();

@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
                                                        "WHERE SEQ % 100 = ?"),
                                         {yy})
                                 .toLongLong();
-        if (!Zera_Contador(QString::number(Clock::today().year()), QString::number(last), gCaminhoContador)) {
+        if (!Zera_Contador(QString::number(Clock::today().year()), QString::number(last), gCaminhoContador())) {
             err << Err::description() << "\n";
             return 1;
         }

@@ -29,6 +29,16 @@ class TstFrmLocalizar : public QObject
         return QStringList{"21", "22", "19", "20", "18"}.at(filtro);
     }
 
+    // The search window as the main window's button opens it.
+    frmLocalizar *abreLocalizar()
+    {
+        principal->Ribbon_ButtonClick("4");
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *l = qobject_cast<frmLocalizar *>(w))
+                return l;
+        qFatal("frmLocalizar not open");
+    }
+
 private slots:
     void init()
     {
@@ -102,15 +112,10 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QStringList, esperados);
         principal->Ribbon_ButtonClick(chaveDoFiltro(filtro));
-        QCOMPARE(gFiltroLista, filtro);
+        QCOMPARE(gFiltroLista(), filtro);
         const QStringList antes = numeros();
 
-        principal->Ribbon_ButtonClick("4");
-        QPointer<frmLocalizar> f;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *l = qobject_cast<frmLocalizar *>(w))
-                f = l;
-        QVERIFY(f);
+        QPointer<frmLocalizar> f = abreLocalizar();
         f->findChild<QComboBox *>("Combo1")->setCurrentIndex(escolha);
         f->findChild<QLineEdit *>("Text1")->setText(texto);
         QTest::mouseClick(f->findChild<QPushButton *>("Command1"), Qt::LeftButton);
@@ -119,15 +124,14 @@ private slots:
         QCOMPARE(numeros(), esperados.isEmpty() ? antes : esperados);
         QCOMPARE(principal->sbStatusBar()->panelText(1),
                  QStringLiteral("Total: %1 Registros Localizados....").arg(numeros().size()));
-        QCOMPARE(gFiltroLista, filtro);
+        QCOMPARE(gFiltroLista(), filtro);
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
     void enterSearchesToo()
     {
         principal->Ribbon_ButtonClick("21");
-        auto *f = new frmLocalizar;
-        f->show();
+        frmLocalizar *f = abreLocalizar();
         auto *texto = f->findChild<QLineEdit *>("Text1");
         QTest::keyClicks(texto, "sebastiao");
         QTest::keyClick(texto, Qt::Key_Return);

@@ -88,11 +88,11 @@ private slots:
 
     void loadBuildsTheRibbonAndListsTheOpenProcesses()
     {
-        gFiltroLista = 0;
+        gFiltroLista() = 0;
         QPointer<frmOficce> w = abre();
         QCOMPARE(frmOficce::current(), w.data());
         QCOMPARE(w->windowTitle(), QStringLiteral("Verbalia 2014"));
-        QCOMPARE(gFiltroLista, 1);
+        QCOMPARE(gFiltroLista(), 1);
         QCOMPARE(numeros(w), (QStringList{"0010/26", "0009/26", "0008/26", "0007/26", "0006/26", "0005/26", "0004/26"}));
         QCOMPARE(w->Tag(), QString());
 
@@ -191,7 +191,7 @@ private slots:
         frmOficce *w = abre();
         w->Ribbon_ButtonClick("21");
         w->Ribbon_ButtonClick(key, "caption not used");
-        QCOMPARE(gFiltroLista, filtro);
+        QCOMPARE(gFiltroLista(), filtro);
         QCOMPARE(w->ListView1()->count(), linhas);
         QCOMPARE(w->sbStatusBar()->panelText(1), QStringLiteral("Total: %1 Registros Localizados....").arg(linhas));
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -207,7 +207,7 @@ private slots:
                 e = i;
         QVERIFY(e > 0);
         QTest::mouseClick(r, Qt::LeftButton, {}, VexoRibbon::toPixels(r->pieceRect(Piece::ButMouse, e)).center());
-        QCOMPARE(gFiltroLista, 0);
+        QCOMPARE(gFiltroLista(), 0);
         QCOMPARE(w->ListView1()->count(), 16);
     }
 
@@ -230,7 +230,7 @@ private slots:
         w->Ribbon_ButtonClick(key); // a modal window is shown again, not toggled
         QCOMPARE(modais, (QStringList{janela, janela}));
         QVERIFY(Database::isOpen());
-        QCOMPARE(gFiltroLista, 1);
+        QCOMPARE(gFiltroLista(), 1);
     }
 
     void windowKeysToggleTheirWindows_data()
@@ -302,7 +302,7 @@ private slots:
         QFETCH(QString, key);
         frmOficce *w = abre();
         w->Ribbon_ButtonClick(key);
-        QCOMPARE(gFiltroLista, 1);
+        QCOMPARE(gFiltroLista(), 1);
         QCOMPARE(w->ListView1()->count(), 7);
         QCOMPARE(janelas(), QStringList{"frmOficce"});
         QVERIFY(env->dialogs.shown.isEmpty());

@@ -148,7 +148,7 @@ private slots:
 
     void databaseHeldByAnotherComputer()
     {
-        const QString path = gCaminhoBanco;
+        const QString path = gCaminhoBanco();
         Database::setBusyTimeout(200);
         {
             // At a statement: the plain words, not the driver's text.
@@ -171,7 +171,7 @@ private slots:
 
     void shortLockIsWaitedOut()
     {
-        const QString path = gCaminhoBanco;
+        const QString path = gCaminhoBanco();
         Fecha_Banco();
         std::atomic<bool> held = false;
         std::thread other([&] {
@@ -202,7 +202,7 @@ private slots:
         Fecha_Banco();
         QVERIFY(QDir().mkpath(env->file("servidor")));
         const QString path = env->file("servidor/Verbalia.db");
-        QVERIFY(QFile::copy(gCaminhoBanco, path));
+        QVERIFY(QFile::copy(gCaminhoBanco(), path));
         const QString locked = folder ? env->file("servidor") : path;
         const QFile::Permissions before = QFile::permissions(locked);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -225,7 +225,7 @@ private slots:
 
     void closeAndReopenKeepsTheLoginDatabase()
     {
-        const QString opened = gCaminhoBanco;
+        const QString opened = gCaminhoBanco();
         Fecha_Banco();
         QVERIFY(!Database::isOpen());
         QVERIFY(Grava_INI("Diretorio", "caminhogeral", env->file("outro.db"), ConfigIni::path()));

@@ -129,14 +129,14 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Copiando arquivos"));
         QCOMPARE(w->size(), QSize(322, 209));
         QVERIFY(!Database::isOpen());
-        QCOMPARE(text("caminhoOrigem")->text(), QDir::toNativeSeparators(gCaminhoBanco));
+        QCOMPARE(text("caminhoOrigem")->text(), QDir::toNativeSeparators(gCaminhoBanco()));
         QVERIFY(!text("caminhoOrigem")->isEnabled());
         QVERIFY(!text("caminhoDestino")->isEnabled());
         QCOMPARE(w->findChild<QProgressBar *>("pbCopiaArquivos")->value(), 0);
         click("Encerra");
         QTRY_VERIFY(!w);
         QVERIFY(Database::isOpen());
-        QCOMPARE(Database::path(), gCaminhoBanco);
+        QCOMPARE(Database::path(), gCaminhoBanco());
     }
 
     void progressFollowsThePages_data()
@@ -274,7 +274,7 @@ private slots:
     void theDatabaseItselfIsNeverTheDestination()
     {
         QFETCH(QString, how);
-        const QString db = gCaminhoBanco;
+        const QString db = gCaminhoBanco();
         const QByteArray before = readFile(db);
         QString to = db;
         if (how == "dotdot") {
@@ -379,7 +379,7 @@ private slots:
 
     void afterwardsTheProgramWorksOnTheDatabaseOfTheLogin()
     {
-        const QString db = gCaminhoBanco;
+        const QString db = gCaminhoBanco();
         env->dialogs.files << dir("copias");
         click("procuraDestino");
         click("Copiar");
@@ -406,7 +406,7 @@ private slots:
 
     void failedReopeningIsShown()
     {
-        QVERIFY(QFile::rename(gCaminhoBanco, gCaminhoBanco + ".movido"));
+        QVERIFY(QFile::rename(gCaminhoBanco(), gCaminhoBanco() + ".movido"));
         w->close();
         QTRY_VERIFY(!w);
         const auto box = env->dialogs.lastMessage();

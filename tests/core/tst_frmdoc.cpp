@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, file);
         w->findChild<QComboBox *>("Combo")->setCurrentIndex(index);
         w->findChild<QPushButton *>("Command")->click();
-        QCOMPARE(gCaminhoDocumento, file.isEmpty() ? QString() : env->file(file));
+        QCOMPARE(gCaminhoDocumento(), file.isEmpty() ? QString() : env->file(file));
         QTRY_VERIFY(!w);
         frmPDF *pdf = documentWindow();
         QVERIFY(pdf);
@@ -80,9 +80,9 @@ private slots:
 
     void nothingChosenKeepsTheEarlierDocument()
     {
-        gCaminhoDocumento = "/anterior.pdf";
+        gCaminhoDocumento() = "/anterior.pdf";
         w->findChild<QPushButton *>("Command")->click();
-        QCOMPARE(gCaminhoDocumento, QString("/anterior.pdf"));
+        QCOMPARE(gCaminhoDocumento(), QString("/anterior.pdf"));
     }
 };
 

@@ -184,7 +184,7 @@ private slots:
         child<QComboBox>("Combo")->setCurrentIndex(index);
         entrar();
         QCOMPARE(config("caminhogeral"), expected);
-        QCOMPARE(gCaminhoBanco, expected);
+        QCOMPARE(gCaminhoBanco(), expected);
         QCOMPARE(Database::path(), expected);
         QVERIFY(splashShown());
     }

@@ -98,7 +98,7 @@ private slots:
 
     void timelineShowsTheMainWindowOnceThenCloses()
     {
-        gFiltroLista = 3;
+        gFiltroLista() = 3;
         QList<Creation> creations;
         QPointer<frmOficce> main;
         QElapsedTimer clock;
@@ -131,7 +131,7 @@ private slots:
 
         QVERIFY(main && main->isVisible());
         QVERIFY(!main->parentWidget());
-        QCOMPARE(gFiltroLista, 1);
+        QCOMPARE(gFiltroLista(), 1);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!Splash::current());
         QVERIFY(env->dialogs.messages().isEmpty());

@@ -522,15 +522,15 @@ private slots:
 
         std::unique_ptr<Faults::ExclusiveLock> lock;
         QString plain = "O banco de dados está em uso por outro computador. Tente novamente em instantes.";
-        const QFile::Permissions before = QFile::permissions(gCaminhoBanco);
+        const QFile::Permissions before = QFile::permissions(gCaminhoBanco());
         if (readOnly) {
-            QFile::setPermissions(gCaminhoBanco, QFileDevice::ReadOwner);
+            QFile::setPermissions(gCaminhoBanco(), QFileDevice::ReadOwner);
             QCOMPARE(Reabre_Banco(), 0);
             QVERIFY(Database::isReadOnly());
-            plain = Database::readOnlyText(gCaminhoBanco);
+            plain = Database::readOnlyText(gCaminhoBanco());
         } else {
             Database::setBusyTimeout(200);
-            lock = std::make_unique<Faults::ExclusiveLock>(gCaminhoBanco);
+            lock = std::make_unique<Faults::ExclusiveLock>(gCaminhoBanco());
             QVERIFY(lock->held());
         }
         clica(orgao, "Command2");
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(abas(orgao)->currentIndex(), 1);
         QCOMPARE(texto(orgao, "txtsecretaria"), QString("Secretaria de Cultura"));
         lock.reset();
-        QFile::setPermissions(gCaminhoBanco, before);
+        QFile::setPermissions(gCaminhoBanco(), before);
         QCOMPARE(Reabre_Banco(), 0);
         QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Orgao").toLongLong(), antes);
 
