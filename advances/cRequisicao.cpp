@@ -8,6 +8,19 @@
 
 #include <QSqlQuery>
 
+cRequisicao::cRequisicao()
+    : Registro(QStringLiteral("Requisicao"), QStringLiteral("SEQ"), Numeracao::Informada)
+{
+    LigaChave(&Seq);
+    Liga(QStringLiteral("DATA"), &Data);
+    Liga(QStringLiteral("ORGAO"), &Orgao);
+    Liga(QStringLiteral("TOMADOR"), &Tomador);
+    Liga(QStringLiteral("VALOR"), &Valor);
+    Liga(QStringLiteral("FINALIDADE"), &Finalidade);
+    Liga(QStringLiteral("JUSTIFICATIVA"), &Justificativa);
+    Liga(QStringLiteral("FICHA"), &Ficha);
+}
+
 bool cRequisicao::Del_req()
 {
     bool ok = false;
@@ -24,8 +37,13 @@ bool cRequisicao::Del_req()
     }
     Mostra_Exclusao();
     Mostra_Exclusao_Concluida();
-    Processos::alterados();
+    Alterado();
     return true;
+}
+
+void cRequisicao::Alterado()
+{
+    Processos::alterados();
 }
 
 cRequisicao &gRequisicao()

@@ -3,6 +3,7 @@
 #include "advances/Imagens.h"
 #include "core/Numeros.h"
 #include "core/AppContext.h"
+#include "core/CursorEspera.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
@@ -20,6 +21,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -307,7 +309,7 @@ int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
     QVariantList valores;
     const bool conhecida = Instrucao(opcao, &sql, &valores);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<CursorEspera> espera(std::in_place);
     // Sorting and painting wait until every row is in: a sorted list would
     // place each row on its own, and a painted one lay itself out for each.
     // (Switching sorting off also makes the headers unclickable: only a
@@ -320,7 +322,8 @@ int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
     QList<LinhaProcesso *> linhas;
     bool ok = conhecida;
     if (!conhecida)
-        Err::raise(ErrorNumber::InvalidCall, QStringLiteral("Chamada de procedimento ou argumento inválido (opção %1).").arg(opcao));
+        Err::raise(ErrorNumber::InvalidCall,
+                   QStringLiteral("Chamada de procedimento ou argumento inválido (opção %1).").arg(opcao));
     SqlCursor c;
     if (ok)
         ok = c.exec(sql, valores);
@@ -348,11 +351,34 @@ int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
     lista->setUpdatesEnabled(true);
     if (ok && barra)
         barra->setPanelText(1, QStringLiteral("Total: %1 Registros Localizados....").arg(linhas.size()));
-    QApplication::restoreOverrideCursor();
+    espera.reset();
     if (!ok)
         Mostra_Erro(QStringLiteral("Função Lista_Movimento"));
     emit listaPreenchida(lista);
     return ok ? int(linhas.size()) : -1;
+}
+
+FormaLista cTodos::formaAviso()
+{
+    return {{ColunaLista::chave(QStringLiteral("PROC."), 80, QStringLiteral("SEQ"), &Formata_Processo),
+             ColunaLista::texto(QStringLiteral("NOME"), 230, QStringLiteral("NOME")),
+             ColunaLista::texto(QStringLiteral("FINALIDADE"), 140, QStringLiteral("TIPO")),
+             ColunaLista::data(QStringLiteral("FECHAR EM"), 90, QStringLiteral("FECHAR_EM")).alinhada(Qt::AlignCenter)},
+            QString()};
+}
+
+bool cTodos::Lista_Aviso(ListView *lista, const QDate &ultimoPrazo)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT Requisicao.SEQ AS SEQ, Executor.NOME AS NOME, Tipos.TIPO AS TIPO, "
+        "Adiantamento.FECHAR_EM AS FECHAR_EM "
+        "FROM Adiantamento "
+        "INNER JOIN Requisicao ON Requisicao.SEQ = Adiantamento.PROCESSO "
+        "LEFT JOIN Executor ON Executor.ORDEM = Requisicao.ORGAO "
+        "LEFT JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE "
+        "WHERE Adiantamento.FECHAMENTO IS NULL AND Adiantamento.FECHAR_EM <= ? "
+        "ORDER BY Adiantamento.FECHAR_EM, Requisicao.SEQ");
+    return Preenche_Lista(lista, formaAviso(), sql, {Fmt::isoDate(ultimoPrazo)});
 }
 
 cTodos &gTodos()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/PreencheLista.h"
+
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -56,6 +59,16 @@ public:
     // The statement of an option with its bound values (the current year
     // and the search inputs); false for an unknown option.
     bool Instrucao(int opcao, QString *sql, QVariantList *valores) const;
+
+    // The columns of the deadline alert's list.
+    static FormaLista formaAviso();
+
+    // Fills the deadline alert's list: the open advances whose deadline is
+    // `ultimoPrazo` or earlier, by deadline, each with its requisition's
+    // authoriser and type (an advance whose authoriser or type has gone is
+    // still due). False with the error pending in Err; the rows read
+    // before it stay.
+    bool Lista_Aviso(ListView *lista, const QDate &ultimoPrazo);
 
 signals:
     // A list has been refilled (or partly filled before an error).

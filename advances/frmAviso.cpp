@@ -1,43 +1,19 @@
 #include "advances/frmAviso.h"
 
 #include "advances/Imagens.h"
-#include "core/Numeros.h"
+#include "advances/cTodos.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// An alert row: the deadline column is centred.
-class LinhaAviso : public ListItem
-{
-public:
-    using ListItem::ListItem;
-
-    QVariant data(int column, int role) const override
-    {
-        if (column == 3 && role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(int(Qt::AlignCenter));
-        return ListItem::data(column, role);
-    }
-};
-
-} // namespace
 
 frmAviso::frmAviso(QWidget *parent)
     : QDialog(parent)
@@ -67,10 +43,7 @@ frmAviso::frmAviso(QWidget *parent)
 
     m_lvList = new ListView(frame1);
     m_lvList->setObjectName(QStringLiteral("lvList"));
-    m_lvList->setColumns({{QStringLiteral("PROC."), 80},
-                          {QStringLiteral("NOME"), 230},
-                          {QStringLiteral("FINALIDADE"), 140},
-                          {QStringLiteral("FECHAR EM"), 90, Qt::AlignCenter}});
+    Prepara_Lista(m_lvList, cTodos::formaAviso());
     m_lvList->setAlternatingRowColors(true);
 
     auto *command1 = new QPushButton(QStringLiteral("OK"), frame1);
@@ -113,38 +86,8 @@ QDate frmAviso::Ultimo_Prazo(const QDateTime &agora)
 
 void frmAviso::Form_Load()
 {
-    // Advances of a requisition whose authoriser or type has gone are still due.
-    static const QString sql = QStringLiteral(
-        "SELECT Requisicao.SEQ, Executor.NOME, Tipos.TIPO, Adiantamento.FECHAR_EM "
-        "FROM Adiantamento "
-        "INNER JOIN Requisicao ON Requisicao.SEQ = Adiantamento.PROCESSO "
-        "LEFT JOIN Executor ON Executor.ORDEM = Requisicao.ORGAO "
-        "LEFT JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE "
-        "WHERE Adiantamento.FECHAMENTO IS NULL AND Adiantamento.FECHAR_EM <= ? "
-        "ORDER BY Adiantamento.FECHAR_EM, Requisicao.SEQ");
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_lvList->clear();
-    QSqlQuery q = Sql::query();
-    QList<QTreeWidgetItem *> linhas;
-    bool ok = Sql::exec(q, sql, {Fmt::isoDate(Ultimo_Prazo(Clock::now()))});
-    if (ok) {
-        while (q.next()) {
-            const auto texto = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
-            auto *linha = new LinhaAviso(
-                {Formata_Processo(q.value(0).toLongLong()), texto(1), texto(2), QString()});
-            linha->setKey(q.value(0).toLongLong());
-            linha->setDate(3, Fmt::fromIso(texto(3)));
-            linhas.append(linha);
-        }
-        if (q.lastError().isValid()) {
-            Err::raiseSql(q.lastError());
-            ok = false;
-        }
-    }
-    m_lvList->addTopLevelItems(linhas);
-    m_vazia = ok && linhas.isEmpty();
-    QApplication::restoreOverrideCursor();
+    const bool ok = gTodos().Lista_Aviso(m_lvList, Ultimo_Prazo(Clock::now()));
+    m_vazia = ok && m_lvList->count() == 0;
     if (!ok)
         Mostra_Erro(QStringLiteral("Função Form_Load"));
 }

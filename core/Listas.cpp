@@ -73,24 +73,25 @@ qint64 Consulta_Valor(QWidget *alvo, const QString &sql, const QVariantList &val
 }
 
 void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &colunaTexto,
-                       const QString &colunaChave, int modo, const QVariantList &valores)
+                       const QString &colunaChave, Carga modo, const QVariantList &valores)
 {
     combo->clear();
     QString sql;
     switch (modo) {
-    case 0:
+    case Carga::Tabela:
         if (confereNomes({tabela, colunaTexto}))
             sql = QStringLiteral("SELECT * FROM %1 ORDER BY %2 COLLATE PTBR;").arg(tabela, colunaTexto);
         break;
-    case 1:
+    case Carga::Ativos:
         if (confereNomes({tabela}))
             sql = QStringLiteral("SELECT * FROM %1 WHERE ATIVO = 1;").arg(tabela);
         break;
-    case 2:
+    case Carga::Instrucao:
         sql = tabela;
         break;
     default:
-        Err::raise(ErrorNumber::InvalidCall, QStringLiteral("Chamada de procedimento ou argumento inválido (modo %1).").arg(modo));
+        Err::raise(ErrorNumber::InvalidCall,
+                   QStringLiteral("Chamada de procedimento ou argumento inválido (modo %1).").arg(int(modo)));
         break;
     }
     if (sql.isEmpty()) {

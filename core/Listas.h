@@ -10,9 +10,12 @@ class ListView;
 class QComboBox;
 class QWidget;
 
-// Lookups and list loaders shared by the windows. Table and column names
-// come from code only; every value is a bound parameter. A NULL column
-// reads as "".
+// Lookups and combo loaders. They take table names, column names or
+// statements, so they are the record classes' tools: a record class offers
+// a named lookup or loader built on them (cOrgao::Carrega_Combo,
+// cTipos::Carrega_Ativos), and windows call that, never naming a table or
+// writing a statement. Table and column names come from code only; every
+// value is a bound parameter. A NULL column reads as "".
 
 // Type-ahead completion: the first value of `coluna` in `tabela`, in
 // alphabetical order, that begins with `texto` (without regard to case or
@@ -25,16 +28,20 @@ QString Consulta_combo(const QString &tabela, const QString &texto, const QStrin
 // is NULL or not a number, or the statement fails (no message).
 qint64 Consulta_Valor(QWidget *alvo, const QString &sql, const QVariantList &valores = {});
 
+// Where Carrega_Controles reads its rows, numbered as it always was.
+enum class Carga {
+    Tabela = 0,     // every row of `tabela`, ordered by `colunaTexto` (Portuguese order)
+    Ativos = 1,     // the rows of `tabela` with ATIVO = 1, in the table's order
+    Instrucao = 2,  // `tabela` is the whole statement, run with `valores` bound
+};
+
 // Fills a combo box: one item per row, its text the row's `colunaTexto`,
-// its item data (Qt::UserRole, qint64) the row's `colunaChave`.
-//  modo 0: every row of `tabela`, ordered by `colunaTexto` (Portuguese order);
-//  modo 1: the rows of `tabela` with ATIVO = 1, in the table's order;
-//  modo 2: `tabela` is the whole statement, run with `valores` bound.
-// A row whose key is NULL gets no item data. The box is left with no item
-// chosen (the user picks one). A failure shows the error box
-// ("Carrega_Controles"); the items added before it stay.
+// its item data (Qt::UserRole, qint64) the row's `colunaChave`. A row whose
+// key is NULL gets no item data. The box is left with no item chosen (the
+// user picks one). A failure shows the error box ("Carrega_Controles");
+// the items added before it stay.
 void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &colunaTexto,
-                       const QString &colunaChave, int modo, const QVariantList &valores = {});
+                       const QString &colunaChave, Carga modo, const QVariantList &valores = {});
 
 // Fills a combo box with the first column of the statement's rows, texts
 // only, none chosen. A single name (no blank) is read as a saved query: "Sel_Uf".

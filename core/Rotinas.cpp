@@ -1,5 +1,6 @@
 #include "core/Rotinas.h"
 
+#include "core/Registro.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
@@ -65,10 +66,7 @@ void Mostra_Erro_Gravacao()
 
 void Mostra_Erro_Exclusao()
 {
-    if (Err::description().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
-        Err::raise(Err::number(),
-                   QStringLiteral("O registro não pode ser excluído porque tem algum outro cadastro ligado a ele."),
-                   Err::source());
+    Explica_Exclusao_Recusada();
     Mostra_Erro_Gravacao();
 }
 

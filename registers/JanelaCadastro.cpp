@@ -69,7 +69,7 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     carregaFontes(CampoJanela::Tipo::ListaTexto);
     m_tab->setTabEnabled(1, false);
     m_tab->setCurrentIndex(0);
-    recarrega(0);
+    recarrega(ModoLista::Todos);
 }
 
 // Page 0: the list with its search.
@@ -255,7 +255,7 @@ void JanelaCadastro::aviso(const QString &texto, int flags)
     Dialogs::message(texto, flags, QStringLiteral("Aviso"), this);
 }
 
-void JanelaCadastro::recarrega(int modo)
+void JanelaCadastro::recarrega(ModoLista modo)
 {
     m_lista->recarrega(modo);
 }
@@ -263,9 +263,8 @@ void JanelaCadastro::recarrega(int modo)
 void JanelaCadastro::carregaFontes(CampoJanela::Tipo tipo)
 {
     for (const CampoJanela &c : m_config.campos) {
-        if (c.tipo == tipo && !c.fonteTabela.isEmpty())
-            Carrega_Controles(qobject_cast<QComboBox *>(m_campos.value(c.nome)), c.fonteTabela, c.fonteTexto,
-                              c.fonteChave, 0);
+        if (c.tipo == tipo && c.fonte)
+            c.fonte(qobject_cast<QComboBox *>(m_campos.value(c.nome)));
     }
 }
 
@@ -278,14 +277,14 @@ void JanelaCadastro::focaCampo(const QString &nome)
 bool JanelaCadastro::carregaRegistro(qint64 chave)
 {
     switch (m_registro.Carrega(chave)) {
-    case Cadastro::Leitura::Lido:
+    case Resultado::Feito:
         return true;
-    case Cadastro::Leitura::NaoEncontrado:
+    case Resultado::NaoEncontrado:
         // Deleted since the list was filled (in another window, perhaps).
         Cadastro::AvisaNaoEncontrado(chave);
-        recarrega(0);
+        recarrega(ModoLista::Todos);
         return false;
-    case Cadastro::Leitura::Falhou:
+    case Resultado::Falhou:
         return false;
     }
     return false;
@@ -297,7 +296,7 @@ void JanelaCadastro::preencheCampos()
         QWidget *w = m_campos.value(c.nome);
         if (c.campo.isEmpty() || !w)
             continue;
-        const QVariant v = m_registro.Valor(c.campo);
+        const QVariant v = m_registro.ValorDe(c.campo);
         switch (c.tipo) {
         case CampoJanela::Tipo::Chave:
             break;
@@ -387,7 +386,7 @@ bool JanelaCadastro::confereCampos()
     return true;
 }
 
-bool JanelaCadastro::copiaPesquisa(const QString &texto, int &)
+bool JanelaCadastro::copiaPesquisa(const QString &texto, ModoLista &)
 {
     m_registro.DefinePesquisa(texto);
     return true;
@@ -398,7 +397,7 @@ void JanelaCadastro::incluir()
     Limpa_Controles(this);
     if (m_chaveBox)
         m_chaveBox->setText(AutNum);
-    m_modo = 1;
+    m_modo = Gravacao::Inclui;
     m_chaveEditada = 0;
     carregaFontes(CampoJanela::Tipo::Lista);
     preparaNovo();
@@ -418,7 +417,7 @@ void JanelaCadastro::alterar()
     preencheCampos();
     if (m_chaveBox)
         m_chaveBox->setText(Fmt::zeros(chave, 4));
-    m_modo = 2;
+    m_modo = Gravacao::Altera;
     m_chaveEditada = chave;
     Alterna_Tab(m_tab);
     focaCampo(m_config.focoAlterar);
@@ -437,7 +436,7 @@ void JanelaCadastro::clonar()
     preencheCampos();
     if (m_chaveBox)
         m_chaveBox->setText(AutNum);
-    m_modo = 1;
+    m_modo = Gravacao::Inclui;
     m_chaveEditada = 0;
     Alterna_Tab(m_tab);
     focaCampo(m_config.focoIncluir);
@@ -459,7 +458,7 @@ bool JanelaCadastro::Salvar()
     if (m_chaveBox && m_chaveBox->text() == AutNum)
         m_chaveBox->setText(QStringLiteral("0"));
     copiaCampos();
-    m_registro.DefineChave(m_modo == 2 ? m_chaveEditada : 0);
+    m_registro.DefineChave(m_modo == Gravacao::Altera ? m_chaveEditada : 0);
     if (!m_registro.Grava(m_modo))
         return false;
     Alterna_Tab(m_tab);
@@ -469,12 +468,12 @@ bool JanelaCadastro::Salvar()
 void JanelaCadastro::gravar()
 {
     if (Salvar())
-        recarrega(0);
+        recarrega(ModoLista::Todos);
 }
 
 void JanelaCadastro::procurar()
 {
-    int modo = 1;
+    ModoLista modo = ModoLista::Pesquisa;
     if (!copiaPesquisa(m_pesquisa->text(), modo))
         return;
     recarrega(modo);

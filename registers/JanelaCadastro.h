@@ -11,6 +11,7 @@
 
 class ListaCadastro;
 class ListView;
+class QComboBox;
 class QLineEdit;
 class QTabWidget;
 
@@ -39,9 +40,10 @@ struct CampoJanela
     bool apara = true;     // leading and trailing blanks dropped before saving
     bool desabilitado = false;
     QStringList itens;     // fixed items of a ListaTexto
-    // Items read from a table (Carrega_Controles, mode 0): a Lista at every
-    // Incluir, Alterar and Clonar, a ListaTexto when the window opens.
-    QString fonteTabela, fonteTexto, fonteChave;
+    // The record class's loader of the items (cOrgao::Carrega_Combo): a
+    // Lista is filled at every Incluir, Alterar and Clonar, a ListaTexto
+    // when the window opens.
+    void (*fonte)(QComboBox *) = nullptr;
     QString aviso;         // Numero empty, Mascara incomplete: the warning
     int linha = 0, coluna = 0, largura = 1;  // place on the page's grid
 
@@ -53,11 +55,7 @@ struct CampoJanela
     CampoJanela &semAparar() { apara = false; return *this; }
     CampoJanela &inativo() { desabilitado = true; return *this; }
     CampoJanela &comItens(const QStringList &i) { itens = i; return *this; }
-    CampoJanela &de(const QString &tabela, const QString &texto, const QString &chave)
-    {
-        fonteTabela = tabela; fonteTexto = texto; fonteChave = chave;
-        return *this;
-    }
+    CampoJanela &carregadoPor(void (*loader)(QComboBox *)) { fonte = loader; return *this; }
     CampoJanela &avisando(const QString &texto) { aviso = texto; return *this; }
     CampoJanela &em(int l, int c, int span = 1) { linha = l; coluna = c; largura = span; return *this; }
 };
@@ -90,8 +88,8 @@ struct ConfigJanela
 // Topmost, modeless, one per register; closing it releases it.
 //
 // The window remembers the key of the row the user picked in the list
-// (forgotten whenever the list is refilled) and its own save mode: 1 after
-// Incluir or Clonar, 2 after Alterar. The record page is always loaded from
+// (forgotten whenever the list is refilled) and its own save mode: Inclui
+// after Incluir or Clonar, Altera after Alterar. The record page is always loaded from
 // the table by that key, never from the texts of the list.
 class JanelaCadastro : public QWidget
 {
@@ -104,7 +102,7 @@ public:
     // then the list page shows again.
     bool Salvar();
 
-    int modoGravacao() const { return m_modo; }
+    Gravacao modoGravacao() const { return m_modo; }
     std::optional<qint64> chaveEscolhida() const;
     ListView *lista() const;
     QWidget *campo(const QString &nome) const { return m_campos.value(nome); }
@@ -122,13 +120,13 @@ protected:
     // After Limpa_Controles of Incluir: the register's own defaults.
     virtual void preparaNovo() {}
     // Copies the search box into the record; false stops the search.
-    // `modo` may be changed (0 lists everything).
-    virtual bool copiaPesquisa(const QString &texto, int &modo);
+    // `modo` may be changed (Todos lists everything).
+    virtual bool copiaPesquisa(const QString &texto, ModoLista &modo);
     // Checks beyond the required fields; false after telling the user.
     virtual bool confereCampos();
 
-    // Refills the list (mode 0 all, 1 the search) and forgets the chosen row.
-    void recarrega(int modo);
+    // Refills the list (every row or the search's) and forgets the chosen row.
+    void recarrega(ModoLista modo);
     void aviso(const QString &texto, int flags);
     Cadastro &registro() { return m_registro; }
     const ConfigJanela &config() const { return m_config; }
@@ -152,5 +150,5 @@ private:
     QLineEdit *m_chaveBox = nullptr;
     QHash<QString, QWidget *> m_campos;
     qint64 m_chaveEditada = 0;      // the record on the record page (Alterar)
-    int m_modo = 0;
+    Gravacao m_modo = Gravacao::Inclui;
 };

@@ -42,7 +42,7 @@ std::optional<qint64> ListaCadastro::chaveOuAviso() const
     return m_chave;
 }
 
-void ListaCadastro::recarrega(int modo)
+void ListaCadastro::recarrega(ModoLista modo)
 {
     m_registro.Lista(m_lista, modo);
     m_chave.reset();
@@ -59,7 +59,7 @@ void ListaCadastro::excluir()
         return;
     m_registro.DefineChave(*chave);
     m_registro.Exclui();
-    recarrega(0);
+    recarrega(ModoLista::Todos);
 }
 
 QPushButton *Botao_Cadastro(const QString &nome, const QString &texto, QWidget *pai)

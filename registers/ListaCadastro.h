@@ -6,6 +6,7 @@
 #include <optional>
 
 class Cadastro;
+enum class ModoLista;
 class ListView;
 class QMenu;
 class QPushButton;
@@ -25,8 +26,8 @@ public:
     // The picked key; with none, "Informe um item !!!" and nullopt.
     std::optional<qint64> chaveOuAviso() const;
 
-    // Refills the list (mode 0 every row, 1 the search) and forgets the pick.
-    void recarrega(int modo);
+    // Refills the list (every row or the search's) and forgets the pick.
+    void recarrega(ModoLista modo);
     // Asks "Confirma exclusão deste item? - 0012", deletes the picked row
     // and refills the list.
     void excluir();

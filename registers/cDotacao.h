@@ -15,10 +15,10 @@ public:
     qint64 Ano = 0;      // ANO
     QString Descricao;   // DESCRICAO
 
-    bool Save_Dotacao(int op) { return Grava(op); }
+    bool Save_Dotacao(Gravacao op) { return Grava(op); }
     bool Del_Dotacao() { return Exclui(); }
     // Over the saved query Sel_Dotacao; mode 1: the allocations whose number equals Dotacao.
-    bool Lista_Dotacao(ListView *lista, int modo) { return Lista(lista, modo); }
+    bool Lista_Dotacao(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
 };
 
 cDotacao &gDotacao();

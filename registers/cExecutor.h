@@ -22,9 +22,9 @@ public:
     // member but Ordem is emptied, the user is told and false returned, so
     // no other person's numbers are left behind.
     bool CarregaList();
-    bool Save_executor(int op) { return Grava(op); }
+    bool Save_executor(Gravacao op) { return Grava(op); }
     bool Del_executor() { return Exclui(); }
-    bool Lista_Executor(ListView *lista, int modo) { return Lista(lista, modo); }
+    bool Lista_Executor(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
 };
 
 cExecutor &gExecutor();

@@ -16,10 +16,10 @@ public:
     bool Ativo = false;  // ATIVO
 
     // True when the clause was stored.
-    bool Save_inciso(int op) { return Grava(op); }
+    bool Save_inciso(Gravacao op) { return Grava(op); }
     bool Del_inciso() { return Exclui(); }
     // Every clause whose type exists; there is no search.
-    bool Lista_Inciso(ListView *lista) { return Lista(lista, 0); }
+    bool Lista_Inciso(ListView *lista) { return Lista(lista, ModoLista::Todos); }
     // Loads the clause whose key is ID; false (members emptied, the user
     // told) when there is none.
     bool Carrega_lista();

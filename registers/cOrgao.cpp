@@ -1,6 +1,7 @@
 #include "registers/cOrgao.h"
 
 #include "core/AppContext.h"
+#include "core/Listas.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ cOrgao::cOrgao()
 bool cOrgao::Envia_dados(qint64 id)
 {
     return CarregaAvisando(id);
+}
+
+void cOrgao::Carrega_Combo(QComboBox *combo)
+{
+    Carrega_Controles(combo, QStringLiteral("Orgao"), QStringLiteral("ORGAO"), QStringLiteral("IDORGAO"), Carga::Tabela);
 }
 
 cOrgao &gOrgao()

@@ -2,6 +2,8 @@
 
 #include "registers/Cadastro.h"
 
+class QComboBox;
+
 // A government body ("secretaria"), table Orgao.
 class cOrgao : public Cadastro
 {
@@ -11,12 +13,15 @@ public:
     qint64 ID = 0;   // IDORGAO
     QString Orgao;   // ORGAO; also the search text of the list's mode 1
 
-    bool Save_Orgao(int op) { return Grava(op); }
+    bool Save_Orgao(Gravacao op) { return Grava(op); }
     bool Del_Orgao() { return Exclui(); }
-    bool Lista_Orgao(ListView *lista, int modo) { return Lista(lista, modo); }
+    bool Lista_Orgao(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
     // Loads the body with that key; false (members emptied, the user told)
     // when there is none.
     bool Envia_dados(qint64 id);
+
+    // Fills a combo box with every body, by name, each with its key.
+    static void Carrega_Combo(QComboBox *combo);
 };
 
 cOrgao &gOrgao();

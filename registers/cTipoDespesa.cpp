@@ -1,6 +1,7 @@
 #include "registers/cTipoDespesa.h"
 
 #include "core/AppContext.h"
+#include "core/Listas.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ cTipoDespesa::cTipoDespesa()
     LigaChave(&ID);
     Liga(QStringLiteral("FINALIDADE"), &Finalidade);
     LigaPesquisa(&Finalidade);
+}
+
+void cTipoDespesa::Carrega_Combo(QComboBox *combo)
+{
+    Carrega_Controles(combo, QStringLiteral("Finalidade"), QStringLiteral("FINALIDADE"), QStringLiteral("ID"),
+                      Carga::Tabela);
 }
 
 cTipoDespesa &gTipoDespesa()

@@ -2,6 +2,8 @@
 
 #include "registers/Cadastro.h"
 
+class QComboBox;
+
 // An expense purpose, table Finalidade. Advance types copy its text.
 class cTipoDespesa : public Cadastro
 {
@@ -11,9 +13,12 @@ public:
     qint64 ID = 0;       // ID
     QString Finalidade;  // FINALIDADE; also the search text of the list's mode 1
 
-    bool Save_Finalidade(int op) { return Grava(op); }
+    bool Save_Finalidade(Gravacao op) { return Grava(op); }
     bool Del_Finalidade() { return Exclui(); }
-    bool Lista_Finalidade(ListView *lista, int modo) { return Lista(lista, modo); }
+    bool Lista_Finalidade(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
+
+    // Fills a combo box with every purpose, by text, each with its key.
+    static void Carrega_Combo(QComboBox *combo);
 };
 
 cTipoDespesa &gTipoDespesa();

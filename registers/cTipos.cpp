@@ -1,6 +1,7 @@
 #include "registers/cTipos.h"
 
 #include "core/AppContext.h"
+#include "core/Listas.h"
 
 namespace {
 
@@ -46,6 +47,20 @@ cTipos::cTipos()
 bool cTipos::Envia_dados(qint64 seq)
 {
     return CarregaAvisando(seq);
+}
+
+void cTipos::Carrega_Combo(QComboBox *combo)
+{
+    Carrega_Controles(combo, QStringLiteral("Tipos"), QStringLiteral("TIPO"), QStringLiteral("SEQUENCIA"), Carga::Tabela);
+}
+
+void cTipos::Carrega_Ativos(QComboBox *combo, qint64 orgao)
+{
+    Carrega_Controles(combo,
+                      QStringLiteral("SELECT SEQUENCIA, TIPO FROM Tipos WHERE ATIVO = 1 AND IDORGAO = ? "
+                                     "ORDER BY TIPO COLLATE PTBR"),
+                      QStringLiteral("TIPO"), QStringLiteral("SEQUENCIA"), Carga::Instrucao,
+                      {QVariant::fromValue<qint64>(orgao)});
 }
 
 cTipos &gTipos()

@@ -2,6 +2,8 @@
 
 #include "registers/Cadastro.h"
 
+class QComboBox;
+
 // An advance type of a body, table Tipos: purpose, budget element, legal
 // basis, materials and the accounting deadline. The advance window shares
 // the one instance gTipos: Envia_dados(key), then read Prazo ("30 dias").
@@ -20,12 +22,18 @@ public:
     qint64 Sequencia = 0;  // SEQUENCIA, the key
     QString Tipo;        // TIPO, a copy of an expense purpose's text
 
-    bool Save_tipos(int op) { return Grava(op); }
+    bool Save_tipos(Gravacao op) { return Grava(op); }
     bool Del_tipos() { return Exclui(); }
-    bool Lista_Tipos(ListView *lista, int modo) { return Lista(lista, modo); }
+    bool Lista_Tipos(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
     // Loads the type with that key. With no such row the stored members are
     // emptied (Prazo too), the user is told and false returned.
     bool Envia_dados(qint64 seq);
+
+    // Fills a combo box with every type of every body, active or not, by
+    // its text, each with its key.
+    static void Carrega_Combo(QComboBox *combo);
+    // Fills a combo box with the active types of one body, by text.
+    static void Carrega_Ativos(QComboBox *combo, qint64 orgao);
 };
 
 cTipos &gTipos();

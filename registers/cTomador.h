@@ -20,9 +20,9 @@ public:
     // Loads the servant whose key is Ordem. With no such row every member
     // but Ordem is emptied, the user is told and false returned.
     bool CarregaList();
-    bool Save_Tomador(int op) { return Grava(op); }
+    bool Save_Tomador(Gravacao op) { return Grava(op); }
     bool Del_Tomador() { return Exclui(); }
-    bool Lista_Tomador(ListView *lista, int modo) { return Lista(lista, modo); }
+    bool Lista_Tomador(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
 };
 
 cTomador &gTomador();

@@ -4,6 +4,8 @@
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "registers/cDotacao.h"
+#include "registers/cOrgao.h"
+#include "registers/cTipos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,7 +25,7 @@ ConfigJanela configuracao()
         CampoJanela::de(T::Lista, QStringLiteral("cmbSetor"), QStringLiteral("Secretaria (Setor)"),
                         QStringLiteral("IDORGAO"))
             .requerido()
-            .de(QStringLiteral("Orgao"), QStringLiteral("ORGAO"), QStringLiteral("IDORGAO"))
+            .carregadoPor(&cOrgao::Carrega_Combo)
             .em(1, 0, 2),
         CampoJanela::de(T::Lista, QStringLiteral("cmbTipo"), QStringLiteral("Tipo de Adiantamento"),
                         QStringLiteral("IDTIPO"))
@@ -61,10 +63,7 @@ void frmDotacao::carregaTipos()
         tipo->clear();
         return;
     }
-    Carrega_Controles(tipo,
-                      QStringLiteral("SELECT SEQUENCIA, TIPO FROM Tipos WHERE ATIVO = 1 AND IDORGAO = ? "
-                                     "ORDER BY TIPO COLLATE PTBR"),
-                      QStringLiteral("TIPO"), QStringLiteral("SEQUENCIA"), 2, {QVariant::fromValue<qint64>(*orgao)});
+    cTipos::Carrega_Ativos(tipo, *orgao);
 }
 
 void frmDotacao::preparaNovo()
@@ -72,11 +71,11 @@ void frmDotacao::preparaNovo()
     qobject_cast<QLineEdit *>(campo(QStringLiteral("txtano")))->setText(QString::number(Clock::today().year()));
 }
 
-bool frmDotacao::copiaPesquisa(const QString &texto, int &modo)
+bool frmDotacao::copiaPesquisa(const QString &texto, ModoLista &modo)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty()) {
-        modo = 0;
+        modo = ModoLista::Todos;
         return true;
     }
     bool ok = false;

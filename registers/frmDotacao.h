@@ -13,7 +13,7 @@ public:
 
 protected:
     void preparaNovo() override;
-    bool copiaPesquisa(const QString &texto, int &modo) override;
+    bool copiaPesquisa(const QString &texto, ModoLista &modo) override;
 
 private:
     void carregaTipos();

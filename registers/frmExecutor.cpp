@@ -1,6 +1,7 @@
 #include "registers/frmExecutor.h"
 
 #include "registers/cExecutor.h"
+#include "registers/cOrgao.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ ConfigJanela configuracao()
     c.campos = {
         CampoJanela::de(T::Lista, QStringLiteral("cmbOrgao"), QStringLiteral("Orgão"), QStringLiteral("IDORGAO"))
             .requerido()
-            .de(QStringLiteral("Orgao"), QStringLiteral("ORGAO"), QStringLiteral("IDORGAO"))
+            .carregadoPor(&cOrgao::Carrega_Combo)
             .em(1, 0, 2),
         CampoJanela::de(T::Texto, QStringLiteral("txtnome"), QStringLiteral("Ordenador"), QStringLiteral("NOME"))
             .requerido().limite(50).em(1, 2, 2),

@@ -183,7 +183,7 @@ void frmLei::aviso(const QString &texto, int flags, QWidget *foco)
 void frmLei::carregaTipos()
 {
     const QString texto = m_tipo->currentText();
-    Carrega_Controles(m_tipo, QStringLiteral("Tipos"), QStringLiteral("TIPO"), QStringLiteral("SEQUENCIA"), 0);
+    cTipos::Carrega_Combo(m_tipo);
     m_tipo->setEditText(texto);
 }
 
@@ -194,12 +194,12 @@ std::optional<qint64> frmLei::chaveEscolhida() const
 
 void frmLei::recarrega()
 {
-    m_lista->recarrega(0);
+    m_lista->recarrega(ModoLista::Todos);
 }
 
 void frmLei::navegacao()
 {
-    m_modo = 0;
+    m_modo.reset();
     m_frame->setEnabled(false);
     m_seq->setEnabled(true);
     m_incluir->setEnabled(true);
@@ -208,11 +208,11 @@ void frmLei::navegacao()
     m_cancelar->setEnabled(false);
 }
 
-void frmLei::edicao(int modo)
+void frmLei::edicao(Gravacao modo)
 {
     m_modo = modo;
     m_frame->setEnabled(true);
-    m_seq->setEnabled(modo == 1);
+    m_seq->setEnabled(modo == Gravacao::Inclui);
     m_incluir->setEnabled(false);
     m_alterar->setEnabled(false);
     m_gravar->setEnabled(true);
@@ -228,7 +228,7 @@ void frmLei::incluir()
     m_tipo->setCurrentIndex(-1);
     m_tipo->setEditText(QString());
     m_chaveEditada = 0;
-    edicao(1);
+    edicao(Gravacao::Inclui);
     m_tipo->setFocus(Qt::OtherFocusReason);
 }
 
@@ -245,7 +245,7 @@ void frmLei::alterar()
         return;
     }
     cTipos tipo;
-    const bool temTipo = tipo.Carrega(inciso.Tipo) == Cadastro::Leitura::Lido;
+    const bool temTipo = tipo.Carrega(inciso.Tipo) == Resultado::Feito;
     m_seq->setText(Fmt::zeros(chave, 4));
     m_chaveTipo->setText(Fmt::zeros(inciso.Tipo, 3));
     m_tipo->setCurrentIndex(-1);
@@ -256,7 +256,7 @@ void frmLei::alterar()
     m_prazo->setEditText(QString::number(inciso.Prazo));
     m_ativo->setChecked(inciso.Ativo);
     m_chaveEditada = chave;
-    edicao(2);
+    edicao(Gravacao::Altera);
     m_descricao->setFocus(Qt::OtherFocusReason);
 }
 
@@ -272,7 +272,7 @@ void frmLei::cancelar()
 
 void frmLei::gravar()
 {
-    if (m_modo == 0)
+    if (!m_modo)
         return;
     if (m_chaveTipo->text().isEmpty()) {
         aviso(QStringLiteral("Informe o tipo de adiantamento !!"), Msg::Exclamation, m_tipo);
@@ -291,14 +291,14 @@ void frmLei::gravar()
     if (m_seq->text() == AutNum)
         m_seq->setText(QStringLiteral("0"));
     cInciso &inciso = gInciso();
-    inciso.ID = m_modo == 2 ? m_chaveEditada : 0;
+    inciso.ID = m_modo == Gravacao::Altera ? m_chaveEditada : 0;
     inciso.Tipo = m_chaveTipo->text().toLongLong();
     inciso.Descricao = m_descricao->toPlainText().trimmed();
     inciso.Categoria = m_categoria->text().trimmed();
     inciso.Prazo = prazo;
     inciso.Ativo = m_ativo->isChecked();
     // A clause not stored (declined or refused) stays on the frame to be mended.
-    if (!inciso.Save_inciso(m_modo))
+    if (!inciso.Save_inciso(*m_modo))
         return;
     navegacao();
     recarrega();

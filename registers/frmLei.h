@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Registro.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -21,8 +23,9 @@ class frmLei : public QWidget
 public:
     explicit frmLei(QWidget *parent = nullptr);
 
-    // 0 browsing, 1 entering a new clause, 2 changing the picked one.
-    int modoGravacao() const { return m_modo; }
+    // Nothing while browsing; Inclui while a new clause is entered, Altera
+    // while the picked one is changed.
+    std::optional<Gravacao> modoGravacao() const { return m_modo; }
     std::optional<qint64> chaveEscolhida() const;
 
 public slots:
@@ -34,7 +37,7 @@ public slots:
 
 private:
     void navegacao();
-    void edicao(int modo);
+    void edicao(Gravacao modo);
     void recarrega();
     void carregaTipos();
     void aviso(const QString &texto, int flags, QWidget *foco = nullptr);
@@ -53,5 +56,5 @@ private:
     QPushButton *m_alterar = nullptr;
     QPushButton *m_cancelar = nullptr;
     qint64 m_chaveEditada = 0;
-    int m_modo = 0;
+    std::optional<Gravacao> m_modo;
 };

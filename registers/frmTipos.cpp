@@ -1,5 +1,7 @@
 #include "registers/frmTipos.h"
 
+#include "registers/cOrgao.h"
+#include "registers/cTipoDespesa.h"
 #include "registers/cTipos.h"
 
 namespace {
@@ -24,11 +26,11 @@ ConfigJanela configuracao()
         CampoJanela::de(T::ListaTexto, QStringLiteral("txttipo"), QStringLiteral("Tipo de Despesa"),
                         QStringLiteral("TIPO"))
             .requerido()
-            .de(QStringLiteral("Finalidade"), QStringLiteral("FINALIDADE"), QStringLiteral("ID"))
+            .carregadoPor(&cTipoDespesa::Carrega_Combo)
             .em(1, 0, 2),
         CampoJanela::de(T::Lista, QStringLiteral("cmbOrgao"), QStringLiteral("Orgão"), QStringLiteral("IDORGAO"))
             .requerido()
-            .de(QStringLiteral("Orgao"), QStringLiteral("ORGAO"), QStringLiteral("IDORGAO"))
+            .carregadoPor(&cOrgao::Carrega_Combo)
             .em(0, 1, 2),
         CampoJanela::de(T::ListaTexto, QStringLiteral("cmbElemento"), QStringLiteral("Elemento"),
                         QStringLiteral("ELEMENTO"))

@@ -1,7 +1,10 @@
 #include "advances/Imagens.h"
+#include "advances/cRequisicao.h"
 #include "advances/cTodos.h"
 #include "advances/frmOficce.h"
 #include "core/AbreBD.h"
+#include "core/Processos.h"
+#include "core/platform/Err.h"
 #include "core/platform/Database.h"
 #include "core/platform/ListView.h"
 #include "core/platform/StatusBar.h"
@@ -15,6 +18,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QSqlRecord>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -463,6 +467,47 @@ private slots:
         clicaLinha(w, "0001/25");
         gTodos().Lista_Movimento(w->ListView1(), cTodos::NaoEncerradosDoAno, w->sbStatusBar());
         QCOMPARE(w->Tag(), QString());
+    }
+
+    void aStoreElsewhereRefillsTheList()
+    {
+        frmOficce *w = abre();
+        QSignalSpy preenchida(&gTodos(), &cTodos::listaPreenchida);
+        // A requisition stored by another window's record class, which knows
+        // nothing of this window, shows in its list at once.
+        cRequisicao r;
+        r.Seq = 1126;
+        r.Data = QDate(2026, 12, 12);
+        r.Orgao = 1;
+        r.Tomador = 1;
+        r.Finalidade = 1;
+        r.Valor = Money::fromReais(250);
+        QVERIFY(r.Insere());
+        QCOMPARE(numeros(w).first(), QStringLiteral("0011/26"));
+        QCOMPARE(w->sbStatusBar()->panelText(1), QStringLiteral("Total: 8 Registros Localizados...."));
+        r.Valor = Money::fromReais(300);
+        QVERIFY(r.Atualiza());
+        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("300,00"));
+        QCOMPARE(r.Apaga(), Resultado::Feito);
+        QCOMPARE(numeros(w).size(), 7);
+        QCOMPARE(preenchida.count(), 3);
+
+        // Many stores in one batch refill the list once, at its end.
+        preenchida.clear();
+        {
+            Processos::Lote lote;
+            for (qint64 seq : {1126, 1226}) {
+                r.Seq = seq;
+                QVERIFY(r.Insere());
+            }
+            QCOMPARE(preenchida.count(), 0);
+        }
+        QCOMPARE(preenchida.count(), 1);
+        QCOMPARE(numeros(w).size(), 9);
+        // A failed store changes nothing and refills nothing.
+        QVERIFY(!r.Insere());
+        Err::clear();
+        QCOMPARE(preenchida.count(), 1);
     }
 
     void keyboardSelectionIsRemembered()

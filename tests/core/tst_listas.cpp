@@ -1,9 +1,11 @@
 #include "core/Listas.h"
+#include "core/PreencheLista.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -135,7 +137,7 @@ private slots:
                       " (2, 'Bia O''Neil', 'Motorista', 0), (3, 'Ana', NULL, 1)");
         QComboBox combo;
         combo.addItem("sobra de antes", 99);
-        Carrega_Controles(&combo, source, textColumn, keyColumn, mode, values);
+        Carrega_Controles(&combo, source, textColumn, keyColumn, static_cast<Carga>(mode), values);
         QCOMPARE(texts(combo), expectedTexts);
         QCOMPARE(keys(combo), expectedKeys);
         QCOMPARE(combo.currentIndex(), -1);
@@ -160,7 +162,7 @@ private slots:
         TestEnv::exec("INSERT INTO Orgao (ORGAO) VALUES ('Saúde')");
         QComboBox combo;
         combo.addItem("sobra", 1);
-        Carrega_Controles(&combo, source, textColumn, "IDORGAO", mode);
+        Carrega_Controles(&combo, source, textColumn, "IDORGAO", static_cast<Carga>(mode));
         QCOMPARE(combo.count(), 0);
         QCOMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Carrega_Controles"));
@@ -271,6 +273,70 @@ private slots:
         QCOMPARE(list.columnTexts(0), QStringList({"0010", "0009", "0005", "0002"}));
         QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
         QCOMPARE(list.columnTexts(0), QStringList({"0002", "0005", "0009", "0010"}));
+    }
+
+    void fillerKindsSortByValue_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QList<qint64>>("ascending");  // the rows' keys
+        // Each order differs from the order of the texts shown.
+        QTest::newRow("key") << 0 << QList<qint64>{9, 10, 200};
+        QTest::newRow("text, accents and case ignored") << 1 << QList<qint64>{200, 9, 10};
+        QTest::newRow("number, empty first") << 2 << QList<qint64>{200, 10, 9};
+        QTest::newRow("date, empty first") << 3 << QList<qint64>{200, 9, 10};
+        QTest::newRow("money, negative first") << 4 << QList<qint64>{200, 10, 9};
+    }
+    void fillerKindsSortByValue()
+    {
+        QFETCH(int, column);
+        QFETCH(QList<qint64>, ascending);
+        const FormaLista forma{{ColunaLista::chave("K", 50, "K", 0), ColunaLista::texto("T", 80, "T"),
+                                ColunaLista::numero("N", 50, "N"), ColunaLista::data("D", 90, "D"),
+                                ColunaLista::dinheiro("V", 90, "V")},
+                               "A"};
+        ListView list;
+        Prepara_Lista(&list, forma);
+        list.addRow({"sobra de antes"});
+        QVERIFY(Preenche_Lista(&list, forma,
+                               "SELECT 10 AS K, 'beta' AS T, 9 AS N, '2026-01-02' AS D, 99000 AS V, 1 AS A "
+                               "UNION ALL SELECT 9, 'Alfa', 10, ?, 1000000, 0 "
+                               "UNION ALL SELECT 200, 'ágil', NULL, NULL, -5000, 1",
+                               {"2025-12-31"}));
+        QCOMPARE(list.count(), 3);
+        ListItem *row = list.findKey(200);
+        QVERIFY(row);
+        QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2), row->text(3), row->text(4)}),
+                 (QStringList{"200", "ágil", "", "", "-0,50"}));
+        QCOMPARE(list.findKey(9)->text(3), QStringLiteral("31/12/2025"));
+        QCOMPARE(list.findKey(9)->text(4), QStringLiteral("100,00"));
+        QVERIFY(row->isChecked() && !list.findKey(9)->isChecked());
+        QVERIFY(!(row->flags() & Qt::ItemIsUserCheckable));
+        QCOMPARE(row->textAlignment(4), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(list.headerItem()->text(4), QStringLiteral("V"));
+
+        const auto keys = [&list] {
+            QList<qint64> out;
+            for (int i = 0; i < list.count(); ++i)
+                out << list.row(i)->key();
+            return out;
+        };
+        Ordena_Lista(&list, column);
+        QList<qint64> descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(keys(), descending);
+        Ordena_Lista(&list, column);
+        QCOMPARE(keys(), ascending);
+    }
+
+    void fillerFailureIsLeftForTheCaller()
+    {
+        ListView list;
+        list.addRow({"sobra"});
+        QVERIFY(!Preenche_Lista(&list, {{ColunaLista::texto("T", 50, "T")}, {}}, "SELECT T FROM Nada"));
+        QCOMPARE(list.count(), 0);
+        QVERIFY(Err::pending());
+        QVERIFY(env->dialogs.messages().isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void listKeepsKeysAndChecks()

@@ -34,7 +34,7 @@ INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE)
     VALUES (126, '2026-03-02', 9, 5000000000, 1000000, 70000);
 )";
 
-struct Registro
+struct CasoRegistro
 {
     std::function<Cadastro &()> instancia;
     // Puts the values of a new record into the class's own members.
@@ -45,9 +45,9 @@ struct Registro
     QVariant achaPesquisa, naoAchaPesquisa;  // invalid: the register has no search
 };
 
-QMap<QString, Registro> registros()
+QMap<QString, CasoRegistro> registros()
 {
-    QMap<QString, Registro> r;
+    QMap<QString, CasoRegistro> r;
     r["cOrgao"] = {[]() -> Cadastro & { return gOrgao(); },
                    [] { gOrgao().Orgao = "Secretaria de Obras d'Ávila"; },
                    {"Secretaria de Obras d'Ávila"}, false, "OBRAS D'AVI", "obras_"};
@@ -137,7 +137,7 @@ QVariantMap valores(Cadastro &reg)
 {
     QVariantMap m;
     for (const QString &c : reg.Colunas())
-        m[c] = reg.Valor(c);
+        m[c] = reg.ValorDe(c);
     return m;
 }
 
@@ -168,13 +168,13 @@ private slots:
     void insertListAndLoad()
     {
         QFETCH(QString, nome);
-        const Registro r = registros().value(nome);
+        const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         const qint64 antes = contagem(reg);
         r.preenche();
         reg.DefineChave(777);  // never written: the database numbers new rows
         const QVariantMap gravados = valores(reg);
-        QVERIFY(reg.Grava(1));
+        QVERIFY(reg.Grava(Gravacao::Inclui));
         QCOMPARE(contagem(reg), antes + 1);
         const qint64 chave = maiorChave(reg);
         QVERIFY(chave != 777);
@@ -188,7 +188,7 @@ private slots:
 
         ListView lista;
         reg.PreparaLista(&lista);
-        QVERIFY(reg.Lista(&lista, 0));
+        QVERIFY(reg.Lista(&lista, ModoLista::Todos));
         ListItem *item = lista.findKey(chave);
         QVERIFY(item);
         QCOMPARE(item->text(0), Fmt::zeros(chave, 4));
@@ -198,7 +198,7 @@ private slots:
             QCOMPARE(item->isChecked(), r.marcado);
 
         reg.Limpa();
-        QCOMPARE(reg.Carrega(chave), Cadastro::Leitura::Lido);
+        QCOMPARE(reg.Carrega(chave), Resultado::Feito);
         QCOMPARE(valores(reg), gravados);
         QCOMPARE(reg.Chave(), chave);
     }
@@ -207,14 +207,14 @@ private slots:
     void declinedSaveChangesNothing()
     {
         QFETCH(QString, nome);
-        const Registro r = registros().value(nome);
+        const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         r.preenche();
         const qint64 antes = contagem(reg);
         env->dialogs.answers << Msg::No << Msg::No;
-        QVERIFY(!reg.Grava(1));
+        QVERIFY(!reg.Grava(Gravacao::Inclui));
         reg.DefineChave(maiorChave(reg));
-        QVERIFY(!reg.Grava(2));
+        QVERIFY(!reg.Grava(Gravacao::Altera));
         QCOMPARE(contagem(reg), antes);
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList({"Confirma inclusão do novo registro?", "Confirma alteração do registro?"}));
@@ -224,11 +224,11 @@ private slots:
     void updateWritesOnlyItsRow()
     {
         QFETCH(QString, nome);
-        const Registro r = registros().value(nome);
+        const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         r.preenche();
-        QVERIFY(reg.Grava(1));
-        QVERIFY(reg.Grava(1));
+        QVERIFY(reg.Grava(Gravacao::Inclui));
+        QVERIFY(reg.Grava(Gravacao::Inclui));
         const qint64 segunda = maiorChave(reg);
         const qint64 primeira = TestEnv::scalar(QStringLiteral("SELECT min(%1) FROM %2")
                                                     .arg(reg.Descricao().chave, reg.Descricao().tabela))
@@ -239,12 +239,12 @@ private slots:
         // Change every text column of the second record.
         reg.Carrega(segunda);
         for (const QString &c : reg.Colunas()) {
-            if (reg.Valor(c).typeId() == QMetaType::QString && c != "PRAZO")
+            if (reg.ValorDe(c).typeId() == QMetaType::QString && c != "PRAZO")
                 reg.DefineValor(c, QStringLiteral("Novo ") + c);
         }
         const QVariantMap alterados = valores(reg);
         env->dialogs.clear();
-        QVERIFY(reg.Grava(2));
+        QVERIFY(reg.Grava(Gravacao::Altera));
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma alteração do registro?", "Registro Alterado!"}));
         reg.Limpa();
         reg.Carrega(segunda);
@@ -257,12 +257,12 @@ private slots:
     void updateOfMissingKeyFails()
     {
         QFETCH(QString, nome);
-        const Registro r = registros().value(nome);
+        const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         r.preenche();
         const qint64 antes = contagem(reg);
         reg.DefineChave(987654321);
-        QVERIFY(!reg.Grava(2));
+        QVERIFY(!reg.Grava(Gravacao::Altera));
         const auto m = env->dialogs.lastMessage();
         QVERIFY2(m.text.startsWith("Erro n°: 3021 Descrição: "), qPrintable(m.text));
         QCOMPARE(m.flags, 16);
@@ -276,7 +276,7 @@ private slots:
         cExecutor &e = gExecutor();
         e.Orgao = 123456;
         e.Nome = "Sem órgão";
-        QVERIFY(!e.Save_executor(1));
+        QVERIFY(!e.Save_executor(Gravacao::Inclui));
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: "));
         QCOMPARE(env->dialogs.lastMessage().flags, 16);
         QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Executor WHERE NOME = 'Sem órgão'").toInt(), 0);
@@ -286,10 +286,10 @@ private slots:
     void deleteShowsProgressAndMessage()
     {
         QFETCH(QString, nome);
-        const Registro r = registros().value(nome);
+        const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         r.preenche();
-        QVERIFY(reg.Grava(1));
+        QVERIFY(reg.Grava(Gravacao::Inclui));
         const qint64 chave = maiorChave(reg);
         const qint64 antes = contagem(reg);
         env->dialogs.clear();
@@ -357,24 +357,24 @@ private slots:
     void search()
     {
         QFETCH(QString, nome);
-        const Registro r = registros().value(nome);
+        const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         r.preenche();
-        QVERIFY(reg.Grava(1));
+        QVERIFY(reg.Grava(Gravacao::Inclui));
         const qint64 chave = maiorChave(reg);
         ListView lista;
         reg.PreparaLista(&lista);
 
         reg.DefinePesquisa(r.achaPesquisa);
-        QVERIFY(reg.Lista(&lista, 1));
+        QVERIFY(reg.Lista(&lista, ModoLista::Pesquisa));
         QCOMPARE(lista.count(), 1);
         QCOMPARE(lista.row(0)->key(), chave);
 
         reg.DefinePesquisa(r.naoAchaPesquisa);
-        QVERIFY(reg.Lista(&lista, 1));
+        QVERIFY(reg.Lista(&lista, ModoLista::Pesquisa));
         QCOMPARE(lista.count(), 0);
 
-        reg.Lista(&lista, 0);
+        reg.Lista(&lista, ModoLista::Todos);
         QCOMPARE(lista.count(), contagem(reg));
         QVERIFY(env->dialogs.messageTexts().filter("Houve um erro").isEmpty());
     }
@@ -384,7 +384,7 @@ private slots:
         TestEnv::exec("INSERT INTO Orgao (ORGAO) VALUES ('Saúde')");
         ListView lista;
         gOrgao().Orgao.clear();
-        gOrgao().Lista_Orgao(&lista, 1);
+        gOrgao().Lista_Orgao(&lista, ModoLista::Pesquisa);
         QCOMPARE(lista.columnTexts(1), QStringList({"Secretaria d'Água", "Secretaria de Obras", "Saúde"}));
     }
 
@@ -404,7 +404,7 @@ private slots:
         TestEnv::exec("DROP VIEW Sel_Dotacao");
         ListView lista;
         lista.addRow({"velha"});
-        QVERIFY(!gDotacao().Lista_Dotacao(&lista, 0));
+        QVERIFY(!gDotacao().Lista_Dotacao(&lista, ModoLista::Todos));
         QCOMPARE(lista.count(), 0);
         const auto m = env->dialogs.lastMessage();
         QVERIFY(m.text.startsWith("Houve um erro interno:"));
@@ -436,13 +436,13 @@ private slots:
         QCOMPARE(reg.Chave(), existente);
         bool algumTexto = false;
         for (const QString &c : reg.Colunas())
-            algumTexto = algumTexto || !reg.Valor(c).toString().isEmpty();
+            algumTexto = algumTexto || !reg.ValorDe(c).toString().isEmpty();
         QVERIFY(algumTexto);
         QVERIFY(env->dialogs.messages().isEmpty());
 
         QVERIFY(!carrega[nome](31999));
         for (const QString &c : reg.Colunas()) {
-            const QVariant v = reg.Valor(c);
+            const QVariant v = reg.ValorDe(c);
             QVERIFY2(v.toString().isEmpty() || v.toString() == "0" || v.toString() == "false",
                      qPrintable(c + " kept " + v.toString()));
         }

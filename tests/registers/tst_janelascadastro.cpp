@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(abas(w)->currentIndex(), 1);
         QVERIFY(!abas(w)->isTabEnabled(0));
         QCOMPARE(texto(w, j.chaveBox), QStringLiteral("Aut.Num."));
-        QCOMPARE(w->modoGravacao(), 1);
+        QCOMPARE(w->modoGravacao(), Gravacao::Inclui);
         j.preenche(w);
 
         // Declined: the record page stays, the key box reads 0, nothing stored.
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(abas(w)->currentIndex(), 1);
         QCOMPARE(texto(w, j.chaveBox), QStringLiteral("0002"));
         QCOMPARE(texto(w, j.campoNome), QStringLiteral("Mudado lá fora"));
-        QCOMPARE(w->modoGravacao(), 2);
+        QCOMPARE(w->modoGravacao(), Gravacao::Altera);
         escreve(w, j.campoNome, "Alterado");
         clica(w, j.gravar);
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma alteração do registro?", "Registro Alterado!"}));
@@ -723,7 +723,7 @@ private slots:
         QCOMPARE(texto(t, "txttipo"), QStringLiteral("Cursos"));
         QCOMPARE(texto(t, "cmbOrgao"), QStringLiteral("Secretaria Municipal de Educação"));
         QCOMPARE(texto(t, "cmbPrazo"), QStringLiteral("60 dias"));
-        QCOMPARE(t->modoGravacao(), 1);
+        QCOMPARE(t->modoGravacao(), Gravacao::Inclui);
         clica(t, "Command3");
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma inclusão do novo registro?", "Registro Salvo!"}));
         QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Tipos").toInt(), antes + 1);

@@ -1,0 +1,156 @@
+#include "core/PreencheLista.h"
+
+#include "core/CursorEspera.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+#include "core/platform/Money.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+QString texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+const Qt::Alignment Esquerda = Qt::AlignLeft | Qt::AlignVCenter;
+
+ColunaLista coluna(const QString &titulo, int largura, ColunaLista::Tipo tipo, const QString &campo)
+{
+    ColunaLista c;
+    c.titulo = titulo;
+    c.largura = largura;
+    c.tipo = tipo;
+    c.campo = campo;
+    return c;
+}
+
+// Where a column's values stand in the statement's rows.
+struct Posicao
+{
+    int valor = -1;
+    int nome = -1;
+};
+
+// One cell of a row, by its column's kind.
+void preenche(ListItem *item, int c, const ColunaLista &col, const Posicao &p, const QSqlQuery &q)
+{
+    const QVariant v = q.value(p.valor);
+    switch (col.tipo) {
+    case ColunaLista::Tipo::Chave:
+        if (col.formato)
+            item->setValue(c, col.formato(v.toLongLong()), QVariant::fromValue<qint64>(v.toLongLong()));
+        else
+            item->setNumber(c, v.toLongLong(), col.digitos);
+        item->setKey(v.toLongLong());
+        break;
+    case ColunaLista::Tipo::Referencia:
+        item->setValue(c, Fmt::zeros(v.toLongLong(), col.digitos) + QStringLiteral(" - ") + texto(q.value(p.nome)),
+                       QVariant());
+        break;
+    case ColunaLista::Tipo::Texto:
+        // Texts of several lines show on one line of the list.
+        item->setText(c, texto(v).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' '));
+        break;
+    case ColunaLista::Tipo::Numero:
+        if (v.isNull())
+            item->setValue(c, QString(), QVariant());
+        else
+            item->setNumber(c, v.toLongLong());
+        break;
+    case ColunaLista::Tipo::Data:
+        item->setDate(c, Fmt::fromIso(texto(v)));
+        break;
+    case ColunaLista::Tipo::Dinheiro:
+        item->setMoney(c, Money::fromUnits(v.isNull() ? 0 : v.toLongLong()));
+        break;
+    }
+    if (col.alinhamento != Esquerda)
+        item->setTextAlignment(c, col.alinhamento);
+}
+
+} // namespace
+
+ColunaLista ColunaLista::chave(const QString &titulo, int largura, const QString &campo, int digitos)
+{
+    ColunaLista c = coluna(titulo, largura, Tipo::Chave, campo);
+    c.digitos = digitos;
+    return c;
+}
+
+ColunaLista ColunaLista::chave(const QString &titulo, int largura, const QString &campo,
+                               QString (*formato)(qint64))
+{
+    ColunaLista c = coluna(titulo, largura, Tipo::Chave, campo);
+    c.formato = formato;
+    return c;
+}
+
+ColunaLista ColunaLista::referencia(const QString &titulo, int largura, const QString &campo,
+                                    const QString &campoNome, int digitos)
+{
+    ColunaLista c = coluna(titulo, largura, Tipo::Referencia, campo);
+    c.campoNome = campoNome;
+    c.digitos = digitos;
+    return c;
+}
+
+ColunaLista ColunaLista::texto(const QString &titulo, int largura, const QString &campo)
+{
+    return coluna(titulo, largura, Tipo::Texto, campo);
+}
+
+ColunaLista ColunaLista::numero(const QString &titulo, int largura, const QString &campo)
+{
+    return coluna(titulo, largura, Tipo::Numero, campo);
+}
+
+ColunaLista ColunaLista::data(const QString &titulo, int largura, const QString &campo)
+{
+    return coluna(titulo, largura, Tipo::Data, campo);
+}
+
+ColunaLista ColunaLista::dinheiro(const QString &titulo, int largura, const QString &campo)
+{
+    return coluna(titulo, largura, Tipo::Dinheiro, campo).alinhada(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void Prepara_Lista(ListView *lista, const FormaLista &forma)
+{
+    QList<ListView::Column> colunas;
+    for (const ColunaLista &c : forma.colunas)
+        colunas.append({c.titulo, c.largura, c.alinhamento});
+    lista->setColumns(colunas);
+    lista->setCheckBoxes(!forma.campoMarca.isEmpty(), false);
+}
+
+bool Preenche_Lista(ListView *lista, const FormaLista &forma, const QString &sql, const QVariantList &valores)
+{
+    CursorEspera espera;
+    lista->clear();
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, sql, valores))
+        return false;
+    const QSqlRecord registro = q.record();
+    QList<Posicao> posicoes;
+    for (const ColunaLista &c : forma.colunas)
+        posicoes.append({int(registro.indexOf(c.campo)), int(registro.indexOf(c.campoNome))});
+    const int iMarca = forma.campoMarca.isEmpty() ? -1 : int(registro.indexOf(forma.campoMarca));
+    while (q.next()) {
+        auto *item = new ListItem;
+        for (int c = 0; c < forma.colunas.size(); ++c)
+            preenche(item, c, forma.colunas[c], posicoes[c], q);
+        if (iMarca >= 0)
+            item->setChecked(q.value(iMarca).toLongLong() != 0);
+        lista->add(item);
+    }
+    if (q.lastError().isValid()) {
+        Err::raiseSql(q.lastError());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,266 @@
+#include "core/Registro.h"
+
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+
+namespace {
+
+QVariant nulo()
+{
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+QVariant numero(qint64 n)
+{
+    return QVariant::fromValue<qint64>(n);
+}
+
+QString texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString marcas(qsizetype n)
+{
+    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void Explica_Exclusao_Recusada()
+{
+    if (Err::description().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
+        Err::raise(Err::number(),
+                   QStringLiteral("O registro não pode ser excluído porque tem algum outro cadastro ligado a ele."),
+                   Err::source());
+}
+
+Registro::Registro(QString tabela, QString colunaChave, Numeracao numeracao)
+    : m_tabela(std::move(tabela))
+    , m_colunaChave(std::move(colunaChave))
+    , m_numeracao(numeracao)
+{
+}
+
+Registro::~Registro() = default;
+
+void Registro::Liga(const QString &coluna, qint64 *membro)
+{
+    m_ligacoes.append({coluna, membro});
+}
+
+void Registro::Liga(const QString &coluna, QString *membro)
+{
+    m_ligacoes.append({coluna, membro});
+}
+
+void Registro::Liga(const QString &coluna, bool *membro)
+{
+    m_ligacoes.append({coluna, membro});
+}
+
+void Registro::Liga(const QString &coluna, QDate *membro)
+{
+    m_ligacoes.append({coluna, membro});
+}
+
+void Registro::Liga(const QString &coluna, QTime *membro)
+{
+    m_ligacoes.append({coluna, membro});
+}
+
+void Registro::Liga(const QString &coluna, Money *membro)
+{
+    m_ligacoes.append({coluna, membro});
+}
+
+QStringList Registro::Colunas() const
+{
+    QStringList out;
+    for (const Ligacao &l : m_ligacoes)
+        out << l.coluna;
+    return out;
+}
+
+const Registro::Ligacao *Registro::ligacao(const QString &coluna) const
+{
+    for (const Ligacao &l : m_ligacoes) {
+        if (l.coluna.compare(coluna, Qt::CaseInsensitive) == 0)
+            return &l;
+    }
+    return nullptr;
+}
+
+QVariant Registro::ValorDe(const QString &coluna) const
+{
+    const Ligacao *l = ligacao(coluna);
+    if (!l)
+        return QVariant();
+    const Membro &m = l->membro;
+    if (auto *n = std::get_if<qint64 *>(&m))
+        return numero(**n);
+    if (auto *s = std::get_if<QString *>(&m))
+        return **s;
+    if (auto *b = std::get_if<bool *>(&m))
+        return QVariant(**b);
+    if (auto *d = std::get_if<QDate *>(&m))
+        return QVariant(**d);
+    if (auto *t = std::get_if<QTime *>(&m))
+        return QVariant(**t);
+    return QVariant::fromValue(*std::get<Money *>(m));
+}
+
+bool Registro::DefineValor(const QString &coluna, const QVariant &v)
+{
+    const Ligacao *l = ligacao(coluna);
+    if (!l)
+        return false;
+    const Membro &m = l->membro;
+    if (auto *n = std::get_if<qint64 *>(&m))
+        **n = v.isNull() ? 0 : v.toLongLong();
+    else if (auto *s = std::get_if<QString *>(&m))
+        **s = texto(v);
+    else if (auto *b = std::get_if<bool *>(&m))
+        **b = v.toBool();
+    else if (auto *d = std::get_if<QDate *>(&m))
+        **d = v.typeId() == QMetaType::QDate ? v.toDate() : Fmt::fromIso(texto(v));
+    else if (auto *t = std::get_if<QTime *>(&m))
+        **t = v.typeId() == QMetaType::QTime ? v.toTime() : Fmt::parseTime(texto(v));
+    else
+        *std::get<Money *>(m) = v.typeId() == qMetaTypeId<Money>() ? v.value<Money>()
+                                                                     : Money::fromUnits(v.toLongLong());
+    return true;
+}
+
+void Registro::recebe(const Membro &m, const QVariant &v)
+{
+    if (auto *n = std::get_if<qint64 *>(&m))
+        **n = v.isNull() ? 0 : v.toLongLong();
+    else if (auto *s = std::get_if<QString *>(&m))
+        **s = texto(v);
+    else if (auto *b = std::get_if<bool *>(&m))
+        **b = !v.isNull() && v.toLongLong() != 0;
+    else if (auto *d = std::get_if<QDate *>(&m))
+        **d = Fmt::fromIso(texto(v));
+    else if (auto *t = std::get_if<QTime *>(&m))
+        **t = Fmt::parseTime(texto(v));
+    else
+        *std::get<Money *>(m) = Money::fromUnits(v.isNull() ? 0 : v.toLongLong());
+}
+
+QVariantList Registro::valoresGravados() const
+{
+    QVariantList out;
+    for (const Ligacao &l : m_ligacoes) {
+        const Membro &m = l.membro;
+        if (auto *n = std::get_if<qint64 *>(&m))
+            out << numero(**n);
+        else if (auto *s = std::get_if<QString *>(&m))
+            out << **s;
+        else if (auto *b = std::get_if<bool *>(&m))
+            out << (**b ? 1 : 0);
+        else if (auto *d = std::get_if<QDate *>(&m))
+            out << ((*d)->isValid() ? QVariant(Fmt::isoDate(**d)) : nulo());
+        else if (auto *t = std::get_if<QTime *>(&m))
+            out << ((*t)->isValid() ? QVariant(Fmt::time(**t)) : nulo());
+        else
+            out << numero(std::get<Money *>(m)->units());
+    }
+    return out;
+}
+
+void Registro::Limpa()
+{
+    for (const Ligacao &l : m_ligacoes)
+        recebe(l.membro, QVariant());
+}
+
+Resultado Registro::Le(qint64 chave)
+{
+    QSqlQuery q = Sql::query();
+    QStringList colunas = Colunas();
+    colunas.prepend(m_colunaChave);
+    if (!Sql::exec(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                          .arg(colunas.join(QStringLiteral(", ")), m_tabela, m_colunaChave),
+                   {numero(chave)}))
+        return Resultado::Falhou;
+    if (!q.next()) {
+        Limpa();
+        return Resultado::NaoEncontrado;
+    }
+    for (int i = 0; i < m_ligacoes.size(); ++i)
+        recebe(m_ligacoes[i].membro, q.value(i + 1));
+    *m_chave = chave;
+    return Resultado::Feito;
+}
+
+std::optional<qint64> Registro::Insere()
+{
+    QStringList colunas = Colunas();
+    QVariantList valores = valoresGravados();
+    if (m_numeracao == Numeracao::Informada) {
+        colunas.prepend(m_colunaChave);
+        valores.prepend(numero(Chave()));
+    }
+    const QString sql = colunas.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()));
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, sql, valores))
+        return std::nullopt;
+    if (m_numeracao == Numeracao::PeloBanco)
+        *m_chave = q.lastInsertId().toLongLong();
+    Alterado();
+    return Chave();
+}
+
+bool Registro::Atualiza()
+{
+    const QStringList colunas = Colunas();
+    QStringList sets;
+    for (const QString &c : colunas)
+        sets << c + QStringLiteral(" = ?");
+    if (sets.isEmpty())
+        sets << m_colunaChave + QStringLiteral(" = ") + m_colunaChave;
+    QVariantList valores = valoresGravados();
+    valores << numero(Chave());
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q,
+                   QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                       .arg(m_tabela, sets.join(QStringLiteral(", ")), m_colunaChave),
+                   valores))
+        return false;
+    if (q.numRowsAffected() == 0) {
+        Err::raise(ErrorNumber::NoCurrentRecord,
+                   QStringLiteral("Não há registro com a chave %1: ele pode ter sido excluído.")
+                       .arg(Fmt::zeros(Chave(), 4)));
+        return false;
+    }
+    Alterado();
+    return true;
+}
+
+Resultado Registro::Apaga()
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tabela, m_colunaChave),
+                   {numero(Chave())})) {
+        Explica_Exclusao_Recusada();
+        return Resultado::Falhou;
+    }
+    if (q.numRowsAffected() == 0)
+        return Resultado::NaoEncontrado;
+    Alterado();
+    return Resultado::Feito;
+}
+
+std::optional<bool> Registro::Existe(qint64 chave) const
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(m_tabela, m_colunaChave),
+                   {numero(chave)}))
+        return std::nullopt;
+    return q.next();
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/platform/Money.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+
+#include <optional>
+#include <variant>
+
+// The outcome of an operation on the row of one key.
+enum class Resultado {
+    Feito,          // read, deleted
+    NaoEncontrado,  // no row has that key
+    Falhou,         // the database failed: the error is pending in Err
+};
+
+// A deletion the database refused because rows of other tables still
+// point at the row: the pending error gets the words that say so.
+void Explica_Exclusao_Recusada();
+
+// The save modes of the entry windows and record classes, numbered as
+// they always were ("tipo" 1 inserts, 2 updates). A window that edits a
+// record gets its mode as a constructor argument.
+enum class Gravacao {
+    Inclui = 1,
+    Altera = 2,
+};
+
+// The record layer: one row of one table held in the members of a record
+// class. The class binds each member to its column by name in its
+// constructor; the plain operations below then need no SQL of its own, and
+// the class adds only its own rules. No operation shows a box: each returns
+// its result and leaves a failure pending in Err, which the caller shows
+// with its own origin (Mostra_Erro, Mostra_Erro_Gravacao).
+//
+//     class cOrgao : public Registro {
+//     public:
+//         cOrgao() : Registro(QStringLiteral("Orgao"), QStringLiteral("IDORGAO"))
+//         { LigaChave(&ID); Liga(QStringLiteral("ORGAO"), &Orgao); }
+//         qint64 ID = 0;
+//         QString Orgao;
+//     };
+//
+// Each member type has its stored form:
+//  - qint64: INTEGER (NULL reads 0);
+//  - QString: TEXT as it is (NULL reads "");
+//  - bool: 0 or 1 (NULL reads false);
+//  - QDate: ISO "yyyy-MM-dd"; an invalid date is stored as NULL, and NULL or
+//    "" read as an invalid date;
+//  - QTime: "hh:mm"; an invalid time is stored as NULL and read from NULL or "";
+//  - Money: its units (ten-thousandths of a real; NULL reads 0,00).
+class Registro
+{
+public:
+    // Who numbers a new row.
+    enum class Numeracao {
+        PeloBanco,  // INTEGER PRIMARY KEY AUTOINCREMENT: Insere() writes no key and reads the new one back
+        Informada,  // the program or the user gives the key (Requisicao.SEQ, Adiantamento.EMPENHO):
+                    // Insere() writes Chave()
+    };
+
+    virtual ~Registro();
+    Registro(const Registro &) = delete;
+    Registro &operator=(const Registro &) = delete;
+
+    const QString &Tabela() const { return m_tabela; }
+    const QString &ColunaChave() const { return m_colunaChave; }
+    Numeracao NumeracaoChave() const { return m_numeracao; }
+
+    qint64 Chave() const { return *m_chave; }
+    void DefineChave(qint64 chave) { *m_chave = chave; }
+
+    // The bound columns, the key's aside, in the order they were bound.
+    QStringList Colunas() const;
+    // The member bound to a column, as its own type (qint64, QString, bool,
+    // QDate, QTime, Money); an invalid QVariant for a column not bound.
+    // (Not "Valor": record classes have properties of that name.)
+    QVariant ValorDe(const QString &coluna) const;
+    // Sets the member bound to a column from a value of its type (or one
+    // that converts to it: a number for Money is its units); false for a
+    // column not bound.
+    bool DefineValor(const QString &coluna, const QVariant &valor);
+    // Every bound member back to 0, "", false, no date, no time, 0,00; the key stays.
+    void Limpa();
+
+    // Reads the row with that key into the members and the key. With no
+    // such row the members are emptied (NaoEncontrado); on a failure they
+    // are left as they were (Falhou).
+    Resultado Le(qint64 chave);
+
+    // Inserts a row from the members: the new key, which Chave() then holds;
+    // nullopt on a failure (a key that exists, a value the table refuses).
+    std::optional<qint64> Insere();
+
+    // Writes the members into the row with Chave(). False on a failure; a
+    // key without a row is one (error 3021).
+    bool Atualiza();
+
+    // Deletes the row with Chave(): Feito, NaoEncontrado when there was none,
+    // Falhou when the database refused (a row that others still point at
+    // gets a description that says so). One statement: a deletion of several
+    // rows runs these inside one Transaction.
+    Resultado Apaga();
+
+    // Whether a row has that key; nullopt on a failure.
+    std::optional<bool> Existe(qint64 chave) const;
+
+protected:
+    Registro(QString tabela, QString colunaChave, Numeracao numeracao = Numeracao::PeloBanco);
+
+    // Called after each Insere, Atualiza or Apaga that changed a row. The
+    // record classes of processes (requisitions, advances, expense lines)
+    // announce Processos::alterados() here, so the main list follows.
+    virtual void Alterado() {}
+
+    void LigaChave(qint64 *membro) { m_chave = membro; }
+    void Liga(const QString &coluna, qint64 *membro);
+    void Liga(const QString &coluna, QString *membro);
+    void Liga(const QString &coluna, bool *membro);
+    void Liga(const QString &coluna, QDate *membro);
+    void Liga(const QString &coluna, QTime *membro);
+    void Liga(const QString &coluna, Money *membro);
+
+private:
+    using Membro = std::variant<qint64 *, QString *, bool *, QDate *, QTime *, Money *>;
+    struct Ligacao
+    {
+        QString coluna;
+        Membro membro;
+    };
+    const Ligacao *ligacao(const QString &coluna) const;
+    // A stored value of a column into its member.
+    static void recebe(const Membro &m, const QVariant &armazenado);
+    // The values to bind for the bound columns, in their order.
+    QVariantList valoresGravados() const;
+
+    QString m_tabela;
+    QString m_colunaChave;
+    Numeracao m_numeracao;
+    qint64 m_chaveVazia = 0;
+    qint64 *m_chave = &m_chaveVazia;
+    QList<Ligacao> m_ligacoes;
+};

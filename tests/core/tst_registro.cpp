@@ -1,0 +1,260 @@
+#include "advances/cRequisicao.h"
+#include "core/AbreBD.h"
+#include "core/Registro.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "support/TestEnv.h"
+
+#include <QTest>
+
+// The record layer over a table of every kind of column, and over the
+// requisitions, whose key the program gives.
+
+namespace {
+
+// A record of every member type the tables hold.
+class Ficha : public Registro
+{
+public:
+    Ficha()
+        : Registro(QStringLiteral("Ficha"), QStringLiteral("ID"))
+    {
+        LigaChave(&ID);
+        Liga(QStringLiteral("NUMERO"), &Numero);
+        Liga(QStringLiteral("TEXTO"), &Texto);
+        Liga(QStringLiteral("ATIVO"), &Ativo);
+        Liga(QStringLiteral("DATA"), &Data);
+        Liga(QStringLiteral("HORA"), &Hora);
+        Liga(QStringLiteral("VALOR"), &Valor);
+    }
+    qint64 ID = 0;
+    qint64 Numero = 0;
+    QString Texto;
+    bool Ativo = false;
+    QDate Data;
+    QTime Hora;
+    Money Valor;
+    int alteracoes = 0;
+
+protected:
+    void Alterado() override { ++alteracoes; }
+};
+
+// The stored row, column by column, as text ("NULL" for null).
+QStringList gravado(qint64 id)
+{
+    QSqlQuery q = TestEnv::exec("SELECT NUMERO, TEXTO, ATIVO, DATA, HORA, VALOR FROM Ficha WHERE ID = ?", {id});
+    QStringList out;
+    if (!q.next())
+        return out;
+    for (int i = 0; i < 6; ++i)
+        out << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+    return out;
+}
+
+} // namespace
+
+class TstRegistro : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        TestEnv::exec("CREATE TABLE Ficha (ID INTEGER PRIMARY KEY AUTOINCREMENT, NUMERO INTEGER, TEXTO TEXT, "
+                      "ATIVO INTEGER, DATA TEXT, HORA TEXT, VALOR INTEGER)");
+    }
+    void cleanup() { env.reset(); }
+
+    void everyTypeStoredAndReadBack_data()
+    {
+        QTest::addColumn<qint64>("numero");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("ativo");
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<QTime>("hora");
+        QTest::addColumn<qint64>("unidades");
+        QTest::addColumn<QStringList>("armazenado");
+        QTest::newRow("every value") << qint64(5000000000) << "Conceição d'Ávila" << true << QDate(2026, 2, 28)
+                                     << QTime(7, 5) << qint64(12345678)
+                                     << QStringList{"5000000000", "Conceição d'Ávila", "1", "2026-02-28", "07:05",
+                                                    "12345678"};
+        QTest::newRow("negative amount, late hour")
+            << qint64(-3) << "" << false << QDate(1999, 12, 31) << QTime(23, 59) << qint64(-15000)
+            << QStringList{"-3", "", "0", "1999-12-31", "23:59", "-15000"};
+        QTest::newRow("no date and no time are NULL")
+            << qint64(0) << "x" << false << QDate() << QTime() << qint64(0)
+            << QStringList{"0", "x", "0", "NULL", "NULL", "0"};
+    }
+    void everyTypeStoredAndReadBack()
+    {
+        QFETCH(qint64, numero);
+        QFETCH(QString, texto);
+        QFETCH(bool, ativo);
+        QFETCH(QDate, data);
+        QFETCH(QTime, hora);
+        QFETCH(qint64, unidades);
+        QFETCH(QStringList, armazenado);
+        Ficha f;
+        f.Numero = numero;
+        f.Texto = texto;
+        f.Ativo = ativo;
+        f.Data = data;
+        f.Hora = hora;
+        f.Valor = Money::fromUnits(unidades);
+        f.ID = 777;  // never written: the database numbers the row
+        const std::optional<qint64> chave = f.Insere();
+        QVERIFY2(chave, qPrintable(Err::description()));
+        QVERIFY(*chave != 777);
+        QCOMPARE(f.ID, *chave);
+        QCOMPARE(gravado(*chave), armazenado);
+
+        Ficha lida;
+        QCOMPARE(lida.Le(*chave), Resultado::Feito);
+        QCOMPARE(lida.ID, *chave);
+        QCOMPARE(lida.Numero, numero);
+        QCOMPARE(lida.Texto, texto);
+        QCOMPARE(lida.Ativo, ativo);
+        QCOMPARE(lida.Data, data);
+        QCOMPARE(lida.Hora, hora);
+        QCOMPARE(lida.Valor, Money::fromUnits(unidades));
+        QCOMPARE(lida.Valor.isNegative(), unidades < 0);
+        // The typed values the windows copy in and out.
+        QCOMPARE(lida.ValorDe(QStringLiteral("DATA")), data.isValid() ? QVariant(data) : QVariant(QDate()));
+        QCOMPARE(lida.ValorDe(QStringLiteral("VALOR")).value<Money>(), Money::fromUnits(unidades));
+        QVERIFY(!lida.ValorDe(QStringLiteral("NADA")).isValid());
+    }
+
+    void nullsAndEmptyTextsReadAsNothing()
+    {
+        TestEnv::exec("INSERT INTO Ficha (ID, NUMERO, TEXTO, ATIVO, DATA, HORA, VALOR) "
+                      "VALUES (1, NULL, NULL, NULL, NULL, NULL, NULL), (2, 4, 'a', 1, '', '', 10)");
+        Ficha f;
+        f.Numero = 9;
+        f.Texto = "velho";
+        f.Ativo = true;
+        f.Data = QDate(2026, 1, 1);
+        f.Hora = QTime(1, 1);
+        f.Valor = Money::fromReais(5);
+        QCOMPARE(f.Le(1), Resultado::Feito);
+        QCOMPARE(f.Numero, 0);
+        QCOMPARE(f.Texto, QString());
+        QVERIFY(!f.Ativo);
+        QVERIFY(!f.Data.isValid());
+        QVERIFY(!f.Hora.isValid());
+        QVERIFY(f.Valor.isZero());
+        // An empty text in a date or time column is no date and no time.
+        QCOMPARE(f.Le(2), Resultado::Feito);
+        QVERIFY(!f.Data.isValid());
+        QVERIFY(!f.Hora.isValid());
+        QCOMPARE(f.Valor.units(), 10);
+    }
+
+    void valuesSetByColumnName()
+    {
+        Ficha f;
+        QVERIFY(f.DefineValor("DATA", "2026-03-01"));
+        QVERIFY(f.DefineValor("HORA", QTime(8, 30)));
+        QVERIFY(f.DefineValor("VALOR", QVariant::fromValue(Money::fromCents(-250))));
+        QVERIFY(f.DefineValor("NUMERO", QVariant::fromValue<qint64>(5000000000)));
+        QVERIFY(!f.DefineValor("NADA", 1));
+        QCOMPARE(f.Data, QDate(2026, 3, 1));
+        QCOMPARE(f.Hora, QTime(8, 30));
+        QCOMPARE(f.Valor, Money::fromCents(-250));
+        QCOMPARE(f.Numero, 5000000000);
+        QCOMPARE(f.Colunas(), (QStringList{"NUMERO", "TEXTO", "ATIVO", "DATA", "HORA", "VALOR"}));
+        f.Limpa();
+        QVERIFY(!f.Data.isValid() && !f.Hora.isValid() && f.Valor.isZero() && f.Numero == 0);
+    }
+
+    void updateDeleteExistsAndMissingKeys()
+    {
+        Ficha f;
+        f.Texto = "primeiro";
+        QVERIFY(f.Insere());
+        const qint64 chave = f.ID;
+        QCOMPARE(f.Existe(chave), std::optional<bool>(true));
+        QCOMPARE(f.Existe(chave + 1), std::optional<bool>(false));
+
+        f.Texto = "alterado";
+        f.Data = QDate(2026, 12, 12);
+        QVERIFY(f.Atualiza());
+        QCOMPARE(gravado(chave).mid(1, 1), QStringList{"alterado"});
+        QCOMPARE(gravado(chave).at(3), QStringLiteral("2026-12-12"));
+        f.Data = QDate();
+        QVERIFY(f.Atualiza());
+        QCOMPARE(gravado(chave).at(3), QStringLiteral("NULL"));
+
+        // A key without a row: the update fails with 3021, the read empties.
+        f.ID = chave + 50;
+        QVERIFY(!f.Atualiza());
+        QCOMPARE(Err::number(), int(ErrorNumber::NoCurrentRecord));
+        Err::clear();
+        f.Texto = "sobra";
+        QCOMPARE(f.Le(chave + 50), Resultado::NaoEncontrado);
+        QCOMPARE(f.Texto, QString());
+        QCOMPARE(f.Apaga(), Resultado::NaoEncontrado);
+
+        f.ID = chave;
+        QCOMPARE(f.alteracoes, 3);  // the insert and two updates; nothing else changed a row
+        QCOMPARE(f.Apaga(), Resultado::Feito);
+        QCOMPARE(f.alteracoes, 4);
+        QCOMPARE(f.Existe(chave), std::optional<bool>(false));
+        QVERIFY(env->dialogs.messages().isEmpty());  // the record layer shows no box
+    }
+
+    void failuresArePendingInErr()
+    {
+        Fecha_Banco();
+        Ficha f;
+        QCOMPARE(f.Le(1), Resultado::Falhou);
+        QVERIFY(!f.Insere());
+        QCOMPARE(f.Existe(1), std::nullopt);
+        QCOMPARE(Err::number(), int(ErrorNumber::ObjectClosed));
+        QCOMPARE(f.alteracoes, 0);
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void requisitionKeyGivenByTheProgram()
+    {
+        TestEnv::exec("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (1, 'Saúde')");
+        TestEnv::exec("INSERT INTO Executor (ORDEM, IDORGAO, NOME) VALUES (1, 1, 'Helena')");
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1) VALUES (1, 'Ana')");
+        TestEnv::exec("INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO) VALUES (1, 1, 'Viagens')");
+        cRequisicao r;
+        r.Seq = 32814;  // 0328/14: beyond 16 bits
+        r.Data = QDate(2014, 5, 2);
+        r.Orgao = 1;
+        r.Tomador = 1;
+        r.Finalidade = 1;
+        r.Valor = Money::fromCents(123456);
+        r.Justificativa = "Viagem a Belo Horizonte";
+        QCOMPARE(r.Insere(), std::optional<qint64>(32814));
+        QCOMPARE(TestEnv::scalar("SELECT VALOR FROM Requisicao WHERE SEQ = 32814").toLongLong(), 12345600);
+        QCOMPARE(TestEnv::scalar("SELECT DATA FROM Requisicao WHERE SEQ = 32814").toString(), QString("2014-05-02"));
+
+        // The same number again is refused by the key, and nothing changes.
+        r.Justificativa = "outra";
+        QVERIFY(!r.Insere());
+        QVERIFY(Err::description().contains("UNIQUE", Qt::CaseInsensitive));
+        Err::clear();
+
+        cRequisicao lida;
+        QCOMPARE(lida.Le(32814), Resultado::Feito);
+        QCOMPARE(lida.Seq, 32814);
+        QCOMPARE(lida.Valor, Money::fromCents(123456));
+        QCOMPARE(lida.Justificativa, QString("Viagem a Belo Horizonte"));
+
+        // A row that others point at is refused with a description that says so.
+        TestEnv::exec("INSERT INTO Adiantamento (EMPENHO, PROCESSO) VALUES (1234514, 32814)");
+        QCOMPARE(lida.Apaga(), Resultado::Falhou);
+        QCOMPARE(Err::description(),
+                 QStringLiteral("O registro não pode ser excluído porque tem algum outro cadastro ligado a ele."));
+        QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Requisicao").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TstRegistro)
+#include "tst_registro.moc"
