@@ -190,14 +190,6 @@ bool escreveModelo(const QString &caminho, QString *erro)
 
 // ------------------------------------------------------------ the export
 
-struct Linha
-{
-    QDate data;
-    QString documento;
-    QString historico;
-    Money valor;
-};
-
 bool falha(QProgressBar *barra, const QString &texto)
 {
     Dialogs::message(texto, Msg::OKOnly | Msg::Critical);
@@ -216,8 +208,9 @@ std::optional<QDate> leData(const QString &texto)
     return d;
 }
 
-// "00000/00" of the digits of the empenho text ("12/14" and "00012/14" give 00012/14).
-std::optional<QString> formataEmpenho(const QString &texto)
+// The empenho of the digits of its text ("12/14" and "00012/14" give
+// 1214); no digits is no empenho, and nullopt one that cannot be a number.
+std::optional<std::optional<qint64>> leEmpenho(const QString &texto)
 {
     QString digitos;
     for (const QChar c : texto) {
@@ -225,10 +218,10 @@ std::optional<QString> formataEmpenho(const QString &texto)
             digitos += c;
     }
     if (digitos.isEmpty())
-        return QString();
+        return std::optional<qint64>();
     if (digitos.size() > 18)
         return std::nullopt;
-    return Formata_Empenho(digitos.toLongLong());
+    return std::optional<qint64>(digitos.toLongLong());
 }
 
 // A new file in the program's folder Temp, named after the empenho and the moment.
@@ -311,11 +304,11 @@ bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *b
     const auto vAdiantamento = Money::parse(valor);
     if (!vAdiantamento)
         return falha(barra, QStringLiteral("O valor do adiantamento \"%1\" não é um valor válido.").arg(valor));
-    const auto empenhoTexto = formataEmpenho(empenho);
-    if (!empenhoTexto)
+    const auto nEmpenho = leEmpenho(empenho);
+    if (!nEmpenho)
         return falha(barra, QStringLiteral("O empenho \"%1\" não é válido.").arg(empenho));
 
-    QList<Linha> linhas;
+    QList<LinhaPlanilha> linhas;
     const int itens = lista ? lista->topLevelItemCount() : 0;
     for (int i = 0; i < itens; ++i) {
         const QTreeWidgetItem *item = lista->topLevelItem(i);
@@ -331,7 +324,14 @@ bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *b
                                     .arg(i + 1));
         linhas.append({*data, item->text(2).trimmed(), item->text(3).trimmed(), *quantia});
     }
+    return Exporta_Planilha(modelo, linhas,
+                            {nome, funcao, *nEmpenho, *dAbertura, *dRetirada, *vAdiantamento, *dEncerramento},
+                            planilha, barra);
+}
 
+bool Exporta_Planilha(const QString &modelo, const QList<LinhaPlanilha> &linhas, const DadosPlanilha &dados,
+                      int &planilha, QProgressBar *barra)
+{
     if (!QFileInfo(modelo).isFile())
         return falha(barra, QStringLiteral("O modelo da planilha não foi encontrado:\n%1")
                                 .arg(QDir::toNativeSeparators(modelo)));
@@ -357,7 +357,8 @@ bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *b
     }
 
     QString porque;
-    const QString copia = novaCopia(modelo, *empenhoTexto, &porque);
+    const QString empenhoTexto = dados.empenho ? Formata_Empenho(*dados.empenho) : QString();
+    const QString copia = novaCopia(modelo, empenhoTexto, &porque);
     if (copia.isEmpty())
         return falha(barra, QStringLiteral("Não foi possível criar a planilha na pasta %1: %2.")
                                 .arg(QDir::toNativeSeparators(ProgramFolder::file(QStringLiteral("Temp"))), porque));
@@ -367,28 +368,32 @@ bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *b
                                 .arg(QDir::toNativeSeparators(copia), livro.errorString()));
     }
 
-    const QDate fecha = *dEncerramento;
-    const QString encerradoEm = Fmt::date(fecha) + QStringLiteral(" - ") + Fmt::time(Clock::now().time());
+    const QDate fecha = dados.encerramento;
     const QString secretario = ConfigIni::le(ConfigIni::Chave::Secretaria);
-    const QString localData = Timbre::municipio() + QStringLiteral(", ") + fecha.toString(QStringLiteral("dd"))
-        + QStringLiteral(" de ") + Fmt::monthName(fecha.month()) + QStringLiteral(" de ")
-        + fecha.toString(QStringLiteral("yyyy"));
+    QString encerradoEm;
+    QString localData;
+    if (fecha.isValid()) {
+        encerradoEm = Fmt::date(fecha) + QStringLiteral(" - ") + Fmt::time(Clock::now().time());
+        localData = Timbre::municipio() + QStringLiteral(", ") + fecha.toString(QStringLiteral("dd"))
+            + QStringLiteral(" de ") + Fmt::monthName(fecha.month()) + QStringLiteral(" de ")
+            + fecha.toString(QStringLiteral("yyyy"));
+    }
 
     for (int f = 0; f < folhasUsadas; ++f) {
         const int folha = planilha + f;
-        livro.setText(folha, QLatin1String(CelNome), nome);
-        livro.setText(folha, QLatin1String(CelFuncao), funcao);
-        livro.setText(folha, QLatin1String(CelEmpenho), *empenhoTexto);
-        livro.setDate(folha, QLatin1String(CelAbertura), *dAbertura);
-        livro.setDate(folha, QLatin1String(CelRetirada), *dRetirada);
-        livro.setAmount(folha, QLatin1String(CelValor), *vAdiantamento, FormatoValor);
+        livro.setText(folha, QLatin1String(CelNome), dados.nome);
+        livro.setText(folha, QLatin1String(CelFuncao), dados.funcao);
+        livro.setText(folha, QLatin1String(CelEmpenho), empenhoTexto);
+        livro.setDate(folha, QLatin1String(CelAbertura), dados.abertura);
+        livro.setDate(folha, QLatin1String(CelRetirada), dados.retirada);
+        livro.setAmount(folha, QLatin1String(CelValor), dados.valor, FormatoValor);
         livro.setText(folha, QLatin1String(CelEncerramento), encerradoEm);
         livro.setText(folha, QLatin1String(CelSecretario), secretario);
         livro.setText(folha, QLatin1String(CelLocalData), localData);
         const qsizetype primeira = qsizetype(f) * LinhasPorFolha;
         const qsizetype ate = std::min(linhas.size(), primeira + LinhasPorFolha);
         for (qsizetype i = primeira; i < ate; ++i) {
-            const Linha &l = linhas.at(i);
+            const LinhaPlanilha &l = linhas.at(i);
             const int row = PrimeiraLinha + int(i - primeira);
             livro.setDate(folha, celula("A", row), l.data);
             livro.setText(folha, celula("B", row), l.documento);

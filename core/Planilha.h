@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/platform/Money.h"
+
+#include <QDate>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class QProgressBar;
 class QTreeWidget;
@@ -18,20 +24,46 @@ QString Modelo_Planilha();
 // never replaced). False with the reason in `erro` when it cannot be written.
 bool Cria_Modelo_Planilha(const QString &caminho, QString *erro = nullptr);
 
+// One expense line of the accounting.
+struct LinhaPlanilha
+{
+    QDate data;
+    QString documento;  // the document's number
+    QString historico;  // the supplier or the description
+    Money valor;
+};
+
+// The advance the spreadsheet's header and footer tell of.
+struct DadosPlanilha
+{
+    QString nome;                    // the responsible servant
+    QString funcao;                  // the servant's post
+    std::optional<qint64> empenho;   // shown "00000/00"; none leaves its cell blank
+    QDate abertura;                  // an invalid date leaves its cell blank
+    QDate retirada;
+    Money valor;                     // the value of the advance
+    QDate encerramento;              // the closing: "dd/MM/yyyy - hh:mm" and the place and date line
+};
+
 // Fills a new copy of the form `modelo` (the form itself is never written)
-// with the lines of `lista` (its items in list order; columns 1 to 4: date,
-// document number, description, amount) and the advance's data, from sheet
-// number `planilha` on, 46 lines a sheet, and opens the copy with the
-// desktop's spreadsheet program. Each sheet that receives lines gets the
-// header and footer; an empty list fills the header and footer of the first.
-// `planilha` goes up by one for each sheet filled. `processo` is not used.
-// The dates and amounts are the texts the window shows ("dd/MM/yyyy",
-// "#,##0.00"). `barra`, when given, shows the lines written and is hidden
-// at the end.
+// with `linhas` and the advance's `dados`, from sheet number `planilha` on,
+// 46 lines a sheet, and opens the copy with the desktop's spreadsheet
+// program. Each sheet that receives lines gets the header and footer; no
+// line fills the header and footer of the first. `planilha` goes up by one
+// for each sheet filled. `barra`, when given, shows the lines written and
+// is hidden at the end.
 //
-// False, after a box saying why (stop icon) and with nothing written, when a
-// date or amount cannot be read, the form is missing or unreadable, or the
-// lines are more than its sheets from `planilha` on can hold.
+// False, after a box saying why (stop icon) and with nothing written, when
+// the form is missing or unreadable, or the lines are more than its sheets
+// from `planilha` on can hold.
+bool Exporta_Planilha(const QString &modelo, const QList<LinhaPlanilha> &linhas, const DadosPlanilha &dados,
+                      int &planilha, QProgressBar *barra = nullptr);
+
+// The same from the accounting window's list as it shows it (its items in
+// list order; columns 1 to 4: date "dd/MM/yyyy", document number,
+// description, amount "#,##0.00") and the advance's data as the window
+// shows it. `processo` is not used. A date, amount or empenho that cannot
+// be read is refused with a box saying which, before anything is written.
 bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *barra, int &planilha,
                       const QString &nome, const QString &funcao, const QString &empenho,
                       const QString &processo, const QString &abertura, const QString &retirada,
