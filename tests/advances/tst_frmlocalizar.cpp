@@ -154,7 +154,7 @@ private slots:
         f->findChild<QLineEdit *>("Text1")->setText(texto);
         QTest::mouseClick(f->findChild<QPushButton *>("Command1"), Qt::LeftButton);
         QCOMPARE(env->dialogs.messages().size(), 1);
-        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
         QTest::qWait(20);
         QVERIFY(f && f->isVisible());

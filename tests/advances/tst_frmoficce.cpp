@@ -318,7 +318,7 @@ private slots:
         w->Ribbon_ButtonClick("23");
         QCOMPARE(env->dialogs.messages().size(), 1);
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Não disponivel no momento"));
-        QCOMPARE(env->dialogs.lastMessage().flags, 64);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Information);
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
     }
 
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(env->dialogs.messages().size(), 1);
         QCOMPARE(env->dialogs.lastMessage().text,
                  QStringLiteral("O aplicativo não foi localizado !!! Verifique sua localização ..."));
-        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
     }
 
     void deleteWithoutASelectedRowWarns()
@@ -338,7 +338,7 @@ private slots:
         w->Ribbon_ButtonClick("2");
         QCOMPARE(env->dialogs.messages().size(), 1);
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Você deve selecionar um item!!"));
-        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
         QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao"), 16);
     }
@@ -396,7 +396,7 @@ private slots:
         QVERIFY2(m.last().text.endsWith(" Descrição: O registro não pode ser excluído porque tem algum outro "
                                         "cadastro ligado a ele."),
                  qPrintable(m.last().text));
-        QCOMPARE(m.last().flags, 16);
+        QCOMPARE(m.last().flags, Msg::Critical);
         for (const QString &t : tabelas)
             QCOMPARE(linhas(t), antes[t]);
         QCOMPARE(w->ListView1()->count(), linhasDaLista);
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(m.size(), 2);
         QCOMPARE(m.last().text, QStringLiteral("Se o registro não for excluido da listagem,\nserá porque tem algum outro "
                                                "cadastro\nligado a ele. Operação concluida !!!!!!"));
-        QCOMPARE(m.last().flags, 64);
+        QCOMPARE(m.last().flags, Msg::Information);
         QCOMPARE(m.last().title, QStringLiteral("Aviso"));
 
         QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 826"), 0);
@@ -440,7 +440,7 @@ private slots:
         QVERIFY(modais.isEmpty());
         const auto erro = env->dialogs.lastMessage();
         QVERIFY2(erro.text.startsWith("Erro n°: ") && erro.text.contains(" Descrição: recusado"), qPrintable(erro.text));
-        QCOMPARE(erro.flags, 16);
+        QCOMPARE(erro.flags, Msg::Critical);
         QCOMPARE(erro.title, Dialogs::programTitle());
         QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 626"), 1);
         QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE PROCESSO = 626"), 1);

@@ -71,10 +71,7 @@ class TstFrmPrintList : public QObject
     template <typename T>
     T *child(const char *name) const
     {
-        T *c = w->findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
+        return controle<T>(w, QString::fromLatin1(name));
     }
     void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
     void clickTab(int i)
@@ -191,7 +188,7 @@ private slots:
         QCOMPARE(w->passo(), 0);
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"A data inicial não pode ser posterior à data final."});
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
-        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
 
         clickTab(2);
         click("cmdConcluir");

@@ -133,7 +133,7 @@ private slots:
         const auto box = env->dialogs.lastMessage();
         QVERIFY2(box.text.startsWith(QStringLiteral("Error %1 (").arg(error)), qPrintable(box.text));
         QVERIFY2(box.text.endsWith(") in procedure Monta_barras of Formulário frmMain"), qPrintable(box.text));
-        QCOMPARE(box.flags, 0);
+        QCOMPARE(box.flags, Msg::OKOnly);
         QCOMPARE(box.title, Dialogs::programTitle());
     }
 };

@@ -104,7 +104,7 @@ private slots:
             QCOMPARE(msgs.size(), 1);
             if (message == "clock") {
                 QCOMPARE(msgs[0].text, kClock);
-                QCOMPARE(msgs[0].flags, 0);
+                QCOMPARE(msgs[0].flags, Msg::OKOnly);
                 QCOMPARE(msgs[0].title, Dialogs::programTitle());
             } else if (message == "limit") {
                 QVERIFY(msgs[0].text.contains("9999"));

@@ -84,7 +84,7 @@ private slots:
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, QStringLiteral("O valor \"%1\" não pode ser escrito por extenso: não é um valor em reais.")
                                .arg(amount));
-        QCOMPARE(box.flags, 0);
+        QCOMPARE(box.flags, Msg::OKOnly);
         QCOMPARE(box.title, Dialogs::programTitle());
     }
 };

@@ -169,7 +169,7 @@ private slots:
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, QString("Arquivo copiado com sucesso."));
         QCOMPARE(box.title, QString("Copia com sucesso"));
-        QCOMPARE(box.flags, 64);
+        QCOMPARE(box.flags, Msg::Information);
         QCOMPARE(QDir(env->file("copias")).entryList(QDir::Files | QDir::Hidden), QStringList({"origem.db"}));
     }
 
@@ -306,7 +306,7 @@ private slots:
         click("Copiar");
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, QString("Você deve definir o nome e caminho do arquivo de destino."));
-        QCOMPARE(box.flags, 16);
+        QCOMPARE(box.flags, Msg::Critical);
         QCOMPARE(box.title, Dialogs::programTitle());
         QVERIFY(progress.isEmpty());
     }
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(w->CopiarArquivo(env->file(source), to), qint64(0));
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, kFailed);
-        QCOMPARE(box.flags, 0);
+        QCOMPARE(box.flags, Msg::OKOnly);
         QCOMPARE(box.title, Dialogs::programTitle());
         QVERIFY(!QFile::exists(to));
         QCOMPARE(QDir(env->file("copias")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -30,10 +30,7 @@ class TstFrmLogin : public QObject
     template<class T>
     T *child(const char *name)
     {
-        T *w = login->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return controle<T>(login, name);
     }
     QLineEdit *password() { return child<QLineEdit>("txtPassword"); }
     void type(const QString &text)
@@ -132,7 +129,7 @@ private slots:
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, QString("Invalid Password, try again!"));
         QCOMPARE(box.title, QString("Login"));
-        QCOMPARE(box.flags, 0);
+        QCOMPARE(box.flags, Msg::OKOnly);
         QCOMPARE(password()->selectedText(), QString("segredo9"));
         QVERIFY(login && login->isVisible());
         QVERIFY(!Database::isOpen());
@@ -264,7 +261,7 @@ private slots:
         const auto box = env->dialogs.lastMessage();
         QVERIFY(box.text.startsWith("Houve um erro interno:\n\nNúmero do erro:3343\n"));
         QVERIFY(box.text.endsWith(" / Função Abre_Banco"));
-        QCOMPARE(box.flags, 48);
+        QCOMPARE(box.flags, Msg::Exclamation);
         QCOMPARE(env->endRequests, QList<int>({1}));
         QVERIFY(!splashShown());
         QVERIFY(!pathsShown());
@@ -336,7 +333,7 @@ private slots:
         const auto msgs = env->dialogs.messages();
         QCOMPARE(msgs.size(), 1);
         QCOMPARE(msgs[0].title, QString("Aviso"));
-        QCOMPARE(msgs[0].flags, 48);
+        QCOMPARE(msgs[0].flags, Msg::Exclamation);
         QVERIFY(msgs[0].text.startsWith("A senha foi aceita, mas não pôde ser protegida"));
         QVERIFY(msgs[0].text.contains(QDir::toNativeSeparators(PasswordFile::path())));
         QVERIFY(Database::isOpen());
@@ -355,7 +352,7 @@ private slots:
         QCOMPARE(msgs[0].text, QString("O banco de dados está em uso por outro computador. Tente novamente em "
                                        "instantes."));
         QCOMPARE(msgs[0].title, QString("Aviso"));
-        QCOMPARE(msgs[0].flags, 48);
+        QCOMPARE(msgs[0].flags, Msg::Exclamation);
         QVERIFY(!Database::isOpen());
         QVERIFY(!splashShown());
         QVERIFY(!pathsShown());
@@ -392,7 +389,7 @@ private slots:
         const auto msgs = env->dialogs.messages();
         QCOMPARE(msgs.size(), 1);
         QCOMPARE(msgs[0].title, QString("Aviso"));
-        QCOMPARE(msgs[0].flags, 48);
+        QCOMPARE(msgs[0].flags, Msg::Exclamation);
         QVERIFY(msgs[0].text.startsWith("O banco de dados " + QDir::toNativeSeparators(path) + " é somente leitura"));
         QVERIFY(msgs[0].text.endsWith("ele pode ser consultado, mas nada poderá ser gravado."));
         QVERIFY(Database::isOpen());

@@ -130,7 +130,7 @@ private slots:
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, QString("Senha não confere!!!"));
         QCOMPARE(box.title, QString("Aviso"));
-        QCOMPARE(box.flags, 16);
+        QCOMPARE(box.flags, Msg::Critical);
         QCOMPARE(slot(2), before);
         QVERIFY(w && w->isVisible());
         QCOMPARE(command1()->text(), QString("Aplicar"));

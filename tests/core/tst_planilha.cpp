@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(env->dialogs.messages().size(), 1);
         const auto box = env->dialogs.lastMessage();
         QVERIFY2(box.text.startsWith(message.arg(Modelo_Planilha())), qPrintable(box.text));
-        QCOMPARE(box.flags, 16);
+        QCOMPARE(box.flags, Msg::Critical);
         QCOMPARE(box.title, Dialogs::programTitle());
         QVERIFY(opened().isEmpty());
         QVERIFY(tempFiles().isEmpty());
@@ -476,7 +476,7 @@ private slots:
                      .arg(lines)
                      .arg(capacity)
                      .arg(capacity / 46));
-        QCOMPARE(env->dialogs.lastMessage().flags, 16);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QVERIFY(opened().isEmpty());
         QVERIFY(tempFiles().isEmpty());
     }
@@ -518,7 +518,7 @@ private slots:
         QVERIFY(!exporta(list.get(), planilha, a));
         QCOMPARE(env->dialogs.messages().size(), 1);
         QTEST(env->dialogs.lastMessage().text, "message");
-        QCOMPARE(env->dialogs.lastMessage().flags, 16);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QVERIFY(opened().isEmpty());
         QVERIFY(tempFiles().isEmpty());
     }
@@ -619,7 +619,7 @@ private slots:
         const QString file = QDir(ProgramFolder::file("Temp")).filePath(tempFiles().value(0));
         QVERIFY2(box.text.contains(file), qPrintable(box.text));
         QCOMPARE(box.title, QString("Aviso"));
-        QCOMPARE(box.flags, 48);
+        QCOMPARE(box.flags, Msg::Exclamation);
     }
 
     void firstStartLaysOutTheForm()

@@ -31,7 +31,7 @@ private slots:
         const auto m = env->dialogs.lastMessage();
         QCOMPARE(m.text, QStringLiteral("Houve um erro interno:\n\nNúmero do erro:13\nDescrição :Tipos incompatíveis\n"
                                         "Origem :Verbalia / Função Novo_item"));
-        QCOMPARE(m.flags, 48);
+        QCOMPARE(m.flags, Msg::Exclamation);
         QCOMPARE(m.title, Dialogs::programTitle());
         QCOMPARE(Err::number(), 0);
         QCOMPARE(Err::description(), QString());

@@ -181,10 +181,10 @@ private slots:
         const auto m = env->dialogs.messages();
         QCOMPARE(m.size(), 2);
         QCOMPARE(m[0].text, QStringLiteral("Confirma inclusão do novo registro?"));
-        QCOMPARE(m[0].flags, 36);
+        QCOMPARE(m[0].flags, Msg::YesNo | Msg::Question);
         QCOMPARE(m[0].title, QStringLiteral("Aviso"));
         QCOMPARE(m[1].text, QStringLiteral("Registro Salvo!"));
-        QCOMPARE(m[1].flags, 64);
+        QCOMPARE(m[1].flags, Msg::Information);
 
         ListView lista;
         reg.PreparaLista(&lista);
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(!reg.Grava(Gravacao::Altera));
         const auto m = env->dialogs.lastMessage();
         QVERIFY2(m.text.startsWith("Erro n°: 3021 Descrição: "), qPrintable(m.text));
-        QCOMPARE(m.flags, 16);
+        QCOMPARE(m.flags, Msg::Critical);
         QCOMPARE(m.title, Dialogs::programTitle());
         QCOMPARE(contagem(reg), antes);
     }
@@ -278,7 +278,7 @@ private slots:
         e.Nome = "Sem órgão";
         QVERIFY(!e.Save_executor(Gravacao::Inclui));
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: "));
-        QCOMPARE(env->dialogs.lastMessage().flags, 16);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Executor WHERE NOME = 'Sem órgão'").toInt(), 0);
     }
 
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(env->dialogs.shown[1].text, QStringLiteral("Se o registro não for excluido da listagem,\n"
                                                             "será porque tem algum outro cadastro\n"
                                                             "ligado a ele. Operação concluida !!!!!!"));
-        QCOMPARE(env->dialogs.shown[1].flags, 64);
+        QCOMPARE(env->dialogs.shown[1].flags, Msg::Information);
 
         // The same key again: nothing to delete, and the user is told so.
         env->dialogs.clear();
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().text,
                  QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.")
                      .arg(Fmt::zeros(chave, 4)));
-        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(contagem(reg), antes - 1);
     }
 
@@ -339,7 +339,7 @@ private slots:
                      && m.text.endsWith("O registro não pode ser excluído porque tem algum outro cadastro "
                                         "ligado a ele."),
                  qPrintable(m.text));
-        QCOMPARE(m.flags, 16);
+        QCOMPARE(m.flags, Msg::Critical);
         // The transaction was closed: a new one can begin.
         QVERIFY(Database::connection().transaction());
         Database::connection().rollback();

@@ -25,10 +25,7 @@ class TstFrmLei : public QObject
     template<class T = QWidget>
     T *c(const char *nome)
     {
-        T *x = w->findChild<T *>(nome);
-        if (!x)
-            qFatal("%s not found", nome);
-        return x;
+        return controle<T>(w, nome);
     }
     void clica(const char *nome) { QTest::mouseClick(c<QPushButton>(nome), Qt::LeftButton); }
     ListView *lista() { return c<ListView>("ListView1"); }
@@ -94,7 +91,7 @@ private slots:
         clica("Command1_1");
         w->findChild<QAction *>("mnuexcluir")->trigger();
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Informe um item !!!", "Informe um item !!!"}));
-        QCOMPARE(env->dialogs.lastMessage().flags, 16);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QCOMPARE(estado(), QStringLiteral("browsing"));
     }
 
@@ -148,7 +145,7 @@ private slots:
         c<QComboBox>("Combo4")->setEditText(prazo);
         clica("Command3");
         QCOMPARE(env->dialogs.messageTexts(), QStringList({aviso}));
-        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(w->focusWidget()->objectName(), foco);
         QCOMPARE(estado(), QStringLiteral("entering"));
         QCOMPARE(linhas(), antes);

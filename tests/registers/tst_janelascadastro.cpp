@@ -36,10 +36,7 @@ namespace {
 
 QWidget *ctl(QWidget *janela, const QString &nome)
 {
-    QWidget *w = janela->findChild<QWidget *>(nome);
-    if (!w)
-        qFatal("control %s not found in %s", qPrintable(nome), qPrintable(janela->objectName()));
-    return w;
+    return controle(janela, nome);
 }
 
 void clica(QWidget *janela, const QString &nome)
@@ -366,7 +363,7 @@ private slots:
         }
         const auto m = env->dialogs.lastMessage();
         QCOMPARE(m.text, j.avisoObrigatorio);
-        QCOMPARE(m.flags, 48);
+        QCOMPARE(m.flags, Msg::Exclamation);
         QCOMPARE(m.title, QStringLiteral("Aviso"));
         QCOMPARE(env->dialogs.messages().size(), 1);
         QCOMPARE(w->focusWidget()->objectName(), j.focoVazio);
@@ -385,7 +382,7 @@ private slots:
             clica(w, "Command1_3");
         for (const auto &m : env->dialogs.messages()) {
             QCOMPARE(m.text, QStringLiteral("Informe um item !!!"));
-            QCOMPARE(m.flags, 16);
+            QCOMPARE(m.flags, Msg::Critical);
             QCOMPARE(m.title, QStringLiteral("Aviso"));
         }
         QCOMPARE(env->dialogs.messages().size(), temClonar ? 3 : 2);
@@ -402,7 +399,7 @@ private slots:
         env->dialogs.answers << Msg::No;
         excluir(w);
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Confirma exclusão deste item? - 0900"));
-        QCOMPARE(env->dialogs.lastMessage().flags, 36);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Question);
         QCOMPARE(contagem(j), antes);
         QCOMPARE(w->chaveEscolhida(), std::optional<qint64>(900));
 
@@ -500,7 +497,7 @@ private slots:
         excluir(orgao);
         QCOMPARE(env->dialogs.messages().size(), 2);
         QVERIFY(env->dialogs.lastMessage().text.contains("tem algum outro cadastro ligado a ele"));
-        QCOMPARE(env->dialogs.lastMessage().flags, 16);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Orgao WHERE IDORGAO = 1").toInt(), 1);
         QVERIFY(orgao->lista()->findKey(1));
         delete orgao;
@@ -536,7 +533,7 @@ private slots:
         clica(orgao, "Command2");
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma inclusão do novo registro?", plain}));
         QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
-        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         // The record page stays with what was typed.
         QCOMPARE(abas(orgao)->currentIndex(), 1);
         QCOMPARE(texto(orgao, "txtsecretaria"), QString("Secretaria de Cultura"));
@@ -624,7 +621,7 @@ private slots:
         escreve(w, campo, digitado);
         clica(w, j.gravar);
         QCOMPARE(env->dialogs.messageTexts(), QStringList({aviso}));
-        QCOMPARE(env->dialogs.lastMessage().flags, 48);
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(w->focusWidget()->objectName(), campo);
         QCOMPARE(abas(w)->currentIndex(), 1);
         QCOMPARE(contagem(j), antes);

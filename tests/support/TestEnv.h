@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QWidget>
 
 #include <memory>
 
@@ -50,6 +51,19 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// The control of a window by its given name (objectName). A control that is
+// not there stops the test program with its name, so a renamed control is
+// told at once rather than as a crash.
+template<class T = QWidget>
+T *controle(const QObject *janela, const QString &nome)
+{
+    T *c = janela->findChild<T *>(nome);
+    if (!c)
+        qFatal("control %s (%s) not found in %s", qPrintable(nome), T::staticMetaObject.className(),
+               qPrintable(janela->objectName()));
+    return c;
+}
 
 // Fails the current test with the driver's message when a query did not run.
 #define SQL_VERIFY(query, sql) \
