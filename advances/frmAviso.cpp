@@ -5,7 +5,6 @@
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
-#include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QGroupBox>
@@ -23,7 +22,7 @@ frmAviso::frmAviso(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("A L E R T A"));
-    setFixedSize(Twips::toPixels(9000), Twips::toPixels(4800));
+    setFixedSizeTwips(this, 9000, 4800);
 
     auto *frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));

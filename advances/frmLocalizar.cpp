@@ -4,7 +4,6 @@
 #include "advances/cTodos.h"
 #include "core/AbreBD.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QComboBox>
@@ -22,7 +21,7 @@ frmLocalizar::frmLocalizar(QWidget *parent)
     setObjectName(QStringLiteral("frmLocalizar"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Localizar"));
-    setFixedSize(Twips::toPixels(5400), Twips::toPixels(2100));
+    setFixedSizeTwips(this, 5400, 2100);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Localizar"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));

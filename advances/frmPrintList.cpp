@@ -6,6 +6,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
+#include "core/platform/WindowPlacement.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -20,12 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Twips to pixels.
-int px(int twips)
-{
-    return twips / 15;
-}
 
 QLabel *rotulo(const QString &name, const QString &text, QWidget *parent, bool bold = false)
 {
@@ -87,7 +82,7 @@ frmPrintList::frmPrintList(QWidget *parent)
     setObjectName(QStringLiteral("frmPrintList"));
     setWindowTitle(QStringLiteral("Lista"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(px(5835), px(4290));
+    setFixedSizeTwips(this, 5835, 4290);
 
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));

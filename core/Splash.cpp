@@ -39,8 +39,8 @@ Splash::Splash(QWidget *parent)
     setObjectName(QStringLiteral("Splash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Verbalia"));
-    const QSize size(Twips::toPixels(Width), Twips::toPixels(Height));
-    setFixedSize(size);
+    setFixedSizeTwips(this, Width, Height);
+    const QSize size = this->size();
     centreOnScreen(this);
 
     m_background.load(QStringLiteral(":/pictures/splash-fundo.png"));

@@ -4,10 +4,12 @@
 #include "core/platform/Dialogs.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 Status::Status(QWidget *parent)
     : QDialog(parent)
@@ -19,28 +21,36 @@ Status::Status(QWidget *parent)
 
     m_animation = new QLabel(this);
     m_animation->setObjectName(QStringLiteral("Animation1"));
-    m_animation->setGeometry(10, 8, 320, 60);
     m_animation->setAlignment(Qt::AlignCenter);
+    m_animation->setFixedHeight(60);
 
     auto *label3 = new QLabel(QStringLiteral("Aguarde Processando..."), this);
     label3->setObjectName(QStringLiteral("Label3"));
-    label3->setGeometry(10, 72, 320, 18);
 
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("Bar1"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
-    m_bar->setGeometry(10, 96, 260, 20);
 
     m_value = new QLabel(this);
     m_value->setObjectName(QStringLiteral("Label1"));
-    m_value->setGeometry(276, 96, 30, 20);
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_value->setMinimumWidth(30);
 
     auto *label2 = new QLabel(QStringLiteral("%"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setGeometry(308, 96, 20, 20);
+
+    auto *barra = new QHBoxLayout;
+    barra->addWidget(m_bar, 1);
+    barra->addWidget(m_value);
+    barra->addWidget(label2);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(10, 8, 10, 10);
+    raiz->addWidget(m_animation);
+    raiz->addWidget(label3);
+    raiz->addLayout(barra);
+    raiz->addStretch(1);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

@@ -3,30 +3,29 @@
 #include "core/Avisos.h"
 #include "core/ConfigIni.h"
 #include "core/PasswordFile.h"
-#include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <optional>
 
 namespace {
 
-QLineEdit *field(QWidget *parent, const QString &name, const QString &caption, int y)
+// A text box on a row of `form`, after its caption (none: the whole row).
+QLineEdit *field(QFormLayout *form, const QString &name, const QString &caption)
 {
-    if (!caption.isEmpty()) {
-        auto *label = new QLabel(caption, parent);
-        label->setGeometry(14, y + 3, 70, 20);
-    }
-    auto *edit = new QLineEdit(parent);
+    auto *edit = new QLineEdit(form->parentWidget());
     edit->setObjectName(name);
-    const int x = caption.isEmpty() ? 14 : 86;
-    edit->setGeometry(x, y, 450 - x, 26);
+    if (caption.isEmpty())
+        form->addRow(edit);
+    else
+        form->addRow(caption, edit);
     return edit;
 }
 
@@ -40,49 +39,60 @@ frmConfigura::frmConfigura(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Configurações de Impressão"));
-    const QSize size(Twips::toPixels(7605), Twips::toPixels(6270));
-    setFixedSize(size);
+    setFixedSizeTwips(this, 7605, 6270);
     centreOnScreen(this);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(size.width() - 104, size.height() - 42, 92, 30);
+    ok->setMinimumWidth(92);
 
     m_tab = new QTabWidget(this);
     m_tab->setObjectName(QStringLiteral("SSTab"));
-    m_tab->setGeometry(10, 10, size.width() - 20, size.height() - 62);
 
     auto *impressao = new QWidget;
     impressao->setObjectName(QStringLiteral("tabImpressao"));
     auto *assinatura =
         new QGroupBox(QStringLiteral("Assinatura de Autorização de Abertura de Adiantamento"), impressao);
-    assinatura->setGeometry(8, 10, 468, 100);
-    m_financas = field(assinatura, QStringLiteral("txtFinancas"), QStringLiteral("Nome"), 28);
-    m_cargo = field(assinatura, QStringLiteral("txtCargo"), QStringLiteral("Cargo"), 62);
+    auto *formAssinatura = new QFormLayout(assinatura);
+    m_financas = field(formAssinatura, QStringLiteral("txtFinancas"), QStringLiteral("Nome"));
+    m_cargo = field(formAssinatura, QStringLiteral("txtCargo"), QStringLiteral("Cargo"));
 
     auto *secretaria = new QGroupBox(QStringLiteral("Secretária Responsável"), impressao);
-    secretaria->setGeometry(8, 120, 468, 64);
-    m_sec = field(secretaria, QStringLiteral("txtSec"), QString(), 26);
+    m_sec = field(new QFormLayout(secretaria), QStringLiteral("txtSec"), QString());
 
     auto *requisicao = new QGroupBox(QStringLiteral("Configurações válidas para Requisição"), impressao);
-    requisicao->setGeometry(8, 194, 468, 84);
     m_check1 = new QCheckBox(QStringLiteral("Exibe numero de protocolo e data?"), requisicao);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setGeometry(14, 26, 440, 22);
     m_check2 = new QCheckBox(QStringLiteral("Exibe relatório antes de imprimir"), requisicao);
     m_check2->setObjectName(QStringLiteral("Check2"));
-    m_check2->setGeometry(14, 52, 440, 22);
+    auto *opcoes = new QVBoxLayout(requisicao);
+    opcoes->addWidget(m_check1);
+    opcoes->addWidget(m_check2);
+
+    auto *paginaImpressao = new QVBoxLayout(impressao);
+    paginaImpressao->addWidget(assinatura);
+    paginaImpressao->addWidget(secretaria);
+    paginaImpressao->addWidget(requisicao);
+    paginaImpressao->addStretch(1);
     m_tab->addTab(impressao, QStringLiteral("Impressão"));
 
     auto *ftp = new QWidget;
     ftp->setObjectName(QStringLiteral("tabFTP"));
     auto *servidor = new QGroupBox(QStringLiteral("Servidor Remoto FTP"), ftp);
-    servidor->setGeometry(8, 10, 468, 134);
-    m_endereco = field(servidor, QStringLiteral("txtEndereco"), QStringLiteral("Endereço"), 28);
-    m_user = field(servidor, QStringLiteral("txtUser"), QStringLiteral("Usuário"), 62);
-    m_senha = field(servidor, QStringLiteral("txtSenha"), QStringLiteral("Senha"), 96);
+    auto *formServidor = new QFormLayout(servidor);
+    m_endereco = field(formServidor, QStringLiteral("txtEndereco"), QStringLiteral("Endereço"));
+    m_user = field(formServidor, QStringLiteral("txtUser"), QStringLiteral("Usuário"));
+    m_senha = field(formServidor, QStringLiteral("txtSenha"), QStringLiteral("Senha"));
     m_senha->setEchoMode(QLineEdit::Password);
+    auto *paginaFtp = new QVBoxLayout(ftp);
+    paginaFtp->addWidget(servidor);
+    paginaFtp->addStretch(1);
     m_tab->addTab(ftp, QStringLiteral("FTP"));
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(10, 10, 10, 10);
+    raiz->addWidget(m_tab, 1);
+    raiz->addWidget(ok, 0, Qt::AlignRight);
 
     setTabOrder(ok, m_tab);
     connect(ok, &QPushButton::clicked, this, &frmConfigura::Command1_click);

@@ -5,18 +5,20 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/DatabaseCopy.h"
 #include "core/platform/Err.h"
-#include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -38,11 +40,10 @@ bool sameFile(const QString &a, const QString &b)
     return ca == cb;
 }
 
-QLabel *caption(QWidget *parent, const QString &name, const QString &text, int y)
+QLabel *caption(QWidget *parent, const QString &name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setGeometry(12, y, 260, 18);
     return l;
 }
 
@@ -56,48 +57,60 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Copiando arquivos"));
-    const QSize size(Twips::toPixels(4830), Twips::toPixels(3135));
-    setFixedSize(size);
+    setFixedSizeTwips(this, 4830, 3135);
     centreOnScreen(this);
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame"));
-    frame->setGeometry(6, 2, size.width() - 12, size.height() - 8);
-    const int inner = frame->width() - 24;
 
-    QLabel *origemLabel = caption(frame, QStringLiteral("Filelabel"), QStringLiteral("&Origem:"), 10);
+    QLabel *origemLabel = caption(frame, QStringLiteral("Filelabel"), QStringLiteral("&Origem:"));
     m_origem = new QLineEdit(frame);
     m_origem->setObjectName(QStringLiteral("caminhoOrigem"));
     m_origem->setEnabled(false);
-    m_origem->setGeometry(12, 28, inner, 24);
     origemLabel->setBuddy(m_origem);
 
-    QLabel *destinoLabel = caption(frame, QStringLiteral("Destinationlabel"), QStringLiteral("&Destino:"), 58);
+    QLabel *destinoLabel = caption(frame, QStringLiteral("Destinationlabel"), QStringLiteral("&Destino:"));
     m_destino = new QLineEdit(frame);
     m_destino->setObjectName(QStringLiteral("caminhoDestino"));
     m_destino->setEnabled(false);
-    m_destino->setGeometry(12, 76, inner - 36, 24);
     auto *procura = new QPushButton(frame);
     procura->setObjectName(QStringLiteral("procuraDestino"));
     procura->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    procura->setGeometry(12 + inner - 32, 75, 32, 26);
     procura->setAutoDefault(false);
     destinoLabel->setBuddy(procura);
 
-    caption(frame, QStringLiteral("Percentlabel"), QStringLiteral("Percentual completado :"), 106);
+    QLabel *percentLabel = caption(frame, QStringLiteral("Percentlabel"), QStringLiteral("Percentual completado :"));
     m_bar = new QProgressBar(frame);
     m_bar->setObjectName(QStringLiteral("pbCopiaArquivos"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
-    m_bar->setGeometry(12, 124, inner, 20);
 
     auto *copiar = new QPushButton(QStringLiteral("Copiar Arquivo"), frame);
     copiar->setObjectName(QStringLiteral("Copiar"));
-    copiar->setGeometry(12 + inner - 212, 156, 120, 30);
+    copiar->setMinimumSize(120, 30);
     auto *encerra = new QPushButton(QStringLiteral("Sair"), frame);
     encerra->setObjectName(QStringLiteral("Encerra"));
-    encerra->setGeometry(12 + inner - 86, 156, 86, 30);
+    encerra->setMinimumSize(86, 30);
     encerra->setAutoDefault(false);
+
+    auto *grade = new QGridLayout(frame);
+    grade->setVerticalSpacing(4);
+    grade->addWidget(origemLabel, 0, 0, 1, 2);
+    grade->addWidget(m_origem, 1, 0, 1, 2);
+    grade->addWidget(destinoLabel, 2, 0, 1, 2);
+    grade->addWidget(m_destino, 3, 0);
+    grade->addWidget(procura, 3, 1);
+    grade->addWidget(percentLabel, 4, 0, 1, 2);
+    grade->addWidget(m_bar, 5, 0, 1, 2);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(copiar);
+    botoes->addWidget(encerra);
+    grade->setRowStretch(6, 1);
+    grade->addLayout(botoes, 7, 0, 1, 2);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(6, 2, 6, 6);
+    raiz->addWidget(frame);
 
     connect(procura, &QPushButton::clicked, this, &frmCopiaArquivo::procuraDestino_click);
     connect(copiar, &QPushButton::clicked, this, &frmCopiaArquivo::Copiar_click);

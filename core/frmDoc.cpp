@@ -3,12 +3,13 @@
 #include "core/AbreBD.h"
 #include "core/ProgramFolder.h"
 #include "core/frmPDF.h"
-#include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 frmDoc::frmDoc(QWidget *parent)
     : QDialog(parent)
@@ -18,21 +19,26 @@ frmDoc::frmDoc(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Exibir Documento"));
-    const QSize size(Twips::toPixels(4680), Twips::toPixels(1230));
-    setFixedSize(size);
+    setFixedSizeTwips(this, 4680, 1230);
     centreOnScreen(this);
 
     auto *frame = new QGroupBox(QStringLiteral("Selecione um item"), this);
     frame->setObjectName(QStringLiteral("Frame"));
-    frame->setGeometry(8, 4, size.width() - 16, size.height() - 12);
     m_combo = new QComboBox(frame);
     m_combo->setObjectName(QStringLiteral("Combo"));
     m_combo->addItems({QStringLiteral("ESTOQUE"), QStringLiteral("SERVIÇOS"), QStringLiteral("TRANSPORTE")});
     m_combo->setCurrentIndex(-1);
-    m_combo->setGeometry(12, 28, frame->width() - 124, 28);
     auto *exibir = new QPushButton(QStringLiteral("Exibir"), frame);
     exibir->setObjectName(QStringLiteral("Command"));
-    exibir->setGeometry(frame->width() - 102, 27, 90, 30);
+    exibir->setMinimumWidth(90);
+
+    auto *linha = new QHBoxLayout(frame);
+    linha->addWidget(m_combo, 1);
+    linha->addWidget(exibir);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 4, 8, 8);
+    raiz->addWidget(frame);
+
     connect(exibir, &QPushButton::clicked, this, &frmDoc::Command_click);
 }
 

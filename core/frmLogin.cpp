@@ -12,7 +12,6 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/IniFile.h"
-#include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QApplication>
@@ -20,19 +19,21 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 const QColor kFundo(0x80, 0x80, 0x80);
 const QColor kFoco(0xFF, 0xFF, 0x00);
 
-QLabel *label(QWidget *parent, const QString &text, int x, int y, int w, int h)
+QLabel *label(QWidget *parent, const QString &text)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("Label"));
-    l->setGeometry(x, y, w, h);
     return l;
 }
 
@@ -56,9 +57,7 @@ frmLogin::frmLogin(QWidget *parent)
     pal.setColor(QPalette::Window, kFundo);
     setPalette(pal);
 
-    const int w = Twips::toPixels(Width);
-
-    // The two rectangles that outline the window.
+    // The two rectangles that outline the window (placed in resizeEvent).
     for (int i = 0; i < 2; ++i) {
         auto *shape = new QFrame(this);
         shape->setObjectName(QStringLiteral("Shape"));
@@ -68,64 +67,89 @@ frmLogin::frmLogin(QWidget *parent)
         m_shapes << shape;
     }
 
-    QLabel *title = label(this, QStringLiteral("Verbalia 2014"), 18, 12, 200, 20);
+    QLabel *title = label(this, QStringLiteral("Verbalia 2014"));
     QFont tf = title->font();
     tf.setBold(true);
     title->setFont(tf);
     setTextColor(title, QColor(0x00, 0x22, 0xCC));
 
-    QLabel *login = label(this, QStringLiteral("Login"), 18, 34, 200, 40);
+    QLabel *login = label(this, QStringLiteral("Login"));
     QFont lf = login->font();
     lf.setPointSize(22);
     login->setFont(lf);
     setTextColor(login, Qt::white);
 
-    label(this, QStringLiteral("Usuário:"), 60, 92, 80, 24);
+    QLabel *usuario = label(this, QStringLiteral("Usuário:"));
     auto *text1 = new QLineEdit(QStringLiteral("LBT"), this);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setMaxLength(15);
     text1->setEnabled(false);
-    text1->setGeometry(140, 92, 160, 24);
 
-    label(this, QStringLiteral("Senha:"), 60, 124, 80, 24);
+    QLabel *senha = label(this, QStringLiteral("Senha:"));
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("txtPassword"));
     m_password->setEchoMode(QLineEdit::Password);
     m_password->setMaxLength(PasswordFile::MaxLength);
-    m_password->setGeometry(140, 124, 160, 24);
     m_password->installEventFilter(this);
 
     m_up = new QPushButton(QStringLiteral(">>"), this);
     m_up->setObjectName(QStringLiteral("cmdUp"));
-    m_up->setGeometry(18, 172, 44, 28);
+    m_up->setFixedWidth(44);
     m_up->setAutoDefault(false);
 
     auto *ok = new QPushButton(QStringLiteral("Entrar"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setGeometry(w - 200, 172, 88, 28);
+    ok->setMinimumWidth(88);
     ok->setDefault(true);
 
     auto *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(w - 106, 172, 88, 28);
+    cancel->setMinimumWidth(88);
     cancel->setAutoDefault(false);
 
     // The expandable panel below the buttons.
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("Painel"));
-    const int collapsed = Twips::toPixels(CollapsedHeight);
-    m_panel->setGeometry(0, collapsed, w, Twips::toPixels(ExpandedHeight) - collapsed);
-    QLabel *banco = label(m_panel, QStringLiteral("Banco de Dados"), 18, 4, 200, 20);
+    QLabel *banco = label(m_panel, QStringLiteral("Banco de Dados"));
     setTextColor(banco, Qt::white);
     m_combo = new QComboBox(m_panel);
     m_combo->setObjectName(QStringLiteral("Combo"));
     m_combo->addItems({QStringLiteral("DESKTOP LOCAL"), QStringLiteral("DISPOSITIVO MÓVEL")});
     m_combo->setEditable(false);
-    m_combo->setGeometry(18, 28, 230, 28);
+    m_combo->setMinimumWidth(230);
     auto *param = new QPushButton(QStringLiteral("Parâmetros"), m_panel);
     param->setObjectName(QStringLiteral("cmdParam"));
-    param->setGeometry(w - 106, 28, 88, 28);
+    param->setMinimumWidth(88);
     param->setAutoDefault(false);
+    auto *painel = new QGridLayout(m_panel);
+    painel->setContentsMargins(0, 0, 0, 0);
+    painel->addWidget(banco, 0, 0);
+    painel->addWidget(m_combo, 1, 0);
+    painel->setColumnStretch(1, 1);
+    painel->addWidget(param, 1, 2);
+
+    auto *campos = new QGridLayout;
+    campos->setContentsMargins(42, 0, 80, 0);
+    campos->addWidget(usuario, 0, 0);
+    campos->addWidget(text1, 0, 1);
+    campos->addWidget(senha, 1, 0);
+    campos->addWidget(m_password, 1, 1);
+    campos->setColumnStretch(1, 1);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(m_up);
+    botoes->addStretch(1);
+    botoes->addWidget(ok);
+    botoes->addWidget(cancel);
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(18, 10, 18, 14);
+    raiz->setSpacing(6);
+    raiz->addWidget(title);
+    raiz->addWidget(login);
+    raiz->addLayout(campos);
+    raiz->addStretch(1);
+    raiz->addLayout(botoes);
+    raiz->addSpacing(14);
+    raiz->addWidget(m_panel);
 
     setTabOrder(m_password, ok);
     setTabOrder(ok, cancel);
@@ -149,8 +173,8 @@ frmLogin::~frmLogin() = default;
 
 void frmLogin::setHeightTwips(int twips)
 {
-    setFixedSize(Twips::toPixels(Width), Twips::toPixels(twips));
     m_panel->setVisible(twips == ExpandedHeight);
+    setFixedSizeTwips(this, Width, twips);
 }
 
 void frmLogin::resizeEvent(QResizeEvent *event)
@@ -177,7 +201,7 @@ bool frmLogin::eventFilter(QObject *watched, QEvent *event)
 
 void frmLogin::cmdUp_click()
 {
-    if (height() != Twips::toPixels(ExpandedHeight)) {
+    if (m_panel->isHidden()) {
         setHeightTwips(ExpandedHeight);
         m_up->setText(QStringLiteral("<<"));
     } else {

@@ -1,6 +1,5 @@
 #include "core/frmPDF.h"
 
-#include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 
@@ -11,8 +10,7 @@ frmPDF::frmPDF(QWidget *parent)
     setObjectName(QStringLiteral("frmPDF"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Documentos"));
-    const QSize size(Twips::toPixels(9870), Twips::toPixels(6795));
-    setFixedSize(size);
+    setFixedSizeTwips(this, 9870, 6795);
     centreOnScreen(this);
 }
 

@@ -4,37 +4,44 @@
 #include "core/ConfigIni.h"
 #include "core/Programa.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Twips.h"
+#include "core/platform/WindowPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 QPointer<frmParametros> g_current;
 
+// The line of a database that was not found, above the paths (pixels).
+constexpr int AlturaNaoEncontrado = 40;
+
 const QString kFiltroBanco = QStringLiteral("Banco de dados (*.db *.sqlite)");
 const QString kFiltroContador = QStringLiteral("Arquivo do contador (*.ini)");
 
-QGroupBox *pathFrame(QWidget *parent, const QString &name, const QString &caption, int y, const QString &textName,
-                     QLineEdit **text, const QString &buttonName, QPushButton **button)
+// A frame with a path box and its browse button, added to `layout`.
+QGroupBox *pathFrame(QWidget *parent, QVBoxLayout *layout, const QString &name, const QString &caption,
+                     const QString &textName, QLineEdit **text, const QString &buttonName, QPushButton **button)
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    frame->setGeometry(8, y, 405, 54);
     *text = new QLineEdit(frame);
     (*text)->setObjectName(textName);
-    (*text)->setGeometry(10, 22, 347, 24);
     *button = new QPushButton(frame);
     (*button)->setObjectName(buttonName);
     (*button)->setIcon(frame->style()->standardIcon(QStyle::SP_DirOpenIcon));
-    (*button)->setGeometry(363, 21, 32, 26);
     (*button)->setAutoDefault(false);
+    auto *row = new QHBoxLayout(frame);
+    row->addWidget(*text, 1);
+    row->addWidget(*button);
+    layout->addWidget(frame);
     return frame;
 }
 } // namespace
@@ -47,37 +54,42 @@ frmParametros::frmParametros(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("Configurações"));
-    setFixedSize(Twips::toPixels(6315), Twips::toPixels(3600));
+    setFixedSizeTwips(this, 6315, 3600);
 
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 4, 8, 8);
     QPushButton *cmdCaminho = nullptr;
     QPushButton *command1 = nullptr;
     QPushButton *command2 = nullptr;
-    pathFrame(this, QStringLiteral("Frame1"), QStringLiteral("Caminho para o Banco de Dados"), 4,
+    pathFrame(this, raiz, QStringLiteral("Frame1"), QStringLiteral("Caminho para o Banco de Dados"),
               QStringLiteral("Text1"), &m_text1, QStringLiteral("cmdCaminho"), &cmdCaminho);
-    pathFrame(this, QStringLiteral("Frame3"), QStringLiteral("Caminho para o Banco de Dados (Backup)"), 60,
+    pathFrame(this, raiz, QStringLiteral("Frame3"), QStringLiteral("Caminho para o Banco de Dados (Backup)"),
               QStringLiteral("Text2"), &m_text2, QStringLiteral("Command1"), &command1);
-    pathFrame(this, QStringLiteral("Frame4"), QStringLiteral("Caminho para o Arquivo Number.Ini"), 116,
+    pathFrame(this, raiz, QStringLiteral("Frame4"), QStringLiteral("Caminho para o Arquivo Number.Ini"),
               QStringLiteral("Text3"), &m_text3, QStringLiteral("Command2"), &command2);
 
     // Shown only when the login did not find the database.
     m_naoEncontrado = new QLabel(this);
     m_naoEncontrado->setObjectName(QStringLiteral("lblNaoEncontrado"));
     m_naoEncontrado->setWordWrap(true);
-    m_naoEncontrado->setGeometry(12, 4, 397, 40);
+    m_naoEncontrado->setFixedHeight(AlturaNaoEncontrado);
     QPalette vermelho = m_naoEncontrado->palette();
     vermelho.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
     m_naoEncontrado->setPalette(vermelho);
     m_naoEncontrado->hide();
+    raiz->insertWidget(0, m_naoEncontrado);
 
     auto *frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(8, 174, 405, 58);
     m_gravar = new QPushButton(QStringLiteral("Gravar"), frame2);
     m_gravar->setObjectName(QStringLiteral("cmdGravar"));
-    m_gravar->setGeometry(213, 16, 88, 30);
     auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), frame2);
     cancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cancelar->setGeometry(307, 16, 88, 30);
+    auto *botoes = new QHBoxLayout(frame2);
+    botoes->addStretch(1);
+    botoes->addWidget(m_gravar);
+    botoes->addWidget(cancelar);
+    raiz->addWidget(frame2);
 
     setTabOrder(m_gravar, cancelar);
     setTabOrder(cancelar, m_text1);
@@ -129,13 +141,9 @@ frmParametros *frmParametros::mostraSozinha(const QString &naoEncontrado)
     w->m_naoEncontrado->setText(
         QStringLiteral("Banco de dados não encontrado: %1. Informe o caminho correto.").arg(caminho));
     if (w->m_naoEncontrado->isHidden()) {
-        // A line above the paths: everything moves down by its height.
-        const int altura = w->m_naoEncontrado->height() + 4;
-        for (QWidget *filho : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (filho != w->m_naoEncontrado)
-                filho->move(filho->x(), filho->y() + altura);
-        w->setFixedSize(w->width(), w->height() + altura);
+        // A line above the paths: the window grows by its height.
         w->m_naoEncontrado->show();
+        w->setFixedSize(w->width(), w->height() + AlturaNaoEncontrado + w->layout()->spacing());
     }
     return w;
 }

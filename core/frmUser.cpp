@@ -4,17 +4,19 @@
 #include "core/PasswordFile.h"
 #include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 const QString kAplicar = QStringLiteral("Aplicar");
@@ -29,19 +31,16 @@ frmUser::frmUser(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Usuários"));
-    const QSize size(Twips::toPixels(4290), Twips::toPixels(3300));
-    setFixedSize(size);
+    setFixedSizeTwips(this, 4290, 3300);
     centreOnScreen(this);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Usuários do Sistema"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(8, 6, size.width() - 16, 146);
+    auto *senhas = new QGridLayout(frame1);
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        const int y = 28 + i * 38;
         m_option[i] = new QRadioButton(QStringLiteral("Usuário %1").arg(i + 1), frame1);
         m_option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        m_option[i]->setGeometry(12, y, 100, 24);
         group->addButton(m_option[i], i + 1);
         m_text[i] = new QLineEdit(frame1);
         m_text[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
@@ -49,8 +48,9 @@ frmUser::frmUser(QWidget *parent)
         // No longer than the confirmation box takes, or it could never be confirmed.
         m_text[i]->setMaxLength(PasswordFile::MaxLength);
         m_text[i]->setEnabled(false);
-        m_text[i]->setGeometry(116, y, frame1->width() - 128, 24);
         m_text[i]->installEventFilter(this);
+        senhas->addWidget(m_option[i], i, 0);
+        senhas->addWidget(m_text[i], i, 1);
         connect(m_option[i], &QRadioButton::clicked, this, [this, i] { Option_click(i + 1); });
     }
 
@@ -59,29 +59,39 @@ frmUser::frmUser(QWidget *parent)
     m_frame3->setObjectName(QStringLiteral("Frame3"));
     m_frame3->setFrameShape(QFrame::NoFrame);
     m_frame3->setAutoFillBackground(true);
-    m_frame3->setGeometry(frame1->geometry());
     auto *label1 = new QLabel(QStringLiteral("Confirmar Senha"), m_frame3);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(12, 44, 200, 20);
     m_text4 = new QLineEdit(m_frame3);
     m_text4->setObjectName(QStringLiteral("Text4"));
     m_text4->setEchoMode(QLineEdit::Password);
     m_text4->setMaxLength(PasswordFile::MaxLength);
-    m_text4->setGeometry(12, 68, m_frame3->width() - 24, 24);
+    auto *confirma = new QVBoxLayout(m_frame3);
+    confirma->addStretch(1);
+    confirma->addWidget(label1);
+    confirma->addWidget(m_text4);
+    confirma->addStretch(1);
     m_frame3->hide();
 
     auto *frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(8, 156, size.width() - 16, size.height() - 164);
     m_command1 = new QPushButton(kAplicar, frame2);
     m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(frame2->width() - 192, 14, 88, 30);
     m_command1->setEnabled(false);
     m_command1->setDefault(true);
     auto *command2 = new QPushButton(QStringLiteral("Cancelar"), frame2);
     command2->setObjectName(QStringLiteral("Command2"));
-    command2->setGeometry(frame2->width() - 98, 14, 88, 30);
     command2->setAutoDefault(false);
+    auto *botoes = new QHBoxLayout(frame2);
+    botoes->addStretch(1);
+    botoes->addWidget(m_command1);
+    botoes->addWidget(command2);
+
+    auto *raiz = new QGridLayout(this);
+    raiz->setContentsMargins(8, 6, 8, 8);
+    raiz->addWidget(frame1, 0, 0);
+    raiz->addWidget(m_frame3, 0, 0);  // in the same place, above the slots
+    raiz->addWidget(frame2, 1, 0);
+    raiz->setRowStretch(0, 1);
 
     connect(m_command1, &QPushButton::clicked, this, &frmUser::Command1_click);
     connect(command2, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,7 @@
 #include "core/platform/WindowPlacement.h"
 
+#include "core/platform/Twips.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -11,4 +13,9 @@ void centreOnScreen(QWidget *window)
         return;
     const QRect area = screen->availableGeometry();
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+void setFixedSizeTwips(QWidget *window, int widthTwips, int heightTwips)
+{
+    window->setFixedSize(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
 }
