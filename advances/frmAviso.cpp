@@ -2,10 +2,10 @@
 
 #include "advances/Imagens.h"
 #include "advances/cTodos.h"
+#include "core/Janelas.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
-#include "core/platform/WindowPlacement.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,12 +17,7 @@
 frmAviso::frmAviso(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmAviso"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("A L E R T A"));
-    setFixedSizeTwips(this, 9000, 4800);
+    Prepara_Janela(this, QStringLiteral("frmAviso"), QStringLiteral("A L E R T A"), 9000, 4800);
 
     auto *frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -70,7 +65,6 @@ frmAviso::frmAviso(QWidget *parent)
     m_timer1->setInterval(10);
     connect(m_timer1, &QTimer::timeout, this, &frmAviso::Timer1_Timer);
 
-    centreOnScreen(this);
     Form_Load();
 }
 

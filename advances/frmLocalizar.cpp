@@ -1,10 +1,10 @@
 #include "advances/frmLocalizar.h"
 
+#include "core/Janelas.h"
 #include "core/Numeros.h"
 #include "advances/cTodos.h"
 #include "core/AbreBD.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,13 +15,10 @@
 #include <QVBoxLayout>
 
 frmLocalizar::frmLocalizar(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("frmLocalizar"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Localizar"));
-    setFixedSizeTwips(this, 5400, 2100);
+    Prepara_Janela(this, QStringLiteral("frmLocalizar"), QStringLiteral("Localizar"), 5400, 2100,
+                   Qt::WindowStaysOnTopHint);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Localizar"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -50,7 +47,6 @@ frmLocalizar::frmLocalizar(QWidget *parent)
     connect(command1, &QPushButton::clicked, this, &frmLocalizar::Command1_Click);
     connect(m_text1, &QLineEdit::returnPressed, this, &frmLocalizar::Command1_Click);
 
-    centreOnScreen(this);
     Form_Load();
 }
 

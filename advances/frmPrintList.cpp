@@ -1,12 +1,12 @@
 #include "advances/frmPrintList.h"
 
 #include "advances/arListagem.h"
+#include "core/Janelas.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
-#include "core/platform/WindowPlacement.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -79,10 +79,7 @@ QPixmap figuraConcluido()
 frmPrintList::frmPrintList(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmPrintList"));
-    setWindowTitle(QStringLiteral("Lista"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSizeTwips(this, 5835, 4290);
+    Prepara_Janela(this, QStringLiteral("frmPrintList"), QStringLiteral("Lista"), 5835, 4290);
 
     TabStrip1 = new QTabWidget(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));

@@ -41,13 +41,15 @@ bool takeLock(QLockFile &lock, const QString &arquivo)
     if (lock.tryLock(Contador::LockTimeoutMs))
         return true;
     if (lock.error() == QLockFile::LockFailedError) {
-        Err::raise(ErrorNumber::PermissionDenied, QStringLiteral("O arquivo do contador %1 está em uso por outra janela ou outro "
-                                      "computador. Tente novamente em alguns instantes.")
-                           .arg(QDir::toNativeSeparators(arquivo)));
+        Err::raise(ErrorNumber::PermissionDenied,
+                   QStringLiteral("O arquivo do contador %1 está em uso por outra janela ou outro "
+                                  "computador. Tente novamente em alguns instantes.")
+                       .arg(QDir::toNativeSeparators(arquivo)));
     } else {
-        Err::raise(ErrorNumber::PathFileAccess, QStringLiteral("Não foi possível bloquear o arquivo do contador %1: verifique se a "
-                                      "pasta dele existe e pode ser gravada.")
-                           .arg(QDir::toNativeSeparators(arquivo)));
+        Err::raise(ErrorNumber::PathFileAccess,
+                   QStringLiteral("Não foi possível bloquear o arquivo do contador %1: verifique se a "
+                                  "pasta dele existe e pode ser gravada.")
+                       .arg(QDir::toNativeSeparators(arquivo)));
     }
     return false;
 }
@@ -57,7 +59,7 @@ bool writeKey(const QString &chave, const QString &valor, const QString &arquivo
     if (Grava_INI(kSecao, chave, valor, arquivo))
         return true;
     Err::raise(ErrorNumber::PathFileAccess, QStringLiteral("Não foi possível gravar o arquivo do contador %1.")
-                       .arg(QDir::toNativeSeparators(arquivo)));
+                                                .arg(QDir::toNativeSeparators(arquivo)));
     return false;
 }
 

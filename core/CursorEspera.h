@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The hourglass while the program reads or writes: shown while an object of
 // this class lives. Guards nest.
 //
@@ -7,9 +9,9 @@
 //     ... read the rows ...
 class CursorEspera
 {
+    Q_DISABLE_COPY(CursorEspera)
+
 public:
     CursorEspera();
     ~CursorEspera();
-    CursorEspera(const CursorEspera &) = delete;
-    CursorEspera &operator=(const CursorEspera &) = delete;
 };

@@ -49,7 +49,8 @@ QString Monta_barras(const QString &banco, const QString &moeda, qint64 valor, c
                                QStringLiteral("Data de vencimento anterior a 03/07/2000: %1")
                                    .arg(Fmt::date(vencimento)));
     if (valor < 0 || valor > Q_INT64_C(9999999999))
-        return montaBarrasErro(ErrorNumber::Overflow, QStringLiteral("Valor fora da faixa do código de barras: %1").arg(valor));
+        return montaBarrasErro(ErrorNumber::Overflow,
+                               QStringLiteral("Valor fora da faixa do código de barras: %1").arg(valor));
     if (!soDigitos(parte1) || !soDigitos(parte2) || parte1.size() > 8 || parte2.size() > 17)
         return montaBarrasErro(ErrorNumber::InvalidCall,
                                QStringLiteral("Campo livre inválido: \"%1\" e \"%2\"").arg(parte1, parte2));

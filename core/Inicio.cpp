@@ -87,7 +87,8 @@ bool preparaPasta(QString *erro)
     const QString pasta = ProgramFolder::path();
     if (!QFileInfo(pasta).isDir() || !QFileInfo(pasta).isWritable()) {
         if (erro)
-            *erro = QStringLiteral("A pasta do programa %1 não pode ser gravada.").arg(QDir::toNativeSeparators(pasta));
+            *erro = QStringLiteral("A pasta do programa %1 não pode ser gravada.")
+                        .arg(QDir::toNativeSeparators(pasta));
         return false;
     }
     QDir(pasta).mkpath(QStringLiteral("Temp"));

@@ -1,6 +1,7 @@
 #include "core/Janelas.h"
 
 #include "core/platform/Clock.h"
+#include "core/platform/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -53,6 +54,19 @@ QList<QWidget *> emOrdemDeTab(QWidget *janela)
 }
 
 } // namespace
+
+void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo, int larguraTwips,
+                    int alturaTwips, Qt::WindowFlags extras)
+{
+    janela->setObjectName(nome);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setWindowFlags((janela->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
+                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint
+                           | extras);
+    janela->setWindowTitle(titulo);
+    setFixedSizeTwips(janela, larguraTwips, alturaTwips);
+    centreOnScreen(janela);
+}
 
 void Marca_Obrigatorio(QWidget *controle, bool obrigatorio)
 {

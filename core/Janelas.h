@@ -1,11 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QTabWidget;
 class QWidget;
 
 // Window utilities shared by the entry windows.
+
+// The start of the constructor of every window of a fixed size: its given
+// name and caption, deleted when closed, a frame with the caption and the
+// close box only (plus `extras`, such as Qt::WindowStaysOnTopHint), the size
+// its form gives in twips, centred on the screen. The window type the
+// constructor gave (a dialog, a window) stays.
+void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo, int larguraTwips,
+                    int alturaTwips, Qt::WindowFlags extras = {});
 
 // The property that marks a required field: a text box (QLineEdit,
 // QPlainTextEdit, QTextEdit), a combo box or a masked box (QLineEdit with an

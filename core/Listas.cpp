@@ -23,7 +23,8 @@ bool confereNomes(const QStringList &nomes)
 {
     for (const QString &n : nomes) {
         if (!nomeValido(n)) {
-            Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("O nome '%1' não é um nome de tabela ou campo válido.").arg(n));
+            Err::raise(ErrorNumber::ItemNotFound,
+                       QStringLiteral("O nome '%1' não é um nome de tabela ou campo válido.").arg(n));
             return false;
         }
     }
@@ -108,7 +109,7 @@ void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &c
     const int iChave = rec.indexOf(colunaChave);
     if (iTexto < 0 || iChave < 0) {
         Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.")
-                             .arg(iTexto < 0 ? colunaTexto : colunaChave));
+                                                  .arg(iTexto < 0 ? colunaTexto : colunaChave));
         Mostra_Erro(QStringLiteral("Carrega_Controles"));
         return;
     }

@@ -300,7 +300,8 @@ bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *b
         return falha(barra, QStringLiteral("A data da retirada \"%1\" não é uma data válida.").arg(retirada));
     const auto dEncerramento = leData(encerramento);
     if (!dEncerramento)
-        return falha(barra, QStringLiteral("A data de encerramento \"%1\" não é uma data válida.").arg(encerramento));
+        return falha(barra,
+                     QStringLiteral("A data de encerramento \"%1\" não é uma data válida.").arg(encerramento));
     const auto vAdiantamento = Money::parse(valor);
     if (!vAdiantamento)
         return falha(barra, QStringLiteral("O valor do adiantamento \"%1\" não é um valor válido.").arg(valor));

@@ -21,12 +21,7 @@ const Qt::Alignment Esquerda = Qt::AlignLeft | Qt::AlignVCenter;
 
 ColunaLista coluna(const QString &titulo, int largura, ColunaLista::Tipo tipo, const QString &campo)
 {
-    ColunaLista c;
-    c.titulo = titulo;
-    c.largura = largura;
-    c.tipo = tipo;
-    c.campo = campo;
-    return c;
+    return {.titulo = titulo, .largura = largura, .tipo = tipo, .campo = campo};
 }
 
 // Where a column's values stand in the statement's rows.

@@ -32,11 +32,11 @@ struct ColunaLista
         Data,        // an ISO date shown "dd/MM/yyyy", sorted by date (NULL shows empty)
         Dinheiro,    // money units shown "#,##0.00", sorted by amount, right-aligned
     };
-    QString titulo;
+    QString titulo{};
     int largura = 100;  // pixels
     Tipo tipo = Tipo::Texto;
-    QString campo;
-    QString campoNome;  // Referencia: the column with the referenced name
+    QString campo{};
+    QString campoNome{};  // Referencia: the column with the referenced name
     int digitos = 0;    // Chave and Referencia: the least number of digits
     QString (*formato)(qint64) = nullptr;  // Chave: the text of the key, in place of the digits
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;  // the header's and the cells'

@@ -28,11 +28,11 @@ public:
 
     class Lote
     {
+        Q_DISABLE_COPY(Lote)
+
     public:
         Lote();
         ~Lote();
-        Lote(const Lote &) = delete;
-        Lote &operator=(const Lote &) = delete;
     };
 
 signals:

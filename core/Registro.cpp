@@ -45,36 +45,6 @@ Registro::Registro(QString tabela, QString colunaChave, Numeracao numeracao)
 
 Registro::~Registro() = default;
 
-void Registro::Liga(const QString &coluna, qint64 *membro)
-{
-    m_ligacoes.append({coluna, membro});
-}
-
-void Registro::Liga(const QString &coluna, QString *membro)
-{
-    m_ligacoes.append({coluna, membro});
-}
-
-void Registro::Liga(const QString &coluna, bool *membro)
-{
-    m_ligacoes.append({coluna, membro});
-}
-
-void Registro::Liga(const QString &coluna, QDate *membro)
-{
-    m_ligacoes.append({coluna, membro});
-}
-
-void Registro::Liga(const QString &coluna, QTime *membro)
-{
-    m_ligacoes.append({coluna, membro});
-}
-
-void Registro::Liga(const QString &coluna, Money *membro)
-{
-    m_ligacoes.append({coluna, membro});
-}
-
 QStringList Registro::Colunas() const
 {
     QStringList out;
@@ -116,24 +86,11 @@ bool Registro::DefineValor(const QString &coluna, const QVariant &v)
     const Ligacao *l = ligacao(coluna);
     if (!l)
         return false;
-    const Membro &m = l->membro;
-    if (auto *n = std::get_if<qint64 *>(&m))
-        **n = v.isNull() ? 0 : v.toLongLong();
-    else if (auto *s = std::get_if<QString *>(&m))
-        **s = texto(v);
-    else if (auto *b = std::get_if<bool *>(&m))
-        **b = v.toBool();
-    else if (auto *d = std::get_if<QDate *>(&m))
-        **d = v.typeId() == QMetaType::QDate ? v.toDate() : Fmt::fromIso(texto(v));
-    else if (auto *t = std::get_if<QTime *>(&m))
-        **t = v.typeId() == QMetaType::QTime ? v.toTime() : Fmt::parseTime(texto(v));
-    else
-        *std::get<Money *>(m) = v.typeId() == qMetaTypeId<Money>() ? v.value<Money>()
-                                                                     : Money::fromUnits(v.toLongLong());
+    atribui(l->membro, v);
     return true;
 }
 
-void Registro::recebe(const Membro &m, const QVariant &v)
+void Registro::atribui(const Membro &m, const QVariant &v)
 {
     if (auto *n = std::get_if<qint64 *>(&m))
         **n = v.isNull() ? 0 : v.toLongLong();
@@ -142,11 +99,13 @@ void Registro::recebe(const Membro &m, const QVariant &v)
     else if (auto *b = std::get_if<bool *>(&m))
         **b = !v.isNull() && v.toLongLong() != 0;
     else if (auto *d = std::get_if<QDate *>(&m))
-        **d = Fmt::fromIso(texto(v));
+        **d = v.typeId() == QMetaType::QDate ? v.toDate() : Fmt::fromIso(texto(v));
     else if (auto *t = std::get_if<QTime *>(&m))
-        **t = Fmt::parseTime(texto(v));
+        **t = v.typeId() == QMetaType::QTime ? v.toTime() : Fmt::parseTime(texto(v));
     else
-        *std::get<Money *>(m) = Money::fromUnits(v.isNull() ? 0 : v.toLongLong());
+        *std::get<Money *>(m) = v.typeId() == qMetaTypeId<Money>()
+            ? v.value<Money>()
+            : Money::fromUnits(v.isNull() ? 0 : v.toLongLong());
 }
 
 QVariantList Registro::valoresGravados() const
@@ -173,7 +132,7 @@ QVariantList Registro::valoresGravados() const
 void Registro::Limpa()
 {
     for (const Ligacao &l : m_ligacoes)
-        recebe(l.membro, QVariant());
+        atribui(l.membro, QVariant());
 }
 
 Resultado Registro::Le(qint64 chave)
@@ -190,7 +149,7 @@ Resultado Registro::Le(qint64 chave)
         return Resultado::NaoEncontrado;
     }
     for (int i = 0; i < m_ligacoes.size(); ++i)
-        recebe(m_ligacoes[i].membro, q.value(i + 1));
+        atribui(m_ligacoes[i].membro, q.value(i + 1));
     *m_chave = chave;
     return Resultado::Feito;
 }

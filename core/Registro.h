@@ -119,12 +119,12 @@ protected:
     virtual void Alterado() {}
 
     void LigaChave(qint64 *membro) { m_chave = membro; }
-    void Liga(const QString &coluna, qint64 *membro);
-    void Liga(const QString &coluna, QString *membro);
-    void Liga(const QString &coluna, bool *membro);
-    void Liga(const QString &coluna, QDate *membro);
-    void Liga(const QString &coluna, QTime *membro);
-    void Liga(const QString &coluna, Money *membro);
+    // Binds a member of one of the types above to a column.
+    template<class T>
+    void Liga(const QString &coluna, T *membro)
+    {
+        m_ligacoes.append({coluna, Membro(membro)});
+    }
 
 private:
     using Membro = std::variant<qint64 *, QString *, bool *, QDate *, QTime *, Money *>;
@@ -134,8 +134,8 @@ private:
         Membro membro;
     };
     const Ligacao *ligacao(const QString &coluna) const;
-    // A stored value of a column into its member.
-    static void recebe(const Membro &m, const QVariant &armazenado);
+    // A value into its member: the member's own type or its stored form.
+    static void atribui(const Membro &m, const QVariant &valor);
     // The values to bind for the bound columns, in their order.
     QVariantList valoresGravados() const;
 

@@ -2,8 +2,8 @@
 
 #include "core/Avisos.h"
 #include "core/ConfigIni.h"
+#include "core/Janelas.h"
 #include "core/PasswordFile.h"
-#include "core/platform/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -34,13 +34,7 @@ QLineEdit *field(QFormLayout *form, const QString &name, const QString &caption)
 frmConfigura::frmConfigura(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmConfigura"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Configurações de Impressão"));
-    setFixedSizeTwips(this, 7605, 6270);
-    centreOnScreen(this);
+    Prepara_Janela(this, QStringLiteral("frmConfigura"), QStringLiteral("Configurações de Impressão"), 7605, 6270);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));

@@ -1,11 +1,11 @@
 #include "core/frmCopiaArquivo.h"
 
 #include "core/AbreBD.h"
+#include "core/Janelas.h"
 #include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/DatabaseCopy.h"
 #include "core/platform/Err.h"
-#include "core/platform/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,13 +52,7 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text)
 frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmCopiaArquivo"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Copiando arquivos"));
-    setFixedSizeTwips(this, 4830, 3135);
-    centreOnScreen(this);
+    Prepara_Janela(this, QStringLiteral("frmCopiaArquivo"), QStringLiteral("Copiando arquivos"), 4830, 3135);
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame"));

@@ -1,9 +1,9 @@
 #include "core/frmDoc.h"
 
 #include "core/AbreBD.h"
+#include "core/Janelas.h"
 #include "core/ProgramFolder.h"
 #include "core/frmPDF.h"
-#include "core/platform/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,13 +14,7 @@
 frmDoc::frmDoc(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmDoc"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Exibir Documento"));
-    setFixedSizeTwips(this, 4680, 1230);
-    centreOnScreen(this);
+    Prepara_Janela(this, QStringLiteral("frmDoc"), QStringLiteral("Exibir Documento"), 4680, 1230);
 
     auto *frame = new QGroupBox(QStringLiteral("Selecione um item"), this);
     frame->setObjectName(QStringLiteral("Frame"));

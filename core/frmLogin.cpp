@@ -233,8 +233,9 @@ bool frmLogin::gravaCaminhoGeral()
     // The opening reads the path back from the file: unless it is there,
     // it would open whatever database was configured before.
     if (!ConfigIni::grava(C::CaminhoGeral, caminho) || ConfigIni::le(C::CaminhoGeral) != caminho) {
-        Err::raise(ErrorNumber::PathFileAccess, QStringLiteral("Não foi possível gravar o caminho do banco de dados em %1.")
-                                                    .arg(QDir::toNativeSeparators(ConfigIni::path())));
+        Err::raise(ErrorNumber::PathFileAccess,
+                   QStringLiteral("Não foi possível gravar o caminho do banco de dados em %1.")
+                       .arg(QDir::toNativeSeparators(ConfigIni::path())));
         return false;
     }
     return true;

@@ -1,17 +1,11 @@
 #include "core/frmPDF.h"
 
-#include "core/platform/WindowPlacement.h"
-
+#include "core/Janelas.h"
 
 frmPDF::frmPDF(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("frmPDF"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Documentos"));
-    setFixedSizeTwips(this, 9870, 6795);
-    centreOnScreen(this);
+    Prepara_Janela(this, QStringLiteral("frmPDF"), QStringLiteral("Documentos"), 9870, 6795);
 }
 
 frmPDF::~frmPDF() = default;

@@ -2,9 +2,9 @@
 
 #include "core/Avisos.h"
 #include "core/ConfigIni.h"
+#include "core/Janelas.h"
 #include "core/Programa.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/WindowPlacement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,12 +49,7 @@ QGroupBox *pathFrame(QWidget *parent, QVBoxLayout *layout, const QString &name, 
 frmParametros::frmParametros(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmParametros"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("Configurações"));
-    setFixedSizeTwips(this, 6315, 3600);
+    Prepara_Janela(this, QStringLiteral("frmParametros"), QStringLiteral("Configurações"), 6315, 3600);
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(8, 4, 8, 8);

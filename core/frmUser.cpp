@@ -1,10 +1,10 @@
 #include "core/frmUser.h"
 
 #include "core/Avisos.h"
+#include "core/Janelas.h"
 #include "core/PasswordFile.h"
 #include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -26,13 +26,7 @@ const QString kOk = QStringLiteral("OK");
 frmUser::frmUser(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmUser"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Usuários"));
-    setFixedSizeTwips(this, 4290, 3300);
-    centreOnScreen(this);
+    Prepara_Janela(this, QStringLiteral("frmUser"), QStringLiteral("Usuários"), 4290, 3300, Qt::WindowStaysOnTopHint);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Usuários do Sistema"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));

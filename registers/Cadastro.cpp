@@ -11,10 +11,32 @@ namespace {
 const QString Aviso = QStringLiteral("Aviso");
 }
 
-Cadastro::Cadastro(DescricaoCadastro descricao)
-    : Registro(descricao.tabela, descricao.chave)
-    , m_descricao(std::move(descricao))
+Cadastro::Cadastro(QString tabela, QString chave)
+    : Registro(std::move(tabela), std::move(chave))
 {
+}
+
+void Cadastro::Listagem(const QString &selectLista, const QString &ordemLista, const QList<ColunaLista> &colunas,
+                        const QString &colunaAtivo)
+{
+    m_descricao.selectLista = selectLista;
+    m_descricao.ordemLista = ordemLista;
+    m_descricao.colunas = colunas;
+    m_descricao.colunaAtivo = colunaAtivo;
+}
+
+void Cadastro::LigaPesquisa(const QString &coluna, QString *membro)
+{
+    m_descricao.pesquisa = DescricaoCadastro::Pesquisa::Contem;
+    m_descricao.colunaPesquisa = coluna;
+    m_pesquisa = membro;
+}
+
+void Cadastro::LigaPesquisa(const QString &coluna, qint64 *membro)
+{
+    m_descricao.pesquisa = DescricaoCadastro::Pesquisa::Igual;
+    m_descricao.colunaPesquisa = coluna;
+    m_pesquisa = membro;
 }
 
 void Cadastro::DefinePesquisa(const QVariant &valor)

@@ -11,8 +11,8 @@
 
 class ListView;
 
-// One register as its record class sees it: the table it writes, its key,
-// the statement that lists it and the search of the list's mode Pesquisa.
+// How a register is listed: the statement, its order, the columns and the
+// search of the list's mode Pesquisa.
 struct DescricaoCadastro
 {
     enum class Pesquisa {
@@ -20,8 +20,6 @@ struct DescricaoCadastro
         Contem,   // the column contains the search text (case and accents ignored)
         Igual,    // the column equals the search number
     };
-    QString tabela;
-    QString chave;
     // "SELECT ... FROM ... [JOIN ...]" without WHERE or ORDER BY; the
     // columns named in `colunas` and `colunaAtivo` come out under those names.
     QString selectLista;
@@ -87,10 +85,18 @@ public:
     static void AvisaNaoEncontrado(qint64 chave);
 
 protected:
-    explicit Cadastro(DescricaoCadastro descricao);
+    Cadastro(QString tabela, QString chave);
 
-    void LigaPesquisa(QString *membro) { m_pesquisa = membro; }
-    void LigaPesquisa(qint64 *membro) { m_pesquisa = membro; }
+    // How the register is listed: the statement and its order (see
+    // DescricaoCadastro), the columns and, for a register with ATIVO, the
+    // column of the rows' check marks.
+    void Listagem(const QString &selectLista, const QString &ordemLista, const QList<ColunaLista> &colunas,
+                  const QString &colunaAtivo = QString());
+    // The search of the list's mode Pesquisa: the column searched and the
+    // member that holds what is searched; a text is contained in the column,
+    // a number equals it.
+    void LigaPesquisa(const QString &coluna, QString *membro);
+    void LigaPesquisa(const QString &coluna, qint64 *membro);
 
 private:
     DescricaoCadastro m_descricao;

@@ -392,35 +392,40 @@ bool JanelaCadastro::copiaPesquisa(const QString &texto, ModoLista &)
     return true;
 }
 
+// The record page, ready for a new record (Inclui) or for the one of `chave` (Altera).
+void JanelaCadastro::abrePagina(Gravacao modo, qint64 chave)
+{
+    if (m_chaveBox)
+        m_chaveBox->setText(modo == Gravacao::Altera ? Fmt::zeros(chave, 4) : AutNum);
+    m_modo = modo;
+    m_chaveEditada = modo == Gravacao::Altera ? chave : 0;
+    Alterna_Tab(m_tab);
+    focaCampo(modo == Gravacao::Altera ? m_config.focoAlterar : m_config.focoIncluir);
+}
+
+// The picked record into the fields; false when it could not be read.
+bool JanelaCadastro::carregaEscolhido(qint64 chave)
+{
+    carregaFontes(CampoJanela::Tipo::Lista);
+    if (!carregaRegistro(chave))
+        return false;
+    preencheCampos();
+    return true;
+}
+
 void JanelaCadastro::incluir()
 {
     Limpa_Controles(this);
-    if (m_chaveBox)
-        m_chaveBox->setText(AutNum);
-    m_modo = Gravacao::Inclui;
-    m_chaveEditada = 0;
     carregaFontes(CampoJanela::Tipo::Lista);
     preparaNovo();
-    Alterna_Tab(m_tab);
-    focaCampo(m_config.focoIncluir);
+    abrePagina(Gravacao::Inclui, 0);
 }
 
 void JanelaCadastro::alterar()
 {
     const std::optional<qint64> escolhida = m_lista->chaveOuAviso();
-    if (!escolhida)
-        return;
-    const qint64 chave = *escolhida;
-    carregaFontes(CampoJanela::Tipo::Lista);
-    if (!carregaRegistro(chave))
-        return;
-    preencheCampos();
-    if (m_chaveBox)
-        m_chaveBox->setText(Fmt::zeros(chave, 4));
-    m_modo = Gravacao::Altera;
-    m_chaveEditada = chave;
-    Alterna_Tab(m_tab);
-    focaCampo(m_config.focoAlterar);
+    if (escolhida && carregaEscolhido(*escolhida))
+        abrePagina(Gravacao::Altera, *escolhida);
 }
 
 void JanelaCadastro::clonar()
@@ -428,18 +433,9 @@ void JanelaCadastro::clonar()
     const std::optional<qint64> escolhida = m_lista->chaveOuAviso();
     if (!escolhida)
         return;
-    const qint64 chave = *escolhida;
     Limpa_Controles(this);
-    carregaFontes(CampoJanela::Tipo::Lista);
-    if (!carregaRegistro(chave))
-        return;
-    preencheCampos();
-    if (m_chaveBox)
-        m_chaveBox->setText(AutNum);
-    m_modo = Gravacao::Inclui;
-    m_chaveEditada = 0;
-    Alterna_Tab(m_tab);
-    focaCampo(m_config.focoIncluir);
+    if (carregaEscolhido(*escolhida))
+        abrePagina(Gravacao::Inclui, 0);
 }
 
 void JanelaCadastro::cancelar()

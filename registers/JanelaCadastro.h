@@ -63,6 +63,11 @@ struct CampoJanela
 // What sets one register window apart from the others.
 struct ConfigJanela
 {
+    ConfigJanela(QString nome, QString titulo, QString rotuloPesquisa)
+        : nome(std::move(nome)), titulo(std::move(titulo)), rotuloPesquisa(std::move(rotuloPesquisa))
+    {
+    }
+
     QString nome;              // objectName: "frmOrgao"
     QString titulo;            // caption
     QString rotuloPesquisa;    // "Pesquisar por Nome:"
@@ -138,6 +143,8 @@ private:
     // Fills the combo boxes of that kind from their tables.
     void carregaFontes(CampoJanela::Tipo tipo);
     bool carregaRegistro(qint64 chave);
+    bool carregaEscolhido(qint64 chave);
+    void abrePagina(Gravacao modo, qint64 chave);
     void preencheCampos();
     void copiaCampos();
     void focaCampo(const QString &nome);

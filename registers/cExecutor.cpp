@@ -2,36 +2,8 @@
 
 #include "core/AppContext.h"
 
-namespace {
-
-DescricaoCadastro descricao()
-{
-    DescricaoCadastro d;
-    d.tabela = QStringLiteral("Executor");
-    d.chave = QStringLiteral("ORDEM");
-    d.selectLista = QStringLiteral(
-        "SELECT Executor.ORDEM AS ORDEM, Executor.IDORGAO AS IDORGAO, Executor.NOME AS NOME, Executor.RG AS RG, "
-        "Executor.CPF AS CPF, Executor.FUNCAO AS FUNCAO, Executor.ATIVO AS ATIVO, Orgao.ORGAO AS ORGAO "
-        "FROM Executor INNER JOIN Orgao ON Executor.IDORGAO = Orgao.IDORGAO");
-    d.pesquisa = DescricaoCadastro::Pesquisa::Contem;
-    d.colunaPesquisa = QStringLiteral("Executor.NOME");
-    d.ordemLista = QStringLiteral("Executor.ORDEM");
-    d.colunas = {
-        ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("ORDEM")),
-        ColunaLista::referencia(QStringLiteral("ORGÃO"), 200, QStringLiteral("IDORGAO"), QStringLiteral("ORGAO"), 3),
-        ColunaLista::texto(QStringLiteral("NOME"), 200, QStringLiteral("NOME")),
-        ColunaLista::texto(QStringLiteral("RG"), 100, QStringLiteral("RG")),
-        ColunaLista::texto(QStringLiteral("CPF"), 110, QStringLiteral("CPF")),
-        ColunaLista::texto(QStringLiteral("FUNÇÃO"), 200, QStringLiteral("FUNCAO")),
-    };
-    d.colunaAtivo = QStringLiteral("ATIVO");
-    return d;
-}
-
-} // namespace
-
 cExecutor::cExecutor()
-    : Cadastro(descricao())
+    : Cadastro(QStringLiteral("Executor"), QStringLiteral("ORDEM"))
 {
     LigaChave(&Ordem);
     Liga(QStringLiteral("IDORGAO"), &Orgao);
@@ -40,7 +12,19 @@ cExecutor::cExecutor()
     Liga(QStringLiteral("CPF"), &CPF);
     Liga(QStringLiteral("FUNCAO"), &Funcao);
     Liga(QStringLiteral("ATIVO"), &Ativo);
-    LigaPesquisa(&Nome);
+    LigaPesquisa(QStringLiteral("Executor.NOME"), &Nome);
+    Listagem(QStringLiteral("SELECT Executor.ORDEM AS ORDEM, Executor.IDORGAO AS IDORGAO, Executor.NOME AS NOME, "
+                            "Executor.RG AS RG, Executor.CPF AS CPF, Executor.FUNCAO AS FUNCAO, Executor.ATIVO AS "
+                            "ATIVO, Orgao.ORGAO AS ORGAO FROM Executor INNER JOIN Orgao ON Executor.IDORGAO = "
+                            "Orgao.IDORGAO"),
+             QStringLiteral("Executor.ORDEM"),
+             {ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("ORDEM")),
+              ColunaLista::referencia(QStringLiteral("ORGÃO"), 200, QStringLiteral("IDORGAO"), QStringLiteral("ORGAO"), 3),
+              ColunaLista::texto(QStringLiteral("NOME"), 200, QStringLiteral("NOME")),
+              ColunaLista::texto(QStringLiteral("RG"), 100, QStringLiteral("RG")),
+              ColunaLista::texto(QStringLiteral("CPF"), 110, QStringLiteral("CPF")),
+              ColunaLista::texto(QStringLiteral("FUNÇÃO"), 200, QStringLiteral("FUNCAO"))},
+             QStringLiteral("ATIVO"));
 }
 
 bool cExecutor::CarregaList()

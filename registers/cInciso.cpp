@@ -2,34 +2,8 @@
 
 #include "core/AppContext.h"
 
-namespace {
-
-DescricaoCadastro descricao()
-{
-    DescricaoCadastro d;
-    d.tabela = QStringLiteral("Inciso");
-    d.chave = QStringLiteral("ID");
-    d.selectLista = QStringLiteral(
-        "SELECT Inciso.ID AS ID, Inciso.TIPO AS TIPO, Tipos.TIPO AS NOMETIPO, Inciso.DESCRICAO AS DESCRICAO, "
-        "Inciso.CATEGORIA AS CATEGORIA, Inciso.PRAZO AS PRAZO, Inciso.ATIVO AS ATIVO "
-        "FROM Tipos INNER JOIN Inciso ON Tipos.SEQUENCIA = Inciso.TIPO");
-    d.pesquisa = DescricaoCadastro::Pesquisa::Nenhuma;
-    d.ordemLista = QStringLiteral("Inciso.ID");
-    d.colunas = {
-        ColunaLista::chave(QStringLiteral("SEQ"), 60, QStringLiteral("ID")),
-        ColunaLista::referencia(QStringLiteral("TIPO"), 170, QStringLiteral("TIPO"), QStringLiteral("NOMETIPO"), 3),
-        ColunaLista::texto(QStringLiteral("DESCRIÇÃO"), 330, QStringLiteral("DESCRICAO")),
-        ColunaLista::texto(QStringLiteral("CATEGORIA"), 130, QStringLiteral("CATEGORIA")),
-        ColunaLista::numero(QStringLiteral("DIAS"), 50, QStringLiteral("PRAZO")),
-    };
-    d.colunaAtivo = QStringLiteral("ATIVO");
-    return d;
-}
-
-} // namespace
-
 cInciso::cInciso()
-    : Cadastro(descricao())
+    : Cadastro(QStringLiteral("Inciso"), QStringLiteral("ID"))
 {
     LigaChave(&ID);
     Liga(QStringLiteral("TIPO"), &Tipo);
@@ -37,6 +11,16 @@ cInciso::cInciso()
     Liga(QStringLiteral("CATEGORIA"), &Categoria);
     Liga(QStringLiteral("PRAZO"), &Prazo);
     Liga(QStringLiteral("ATIVO"), &Ativo);
+    Listagem(QStringLiteral("SELECT Inciso.ID AS ID, Inciso.TIPO AS TIPO, Tipos.TIPO AS NOMETIPO, "
+                            "Inciso.DESCRICAO AS DESCRICAO, Inciso.CATEGORIA AS CATEGORIA, Inciso.PRAZO AS PRAZO, "
+                            "Inciso.ATIVO AS ATIVO FROM Tipos INNER JOIN Inciso ON Tipos.SEQUENCIA = Inciso.TIPO"),
+             QStringLiteral("Inciso.ID"),
+             {ColunaLista::chave(QStringLiteral("SEQ"), 60, QStringLiteral("ID")),
+              ColunaLista::referencia(QStringLiteral("TIPO"), 170, QStringLiteral("TIPO"), QStringLiteral("NOMETIPO"), 3),
+              ColunaLista::texto(QStringLiteral("DESCRIÇÃO"), 330, QStringLiteral("DESCRICAO")),
+              ColunaLista::texto(QStringLiteral("CATEGORIA"), 130, QStringLiteral("CATEGORIA")),
+              ColunaLista::numero(QStringLiteral("DIAS"), 50, QStringLiteral("PRAZO"))},
+             QStringLiteral("ATIVO"));
 }
 
 bool cInciso::Carrega_lista()

@@ -3,32 +3,16 @@
 #include "core/AppContext.h"
 #include "core/Listas.h"
 
-namespace {
-
-DescricaoCadastro descricao()
-{
-    DescricaoCadastro d;
-    d.tabela = QStringLiteral("Orgao");
-    d.chave = QStringLiteral("IDORGAO");
-    d.selectLista = QStringLiteral("SELECT Orgao.IDORGAO AS IDORGAO, Orgao.ORGAO AS ORGAO FROM Orgao");
-    d.pesquisa = DescricaoCadastro::Pesquisa::Contem;
-    d.colunaPesquisa = QStringLiteral("Orgao.ORGAO");
-    d.ordemLista = QStringLiteral("Orgao.IDORGAO");
-    d.colunas = {
-        ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("IDORGAO")),
-        ColunaLista::texto(QStringLiteral("SECRETARIA"), 380, QStringLiteral("ORGAO")),
-    };
-    return d;
-}
-
-} // namespace
-
 cOrgao::cOrgao()
-    : Cadastro(descricao())
+    : Cadastro(QStringLiteral("Orgao"), QStringLiteral("IDORGAO"))
 {
     LigaChave(&ID);
     Liga(QStringLiteral("ORGAO"), &Orgao);
-    LigaPesquisa(&Orgao);
+    LigaPesquisa(QStringLiteral("Orgao.ORGAO"), &Orgao);
+    Listagem(QStringLiteral("SELECT Orgao.IDORGAO AS IDORGAO, Orgao.ORGAO AS ORGAO FROM Orgao"),
+             QStringLiteral("Orgao.IDORGAO"),
+             {ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("IDORGAO")),
+              ColunaLista::texto(QStringLiteral("SECRETARIA"), 380, QStringLiteral("ORGAO"))});
 }
 
 bool cOrgao::Envia_dados(qint64 id)

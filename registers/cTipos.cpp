@@ -3,35 +3,8 @@
 #include "core/AppContext.h"
 #include "core/Listas.h"
 
-namespace {
-
-DescricaoCadastro descricao()
-{
-    DescricaoCadastro d;
-    d.tabela = QStringLiteral("Tipos");
-    d.chave = QStringLiteral("SEQUENCIA");
-    d.selectLista = QStringLiteral(
-        "SELECT Tipos.SEQUENCIA AS SEQUENCIA, Orgao.IDORGAO AS IDORGAO, Orgao.ORGAO AS ORGAO, Tipos.TIPO AS TIPO, "
-        "Tipos.ELEMENTO AS ELEMENTO, Tipos.PRAZO AS PRAZO, Tipos.ATIVO AS ATIVO "
-        "FROM Orgao INNER JOIN Tipos ON Orgao.IDORGAO = Tipos.IDORGAO");
-    d.pesquisa = DescricaoCadastro::Pesquisa::Contem;
-    d.colunaPesquisa = QStringLiteral("Orgao.ORGAO");
-    d.ordemLista = QStringLiteral("Tipos.SEQUENCIA");
-    d.colunas = {
-        ColunaLista::chave(QStringLiteral("ITEM"), 60, QStringLiteral("SEQUENCIA")),
-        ColunaLista::referencia(QStringLiteral("SECRETARIA"), 230, QStringLiteral("IDORGAO"), QStringLiteral("ORGAO"), 2),
-        ColunaLista::texto(QStringLiteral("TIPO"), 150, QStringLiteral("TIPO")),
-        ColunaLista::texto(QStringLiteral("ELEMENTO"), 260, QStringLiteral("ELEMENTO")),
-        ColunaLista::texto(QStringLiteral("PRAZO"), 70, QStringLiteral("PRAZO")),
-    };
-    d.colunaAtivo = QStringLiteral("ATIVO");
-    return d;
-}
-
-} // namespace
-
 cTipos::cTipos()
-    : Cadastro(descricao())
+    : Cadastro(QStringLiteral("Tipos"), QStringLiteral("SEQUENCIA"))
 {
     LigaChave(&Sequencia);
     Liga(QStringLiteral("IDORGAO"), &Orgao);
@@ -41,7 +14,17 @@ cTipos::cTipos()
     Liga(QStringLiteral("MATERIAIS"), &Materiais);
     Liga(QStringLiteral("PRAZO"), &Prazo);
     Liga(QStringLiteral("ATIVO"), &Ativo);
-    LigaPesquisa(&Secretaria);
+    LigaPesquisa(QStringLiteral("Orgao.ORGAO"), &Secretaria);
+    Listagem(QStringLiteral("SELECT Tipos.SEQUENCIA AS SEQUENCIA, Orgao.IDORGAO AS IDORGAO, Orgao.ORGAO AS ORGAO, "
+                            "Tipos.TIPO AS TIPO, Tipos.ELEMENTO AS ELEMENTO, Tipos.PRAZO AS PRAZO, Tipos.ATIVO AS "
+                            "ATIVO FROM Orgao INNER JOIN Tipos ON Orgao.IDORGAO = Tipos.IDORGAO"),
+             QStringLiteral("Tipos.SEQUENCIA"),
+             {ColunaLista::chave(QStringLiteral("ITEM"), 60, QStringLiteral("SEQUENCIA")),
+              ColunaLista::referencia(QStringLiteral("SECRETARIA"), 230, QStringLiteral("IDORGAO"), QStringLiteral("ORGAO"), 2),
+              ColunaLista::texto(QStringLiteral("TIPO"), 150, QStringLiteral("TIPO")),
+              ColunaLista::texto(QStringLiteral("ELEMENTO"), 260, QStringLiteral("ELEMENTO")),
+              ColunaLista::texto(QStringLiteral("PRAZO"), 70, QStringLiteral("PRAZO"))},
+             QStringLiteral("ATIVO"));
 }
 
 bool cTipos::Envia_dados(qint64 seq)

@@ -2,33 +2,8 @@
 
 #include "core/AppContext.h"
 
-namespace {
-
-DescricaoCadastro descricao()
-{
-    DescricaoCadastro d;
-    d.tabela = QStringLiteral("Tomador");
-    d.chave = QStringLiteral("ID");
-    d.selectLista = QStringLiteral("SELECT Tomador.ID AS ID, Tomador.NOME1 AS NOME1, Tomador.CARGO AS CARGO, "
-                                   "Tomador.RG1 AS RG1, Tomador.CPF1 AS CPF1, Tomador.ATIVO AS ATIVO FROM Tomador");
-    d.pesquisa = DescricaoCadastro::Pesquisa::Contem;
-    d.colunaPesquisa = QStringLiteral("Tomador.NOME1");
-    d.ordemLista = QStringLiteral("Tomador.ID");
-    d.colunas = {
-        ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("ID")),
-        ColunaLista::texto(QStringLiteral("NOME"), 230, QStringLiteral("NOME1")),
-        ColunaLista::texto(QStringLiteral("CARGO"), 180, QStringLiteral("CARGO")),
-        ColunaLista::texto(QStringLiteral("RG"), 110, QStringLiteral("RG1")),
-        ColunaLista::texto(QStringLiteral("CPF"), 110, QStringLiteral("CPF1")),
-    };
-    d.colunaAtivo = QStringLiteral("ATIVO");
-    return d;
-}
-
-} // namespace
-
 cTomador::cTomador()
-    : Cadastro(descricao())
+    : Cadastro(QStringLiteral("Tomador"), QStringLiteral("ID"))
 {
     LigaChave(&Ordem);
     Liga(QStringLiteral("NOME1"), &Nome);
@@ -36,7 +11,16 @@ cTomador::cTomador()
     Liga(QStringLiteral("RG1"), &RG);
     Liga(QStringLiteral("CPF1"), &CPF);
     Liga(QStringLiteral("ATIVO"), &Ativo);
-    LigaPesquisa(&Nome);
+    LigaPesquisa(QStringLiteral("Tomador.NOME1"), &Nome);
+    Listagem(QStringLiteral("SELECT Tomador.ID AS ID, Tomador.NOME1 AS NOME1, Tomador.CARGO AS CARGO, Tomador.RG1 "
+                            "AS RG1, Tomador.CPF1 AS CPF1, Tomador.ATIVO AS ATIVO FROM Tomador"),
+             QStringLiteral("Tomador.ID"),
+             {ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("ID")),
+              ColunaLista::texto(QStringLiteral("NOME"), 230, QStringLiteral("NOME1")),
+              ColunaLista::texto(QStringLiteral("CARGO"), 180, QStringLiteral("CARGO")),
+              ColunaLista::texto(QStringLiteral("RG"), 110, QStringLiteral("RG1")),
+              ColunaLista::texto(QStringLiteral("CPF"), 110, QStringLiteral("CPF1"))},
+             QStringLiteral("ATIVO"));
 }
 
 bool cTomador::CarregaList()

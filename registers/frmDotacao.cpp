@@ -15,10 +15,8 @@ namespace {
 ConfigJanela configuracao()
 {
     using T = CampoJanela::Tipo;
-    ConfigJanela c;
-    c.nome = QStringLiteral("frmDotacao");
-    c.titulo = QStringLiteral("Cadastro de Dotações");
-    c.rotuloPesquisa = QStringLiteral("Pesquisar por Dotação:");
+    ConfigJanela c(QStringLiteral("frmDotacao"), QStringLiteral("Cadastro de Dotações"),
+                   QStringLiteral("Pesquisar por Dotação:"));
     // The body comes before the type: choosing it fills the type box.
     c.campos = {
         CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).em(0, 0),

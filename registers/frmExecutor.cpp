@@ -8,10 +8,8 @@ namespace {
 ConfigJanela configuracao()
 {
     using T = CampoJanela::Tipo;
-    ConfigJanela c;
-    c.nome = QStringLiteral("frmExecutor");
-    c.titulo = QStringLiteral("Ordenador de Despesas");
-    c.rotuloPesquisa = QStringLiteral("Pesquisar por Nome:");
+    ConfigJanela c(QStringLiteral("frmExecutor"), QStringLiteral("Ordenador de Despesas"),
+                   QStringLiteral("Pesquisar por Nome:"));
     // In tab order; the key box last.
     c.campos = {
         CampoJanela::de(T::Lista, QStringLiteral("cmbOrgao"), QStringLiteral("Orgão"), QStringLiteral("IDORGAO"))

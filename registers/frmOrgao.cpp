@@ -7,10 +7,8 @@ namespace {
 ConfigJanela configuracao()
 {
     using T = CampoJanela::Tipo;
-    ConfigJanela c;
-    c.nome = QStringLiteral("frmOrgao");
-    c.titulo = QStringLiteral("Cadastro de Secretarias");
-    c.rotuloPesquisa = QStringLiteral("Pesquisar por Nome:");
+    ConfigJanela c(QStringLiteral("frmOrgao"), QStringLiteral("Cadastro de Secretarias"),
+                   QStringLiteral("Pesquisar por Nome:"));
     c.campos = {
         CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).em(0, 0),
         CampoJanela::de(T::Texto, QStringLiteral("txtsecretaria"), QStringLiteral("Secretaria:"),

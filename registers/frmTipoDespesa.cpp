@@ -7,10 +7,8 @@ namespace {
 ConfigJanela configuracao()
 {
     using T = CampoJanela::Tipo;
-    ConfigJanela c;
-    c.nome = QStringLiteral("frmTipoDespesa");
-    c.titulo = QStringLiteral("Tipos de Adiantamentos");
-    c.rotuloPesquisa = QStringLiteral("Pesquisar por Finalidade:");
+    ConfigJanela c(QStringLiteral("frmTipoDespesa"), QStringLiteral("Tipos de Adiantamentos"),
+                   QStringLiteral("Pesquisar por Finalidade:"));
     // The purpose is saved as typed, blanks included, and is not required.
     c.campos = {
         CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).em(0, 0),

@@ -9,10 +9,8 @@ namespace {
 ConfigJanela configuracao()
 {
     using T = CampoJanela::Tipo;
-    ConfigJanela c;
-    c.nome = QStringLiteral("frmTipos");
-    c.titulo = QStringLiteral("Tipos de Processos");
-    c.rotuloPesquisa = QStringLiteral("Pesquisar por Orgão:");
+    ConfigJanela c(QStringLiteral("frmTipos"), QStringLiteral("Tipos de Processos"),
+                   QStringLiteral("Pesquisar por Orgão:"));
     c.avisoObrigatorio = QStringLiteral("Todos os campos obrigatórios devem ser preenchidos !!");
     c.nomeIncluir = QStringLiteral("Command1_0");
     c.nomeAlterar = QStringLiteral("Command1_1");

@@ -7,10 +7,8 @@ namespace {
 ConfigJanela configuracao()
 {
     using T = CampoJanela::Tipo;
-    ConfigJanela c;
-    c.nome = QStringLiteral("frmTomador");
-    c.titulo = QStringLiteral("Responsáveis pelo Recursos");
-    c.rotuloPesquisa = QStringLiteral("Pesquisar por Nome:");
+    ConfigJanela c(QStringLiteral("frmTomador"), QStringLiteral("Responsáveis pelo Recursos"),
+                   QStringLiteral("Pesquisar por Nome:"));
     c.avisoObrigatorio = QStringLiteral("Todos os campos obrigatórios devem ser preenchidos !!");
     c.nomeFrame = QStringLiteral("Frame3");
     c.textoExcluir = QStringLiteral("Excluir Item");

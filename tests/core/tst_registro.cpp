@@ -40,6 +40,18 @@ protected:
     void Alterado() override { ++alteracoes; }
 };
 
+// The values of a Ficha, as a row of cases.
+struct Valores
+{
+    qint64 numero;
+    QString texto;
+    bool ativo;
+    QDate data;
+    QTime hora;
+    qint64 unidades;
+    bool operator==(const Valores &) const = default;
+};
+
 // The stored row, column by column, as text ("NULL" for null).
 QStringList gravado(qint64 id)
 {
@@ -53,6 +65,8 @@ QStringList gravado(qint64 id)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Valores)
 
 class TstRegistro : public QObject
 {
@@ -70,40 +84,28 @@ private slots:
 
     void everyTypeStoredAndReadBack_data()
     {
-        QTest::addColumn<qint64>("numero");
-        QTest::addColumn<QString>("texto");
-        QTest::addColumn<bool>("ativo");
-        QTest::addColumn<QDate>("data");
-        QTest::addColumn<QTime>("hora");
-        QTest::addColumn<qint64>("unidades");
+        QTest::addColumn<Valores>("valores");
         QTest::addColumn<QStringList>("armazenado");
-        QTest::newRow("every value") << qint64(5000000000) << "Conceição d'Ávila" << true << QDate(2026, 2, 28)
-                                     << QTime(7, 5) << qint64(12345678)
-                                     << QStringList{"5000000000", "Conceição d'Ávila", "1", "2026-02-28", "07:05",
-                                                    "12345678"};
+        QTest::newRow("every value")
+            << Valores{5000000000, "Conceição d'Ávila", true, QDate(2026, 2, 28), QTime(7, 5), 12345678}
+            << QStringList{"5000000000", "Conceição d'Ávila", "1", "2026-02-28", "07:05", "12345678"};
         QTest::newRow("negative amount, late hour")
-            << qint64(-3) << "" << false << QDate(1999, 12, 31) << QTime(23, 59) << qint64(-15000)
+            << Valores{-3, "", false, QDate(1999, 12, 31), QTime(23, 59), -15000}
             << QStringList{"-3", "", "0", "1999-12-31", "23:59", "-15000"};
-        QTest::newRow("no date and no time are NULL")
-            << qint64(0) << "x" << false << QDate() << QTime() << qint64(0)
-            << QStringList{"0", "x", "0", "NULL", "NULL", "0"};
+        QTest::newRow("no date and no time are NULL") << Valores{0, "x", false, QDate(), QTime(), 0}
+                                                      << QStringList{"0", "x", "0", "NULL", "NULL", "0"};
     }
     void everyTypeStoredAndReadBack()
     {
-        QFETCH(qint64, numero);
-        QFETCH(QString, texto);
-        QFETCH(bool, ativo);
-        QFETCH(QDate, data);
-        QFETCH(QTime, hora);
-        QFETCH(qint64, unidades);
+        QFETCH(Valores, valores);
         QFETCH(QStringList, armazenado);
         Ficha f;
-        f.Numero = numero;
-        f.Texto = texto;
-        f.Ativo = ativo;
-        f.Data = data;
-        f.Hora = hora;
-        f.Valor = Money::fromUnits(unidades);
+        f.Numero = valores.numero;
+        f.Texto = valores.texto;
+        f.Ativo = valores.ativo;
+        f.Data = valores.data;
+        f.Hora = valores.hora;
+        f.Valor = Money::fromUnits(valores.unidades);
         f.ID = 777;  // never written: the database numbers the row
         const std::optional<qint64> chave = f.Insere();
         QVERIFY2(chave, qPrintable(Err::description()));
@@ -114,16 +116,11 @@ private slots:
         Ficha lida;
         QCOMPARE(lida.Le(*chave), Resultado::Feito);
         QCOMPARE(lida.ID, *chave);
-        QCOMPARE(lida.Numero, numero);
-        QCOMPARE(lida.Texto, texto);
-        QCOMPARE(lida.Ativo, ativo);
-        QCOMPARE(lida.Data, data);
-        QCOMPARE(lida.Hora, hora);
-        QCOMPARE(lida.Valor, Money::fromUnits(unidades));
-        QCOMPARE(lida.Valor.isNegative(), unidades < 0);
+        QCOMPARE((Valores{lida.Numero, lida.Texto, lida.Ativo, lida.Data, lida.Hora, lida.Valor.units()}), valores);
+        QCOMPARE(lida.Valor.isNegative(), valores.unidades < 0);
         // The typed values the windows copy in and out.
-        QCOMPARE(lida.ValorDe(QStringLiteral("DATA")), data.isValid() ? QVariant(data) : QVariant(QDate()));
-        QCOMPARE(lida.ValorDe(QStringLiteral("VALOR")).value<Money>(), Money::fromUnits(unidades));
+        QCOMPARE(lida.ValorDe(QStringLiteral("DATA")), QVariant(valores.data));
+        QCOMPARE(lida.ValorDe(QStringLiteral("VALOR")).value<Money>(), Money::fromUnits(valores.unidades));
         QVERIFY(!lida.ValorDe(QStringLiteral("NADA")).isValid());
     }
 

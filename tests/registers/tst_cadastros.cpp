@@ -124,13 +124,13 @@ QStringList textos(const ListItem *item)
 
 qint64 maiorChave(Cadastro &reg)
 {
-    return TestEnv::scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(reg.Descricao().chave, reg.Descricao().tabela))
+    return TestEnv::scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(reg.ColunaChave(), reg.Tabela()))
         .toLongLong();
 }
 
 qint64 contagem(Cadastro &reg)
 {
-    return TestEnv::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(reg.Descricao().tabela)).toLongLong();
+    return TestEnv::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(reg.Tabela())).toLongLong();
 }
 
 QVariantMap valores(Cadastro &reg)
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(reg.Grava(Gravacao::Inclui));
         const qint64 segunda = maiorChave(reg);
         const qint64 primeira = TestEnv::scalar(QStringLiteral("SELECT min(%1) FROM %2")
-                                                    .arg(reg.Descricao().chave, reg.Descricao().tabela))
+                                                    .arg(reg.ColunaChave(), reg.Tabela()))
                                     .toLongLong();
         reg.Carrega(primeira);
         const QVariantMap original = valores(reg);
