@@ -68,9 +68,9 @@ PasswordFile::Check PasswordFile::check(const QString &password)
     QString why;
     if (!IniFile::readable(path(), &why)) {
         result.unreadable = true;
-        Err::raise(75, QStringLiteral("Ninguém pode entrar no programa enquanto o arquivo de senhas não puder "
-                                      "ser lido. ")
-                           + Texto_Arquivo_Ilegivel(path(), why));
+        Err::raise(ErrorNumber::PathFileAccess,
+                   QStringLiteral("Ninguém pode entrar no programa enquanto o arquivo de senhas não puder ser lido. ")
+                       + Texto_Arquivo_Ilegivel(path(), why));
         return result;
     }
     QString stored[Slots];
