@@ -155,12 +155,12 @@ frmOficce::frmOficce(QWidget *parent)
     lista->addWidget(m_listView1);
     layout->addLayout(lista, 1);
 
-    m_statusBar = new StatusBar(this);
-    m_statusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    m_statusBar->addPanel(StatusBar::Style::Text, QStringLiteral("Status"), true);
-    m_statusBar->addPanel(StatusBar::Style::Date, QString(), false, 90);
-    m_statusBar->addPanel(StatusBar::Style::Time, QString(), false, 60);
-    setStatusBar(m_statusBar);
+    m_sbStatusBar = new StatusBar(this);
+    m_sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    m_sbStatusBar->addPanel(StatusBar::Style::Text, QStringLiteral("Status"), true);
+    m_sbStatusBar->addPanel(StatusBar::Style::Date, QString(), false, 90);
+    m_sbStatusBar->addPanel(StatusBar::Style::Time, QString(), false, 60);
+    setStatusBar(m_sbStatusBar);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -196,7 +196,7 @@ void frmOficce::Form_Load()
 {
     Monta_Ribbon();
     gFiltroLista() = cTodos::NaoEncerradosDoAno;
-    gTodos().Lista_Movimento(m_listView1, cTodos::NaoEncerradosDoAno, m_statusBar);
+    gTodos().Lista_Movimento(m_listView1, cTodos::NaoEncerradosDoAno, m_sbStatusBar);
     m_timer1->start();
 }
 
@@ -328,12 +328,12 @@ void frmOficce::Alterna(const QString &nome, const std::function<QWidget *()> &c
 
 void frmOficce::Atualiza_grid()
 {
-    gTodos().Lista_Movimento(m_listView1, gFiltroLista(), m_statusBar);
+    gTodos().Lista_Movimento(m_listView1, gFiltroLista(), m_sbStatusBar);
 }
 
 void frmOficce::Localiza(int opcao)
 {
-    gTodos().Lista_Movimento(m_listView1, opcao, m_statusBar);
+    gTodos().Lista_Movimento(m_listView1, opcao, m_sbStatusBar);
 }
 
 void frmOficce::Filtra(int filtro)

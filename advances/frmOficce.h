@@ -39,7 +39,7 @@ public:
 
     VexoRibbon *Ribbon() const { return m_ribbon; }
     ListView *ListView1() const { return m_listView1; }
-    StatusBar *sbStatusBar() const { return m_statusBar; }
+    StatusBar *sbStatusBar() const { return m_sbStatusBar; }
 
     // The process number ("0000/00") of the row last chosen in the list;
     // empty until a row is chosen, and again once a refill of the list no
@@ -83,7 +83,7 @@ private:
     VexoRibbon *m_ribbon = nullptr;
     VexoImageList *m_imageList = nullptr;   // the pictures of the bar's buttons
     ListView *m_listView1 = nullptr;
-    StatusBar *m_statusBar = nullptr;
+    StatusBar *m_sbStatusBar = nullptr;
     QTimer *m_timer1 = nullptr;
     QString m_tag;
     QHash<QString, std::function<void()>> m_comandos;

@@ -81,43 +81,43 @@ frmPrintList::frmPrintList(QWidget *parent)
 {
     Prepara_Janela(this, QStringLiteral("frmPrintList"), QStringLiteral("Lista"), 5835, 4290);
 
-    TabStrip1 = new QTabWidget(this);
-    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    m_tabStrip1 = new QTabWidget(this);
+    m_tabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     const QStringList abas = {QStringLiteral("1° Passo"), QStringLiteral("2° Passo"), QStringLiteral("3° Passo")};
     for (int i = 0; i < 3; ++i) {
-        Frame1[i] = new QFrame;
-        Frame1[i]->setObjectName(QStringLiteral("Frame1"));
-        Frame1[i]->setProperty("Index", i);
-        TabStrip1->addTab(Frame1[i], abas[i]);
+        m_frame1[i] = new QFrame;
+        m_frame1[i]->setObjectName(QStringLiteral("Frame1"));
+        m_frame1[i]->setProperty("Index", i);
+        m_tabStrip1->addTab(m_frame1[i], abas[i]);
     }
 
     // Step 1: the period.
-    auto *g0 = new QGridLayout(Frame1[0]);
+    auto *g0 = new QGridLayout(m_frame1[0]);
     g0->setContentsMargins(18, 14, 18, 14);
     g0->setVerticalSpacing(10);
-    g0->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Selecione o período:"), Frame1[0], true), 0, 0, 1, 2);
-    dtpinicial = caixaData(QStringLiteral("dtpinicial"), Frame1[0]);
-    dtpfinal = caixaData(QStringLiteral("dtpfinal"), Frame1[0]);
-    g0->addWidget(rotulo(QStringLiteral("lblinicial"), QStringLiteral("Data Inicial"), Frame1[0]), 1, 0);
-    g0->addWidget(dtpinicial, 1, 1);
-    g0->addWidget(rotulo(QStringLiteral("lblfinal"), QStringLiteral("Data Final"), Frame1[0]), 2, 0);
-    g0->addWidget(dtpfinal, 2, 1);
+    g0->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Selecione o período:"), m_frame1[0], true), 0, 0, 1, 2);
+    m_dtpinicial = caixaData(QStringLiteral("dtpinicial"), m_frame1[0]);
+    m_dtpfinal = caixaData(QStringLiteral("dtpfinal"), m_frame1[0]);
+    g0->addWidget(rotulo(QStringLiteral("lblinicial"), QStringLiteral("Data Inicial"), m_frame1[0]), 1, 0);
+    g0->addWidget(m_dtpinicial, 1, 1);
+    g0->addWidget(rotulo(QStringLiteral("lblfinal"), QStringLiteral("Data Final"), m_frame1[0]), 2, 0);
+    g0->addWidget(m_dtpfinal, 2, 1);
     g0->setColumnStretch(2, 1);
     g0->setRowStretch(3, 1);
 
     // Step 2: the order.
-    auto *v1 = new QVBoxLayout(Frame1[1]);
+    auto *v1 = new QVBoxLayout(m_frame1[1]);
     v1->setContentsMargins(18, 14, 18, 14);
     v1->setSpacing(8);
-    v1->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Ordenar por:"), Frame1[1], true));
-    Option1 = new QRadioButton(QStringLiteral("Nome"), Frame1[1]);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setChecked(true);
-    Option2 = new QRadioButton(QStringLiteral("Número de Processo"), Frame1[1]);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option3 = new QRadioButton(QStringLiteral("Data de Abertura"), Frame1[1]);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    for (QRadioButton *o : {Option1, Option2, Option3}) {
+    v1->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Ordenar por:"), m_frame1[1], true));
+    m_option1 = new QRadioButton(QStringLiteral("Nome"), m_frame1[1]);
+    m_option1->setObjectName(QStringLiteral("Option1"));
+    m_option1->setChecked(true);
+    m_option2 = new QRadioButton(QStringLiteral("Número de Processo"), m_frame1[1]);
+    m_option2->setObjectName(QStringLiteral("Option2"));
+    m_option3 = new QRadioButton(QStringLiteral("Data de Abertura"), m_frame1[1]);
+    m_option3->setObjectName(QStringLiteral("Option3"));
+    for (QRadioButton *o : {m_option1, m_option2, m_option3}) {
         o->setContentsMargins(12, 0, 0, 0);
         v1->addWidget(o);
     }
@@ -126,12 +126,12 @@ frmPrintList::frmPrintList(QWidget *parent)
     // Step 3: ready.
     auto *h2 = new QHBoxLayout;
     h2->setSpacing(14);
-    auto *image = new QLabel(Frame1[2]);
+    auto *image = new QLabel(m_frame1[2]);
     image->setObjectName(QStringLiteral("Image"));
     image->setPixmap(figuraConcluido());
     image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     h2->addWidget(image, 0, Qt::AlignTop);
-    auto *shape = new QFrame(Frame1[2]);
+    auto *shape = new QFrame(m_frame1[2]);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setFrameShape(QFrame::StyledPanel);
     auto *v2 = new QVBoxLayout(shape);
@@ -144,55 +144,55 @@ frmPrintList::frmPrintList(QWidget *parent)
     dica->setWordWrap(true);
     v2->addWidget(dica);
     h2->addWidget(shape, 1, Qt::AlignTop);
-    auto *v3 = new QVBoxLayout(Frame1[2]);
+    auto *v3 = new QVBoxLayout(m_frame1[2]);
     v3->setContentsMargins(18, 18, 18, 14);
     v3->addLayout(h2);
     v3->addStretch(1);
 
-    Command1 = new QPushButton(QStringLiteral("Cancelar"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    cmdVoltar = new QPushButton(QStringLiteral("<<  Voltar"), this);
-    cmdVoltar->setObjectName(QStringLiteral("cmdVoltar"));
-    cmdAvancar = new QPushButton(QStringLiteral("Avançar >>"), this);
-    cmdAvancar->setObjectName(QStringLiteral("cmdAvancar"));
-    cmdConcluir = new QPushButton(QStringLiteral("Concluir"), this);
-    cmdConcluir->setObjectName(QStringLiteral("cmdConcluir"));
-    for (QPushButton *b : {Command1, cmdVoltar, cmdAvancar, cmdConcluir})
+    m_command1 = new QPushButton(QStringLiteral("Cancelar"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_cmdVoltar = new QPushButton(QStringLiteral("<<  Voltar"), this);
+    m_cmdVoltar->setObjectName(QStringLiteral("cmdVoltar"));
+    m_cmdAvancar = new QPushButton(QStringLiteral("Avançar >>"), this);
+    m_cmdAvancar->setObjectName(QStringLiteral("cmdAvancar"));
+    m_cmdConcluir = new QPushButton(QStringLiteral("Concluir"), this);
+    m_cmdConcluir->setObjectName(QStringLiteral("cmdConcluir"));
+    for (QPushButton *b : {m_command1, m_cmdVoltar, m_cmdAvancar, m_cmdConcluir})
         b->setAutoDefault(false);
 
     auto *botoes = new QHBoxLayout;
-    botoes->addWidget(Command1);
+    botoes->addWidget(m_command1);
     botoes->addStretch(1);
-    botoes->addWidget(cmdVoltar);
-    botoes->addWidget(cmdAvancar);
-    botoes->addWidget(cmdConcluir);
+    botoes->addWidget(m_cmdVoltar);
+    botoes->addWidget(m_cmdAvancar);
+    botoes->addWidget(m_cmdConcluir);
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(8, 8, 8, 8);
     v->setSpacing(8);
-    v->addWidget(TabStrip1, 1);
+    v->addWidget(m_tabStrip1, 1);
     v->addLayout(botoes);
 
-    connect(Command1, &QPushButton::clicked, this, &frmPrintList::Command1_Click);
-    connect(cmdVoltar, &QPushButton::clicked, this, &frmPrintList::cmdVoltar_Click);
-    connect(cmdAvancar, &QPushButton::clicked, this, &frmPrintList::cmdAvancar_Click);
-    connect(cmdConcluir, &QPushButton::clicked, this, &frmPrintList::cmdConcluir_Click);
-    connect(TabStrip1, &QTabWidget::currentChanged, this, &frmPrintList::atualizaBotoes);
+    connect(m_command1, &QPushButton::clicked, this, &frmPrintList::Command1_Click);
+    connect(m_cmdVoltar, &QPushButton::clicked, this, &frmPrintList::cmdVoltar_Click);
+    connect(m_cmdAvancar, &QPushButton::clicked, this, &frmPrintList::cmdAvancar_Click);
+    connect(m_cmdConcluir, &QPushButton::clicked, this, &frmPrintList::cmdConcluir_Click);
+    connect(m_tabStrip1, &QTabWidget::currentChanged, this, &frmPrintList::atualizaBotoes);
 
     // The period at opening: from the first day of this month to today.
     const QDate hoje = Clock::today();
-    dtpinicial->setDate(QDate(hoje.year(), hoje.month(), 1));
-    dtpfinal->setDate(hoje);
+    m_dtpinicial->setDate(QDate(hoje.year(), hoje.month(), 1));
+    m_dtpfinal->setDate(hoje);
     mostraPasso(0);
 }
 
 int frmPrintList::passo() const
 {
-    return TabStrip1->currentIndex();
+    return m_tabStrip1->currentIndex();
 }
 
 void frmPrintList::mostraPasso(int passo)
 {
-    TabStrip1->setCurrentIndex(std::clamp(passo, 0, 2));
+    m_tabStrip1->setCurrentIndex(std::clamp(passo, 0, 2));
     atualizaBotoes();
 }
 
@@ -201,9 +201,9 @@ void frmPrintList::mostraPasso(int passo)
 void frmPrintList::atualizaBotoes()
 {
     const int p = passo();
-    cmdVoltar->setEnabled(p > 0);
-    cmdAvancar->setEnabled(p < 2);
-    cmdConcluir->setEnabled(p == 2);
+    m_cmdVoltar->setEnabled(p > 0);
+    m_cmdAvancar->setEnabled(p < 2);
+    m_cmdConcluir->setEnabled(p == 2);
 }
 
 void frmPrintList::Command1_Click()
@@ -227,12 +227,12 @@ void frmPrintList::cmdAvancar_Click()
 // back to the dates.
 bool frmPrintList::periodoValido()
 {
-    if (dtpinicial->date() <= dtpfinal->date())
+    if (m_dtpinicial->date() <= m_dtpfinal->date())
         return true;
     Dialogs::message(QStringLiteral("A data inicial não pode ser posterior à data final."), Msg::Exclamation,
                      QStringLiteral("Aviso"), this);
     mostraPasso(0);
-    dtpinicial->setFocus();
+    m_dtpinicial->setFocus();
     return false;
 }
 
@@ -241,11 +241,11 @@ void frmPrintList::cmdConcluir_Click()
     if (!periodoValido())
         return;
     arListagem::Ordem ordem = arListagem::Ordem::Nome;
-    if (Option2->isChecked())
+    if (m_option2->isChecked())
         ordem = arListagem::Ordem::Processo;
-    else if (Option3->isChecked())
+    else if (m_option3->isChecked())
         ordem = arListagem::Ordem::Abertura;
-    std::unique_ptr<Report> relatorio = arListagem::criar(dtpinicial->date(), dtpfinal->date(), ordem);
+    std::unique_ptr<Report> relatorio = arListagem::criar(m_dtpinicial->date(), m_dtpfinal->date(), ordem);
     if (!relatorio) {
         Mostra_Erro(QStringLiteral("Função imprimir"));
         return;

@@ -31,15 +31,15 @@ private:
     void atualizaBotoes();
     bool periodoValido();
 
-    QTabWidget *TabStrip1 = nullptr;
-    QFrame *Frame1[3] = {};
-    QDateEdit *dtpinicial = nullptr;
-    QDateEdit *dtpfinal = nullptr;
-    QRadioButton *Option1 = nullptr;
-    QRadioButton *Option2 = nullptr;
-    QRadioButton *Option3 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *cmdVoltar = nullptr;
-    QPushButton *cmdAvancar = nullptr;
-    QPushButton *cmdConcluir = nullptr;
+    QTabWidget *m_tabStrip1 = nullptr;
+    QFrame *m_frame1[3] = {};
+    QDateEdit *m_dtpinicial = nullptr;
+    QDateEdit *m_dtpfinal = nullptr;
+    QRadioButton *m_option1 = nullptr;
+    QRadioButton *m_option2 = nullptr;
+    QRadioButton *m_option3 = nullptr;
+    QPushButton *m_command1 = nullptr;
+    QPushButton *m_cmdVoltar = nullptr;
+    QPushButton *m_cmdAvancar = nullptr;
+    QPushButton *m_cmdConcluir = nullptr;
 };

@@ -59,29 +59,29 @@ Splash::Splash(QWidget *parent)
     titleLabel(this, QColor(0x2D, 0x6C, 0xC0), 108, 44);
     titleLabel(this, Qt::white, 106, 42);
 
-    m_status = new QLabel(QStringLiteral("Aguarde Carregando Controles..."), this);
-    m_status->setObjectName(QStringLiteral("lblStatus"));
-    m_status->setAttribute(Qt::WA_TranslucentBackground);
-    m_status->setStyleSheet(QStringLiteral("color: #E8EEF7;"));
-    m_status->setGeometry(14, 266, 300, 20);
+    m_lblStatus = new QLabel(QStringLiteral("Aguarde Carregando Controles..."), this);
+    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_lblStatus->setAttribute(Qt::WA_TranslucentBackground);
+    m_lblStatus->setStyleSheet(QStringLiteral("color: #E8EEF7;"));
+    m_lblStatus->setGeometry(14, 266, 300, 20);
 
-    m_version = new QLabel(this);
-    m_version->setObjectName(QStringLiteral("lblVersion"));
-    m_version->setAttribute(Qt::WA_TranslucentBackground);
-    m_version->setStyleSheet(QStringLiteral("color: #E8EEF7;"));
-    m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_version->setGeometry(size.width() - 214, 266, 200, 20);
+    m_lblVersion = new QLabel(this);
+    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    m_lblVersion->setAttribute(Qt::WA_TranslucentBackground);
+    m_lblVersion->setStyleSheet(QStringLiteral("color: #E8EEF7;"));
+    m_lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblVersion->setGeometry(size.width() - 214, 266, 200, 20);
 
-    m_track = new QWidget(this);
-    m_track->setObjectName(QStringLiteral("Picture1"));
-    m_track->setGeometry(0, Twips::toPixels(3600), size.width(), Twips::toPixels(75));
-    m_track->setAutoFillBackground(true);
-    QPalette tp = m_track->palette();
+    m_picture1 = new QWidget(this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(0, Twips::toPixels(3600), size.width(), Twips::toPixels(75));
+    m_picture1->setAutoFillBackground(true);
+    QPalette tp = m_picture1->palette();
     tp.setColor(QPalette::Window, QColor(0x0A, 0x1F, 0x44));
-    m_track->setPalette(tp);
+    m_picture1->setPalette(tp);
 
-    m_image = new QLabel(m_track);
-    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image1 = new QLabel(m_picture1);
+    m_image1->setObjectName(QStringLiteral("Image1"));
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -151,10 +151,10 @@ void Splash::load()
                     QStringLiteral("Função Load"));
         return;
     }
-    m_image->setPixmap(bar);
-    m_image->resize(bar.size());
+    m_image1->setPixmap(bar);
+    m_image1->resize(bar.size());
 
-    m_version->setText(QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+    m_lblVersion->setText(QStringLiteral("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_waitCursor = true;
@@ -162,7 +162,7 @@ void Splash::load()
 
 void Splash::placeImage()
 {
-    m_image->move(Twips::toPixels(m_position), 0);
+    m_image1->move(Twips::toPixels(m_position), 0);
 }
 
 void Splash::timer1Tick()
@@ -176,7 +176,7 @@ void Splash::timer1Tick()
 void Splash::timer3Tick()
 {
     m_timer3->stop();
-    m_status->setText(QStringLiteral("Finalizando o Processo..."));
+    m_lblStatus->setText(QStringLiteral("Finalizando o Processo..."));
     // Timer1 arms Timer3 again, but the splash is gone before that count
     // ends; the main window is shown once in any case.
     if (m_mainShown)

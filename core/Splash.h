@@ -60,10 +60,10 @@ private:
     void timer2Tick();
     void timer3Tick();
 
-    QLabel *m_status = nullptr;
-    QLabel *m_version = nullptr;
-    QWidget *m_track = nullptr;
-    QLabel *m_image = nullptr;
+    QLabel *m_lblStatus = nullptr;
+    QLabel *m_lblVersion = nullptr;
+    QWidget *m_picture1 = nullptr;
+    QLabel *m_image1 = nullptr;
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
     QTimer *m_timer3 = nullptr;

@@ -23,11 +23,11 @@ public:
 private:
     void tick();
 
-    QLabel *m_animation = nullptr;
+    QLabel *m_animation1 = nullptr;
     QMovie *m_movie = nullptr;
-    QProgressBar *m_bar = nullptr;
-    QLabel *m_value = nullptr;
-    QTimer *m_timer = nullptr;
+    QProgressBar *m_bar1 = nullptr;
+    QLabel *m_label1 = nullptr;
+    QTimer *m_timer1 = nullptr;
 };
 
 // Shows the deletion progress window until it closes itself at 100 %.

@@ -40,19 +40,19 @@ frmConfigura::frmConfigura(QWidget *parent)
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setMinimumWidth(92);
 
-    m_tab = new QTabWidget(this);
-    m_tab->setObjectName(QStringLiteral("SSTab"));
+    m_sstab = new QTabWidget(this);
+    m_sstab->setObjectName(QStringLiteral("SSTab"));
 
     auto *impressao = new QWidget;
     impressao->setObjectName(QStringLiteral("tabImpressao"));
     auto *assinatura =
         new QGroupBox(QStringLiteral("Assinatura de Autorização de Abertura de Adiantamento"), impressao);
     auto *formAssinatura = new QFormLayout(assinatura);
-    m_financas = field(formAssinatura, QStringLiteral("txtFinancas"), QStringLiteral("Nome"));
-    m_cargo = field(formAssinatura, QStringLiteral("txtCargo"), QStringLiteral("Cargo"));
+    m_txtFinancas = field(formAssinatura, QStringLiteral("txtFinancas"), QStringLiteral("Nome"));
+    m_txtCargo = field(formAssinatura, QStringLiteral("txtCargo"), QStringLiteral("Cargo"));
 
     auto *secretaria = new QGroupBox(QStringLiteral("Secretária Responsável"), impressao);
-    m_sec = field(new QFormLayout(secretaria), QStringLiteral("txtSec"), QString());
+    m_txtSec = field(new QFormLayout(secretaria), QStringLiteral("txtSec"), QString());
 
     auto *requisicao = new QGroupBox(QStringLiteral("Configurações válidas para Requisição"), impressao);
     m_check1 = new QCheckBox(QStringLiteral("Exibe numero de protocolo e data?"), requisicao);
@@ -68,31 +68,31 @@ frmConfigura::frmConfigura(QWidget *parent)
     paginaImpressao->addWidget(secretaria);
     paginaImpressao->addWidget(requisicao);
     paginaImpressao->addStretch(1);
-    m_tab->addTab(impressao, QStringLiteral("Impressão"));
+    m_sstab->addTab(impressao, QStringLiteral("Impressão"));
 
     auto *ftp = new QWidget;
     ftp->setObjectName(QStringLiteral("tabFTP"));
     auto *servidor = new QGroupBox(QStringLiteral("Servidor Remoto FTP"), ftp);
     auto *formServidor = new QFormLayout(servidor);
-    m_endereco = field(formServidor, QStringLiteral("txtEndereco"), QStringLiteral("Endereço"));
-    m_user = field(formServidor, QStringLiteral("txtUser"), QStringLiteral("Usuário"));
-    m_senha = field(formServidor, QStringLiteral("txtSenha"), QStringLiteral("Senha"));
-    m_senha->setEchoMode(QLineEdit::Password);
+    m_txtEndereco = field(formServidor, QStringLiteral("txtEndereco"), QStringLiteral("Endereço"));
+    m_txtUser = field(formServidor, QStringLiteral("txtUser"), QStringLiteral("Usuário"));
+    m_txtSenha = field(formServidor, QStringLiteral("txtSenha"), QStringLiteral("Senha"));
+    m_txtSenha->setEchoMode(QLineEdit::Password);
     auto *paginaFtp = new QVBoxLayout(ftp);
     paginaFtp->addWidget(servidor);
     paginaFtp->addStretch(1);
-    m_tab->addTab(ftp, QStringLiteral("FTP"));
+    m_sstab->addTab(ftp, QStringLiteral("FTP"));
 
     auto *raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(10, 10, 10, 10);
-    raiz->addWidget(m_tab, 1);
+    raiz->addWidget(m_sstab, 1);
     raiz->addWidget(ok, 0, Qt::AlignRight);
 
-    setTabOrder(ok, m_tab);
-    connect(ok, &QPushButton::clicked, this, &frmConfigura::Command1_click);
+    setTabOrder(ok, m_sstab);
+    connect(ok, &QPushButton::clicked, this, &frmConfigura::Command1_Click);
 
     carrega();
-    m_tab->setCurrentIndex(0);
+    m_sstab->setCurrentIndex(0);
     ok->setFocus();
 }
 
@@ -101,37 +101,37 @@ frmConfigura::~frmConfigura() = default;
 void frmConfigura::carrega()
 {
     using C = ConfigIni::Chave;
-    m_sec->setText(ConfigIni::le(C::Secretaria));
-    m_financas->setText(ConfigIni::le(C::FinancasNome));
-    m_cargo->setText(ConfigIni::le(C::FinancasCargo));
-    m_endereco->setText(ConfigIni::le(C::FtpEndereco));
-    m_user->setText(ConfigIni::le(C::FtpUsuario));
+    m_txtSec->setText(ConfigIni::le(C::Secretaria));
+    m_txtFinancas->setText(ConfigIni::le(C::FinancasNome));
+    m_txtCargo->setText(ConfigIni::le(C::FinancasCargo));
+    m_txtEndereco->setText(ConfigIni::le(C::FtpEndereco));
+    m_txtUser->setText(ConfigIni::le(C::FtpUsuario));
     // The stored password never comes back into the box.
     m_senhaGravada = ConfigIni::le(C::FtpSenha);
-    m_senha->clear();
-    m_senha->setPlaceholderText(m_senhaGravada.isEmpty() ? QString() : QStringLiteral("(senha gravada)"));
+    m_txtSenha->clear();
+    m_txtSenha->setPlaceholderText(m_senhaGravada.isEmpty() ? QString() : QStringLiteral("(senha gravada)"));
     // The boxes show what the prints do, also for a missing or odd value.
     m_check1->setChecked(ConfigIni::mostraProtocolo());
     m_check2->setChecked(ConfigIni::previewAntesDeImprimir());
 }
 
-void frmConfigura::Command1_click()
+void frmConfigura::Command1_Click()
 {
     // The password is written only when it was typed (an emptied box
     // removes it); a stored one, also one kept in the clear by the older
     // program, stays exactly as it is.
     std::optional<QString> senha;
-    if (m_senha->isModified())
-        senha = m_senha->text().isEmpty() ? QString() : PasswordFile::hash(m_senha->text());
+    if (m_txtSenha->isModified())
+        senha = m_txtSenha->text().isEmpty() ? QString() : PasswordFile::hash(m_txtSenha->text());
     // A hash that could not be made would wipe the password: save nothing.
-    const bool hashFailed = senha && senha->isEmpty() && !m_senha->text().isEmpty();
+    const bool hashFailed = senha && senha->isEmpty() && !m_txtSenha->text().isEmpty();
 
     using C = ConfigIni::Chave;
-    const bool ok = !hashFailed && ConfigIni::grava(C::Secretaria, m_sec->text())
-        && ConfigIni::grava(C::FinancasNome, m_financas->text())
-        && ConfigIni::grava(C::FinancasCargo, m_cargo->text())
-        && ConfigIni::grava(C::FtpEndereco, m_endereco->text())
-        && ConfigIni::grava(C::FtpUsuario, m_user->text()) && (!senha || ConfigIni::grava(C::FtpSenha, *senha))
+    const bool ok = !hashFailed && ConfigIni::grava(C::Secretaria, m_txtSec->text())
+        && ConfigIni::grava(C::FinancasNome, m_txtFinancas->text())
+        && ConfigIni::grava(C::FinancasCargo, m_txtCargo->text())
+        && ConfigIni::grava(C::FtpEndereco, m_txtEndereco->text())
+        && ConfigIni::grava(C::FtpUsuario, m_txtUser->text()) && (!senha || ConfigIni::grava(C::FtpSenha, *senha))
         && ConfigIni::gravaMarca(C::MostraProtocolo, m_check1->isChecked())
         && ConfigIni::gravaMarca(C::Preview, m_check2->isChecked());
     if (!ok) {

@@ -24,16 +24,16 @@ public:
 
 private:
     void carrega();
-    void Command1_click();
+    void Command1_Click();
 
-    QTabWidget *m_tab = nullptr;
-    QLineEdit *m_financas = nullptr;
-    QLineEdit *m_cargo = nullptr;
-    QLineEdit *m_sec = nullptr;
+    QTabWidget *m_sstab = nullptr;
+    QLineEdit *m_txtFinancas = nullptr;
+    QLineEdit *m_txtCargo = nullptr;
+    QLineEdit *m_txtSec = nullptr;
     QCheckBox *m_check1 = nullptr;
     QCheckBox *m_check2 = nullptr;
-    QLineEdit *m_endereco = nullptr;
-    QLineEdit *m_user = nullptr;
-    QLineEdit *m_senha = nullptr;
+    QLineEdit *m_txtEndereco = nullptr;
+    QLineEdit *m_txtUser = nullptr;
+    QLineEdit *m_txtSenha = nullptr;
     QString m_senhaGravada;
 };

@@ -58,15 +58,15 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     frame->setObjectName(QStringLiteral("Frame"));
 
     QLabel *origemLabel = caption(frame, QStringLiteral("Filelabel"), QStringLiteral("&Origem:"));
-    m_origem = new QLineEdit(frame);
-    m_origem->setObjectName(QStringLiteral("caminhoOrigem"));
-    m_origem->setEnabled(false);
-    origemLabel->setBuddy(m_origem);
+    m_caminhoOrigem = new QLineEdit(frame);
+    m_caminhoOrigem->setObjectName(QStringLiteral("caminhoOrigem"));
+    m_caminhoOrigem->setEnabled(false);
+    origemLabel->setBuddy(m_caminhoOrigem);
 
     QLabel *destinoLabel = caption(frame, QStringLiteral("Destinationlabel"), QStringLiteral("&Destino:"));
-    m_destino = new QLineEdit(frame);
-    m_destino->setObjectName(QStringLiteral("caminhoDestino"));
-    m_destino->setEnabled(false);
+    m_caminhoDestino = new QLineEdit(frame);
+    m_caminhoDestino->setObjectName(QStringLiteral("caminhoDestino"));
+    m_caminhoDestino->setEnabled(false);
     auto *procura = new QPushButton(frame);
     procura->setObjectName(QStringLiteral("procuraDestino"));
     procura->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -74,10 +74,10 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     destinoLabel->setBuddy(procura);
 
     QLabel *percentLabel = caption(frame, QStringLiteral("Percentlabel"), QStringLiteral("Percentual completado :"));
-    m_bar = new QProgressBar(frame);
-    m_bar->setObjectName(QStringLiteral("pbCopiaArquivos"));
-    m_bar->setRange(0, 100);
-    m_bar->setValue(0);
+    m_pbCopiaArquivos = new QProgressBar(frame);
+    m_pbCopiaArquivos->setObjectName(QStringLiteral("pbCopiaArquivos"));
+    m_pbCopiaArquivos->setRange(0, 100);
+    m_pbCopiaArquivos->setValue(0);
 
     auto *copiar = new QPushButton(QStringLiteral("Copiar Arquivo"), frame);
     copiar->setObjectName(QStringLiteral("Copiar"));
@@ -90,12 +90,12 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     auto *grade = new QGridLayout(frame);
     grade->setVerticalSpacing(4);
     grade->addWidget(origemLabel, 0, 0, 1, 2);
-    grade->addWidget(m_origem, 1, 0, 1, 2);
+    grade->addWidget(m_caminhoOrigem, 1, 0, 1, 2);
     grade->addWidget(destinoLabel, 2, 0, 1, 2);
-    grade->addWidget(m_destino, 3, 0);
+    grade->addWidget(m_caminhoDestino, 3, 0);
     grade->addWidget(procura, 3, 1);
     grade->addWidget(percentLabel, 4, 0, 1, 2);
-    grade->addWidget(m_bar, 5, 0, 1, 2);
+    grade->addWidget(m_pbCopiaArquivos, 5, 0, 1, 2);
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
     botoes->addWidget(copiar);
@@ -106,13 +106,13 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     raiz->setContentsMargins(6, 2, 6, 6);
     raiz->addWidget(frame);
 
-    connect(procura, &QPushButton::clicked, this, &frmCopiaArquivo::procuraDestino_click);
-    connect(copiar, &QPushButton::clicked, this, &frmCopiaArquivo::Copiar_click);
+    connect(procura, &QPushButton::clicked, this, &frmCopiaArquivo::procuraDestino_Click);
+    connect(copiar, &QPushButton::clicked, this, &frmCopiaArquivo::Copiar_Click);
     connect(encerra, &QPushButton::clicked, this, &QDialog::reject);
 
     // The file is copied while no connection holds it.
     Fecha_Banco();
-    m_origem->setText(QDir::toNativeSeparators(gCaminhoBanco()));
+    m_caminhoOrigem->setText(QDir::toNativeSeparators(gCaminhoBanco()));
 }
 
 frmCopiaArquivo::~frmCopiaArquivo()
@@ -149,7 +149,7 @@ QString frmCopiaArquivo::ExtraiNome(const QString &caminho)
     return QString();
 }
 
-void frmCopiaArquivo::procuraDestino_click()
+void frmCopiaArquivo::procuraDestino_Click()
 {
     const QString pasta = Dialogs::folder(QStringLiteral("Procura destino..."), QString(), this);
     // A cancelled choice keeps the destination as it was.
@@ -158,22 +158,22 @@ void frmCopiaArquivo::procuraDestino_click()
     QString caminho = QDir::toNativeSeparators(pasta);
     if (!caminho.endsWith(QDir::separator()))
         caminho += QDir::separator();
-    m_destino->setText(caminho + ExtraiNome(m_origem->text()));
+    m_caminhoDestino->setText(caminho + ExtraiNome(m_caminhoOrigem->text()));
 }
 
-void frmCopiaArquivo::Copiar_click()
+void frmCopiaArquivo::Copiar_Click()
 {
-    if (m_origem->text().isEmpty()) {
+    if (m_caminhoOrigem->text().isEmpty()) {
         Dialogs::message(QStringLiteral("Você deve definir o nome e o caminho do arquivo de origem."), Msg::Critical,
                          QString(), this);
         return;
     }
-    if (m_destino->text().isEmpty()) {
+    if (m_caminhoDestino->text().isEmpty()) {
         Dialogs::message(QStringLiteral("Você deve definir o nome e caminho do arquivo de destino."), Msg::Critical,
                          QString(), this);
         return;
     }
-    CopiarArquivo(m_origem->text(), m_destino->text());
+    CopiarArquivo(m_caminhoOrigem->text(), m_caminhoDestino->text());
 }
 
 qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &destino)
@@ -199,18 +199,18 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &dest
     // the file; the bar follows the pages copied.
     const qint64 total = DatabaseCopy::copy(de, para, [this](int remaining, int pages) {
         const int percent = pages == 0 ? 100 : 100 - int(qint64(remaining) * 100 / pages);
-        if (percent != m_bar->value()) {
-            m_bar->setValue(percent);
+        if (percent != m_pbCopiaArquivos->value()) {
+            m_pbCopiaArquivos->setValue(percent);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     });
     if (total < 0) {
-        m_bar->setValue(0);
+        m_pbCopiaArquivos->setValue(0);
         Dialogs::message(QStringLiteral("Erro durante a copia...!, Tente novamente..."), Msg::OKOnly, QString(), this);
         return 0;
     }
     Dialogs::message(QStringLiteral("Arquivo copiado com sucesso."), Msg::Information,
                      QStringLiteral("Copia com sucesso"), this);
-    m_bar->setValue(0);
+    m_pbCopiaArquivos->setValue(0);
     return total;
 }

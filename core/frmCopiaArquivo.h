@@ -32,12 +32,12 @@ public:
     void done(int result) override;
 
 private:
-    void procuraDestino_click();
-    void Copiar_click();
+    void procuraDestino_Click();
+    void Copiar_Click();
     void reabre(bool showError);
 
-    QLineEdit *m_origem = nullptr;
-    QLineEdit *m_destino = nullptr;
-    QProgressBar *m_bar = nullptr;
+    QLineEdit *m_caminhoOrigem = nullptr;
+    QLineEdit *m_caminhoDestino = nullptr;
+    QProgressBar *m_pbCopiaArquivos = nullptr;
     bool m_reaberto = false;
 };

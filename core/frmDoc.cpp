@@ -33,7 +33,7 @@ frmDoc::frmDoc(QWidget *parent)
     raiz->setContentsMargins(8, 4, 8, 8);
     raiz->addWidget(frame);
 
-    connect(exibir, &QPushButton::clicked, this, &frmDoc::Command_click);
+    connect(exibir, &QPushButton::clicked, this, &frmDoc::Command_Click);
 }
 
 frmDoc::~frmDoc() = default;
@@ -48,7 +48,7 @@ QString frmDoc::documento(int index)
     }
 }
 
-void frmDoc::Command_click()
+void frmDoc::Command_Click()
 {
     if (m_combo->currentIndex() >= 0)
         gCaminhoDocumento() = documento(m_combo->currentIndex());

@@ -19,7 +19,7 @@ public:
     static QString documento(int index);
 
 private:
-    void Command_click();
+    void Command_Click();
 
     QComboBox *m_combo = nullptr;
 };

@@ -86,16 +86,16 @@ frmLogin::frmLogin(QWidget *parent)
     text1->setEnabled(false);
 
     QLabel *senha = label(this, QStringLiteral("Senha:"));
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("txtPassword"));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(PasswordFile::MaxLength);
-    m_password->installEventFilter(this);
+    m_txtPassword = new QLineEdit(this);
+    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    m_txtPassword->setEchoMode(QLineEdit::Password);
+    m_txtPassword->setMaxLength(PasswordFile::MaxLength);
+    m_txtPassword->installEventFilter(this);
 
-    m_up = new QPushButton(QStringLiteral(">>"), this);
-    m_up->setObjectName(QStringLiteral("cmdUp"));
-    m_up->setFixedWidth(44);
-    m_up->setAutoDefault(false);
+    m_cmdUp = new QPushButton(QStringLiteral(">>"), this);
+    m_cmdUp->setObjectName(QStringLiteral("cmdUp"));
+    m_cmdUp->setFixedWidth(44);
+    m_cmdUp->setAutoDefault(false);
 
     auto *ok = new QPushButton(QStringLiteral("Entrar"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
@@ -108,20 +108,20 @@ frmLogin::frmLogin(QWidget *parent)
     cancel->setAutoDefault(false);
 
     // The expandable panel below the buttons.
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Painel"));
-    QLabel *banco = label(m_panel, QStringLiteral("Banco de Dados"));
+    m_painel = new QWidget(this);
+    m_painel->setObjectName(QStringLiteral("Painel"));
+    QLabel *banco = label(m_painel, QStringLiteral("Banco de Dados"));
     setTextColor(banco, Qt::white);
-    m_combo = new QComboBox(m_panel);
+    m_combo = new QComboBox(m_painel);
     m_combo->setObjectName(QStringLiteral("Combo"));
     m_combo->addItems({QStringLiteral("DESKTOP LOCAL"), QStringLiteral("DISPOSITIVO MÓVEL")});
     m_combo->setEditable(false);
     m_combo->setMinimumWidth(230);
-    auto *param = new QPushButton(QStringLiteral("Parâmetros"), m_panel);
+    auto *param = new QPushButton(QStringLiteral("Parâmetros"), m_painel);
     param->setObjectName(QStringLiteral("cmdParam"));
     param->setMinimumWidth(88);
     param->setAutoDefault(false);
-    auto *painel = new QGridLayout(m_panel);
+    auto *painel = new QGridLayout(m_painel);
     painel->setContentsMargins(0, 0, 0, 0);
     painel->addWidget(banco, 0, 0);
     painel->addWidget(m_combo, 1, 0);
@@ -133,10 +133,10 @@ frmLogin::frmLogin(QWidget *parent)
     campos->addWidget(usuario, 0, 0);
     campos->addWidget(text1, 0, 1);
     campos->addWidget(senha, 1, 0);
-    campos->addWidget(m_password, 1, 1);
+    campos->addWidget(m_txtPassword, 1, 1);
     campos->setColumnStretch(1, 1);
     auto *botoes = new QHBoxLayout;
-    botoes->addWidget(m_up);
+    botoes->addWidget(m_cmdUp);
     botoes->addStretch(1);
     botoes->addWidget(ok);
     botoes->addWidget(cancel);
@@ -149,31 +149,31 @@ frmLogin::frmLogin(QWidget *parent)
     raiz->addStretch(1);
     raiz->addLayout(botoes);
     raiz->addSpacing(14);
-    raiz->addWidget(m_panel);
+    raiz->addWidget(m_painel);
 
-    setTabOrder(m_password, ok);
+    setTabOrder(m_txtPassword, ok);
     setTabOrder(ok, cancel);
-    setTabOrder(cancel, m_up);
-    setTabOrder(m_up, m_combo);
+    setTabOrder(cancel, m_cmdUp);
+    setTabOrder(m_cmdUp, m_combo);
     setTabOrder(m_combo, param);
 
-    connect(m_up, &QPushButton::clicked, this, &frmLogin::cmdUp_click);
-    connect(ok, &QPushButton::clicked, this, &frmLogin::cmdOk_click);
+    connect(m_cmdUp, &QPushButton::clicked, this, &frmLogin::cmdUp_Click);
+    connect(ok, &QPushButton::clicked, this, &frmLogin::cmdOk_Click);
     connect(cancel, &QPushButton::clicked, this, &frmLogin::reject);
-    connect(param, &QPushButton::clicked, this, &frmLogin::cmdParam_click);
+    connect(param, &QPushButton::clicked, this, &frmLogin::cmdParam_Click);
 
     // Load: "DESKTOP LOCAL", collapsed, the focus in the password.
     m_combo->setCurrentIndex(0);
     setHeightTwips(CollapsedHeight);
     centreOnScreen(this);
-    m_password->setFocus();
+    m_txtPassword->setFocus();
 }
 
 frmLogin::~frmLogin() = default;
 
 void frmLogin::setHeightTwips(int twips)
 {
-    m_panel->setVisible(twips == ExpandedHeight);
+    m_painel->setVisible(twips == ExpandedHeight);
     setFixedSizeTwips(this, Width, twips);
 }
 
@@ -190,23 +190,23 @@ void frmLogin::resizeEvent(QResizeEvent *event)
 
 bool frmLogin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_password && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        QPalette p = m_password->palette();
+    if (watched == m_txtPassword && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        QPalette p = m_txtPassword->palette();
         p.setColor(QPalette::Base,
-                   event->type() == QEvent::FocusIn ? kFoco : QApplication::palette(m_password).color(QPalette::Base));
-        m_password->setPalette(p);
+                   event->type() == QEvent::FocusIn ? kFoco : QApplication::palette(m_txtPassword).color(QPalette::Base));
+        m_txtPassword->setPalette(p);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void frmLogin::cmdUp_click()
+void frmLogin::cmdUp_Click()
 {
-    if (m_panel->isHidden()) {
+    if (m_painel->isHidden()) {
         setHeightTwips(ExpandedHeight);
-        m_up->setText(QStringLiteral("<<"));
+        m_cmdUp->setText(QStringLiteral("<<"));
     } else {
         setHeightTwips(CollapsedHeight);
-        m_up->setText(QStringLiteral(">>"));
+        m_cmdUp->setText(QStringLiteral(">>"));
     }
 }
 
@@ -216,7 +216,7 @@ void frmLogin::reject()
     Programa::encerra(0);
 }
 
-void frmLogin::cmdParam_click()
+void frmLogin::cmdParam_Click()
 {
     frmParametros::mostra();
 }
@@ -241,18 +241,18 @@ bool frmLogin::gravaCaminhoGeral()
     return true;
 }
 
-void frmLogin::cmdOk_click()
+void frmLogin::cmdOk_Click()
 {
     Err::clear();
-    const PasswordFile::Check senha = PasswordFile::check(m_password->text());
+    const PasswordFile::Check senha = PasswordFile::check(m_txtPassword->text());
     if (senha.unreadable) {
         Mostra_Erro(QStringLiteral("Função cmdOk_click"));
         return;
     }
     if (!senha.admitted) {
         Dialogs::message(QStringLiteral("Invalid Password, try again!"), Msg::OKOnly, QStringLiteral("Login"), this);
-        m_password->setFocus();
-        m_password->selectAll();
+        m_txtPassword->setFocus();
+        m_txtPassword->selectAll();
         return;
     }
     if (!senha.notProtected.isEmpty())

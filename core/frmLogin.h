@@ -34,15 +34,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void cmdUp_click();
-    void cmdOk_click();
-    void cmdParam_click();
+    void cmdUp_Click();
+    void cmdOk_Click();
+    void cmdParam_Click();
     void setHeightTwips(int twips);
     bool gravaCaminhoGeral();
 
     QList<QFrame *> m_shapes;
-    QLineEdit *m_password = nullptr;
-    QPushButton *m_up = nullptr;
+    QLineEdit *m_txtPassword = nullptr;
+    QPushButton *m_cmdUp = nullptr;
     QComboBox *m_combo = nullptr;
-    QWidget *m_panel = nullptr;
+    QWidget *m_painel = nullptr;
 };

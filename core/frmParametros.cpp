@@ -64,29 +64,29 @@ frmParametros::frmParametros(QWidget *parent)
               QStringLiteral("Text3"), &m_text3, QStringLiteral("Command2"), &command2);
 
     // Shown only when the login did not find the database.
-    m_naoEncontrado = new QLabel(this);
-    m_naoEncontrado->setObjectName(QStringLiteral("lblNaoEncontrado"));
-    m_naoEncontrado->setWordWrap(true);
-    m_naoEncontrado->setFixedHeight(AlturaNaoEncontrado);
-    QPalette vermelho = m_naoEncontrado->palette();
+    m_lblNaoEncontrado = new QLabel(this);
+    m_lblNaoEncontrado->setObjectName(QStringLiteral("lblNaoEncontrado"));
+    m_lblNaoEncontrado->setWordWrap(true);
+    m_lblNaoEncontrado->setFixedHeight(AlturaNaoEncontrado);
+    QPalette vermelho = m_lblNaoEncontrado->palette();
     vermelho.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
-    m_naoEncontrado->setPalette(vermelho);
-    m_naoEncontrado->hide();
-    raiz->insertWidget(0, m_naoEncontrado);
+    m_lblNaoEncontrado->setPalette(vermelho);
+    m_lblNaoEncontrado->hide();
+    raiz->insertWidget(0, m_lblNaoEncontrado);
 
     auto *frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    m_gravar = new QPushButton(QStringLiteral("Gravar"), frame2);
-    m_gravar->setObjectName(QStringLiteral("cmdGravar"));
+    m_cmdGravar = new QPushButton(QStringLiteral("Gravar"), frame2);
+    m_cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
     auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), frame2);
     cancelar->setObjectName(QStringLiteral("cmdCancelar"));
     auto *botoes = new QHBoxLayout(frame2);
     botoes->addStretch(1);
-    botoes->addWidget(m_gravar);
+    botoes->addWidget(m_cmdGravar);
     botoes->addWidget(cancelar);
     raiz->addWidget(frame2);
 
-    setTabOrder(m_gravar, cancelar);
+    setTabOrder(m_cmdGravar, cancelar);
     setTabOrder(cancelar, m_text1);
     setTabOrder(m_text1, cmdCaminho);
     setTabOrder(cmdCaminho, m_text2);
@@ -100,14 +100,14 @@ frmParametros::frmParametros(QWidget *parent)
             [this] { m_text2->setText(Abre_Arquivo(kFiltroBanco, m_text2->text())); });
     connect(command2, &QPushButton::clicked, this,
             [this] { m_text3->setText(Abre_Arquivo(kFiltroContador, m_text3->text())); });
-    connect(m_gravar, &QPushButton::clicked, this, &frmParametros::cmdGravar_click);
+    connect(m_cmdGravar, &QPushButton::clicked, this, &frmParametros::cmdGravar_Click);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     m_text1->setText(ConfigIni::le(ConfigIni::Chave::Caminho));
     m_text2->setText(ConfigIni::le(ConfigIni::Chave::Caminho2));
     m_text3->setText(ConfigIni::le(ConfigIni::Chave::Contador));
-    m_gravar->setDefault(true);
-    m_gravar->setFocus();
+    m_cmdGravar->setDefault(true);
+    m_cmdGravar->setFocus();
 }
 
 frmParametros::~frmParametros() = default;
@@ -133,11 +133,11 @@ frmParametros *frmParametros::mostraSozinha(const QString &naoEncontrado)
     w->m_encerraAoFechar = true;
     const QString caminho = naoEncontrado.trimmed().isEmpty() ? QStringLiteral("nenhum caminho informado")
                                                               : QDir::toNativeSeparators(naoEncontrado);
-    w->m_naoEncontrado->setText(
+    w->m_lblNaoEncontrado->setText(
         QStringLiteral("Banco de dados não encontrado: %1. Informe o caminho correto.").arg(caminho));
-    if (w->m_naoEncontrado->isHidden()) {
+    if (w->m_lblNaoEncontrado->isHidden()) {
         // A line above the paths: the window grows by its height.
-        w->m_naoEncontrado->show();
+        w->m_lblNaoEncontrado->show();
         w->setFixedSize(w->width(), w->height() + AlturaNaoEncontrado + w->layout()->spacing());
     }
     return w;
@@ -155,7 +155,7 @@ QString frmParametros::Abre_Arquivo(const QString &filtro, const QString &atual)
     return QDir::toNativeSeparators(escolhido);
 }
 
-void frmParametros::cmdGravar_click()
+void frmParametros::cmdGravar_Click()
 {
     if (!ConfigIni::grava(ConfigIni::Chave::Caminho, m_text1->text())
         || !ConfigIni::grava(ConfigIni::Chave::Caminho2, m_text2->text())

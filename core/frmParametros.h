@@ -30,12 +30,12 @@ public:
 
 private:
     QString Abre_Arquivo(const QString &filtro, const QString &atual);
-    void cmdGravar_click();
+    void cmdGravar_Click();
 
     QLineEdit *m_text1 = nullptr;
     QLineEdit *m_text2 = nullptr;
     QLineEdit *m_text3 = nullptr;
-    QPushButton *m_gravar = nullptr;
-    QLabel *m_naoEncontrado = nullptr;
+    QPushButton *m_cmdGravar = nullptr;
+    QLabel *m_lblNaoEncontrado = nullptr;
     bool m_encerraAoFechar = false;
 };

@@ -45,7 +45,7 @@ frmUser::frmUser(QWidget *parent)
         m_text[i]->installEventFilter(this);
         senhas->addWidget(m_option[i], i, 0);
         senhas->addWidget(m_text[i], i, 1);
-        connect(m_option[i], &QRadioButton::clicked, this, [this, i] { Option_click(i + 1); });
+        connect(m_option[i], &QRadioButton::clicked, this, [this, i] { Option_Click(i + 1); });
     }
 
     // The confirmation panel covers the slot list while it is shown.
@@ -87,7 +87,7 @@ frmUser::frmUser(QWidget *parent)
     raiz->addWidget(frame2, 1, 0);
     raiz->setRowStretch(0, 1);
 
-    connect(m_command1, &QPushButton::clicked, this, &frmUser::Command1_click);
+    connect(m_command1, &QPushButton::clicked, this, &frmUser::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -105,7 +105,7 @@ bool frmUser::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmUser::Option_click(int slot)
+void frmUser::Option_Click(int slot)
 {
     for (int i = 0; i < 3; ++i)
         m_text[i]->setEnabled(i + 1 == slot);
@@ -120,7 +120,7 @@ int frmUser::slot() const
     return 3;
 }
 
-void frmUser::Command1_click()
+void frmUser::Command1_Click()
 {
     if (m_command1->text() == kAplicar) {
         m_frame3->show();

@@ -23,8 +23,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Option_click(int slot);
-    void Command1_click();
+    void Option_Click(int slot);
+    void Command1_Click();
     int slot() const;
 
     QRadioButton *m_option[3] = {};

@@ -71,11 +71,11 @@ frmLei::frmLei(QWidget *parent)
     faixa->setObjectName(QStringLiteral("Picture1"));
     faixa->setFrameShape(QFrame::StyledPanel);
     auto *vf = new QVBoxLayout(faixa);
-    m_incluir = botao(QStringLiteral("Command1_3"), QStringLiteral("Incluir"), faixa);
-    m_gravar = botao(QStringLiteral("Command3"), QStringLiteral("Gravar"), faixa);
-    m_alterar = botao(QStringLiteral("Command1_1"), QStringLiteral("Alterar"), faixa);
-    m_cancelar = botao(QStringLiteral("Command1_0"), QStringLiteral("Cancel"), faixa);
-    for (QPushButton *b : {m_incluir, m_gravar, m_alterar, m_cancelar})
+    m_command1_3 = botao(QStringLiteral("Command1_3"), QStringLiteral("Incluir"), faixa);
+    m_command3 = botao(QStringLiteral("Command3"), QStringLiteral("Gravar"), faixa);
+    m_command1_1 = botao(QStringLiteral("Command1_1"), QStringLiteral("Alterar"), faixa);
+    m_command1_0 = botao(QStringLiteral("Command1_0"), QStringLiteral("Cancel"), faixa);
+    for (QPushButton *b : {m_command1_3, m_command3, m_command1_1, m_command1_0})
         vf->addWidget(b);
     vf->addStretch(1);
     corpo->addWidget(faixa);
@@ -84,65 +84,65 @@ frmLei::frmLei(QWidget *parent)
     corpo->addLayout(direita, 1);
 
     // The record frame.
-    m_frame = new QGroupBox(this);
-    m_frame->setObjectName(QStringLiteral("Frame1"));
-    auto *g = new QGridLayout(m_frame);
-    m_seq = new QLineEdit(m_frame);
-    m_seq->setObjectName(QStringLiteral("Text1"));
-    m_seq->setReadOnly(true);
-    m_seq->setMaximumWidth(100);
-    auto *tipo = new ComboRecarregavel(m_frame);
+    m_frame1 = new QGroupBox(this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *g = new QGridLayout(m_frame1);
+    m_text1 = new QLineEdit(m_frame1);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setReadOnly(true);
+    m_text1->setMaximumWidth(100);
+    auto *tipo = new ComboRecarregavel(m_frame1);
     tipo->aoAbrir = [this] { carregaTipos(); };
-    m_tipo = tipo;
-    m_tipo->setObjectName(QStringLiteral("Combo1"));
-    m_tipo->setEditable(true);
-    m_tipo->setInsertPolicy(QComboBox::NoInsert);
-    m_tipo->setMinimumContentsLength(20);
-    m_chaveTipo = new QLineEdit(m_frame);
-    m_chaveTipo->setObjectName(QStringLiteral("Text3"));
-    m_chaveTipo->setReadOnly(true);
-    m_chaveTipo->setFocusPolicy(Qt::NoFocus);
-    m_chaveTipo->setMaximumWidth(60);
-    m_descricao = new QPlainTextEdit(m_frame);
-    m_descricao->setObjectName(QStringLiteral("Text2"));
-    m_descricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_descricao->setTabChangesFocus(true);
-    m_descricao->setMinimumHeight(80);
-    m_categoria = new QLineEdit(m_frame);
-    m_categoria->setObjectName(QStringLiteral("Text4"));
-    m_prazo = new QComboBox(m_frame);
-    m_prazo->setObjectName(QStringLiteral("Combo4"));
-    m_prazo->setEditable(true);
-    m_prazo->setInsertPolicy(QComboBox::NoInsert);
-    m_prazo->addItems({QStringLiteral("05"), QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("60"),
+    m_combo1 = tipo;
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setEditable(true);
+    m_combo1->setInsertPolicy(QComboBox::NoInsert);
+    m_combo1->setMinimumContentsLength(20);
+    m_text3 = new QLineEdit(m_frame1);
+    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_text3->setReadOnly(true);
+    m_text3->setFocusPolicy(Qt::NoFocus);
+    m_text3->setMaximumWidth(60);
+    m_text2 = new QPlainTextEdit(m_frame1);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text2->setTabChangesFocus(true);
+    m_text2->setMinimumHeight(80);
+    m_text4 = new QLineEdit(m_frame1);
+    m_text4->setObjectName(QStringLiteral("Text4"));
+    m_combo4 = new QComboBox(m_frame1);
+    m_combo4->setObjectName(QStringLiteral("Combo4"));
+    m_combo4->setEditable(true);
+    m_combo4->setInsertPolicy(QComboBox::NoInsert);
+    m_combo4->addItems({QStringLiteral("05"), QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("60"),
                        QStringLiteral("90")});
-    m_prazo->setCurrentIndex(-1);
-    m_prazo->setEditText(QString());
-    m_prazo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_prazo));
-    m_ativo = new QCheckBox(QStringLiteral("ATIVO"), m_frame);
-    m_ativo->setObjectName(QStringLiteral("Check1"));
+    m_combo4->setCurrentIndex(-1);
+    m_combo4->setEditText(QString());
+    m_combo4->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_combo4));
+    m_check1 = new QCheckBox(QStringLiteral("ATIVO"), m_frame1);
+    m_check1->setObjectName(QStringLiteral("Check1"));
 
-    g->addWidget(rotulo(QStringLiteral("Seq"), m_frame), 0, 0);
-    g->addWidget(m_seq, 0, 1);
-    g->addWidget(rotulo(QStringLiteral("Tipo"), m_frame), 0, 2, Qt::AlignRight);
+    g->addWidget(rotulo(QStringLiteral("Seq"), m_frame1), 0, 0);
+    g->addWidget(m_text1, 0, 1);
+    g->addWidget(rotulo(QStringLiteral("Tipo"), m_frame1), 0, 2, Qt::AlignRight);
     auto *linhaTipo = new QHBoxLayout;
-    linhaTipo->addWidget(m_tipo, 1);
-    linhaTipo->addWidget(m_chaveTipo);
+    linhaTipo->addWidget(m_combo1, 1);
+    linhaTipo->addWidget(m_text3);
     g->addLayout(linhaTipo, 0, 3, 1, 3);
-    g->addWidget(rotulo(QStringLiteral("Descrição"), m_frame), 1, 0, Qt::AlignTop);
-    g->addWidget(m_descricao, 1, 1, 1, 5);
-    g->addWidget(rotulo(QStringLiteral("Categoria"), m_frame), 2, 0);
-    g->addWidget(m_categoria, 2, 1, 1, 2);
-    g->addWidget(rotulo(QStringLiteral("Prazo"), m_frame), 2, 3, Qt::AlignRight);
+    g->addWidget(rotulo(QStringLiteral("Descrição"), m_frame1), 1, 0, Qt::AlignTop);
+    g->addWidget(m_text2, 1, 1, 1, 5);
+    g->addWidget(rotulo(QStringLiteral("Categoria"), m_frame1), 2, 0);
+    g->addWidget(m_text4, 2, 1, 1, 2);
+    g->addWidget(rotulo(QStringLiteral("Prazo"), m_frame1), 2, 3, Qt::AlignRight);
     auto *linhaPrazo = new QHBoxLayout;
-    linhaPrazo->addWidget(m_prazo);
-    linhaPrazo->addWidget(rotulo(QStringLiteral("dias"), m_frame));
+    linhaPrazo->addWidget(m_combo4);
+    linhaPrazo->addWidget(rotulo(QStringLiteral("dias"), m_frame1));
     linhaPrazo->addStretch(1);
-    linhaPrazo->addWidget(m_ativo);
+    linhaPrazo->addWidget(m_check1);
     g->addLayout(linhaPrazo, 2, 4, 1, 2);
     g->setColumnStretch(3, 1);
     g->setColumnStretch(4, 1);
-    direita->addWidget(m_frame);
+    direita->addWidget(m_frame1);
 
     auto *lista = new ListView(this);
     lista->setObjectName(QStringLiteral("ListView1"));
@@ -158,15 +158,15 @@ frmLei::frmLei(QWidget *parent)
     h2->addWidget(ok);
     raiz->addWidget(frame2);
 
-    connect(m_incluir, &QPushButton::clicked, this, &frmLei::incluir);
-    connect(m_gravar, &QPushButton::clicked, this, &frmLei::gravar);
-    connect(m_alterar, &QPushButton::clicked, this, &frmLei::alterar);
-    connect(m_cancelar, &QPushButton::clicked, this, &frmLei::cancelar);
+    connect(m_command1_3, &QPushButton::clicked, this, &frmLei::incluir);
+    connect(m_command3, &QPushButton::clicked, this, &frmLei::gravar);
+    connect(m_command1_1, &QPushButton::clicked, this, &frmLei::alterar);
+    connect(m_command1_0, &QPushButton::clicked, this, &frmLei::cancelar);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_tipo, &QComboBox::activated, this, [this](int i) {
-        const QVariant k = m_tipo->itemData(i);
+    connect(m_combo1, &QComboBox::activated, this, [this](int i) {
+        const QVariant k = m_combo1->itemData(i);
         if (k.isValid())
-            m_chaveTipo->setText(Fmt::zeros(k.toLongLong(), 3));
+            m_text3->setText(Fmt::zeros(k.toLongLong(), 3));
     });
 
     navegacao();
@@ -182,9 +182,9 @@ void frmLei::aviso(const QString &texto, int flags, QWidget *foco)
 
 void frmLei::carregaTipos()
 {
-    const QString texto = m_tipo->currentText();
-    cTipos::Carrega_Combo(m_tipo);
-    m_tipo->setEditText(texto);
+    const QString texto = m_combo1->currentText();
+    cTipos::Carrega_Combo(m_combo1);
+    m_combo1->setEditText(texto);
 }
 
 std::optional<qint64> frmLei::chaveEscolhida() const
@@ -200,36 +200,36 @@ void frmLei::recarrega()
 void frmLei::navegacao()
 {
     m_modo.reset();
-    m_frame->setEnabled(false);
-    m_seq->setEnabled(true);
-    m_incluir->setEnabled(true);
-    m_alterar->setEnabled(true);
-    m_gravar->setEnabled(false);
-    m_cancelar->setEnabled(false);
+    m_frame1->setEnabled(false);
+    m_text1->setEnabled(true);
+    m_command1_3->setEnabled(true);
+    m_command1_1->setEnabled(true);
+    m_command3->setEnabled(false);
+    m_command1_0->setEnabled(false);
 }
 
 void frmLei::edicao(Gravacao modo)
 {
     m_modo = modo;
-    m_frame->setEnabled(true);
-    m_seq->setEnabled(modo == Gravacao::Inclui);
-    m_incluir->setEnabled(false);
-    m_alterar->setEnabled(false);
-    m_gravar->setEnabled(true);
-    m_cancelar->setEnabled(true);
+    m_frame1->setEnabled(true);
+    m_text1->setEnabled(modo == Gravacao::Inclui);
+    m_command1_3->setEnabled(false);
+    m_command1_1->setEnabled(false);
+    m_command3->setEnabled(true);
+    m_command1_0->setEnabled(true);
 }
 
 void frmLei::incluir()
 {
     // The category, deadline and active flag of the clause shown last stay.
-    m_seq->setText(AutNum);
-    m_descricao->clear();
-    m_chaveTipo->clear();
-    m_tipo->setCurrentIndex(-1);
-    m_tipo->setEditText(QString());
+    m_text1->setText(AutNum);
+    m_text2->clear();
+    m_text3->clear();
+    m_combo1->setCurrentIndex(-1);
+    m_combo1->setEditText(QString());
     m_chaveEditada = 0;
     edicao(Gravacao::Inclui);
-    m_tipo->setFocus(Qt::OtherFocusReason);
+    m_combo1->setFocus(Qt::OtherFocusReason);
 }
 
 void frmLei::alterar()
@@ -246,27 +246,27 @@ void frmLei::alterar()
     }
     cTipos tipo;
     const bool temTipo = tipo.Carrega(inciso.Tipo) == Resultado::Feito;
-    m_seq->setText(Fmt::zeros(chave, 4));
-    m_chaveTipo->setText(Fmt::zeros(inciso.Tipo, 3));
-    m_tipo->setCurrentIndex(-1);
-    m_tipo->setEditText(temTipo ? tipo.Tipo : QString());
-    m_descricao->setPlainText(inciso.Descricao);
-    m_categoria->setText(inciso.Categoria);
-    m_prazo->setCurrentIndex(-1);
-    m_prazo->setEditText(QString::number(inciso.Prazo));
-    m_ativo->setChecked(inciso.Ativo);
+    m_text1->setText(Fmt::zeros(chave, 4));
+    m_text3->setText(Fmt::zeros(inciso.Tipo, 3));
+    m_combo1->setCurrentIndex(-1);
+    m_combo1->setEditText(temTipo ? tipo.Tipo : QString());
+    m_text2->setPlainText(inciso.Descricao);
+    m_text4->setText(inciso.Categoria);
+    m_combo4->setCurrentIndex(-1);
+    m_combo4->setEditText(QString::number(inciso.Prazo));
+    m_check1->setChecked(inciso.Ativo);
     m_chaveEditada = chave;
     edicao(Gravacao::Altera);
-    m_descricao->setFocus(Qt::OtherFocusReason);
+    m_text2->setFocus(Qt::OtherFocusReason);
 }
 
 void frmLei::cancelar()
 {
-    m_seq->clear();
-    m_descricao->clear();
-    m_chaveTipo->clear();
-    m_tipo->setCurrentIndex(-1);
-    m_tipo->setEditText(QString());
+    m_text1->clear();
+    m_text2->clear();
+    m_text3->clear();
+    m_combo1->setCurrentIndex(-1);
+    m_combo1->setEditText(QString());
     navegacao();
 }
 
@@ -274,29 +274,29 @@ void frmLei::gravar()
 {
     if (!m_modo)
         return;
-    if (m_chaveTipo->text().isEmpty()) {
-        aviso(QStringLiteral("Informe o tipo de adiantamento !!"), Msg::Exclamation, m_tipo);
+    if (m_text3->text().isEmpty()) {
+        aviso(QStringLiteral("Informe o tipo de adiantamento !!"), Msg::Exclamation, m_combo1);
         return;
     }
-    if (m_descricao->toPlainText().isEmpty()) {
-        aviso(QStringLiteral("Informe o tipo de inciso !!"), Msg::Exclamation, m_descricao);
+    if (m_text2->toPlainText().isEmpty()) {
+        aviso(QStringLiteral("Informe o tipo de inciso !!"), Msg::Exclamation, m_text2);
         return;
     }
     bool prazoOk = false;
-    const qint64 prazo = m_prazo->currentText().trimmed().toLongLong(&prazoOk);
+    const qint64 prazo = m_combo4->currentText().trimmed().toLongLong(&prazoOk);
     if (!prazoOk || prazo < 0) {
-        aviso(QStringLiteral("Informe o prazo em dias !!"), Msg::Exclamation, m_prazo);
+        aviso(QStringLiteral("Informe o prazo em dias !!"), Msg::Exclamation, m_combo4);
         return;
     }
-    if (m_seq->text() == AutNum)
-        m_seq->setText(QStringLiteral("0"));
+    if (m_text1->text() == AutNum)
+        m_text1->setText(QStringLiteral("0"));
     cInciso &inciso = gInciso();
     inciso.ID = m_modo == Gravacao::Altera ? m_chaveEditada : 0;
-    inciso.Tipo = m_chaveTipo->text().toLongLong();
-    inciso.Descricao = m_descricao->toPlainText().trimmed();
-    inciso.Categoria = m_categoria->text().trimmed();
+    inciso.Tipo = m_text3->text().toLongLong();
+    inciso.Descricao = m_text2->toPlainText().trimmed();
+    inciso.Categoria = m_text4->text().trimmed();
     inciso.Prazo = prazo;
-    inciso.Ativo = m_ativo->isChecked();
+    inciso.Ativo = m_check1->isChecked();
     // A clause not stored (declined or refused) stays on the frame to be mended.
     if (!inciso.Save_inciso(*m_modo))
         return;

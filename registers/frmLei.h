@@ -42,19 +42,19 @@ private:
     void carregaTipos();
     void aviso(const QString &texto, int flags, QWidget *foco = nullptr);
 
-    QGroupBox *m_frame = nullptr;
-    QLineEdit *m_seq = nullptr;        // Text1
-    QComboBox *m_tipo = nullptr;       // Combo1
-    QLineEdit *m_chaveTipo = nullptr;  // Text3
-    QPlainTextEdit *m_descricao = nullptr;  // Text2
-    QLineEdit *m_categoria = nullptr;  // Text4
-    QComboBox *m_prazo = nullptr;      // Combo4
-    QCheckBox *m_ativo = nullptr;      // Check1
+    QGroupBox *m_frame1 = nullptr;
+    QLineEdit *m_text1 = nullptr;          // the clause's key
+    QComboBox *m_combo1 = nullptr;         // the advance type
+    QLineEdit *m_text3 = nullptr;          // the advance type's key
+    QPlainTextEdit *m_text2 = nullptr;     // the clause's text
+    QLineEdit *m_text4 = nullptr;          // the category
+    QComboBox *m_combo4 = nullptr;         // the deadline in days
+    QCheckBox *m_check1 = nullptr;         // ATIVO
     ListaCadastro *m_lista = nullptr;
-    QPushButton *m_incluir = nullptr;
-    QPushButton *m_gravar = nullptr;
-    QPushButton *m_alterar = nullptr;
-    QPushButton *m_cancelar = nullptr;
+    QPushButton *m_command1_3 = nullptr;   // Incluir
+    QPushButton *m_command3 = nullptr;     // Gravar
+    QPushButton *m_command1_1 = nullptr;   // Alterar
+    QPushButton *m_command1_0 = nullptr;   // Cancel
     qint64 m_chaveEditada = 0;
     std::optional<Gravacao> m_modo;
 };
