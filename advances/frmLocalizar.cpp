@@ -1,9 +1,9 @@
 #include "advances/frmLocalizar.h"
 
-#include "core/Janelas.h"
-#include "core/Numeros.h"
 #include "advances/cTodos.h"
 #include "core/AbreBD.h"
+#include "core/Janelas.h"
+#include "core/Numeros.h"
 #include "core/platform/Dialogs.h"
 
 #include <QComboBox>
