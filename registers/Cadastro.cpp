@@ -1,15 +1,9 @@
 #include "registers/Cadastro.h"
 
 #include "core/CursorEspera.h"
+#include "core/GravaRegistro.h"
 #include "core/Rotinas.h"
-#include "core/Status.h"
 #include "core/platform/Database.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
-
-namespace {
-const QString Aviso = QStringLiteral("Aviso");
-}
 
 Cadastro::Cadastro(QString tabela, QString chave)
     : Registro(std::move(tabela), std::move(chave))
@@ -49,36 +43,12 @@ void Cadastro::DefinePesquisa(const QVariant &valor)
 
 bool Cadastro::Grava(Gravacao modo)
 {
-    const bool inclui = modo == Gravacao::Inclui;
-    const int resposta = Dialogs::message(inclui ? QStringLiteral("Confirma inclusão do novo registro?")
-                                                 : QStringLiteral("Confirma alteração do registro?"),
-                                          Msg::YesNo | Msg::Question, Aviso);
-    if (resposta != Msg::Yes)
-        return false;
-    if (inclui ? !Insere() : !Atualiza()) {
-        Mostra_Erro_Gravacao();
-        return false;
-    }
-    Dialogs::message(inclui ? QStringLiteral("Registro Salvo!") : QStringLiteral("Registro Alterado!"),
-                     Msg::Information, Aviso);
-    return true;
+    return Grava_Registro(*this, modo);
 }
 
 bool Cadastro::Exclui()
 {
-    switch (Apaga()) {
-    case Resultado::Feito:
-        Mostra_Exclusao();
-        Mostra_Exclusao_Concluida();
-        return true;
-    case Resultado::NaoEncontrado:
-        AvisaNaoEncontrado(Chave());
-        return false;
-    case Resultado::Falhou:
-        Mostra_Erro_Exclusao();
-        return false;
-    }
-    return false;
+    return Exclui_Registro(*this);
 }
 
 void Cadastro::PreparaLista(ListView *lista) const
@@ -127,7 +97,5 @@ bool Cadastro::CarregaAvisando(qint64 chave, const QString &origem)
 
 void Cadastro::AvisaNaoEncontrado(qint64 chave)
 {
-    Dialogs::message(QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.")
-                         .arg(Fmt::zeros(chave, 4)),
-                     Msg::Exclamation, Aviso);
+    Avisa_Nao_Encontrado(chave);
 }

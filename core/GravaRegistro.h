@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Registro.h"
+
+// The standard boxes around storing and deleting one record, shared by the
+// registers and the record navigator: the question before a save, the
+// word after it, the deletion progress and its closing message, and the
+// "Erro n°" box of a failure.
+
+// Asks "Confirma inclusão do novo registro?" (Inclui) or "Confirma
+// alteração do registro?" (Altera the row with the key); writes, confirms
+// "Registro Salvo!" / "Registro Alterado!" and gives true. No, or a
+// failure ("Erro n°: " box), gives false; on a failure the record keeps
+// what it held. An update whose key has no row is a failure.
+bool Grava_Registro(Registro &registro, Gravacao modo);
+
+// Deletes the row with the record's key (the caller has asked first), then
+// shows the deletion progress and the closing message. A key without a row
+// is told (Avisa_Nao_Encontrado) and a row that others still point at is
+// explained; nothing is deleted then, and false comes back.
+bool Exclui_Registro(Registro &registro);
+
+// "O registro 0012 não foi encontrado: ele pode ter sido excluído."
+void Avisa_Nao_Encontrado(qint64 chave);

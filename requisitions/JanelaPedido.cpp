@@ -1,0 +1,415 @@
+#include "requisitions/JanelaPedido.h"
+
+#include "core/GravaRegistro.h"
+#include "core/Janelas.h"
+#include "core/LimiteTexto.h"
+#include "core/Rotinas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+#include "core/platform/Report.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+// The buttons of the bar by their index, as the window numbers them.
+enum Botao { Cancel = 0, Excluir = 1, Gravar = 2, Incluir = 3, Alterar = 4, Imprimir = 5 };
+
+struct BotaoBarra
+{
+    int indice;
+    const char *texto;
+    const char *dica;
+    const char *figura;
+};
+
+// Top to bottom.
+const BotaoBarra barra[] = {
+    {Incluir, "Incluir", "Inclui uma planilha", "document-new"},
+    {Gravar, "Gravar", "Grava a planilha", "media-floppy"},
+    {Alterar, "Alterar", "Altera a planilha", "accessories-text-editor"},
+    {Excluir, "Excluir", "Cancela a inclusão ou alteração da planilha", "edit-delete"},
+    {Cancel, "Cancel", "Cancela a inclusão ou alteração da planilha", "view-refresh"},
+    {Imprimir, "Imprimir", "Imprime a planilha", "document-print"},
+};
+
+// The date picker's lowest date stands for "no date" (a row stored without one).
+const QDate SemData(1900, 1, 1);
+
+QLabel *rotulo(const QString &texto, QWidget *pai)
+{
+    return new QLabel(texto, pai);
+}
+
+} // namespace
+
+JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_registro(registro)
+{
+    Prepara_Janela(this, forma.nome, forma.titulo, forma.larguraTwips, forma.alturaTwips);
+
+    // The button bar at the left.
+    auto *colunaBotoes = new QVBoxLayout;
+    colunaBotoes->setSpacing(4);
+    for (const BotaoBarra &b : barra) {
+        auto *botao = new QToolButton(this);
+        botao->setObjectName(QStringLiteral("Command1_%1").arg(b.indice));
+        botao->setText(QString::fromUtf8(b.texto));
+        botao->setToolTip(QString::fromUtf8(b.dica));
+        botao->setIcon(QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(QLatin1String(b.figura))));
+        botao->setIconSize(QSize(24, 24));
+        botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        botao->setMinimumSize(72, 54);
+        colunaBotoes->addWidget(botao);
+        m_command1[size_t(b.indice)] = botao;
+        connect(botao, &QToolButton::clicked, this, [this, i = b.indice] { Command1_Click(i); });
+    }
+    colunaBotoes->addStretch(1);
+
+    // The arrows.
+    auto *navegador = new QGroupBox(QStringLiteral("Navegador de Registros"), this);
+    auto *hn = new QHBoxLayout(navegador);
+    const char *setas[] = {"<<", ">>"};
+    const char *cores[] = {"#ff9b9b", "#9bef9b"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(QString::fromLatin1(setas[i]), navegador);
+        b->setObjectName(QStringLiteral("Command4_%1").arg(i));
+        b->setAutoDefault(false);
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; font-weight: bold; padding: 3px 18px; }"
+                                        "QPushButton:disabled { color: #808080; }")
+                             .arg(QLatin1String(cores[i])));
+        hn->addWidget(b);
+        m_command4[size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
+    }
+    hn->addStretch(1);
+
+    // The data of the requisition.
+    m_frame3 = new QGroupBox(QStringLiteral("Dados do Pedido"), this);
+    m_frame3->setObjectName(QStringLiteral("Frame3"));
+    auto *g = new QGridLayout(m_frame3);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    m_mskprocesso = new QLineEdit(m_frame3);
+    m_mskprocesso->setObjectName(QStringLiteral("mskprocesso"));
+    m_mskprocesso->setReadOnly(true);  // the key is the database's: never typed
+    QFont negrito = m_mskprocesso->font();
+    negrito.setBold(true);
+    m_mskprocesso->setFont(negrito);
+    m_mskprocesso->setMaximumWidth(110);
+    m_dtpdata = new QDateEdit(m_frame3);
+    m_dtpdata->setObjectName(QStringLiteral("dtpdata"));
+    m_dtpdata->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_dtpdata->setCalendarPopup(true);
+    m_dtpdata->setLocale(Fmt::locale());
+    m_dtpdata->setMinimumDate(SemData);
+    m_dtpdata->setSpecialValueText(QStringLiteral(" "));
+    m_dtpdata->setDate(Clock::today());
+    m_txtrequisitante = new QLineEdit(m_frame3);
+    m_txtrequisitante->setObjectName(QStringLiteral("txtrequisitante"));
+    m_txtlocal = new QLineEdit(m_frame3);
+    m_txtlocal->setObjectName(QStringLiteral("txtlocal"));
+    m_txtlocal->setMaxLength(35);
+    m_txtjustifica = new QPlainTextEdit(m_frame3);
+    m_txtjustifica->setObjectName(QStringLiteral("txtjustifica"));
+    m_txtjustifica->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtjustifica->setTabChangesFocus(true);
+    m_txtjustifica->setFixedHeight(52);
+    if (forma.limiteJustificativa > 0)
+        Limita_Texto(m_txtjustifica, forma.limiteJustificativa);
+    m_txtmarca = new QLineEdit(QStringLiteral("0"), this);
+    m_txtmarca->setObjectName(QStringLiteral("txtmarca"));
+    m_txtmarca->hide();
+
+    auto *linhaId = new QHBoxLayout;
+    linhaId->addWidget(rotulo(QStringLiteral("ID"), m_frame3));
+    linhaId->addWidget(m_mskprocesso);
+    linhaId->addSpacing(16);
+    linhaId->addWidget(rotulo(QStringLiteral("Data"), m_frame3));
+    linhaId->addWidget(m_dtpdata);
+    linhaId->addStretch(1);
+    g->addLayout(linhaId, 0, 0, 1, 2);
+    g->addWidget(rotulo(QStringLiteral("Requisitante"), m_frame3), 1, 0);
+    g->addWidget(m_txtrequisitante, 2, 0);
+    g->addWidget(rotulo(QStringLiteral("Utilizado em (Local / Identificação)"), m_frame3), 1, 1);
+    g->addWidget(m_txtlocal, 2, 1);
+    g->addWidget(rotulo(QStringLiteral("Justificativa"), m_frame3), 3, 0, 1, 2);
+    g->addWidget(m_txtjustifica, 4, 0, 1, 2);
+    m_areaItens = new QWidget(m_frame3);
+    g->addWidget(m_areaItens, 5, 0, 1, 2);
+    g->setRowStretch(5, 1);
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(1, 2);
+
+    // OK at the bottom.
+    auto *fundo = new QHBoxLayout;
+    fundo->addStretch(1);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command3"));
+    ok->setAutoDefault(false);
+    ok->setMinimumWidth(90);
+    m_command3 = ok;
+    fundo->addWidget(ok);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *direita = new QVBoxLayout;
+    direita->addWidget(navegador);
+    direita->addWidget(m_frame3, 1);
+    direita->addLayout(fundo);
+    auto *raiz = new QHBoxLayout(this);
+    raiz->setContentsMargins(8, 8, 8, 8);
+    raiz->addLayout(colunaBotoes);
+    raiz->addLayout(direita, 1);
+
+    // The controls' states at opening: browsing.
+    m_frame3->setEnabled(false);
+    m_command1[Gravar]->setEnabled(false);
+    m_command1[Cancel]->setEnabled(false);
+}
+
+JanelaPedido::~JanelaPedido() = default;
+
+void JanelaPedido::defineOrdemItens(const QList<QWidget *> &itens)
+{
+    QList<QWidget *> ordem = {m_txtrequisitante, m_txtlocal, m_txtjustifica};
+    ordem += itens;
+    for (int i : {Incluir, Gravar, Alterar, Excluir, Cancel, Imprimir})
+        ordem << m_command1[size_t(i)];
+    ordem << m_command4[0] << m_command4[1] << m_dtpdata << m_mskprocesso;
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void JanelaPedido::Form_Load()
+{
+    Limpa_campos();
+    Carrega_registros();
+}
+
+void JanelaPedido::closeEvent(QCloseEvent *event)
+{
+    m_registro.Termina_class();
+    QWidget::closeEvent(event);
+}
+
+void JanelaPedido::aviso(const QString &texto, int icone)
+{
+    Dialogs::message(texto, Msg::OKOnly | icone, Aviso, this);
+}
+
+std::optional<qint64> JanelaPedido::chaveMostrada() const
+{
+    const QString texto = m_mskprocesso->text().trimmed();
+    bool ok = false;
+    const qint64 chave = texto.toLongLong(&ok);
+    if (!ok || chave < 0)
+        return std::nullopt;
+    return chave;
+}
+
+void JanelaPedido::atualizaMarca()
+{
+    // "1" while the rows read are those the arrows step through, "0" after
+    // a save (the next step reads them again, from the newest).
+    m_txtmarca->setText(m_registro.Percorrendo() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QDate JanelaPedido::data() const
+{
+    return m_dtpdata->date() == SemData ? QDate() : m_dtpdata->date();
+}
+
+void JanelaPedido::defineData(const QDate &data)
+{
+    m_dtpdata->setDate(data.isValid() ? data : SemData);
+}
+
+void JanelaPedido::Limpa_campos()
+{
+    m_mskprocesso->clear();
+    m_txtrequisitante->clear();
+    m_txtlocal->clear();
+    m_txtjustifica->clear();
+    Limpa_itens();
+}
+
+void JanelaPedido::Mostra_dados()
+{
+    m_mskprocesso->setText(Fmt::zeros(m_registro.Ordem, 4));
+    defineData(m_registro.Data);
+    m_txtrequisitante->setText(m_registro.Requisitante);
+    m_txtlocal->setText(m_registro.Localidade);
+    m_txtjustifica->setPlainText(m_registro.Justifica);
+    Mostra_itens();
+}
+
+void JanelaPedido::Carrega_registros()
+{
+    if (!m_registro.Inicia_class()) {
+        Mostra_Erro(QStringLiteral("Função Carrega_registros"));
+        return;
+    }
+    if (m_registro.Reg_tem())
+        Mostra_dados();
+    else
+        Limpa_campos();
+    atualizaMarca();
+}
+
+void JanelaPedido::Habilita_botoes(Modo modo)
+{
+    const bool edita = modo == Modo::Incluir || modo == Modo::Altera;
+    m_command1[Cancel]->setEnabled(edita || modo == Modo::Excluir);
+    m_command1[Excluir]->setEnabled(!edita);
+    m_command1[Gravar]->setEnabled(edita);
+    m_command1[Incluir]->setEnabled(!edita);
+    m_command1[Alterar]->setEnabled(!edita);
+    m_command1[Imprimir]->setEnabled(!edita);
+    m_command4[0]->setEnabled(!edita);
+    m_command4[1]->setEnabled(!edita);
+    m_frame3->setEnabled(edita);
+    if (edita) {
+        m_gravacao = modo == Modo::Incluir ? Gravacao::Inclui : Gravacao::Altera;
+        m_mskprocesso->setEnabled(m_gravacao == Gravacao::Inclui);
+    }
+    if (modo == Modo::Incluir)
+        m_txtrequisitante->setFocus();
+}
+
+void JanelaPedido::Command1_Click(int index)
+{
+    switch (index) {
+    case Incluir:
+        Limpa_campos();
+        m_dtpdata->setDate(Clock::today());
+        Habilita_botoes(Modo::Incluir);
+        break;
+    case Alterar:
+        if (chaveMostrada())
+            Habilita_botoes(Modo::Altera);
+        break;
+    case Cancel:
+        Carrega_registros();
+        Habilita_botoes(Modo::Cancel);
+        break;
+    case Gravar:
+        Grava_planilha();
+        break;
+    case Excluir: {
+        const std::optional<qint64> chave = chaveMostrada();
+        if (!chave || *chave == 0) {
+            aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
+            return;
+        }
+        // The key as the window shows it.
+        if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + m_mskprocesso->text().trimmed(),
+                             Msg::YesNo | Msg::Question, Aviso, this)
+            == Msg::Yes) {
+            m_registro.Ordem = *chave;
+            m_registro.Exclui();
+        }
+        // Whatever the answer, the newest requisition is shown.
+        Carrega_registros();
+        Habilita_botoes(Modo::Excluir);
+        break;
+    }
+    case Imprimir:
+        imprimir();
+        break;
+    default:
+        break;
+    }
+}
+
+// "<<" one requisition newer, ">>" one older. After a save the record
+// reads the requisitions again first, so the step starts from the newest.
+void JanelaPedido::Command4_Click(int index)
+{
+    if (!chaveMostrada())
+        return;
+    if (index == 0)
+        m_registro.Move_proximo();
+    else
+        m_registro.Move_anterior();
+    Mostra_dados();
+    atualizaMarca();
+}
+
+void JanelaPedido::Grava_planilha()
+{
+    if (!m_frame3->isEnabled())
+        return;
+    // A name or place of blanks only is no name or place.
+    if (m_txtrequisitante->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Informe o nome do requisitante !!"), Msg::Exclamation);
+        m_txtrequisitante->setFocus();
+        return;
+    }
+    if (m_txtlocal->text().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Informe aonde foi usado !!"), Msg::Exclamation);
+        m_txtlocal->setFocus();
+        return;
+    }
+    m_registro.Data = data();
+    m_registro.Requisitante = m_txtrequisitante->text().trimmed();
+    m_registro.Localidade = m_txtlocal->text().trimmed();
+    m_registro.Justifica = m_txtjustifica->toPlainText().trimmed();
+    Copia_itens();
+
+    if (m_gravacao == Gravacao::Inclui) {
+        // Refused or failed: still inserting, everything as typed, the date too.
+        if (!m_registro.Grava(Gravacao::Inclui)) {
+            Habilita_botoes(Modo::Incluir);
+            return;
+        }
+        m_mskprocesso->setText(QString::number(m_registro.Ordem));
+    } else {
+        const std::optional<qint64> chave = chaveMostrada();
+        m_registro.Ordem = chave.value_or(0);
+        if (!m_registro.Grava(Gravacao::Altera)) {
+            Habilita_botoes(Modo::Altera);
+            return;
+        }
+    }
+    atualizaMarca();
+    Habilita_botoes(Modo::Gravar);
+}
+
+void JanelaPedido::imprimir()
+{
+    const std::optional<qint64> chave = chaveMostrada();
+    if (!chave || *chave == 0) {
+        // No requisition shown (an empty table): nothing to print.
+        aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
+        return;
+    }
+    std::unique_ptr<Report> relatorio = folha(*chave);
+    if (!relatorio) {
+        Mostra_Erro(QStringLiteral("Função imprimir"));
+        return;
+    }
+    if (relatorio->data.rowCount() == 0) {
+        Avisa_Nao_Encontrado(*chave);
+        return;
+    }
+    QString erro;
+    if (relatorio->print(this, &erro) == Report::Outcome::Failed) {
+        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
+        Mostra_Erro(QStringLiteral("Função imprimir"));
+    }
+}

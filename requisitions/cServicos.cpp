@@ -1,0 +1,14 @@
+#include "requisitions/cServicos.h"
+
+#include "core/AppContext.h"
+
+cServicos::cServicos()
+    : cPedido(QStringLiteral("Servicos"))
+{
+    Liga(QStringLiteral("SERVICOS"), &Servicos);
+}
+
+cServicos &gServicos()
+{
+    return AppContext::instance<cServicos>();
+}

@@ -1,0 +1,92 @@
+#include "requisitions/frmProdutos.h"
+
+#include "core/LimiteTexto.h"
+#include "requisitions/arPrestacao.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+constexpr int PorColuna = 5;
+}
+
+frmProdutos::frmProdutos(QWidget *parent)
+    : JanelaPedido(gProdutos(), {QStringLiteral("frmProdutos"), QStringLiteral("Produtos"), 12300, 9000, 200}, parent)
+{
+    // Ten item rows in two columns of five: "01" to "05" at the left, "06" to "10" at the right.
+    auto *g = new QGridLayout(areaItens());
+    g->setContentsMargins(0, 6, 0, 0);
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(3);
+    for (int coluna = 0; coluna < 2; ++coluna) {
+        const int x = coluna * 4;
+        g->addWidget(new QLabel(QStringLiteral("Descrição do itens solicitados:"), areaItens()), 0, x + 1);
+        g->addWidget(new QLabel(QStringLiteral("Quant."), areaItens()), 0, x + 2, Qt::AlignHCenter);
+        g->setColumnStretch(x + 1, 1);
+    }
+    g->setColumnMinimumWidth(3, 14);
+    QList<QWidget *> ordem;
+    for (int i = 0; i < cProdutos::Itens; ++i) {
+        const int linha = 1 + i % PorColuna;
+        const int x = (i / PorColuna) * 4;
+        auto *numero = new QLabel(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), areaItens());
+        numero->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        QFont f = numero->font();
+        f.setBold(true);
+        numero->setFont(f);
+        auto *descricao = new QPlainTextEdit(areaItens());
+        descricao->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        descricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        descricao->setTabChangesFocus(true);
+        descricao->setFixedHeight(44);
+        Limita_Texto(descricao, 100);
+        auto *quant = new QLineEdit(areaItens());
+        quant->setObjectName(QStringLiteral("Text3_%1").arg(i));
+        quant->setAlignment(Qt::AlignCenter);
+        quant->setMaxLength(4);
+        quant->setFixedWidth(56);
+        g->addWidget(numero, linha, x);
+        g->addWidget(descricao, linha, x + 1);
+        g->addWidget(quant, linha, x + 2, Qt::AlignTop);
+        m_label2[size_t(i)] = numero;
+        m_text2[size_t(i)] = descricao;
+        m_text3[size_t(i)] = quant;
+        ordem << descricao << quant;
+    }
+    g->setRowStretch(PorColuna + 1, 1);
+    defineOrdemItens(ordem);
+    Form_Load();
+}
+
+void frmProdutos::Limpa_itens()
+{
+    for (int i = 0; i < cProdutos::Itens; ++i) {
+        m_text2[size_t(i)]->clear();
+        m_text3[size_t(i)]->clear();
+    }
+}
+
+void frmProdutos::Mostra_itens()
+{
+    const cProdutos &r = gProdutos();
+    for (size_t i = 0; i < cProdutos::Itens; ++i) {
+        m_text2[i]->setPlainText(r.Produto[i]);
+        m_text3[i]->setText(r.Quant[i]);
+    }
+}
+
+void frmProdutos::Copia_itens()
+{
+    cProdutos &r = gProdutos();
+    for (size_t i = 0; i < cProdutos::Itens; ++i) {
+        r.Produto[i] = m_text2[i]->toPlainText().trimmed();
+        r.Quant[i] = m_text3[i]->text().trimmed();
+    }
+}
+
+std::unique_ptr<Report> frmProdutos::folha(qint64 item) const
+{
+    return arPrestacao::criar(item);
+}
