@@ -214,10 +214,21 @@ INSERT INTO ItensTransp (IDENTIFICA, IDENT_TRANSP, DATADOC, RAZAO, DOCUMENTO, VA
 INSERT INTO ReqAvulso (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE, JUSTIFICATIVA, FICHA) VALUES
     (1, '2026-10-05', 6, 5, 3500000, 8, 'Serviço de capina no entorno do cemitério municipal.', '539');
 
--- A goods and a services requisition
+-- Goods requisitions, the newest last (the window shows the highest ITEM first)
 INSERT INTO Produtos (ITEM, DATA, REQUISITANTE, LOCAL, JUSTIFICATIVA, PRODUTO1, QUANT1, PRODUTO2, QUANT2, PRODUTO3, QUANT3) VALUES
     (1, '2026-11-30', 'Ana Paula Ferreira Lima', 'Almoxarifado central', 'Reposição do estoque de expediente.', 'Papel sulfite A4, resma com 500 folhas', '40', 'Caneta esferográfica azul, caixa com 50', '6', 'Grampeador de mesa', '4');
+INSERT INTO Produtos (ITEM, DATA, REQUISITANTE, LOCAL, JUSTIFICATIVA, PRODUTO1, QUANT1, PRODUTO2, QUANT2, PRODUTO3, QUANT3, PRODUTO4, QUANT4, PRODUTO5, QUANT5, PRODUTO6, QUANT6) VALUES
+    (2, '2026-12-03', 'Marcos Vinícius Teixeira', 'Escola Municipal Dona Olímpia', 'Material de limpeza para o retorno das aulas do período integral, conforme relação da direção.', 'Detergente neutro, frasco de 500 ml', '48', 'Desinfetante de uso geral, galão de 5 litros', '12', 'Pano de chão alvejado', '30', 'Saco de lixo 100 litros, pacote com 100', '10', 'Luva de borracha tamanho M, par', '24', 'Vassoura de pelo sintético com cabo', '8');
+INSERT INTO Produtos (ITEM, DATA, REQUISITANTE, LOCAL, JUSTIFICATIVA, PRODUTO1, QUANT1, PRODUTO2, QUANT2) VALUES
+    (3, '2026-12-09', 'Patrícia Gomes Ribeiro', 'Unidade Básica de Saúde do Centro', 'Curativos da sala de procedimentos.', 'Gaze estéril 7,5 x 7,5 cm, pacote com 10', '200', 'Esparadrapo impermeável 10 cm x 4,5 m', '15');
+
+-- Services requisitions
 INSERT INTO Servicos (ITEM, DATA, REQUISITANTE, LOCAL, JUSTIFICATIVA, SERVICOS) VALUES
     (1, '2026-12-01', 'Sebastião Moreira Dias', 'Garagem municipal', 'Manutenção preventiva da frota.', 'Revisão do sistema de freios do caminhão basculante HMT-2J47.
 Troca de óleo e filtros da motoniveladora.');
+INSERT INTO Servicos (ITEM, DATA, REQUISITANTE, LOCAL, JUSTIFICATIVA, SERVICOS) VALUES
+    (2, '2026-12-07', 'Marcos Vinícius Teixeira', 'Escola Municipal Dona Olímpia', 'Infiltração no forro das salas 3 e 4 depois das chuvas de novembro; as aulas dessas salas estão sendo dadas no refeitório.', 'Revisão completa do telhado do bloco B: troca das telhas quebradas, limpeza das calhas e dos condutores e vedação dos rufos junto à caixa d''água.
 
+Reparo do forro de PVC das salas 3 e 4, com a troca das placas manchadas e a pintura das paredes atingidas pela umidade.
+
+Os serviços devem ser feitos aos sábados ou no recesso escolar, para não interromper as aulas.');
