@@ -13,7 +13,7 @@ constexpr int PorColuna = 5;
 }
 
 frmProdutos::frmProdutos(QWidget *parent)
-    : JanelaPedido(gProdutos(), {QStringLiteral("frmProdutos"), QStringLiteral("Produtos"), 12300, 9000, 200}, parent)
+    : JanelaPedido(gProdutos(), {QStringLiteral("frmProdutos"), QStringLiteral("Produtos"), 12300, 8400, 200}, parent)
 {
     // Ten item rows in two columns of five: "01" to "05" at the left, "06" to "10" at the right.
     auto *g = new QGridLayout(areaItens());

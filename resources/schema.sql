@@ -265,7 +265,7 @@ CREATE TABLE ItensTransp (
 CREATE INDEX ix_ItensTransp_IDENT_TRANSP ON ItensTransp (IDENT_TRANSP, DATADOC);
 
 ------------------------------------------------------------------------
--- Goods and services requisitions (columns read and written by position)
+-- Goods and services requisitions (the program reads and writes the columns by name)
 ------------------------------------------------------------------------
 
 -- Goods requisitions: up to ten items, blank item rows hold empty texts
