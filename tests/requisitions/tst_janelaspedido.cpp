@@ -14,7 +14,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTextCursor>
 
 #include <functional>
 
@@ -26,6 +28,7 @@ namespace {
 struct Janela
 {
     std::function<QWidget *()> cria;
+    std::function<cPedido &()> registro;
     QString tabela;
     qint64 maisNova = 0;  // the newest demo requisition
     // Types the kind's own part of a new requisition...
@@ -115,7 +118,7 @@ QMap<QString, Janela> janelas()
 {
     QMap<QString, Janela> j;
     j["frmProdutos"] = {
-        [] { return new frmProdutos; }, "Produtos", 3,
+        [] { return new frmProdutos; }, [] () -> cPedido & { return gProdutos(); }, "Produtos", 3,
         [](QWidget *w) {
             escreve(w, "Text2_0", "  Cola branca 1 kg ");
             escreve(w, "Text3_0", " 12");
@@ -134,7 +137,7 @@ QMap<QString, Janela> janelas()
             return v == esperado ? QString() : v.join(" | ");
         }};
     j["frmServico"] = {
-        [] { return new frmServico; }, "Servicos", 2,
+        [] { return new frmServico; }, [] () -> cPedido & { return gServicos(); }, "Servicos", 2,
         [](QWidget *w) { escreve(w, "Text", "\n  Pintura da fachada.\n\nTroca das lâmpadas queimadas.  \n"); },
         [](qint64 item) -> QString {
             const QString s = valor("Servicos", "SERVICOS", item);
@@ -149,7 +152,7 @@ class TestJanelasPedido : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
-    QWidget *w = nullptr;
+    QPointer<QWidget> w;
 
     Janela abre()
     {
@@ -225,6 +228,47 @@ private slots:
         QCOMPARE(estado(w), AposExcluir);
         QCOMPARE(contagem(j.tabela), int(j.maisNova));
         QVERIFY(controle<QLineEdit>(w, "mskprocesso")->isReadOnly());
+
+        // OK closes the window, which forgets the rows it read.
+        QVERIFY(j.registro().Percorrendo());
+        clica(w, "Command3");
+        QVERIFY(!w->isVisible());
+        QVERIFY(!j.registro().Percorrendo());
+    }
+
+    // The justification takes 200 characters in the goods window and any
+    // length in the services window; an item's description 100.
+    void limites_data() { porJanela(); }
+    void limites()
+    {
+        QFETCH(QString, janela);
+        const Janela j = abre();
+        clica(w, "Command1_3");
+        auto *justifica = controle<QPlainTextEdit>(w, "txtjustifica");
+        justifica->setPlainText(QString(250, u'j'));
+        QCOMPARE(justifica->toPlainText().size(), janela == "frmProdutos" ? 200 : 250);
+        if (janela == "frmProdutos") {
+            auto *descricao = controle<QPlainTextEdit>(w, "Text2_0");
+            descricao->setFocus();
+            QTest::keyClicks(descricao, QString(98, u'a'));
+            descricao->moveCursor(QTextCursor::Start);
+            QTest::keyClicks(descricao, "xyz");
+            QCOMPARE(descricao->toPlainText(), "xy" + QString(98, u'a'));
+            QCOMPARE(controle<QLineEdit>(w, "Text3_0")->maxLength(), 4);
+        }
+        QCOMPARE(controle<QLineEdit>(w, "txtlocal")->maxLength(), 35);
+    }
+
+    // A table that cannot be read is told when the window opens.
+    void tabelaIlegivel_data() { porJanela(); }
+    void tabelaIlegivel()
+    {
+        QFETCH(QString, janela);
+        TestEnv::exec("DROP TABLE " + janelas().value(janela).tabela);
+        abre();
+        QVERIFY2(env->dialogs.lastMessage().text.endsWith("/ Função Carrega_registros"),
+                 qPrintable(env->dialogs.lastMessage().text));
+        QCOMPARE(texto(w, "mskprocesso"), "");
     }
 
     // ">>" goes to the older requisitions, "<<" to the newer; each end tells and stays.
