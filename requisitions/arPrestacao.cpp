@@ -48,7 +48,8 @@ std::unique_ptr<Report> arPrestacao::criar(qint64 item)
             .alignment(Qt::AlignCenter);
         d.addField(QStringLiteral("Produto") + n, QRect(xDescricao, y, descricao, linha),
                    QStringLiteral("PRODUTO%1").arg(i + 1))
-            .grow();
+            .grow()
+            .alignment(Qt::AlignLeft | Qt::AlignVCenter);  // a one-line description in the middle of its row
         d.addLabel(QStringLiteral("Disponivel") + n, QRect(xDisponivel, y, disponivel, linha),
                    QStringLiteral("(    ) SIM  (    ) NÃO"))
             .alignment(Qt::AlignCenter);
