@@ -10,6 +10,7 @@
 #include "registers/frmTomador.h"
 #include "core/AbreBD.h"
 #include "core/platform/Database.h"
+#include "support/Controles.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"
 
@@ -39,27 +40,6 @@ QWidget *ctl(QWidget *janela, const QString &nome)
     return controle(janela, nome);
 }
 
-void clica(QWidget *janela, const QString &nome)
-{
-    auto *b = qobject_cast<QPushButton *>(ctl(janela, nome));
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void escreve(QWidget *janela, const QString &nome, const QString &texto)
-{
-    QWidget *w = ctl(janela, nome);
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        e->setFocus();
-        e->clear();
-        if (!e->inputMask().isEmpty() || e->validator())
-            QTest::keyClicks(e, texto);  // through the mask or filter, as typed
-        else
-            e->setText(texto);
-    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-        p->setPlainText(texto);
-    }
-}
-
 void escolhe(QWidget *janela, const QString &nome, const QString &texto)
 {
     auto *c = qobject_cast<QComboBox *>(ctl(janela, nome));
@@ -72,18 +52,6 @@ void escolhe(QWidget *janela, const QString &nome, const QString &texto)
 void marca(QWidget *janela, const QString &nome)
 {
     QTest::mouseClick(qobject_cast<QCheckBox *>(ctl(janela, nome)), Qt::LeftButton, {}, QPoint(4, 4));
-}
-
-QString texto(QWidget *janela, const QString &nome)
-{
-    QWidget *w = ctl(janela, nome);
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-        return p->toPlainText();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    return {};
 }
 
 QTabWidget *abas(QWidget *janela)

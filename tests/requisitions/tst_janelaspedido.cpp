@@ -5,6 +5,7 @@
 #include "requisitions/cServicos.h"
 #include "requisitions/frmProdutos.h"
 #include "requisitions/frmServico.h"
+#include "support/Controles.h"
 #include "support/Faults.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
@@ -40,35 +41,6 @@ struct Janela
 QWidget *ctl(QWidget *w, const QString &nome)
 {
     return controle(w, nome);
-}
-
-void clica(QWidget *w, const QString &nome)
-{
-    QTest::mouseClick(controle<QAbstractButton>(w, nome), Qt::LeftButton);
-}
-
-QString texto(QWidget *w, const QString &nome)
-{
-    QWidget *c = ctl(w, nome);
-    if (auto *e = qobject_cast<QLineEdit *>(c))
-        return e->text();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(c))
-        return p->toPlainText();
-    return {};
-}
-
-void escreve(QWidget *w, const QString &nome, const QString &t)
-{
-    QWidget *c = ctl(w, nome);
-    if (auto *e = qobject_cast<QLineEdit *>(c)) {
-        e->clear();
-        if (t.toLatin1() == t.toUtf8())
-            QTest::keyClicks(e, t);  // typed, through the box's limit
-        else
-            e->setText(t);
-    } else if (auto *p = qobject_cast<QPlainTextEdit *>(c)) {
-        p->setPlainText(t);
-    }
 }
 
 QDate data(QWidget *w)

@@ -1,0 +1,41 @@
+#include "support/Controles.h"
+
+#include "support/TestEnv.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+void clica(QWidget *janela, const QString &nome)
+{
+    QTest::mouseClick(controle<QAbstractButton>(janela, nome), Qt::LeftButton);
+}
+
+void escreve(QWidget *janela, const QString &nome, const QString &texto)
+{
+    QWidget *w = controle(janela, nome);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->setFocus();
+        e->clear();
+        if (!e->inputMask().isEmpty() || e->validator())
+            QTest::keyClicks(e, texto);  // through the mask or filter, as typed
+        else
+            e->setText(texto);
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+        p->setPlainText(texto);
+    }
+}
+
+QString texto(QWidget *janela, const QString &nome)
+{
+    QWidget *w = controle(janela, nome);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return p->toPlainText();
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->currentText();
+    return {};
+}

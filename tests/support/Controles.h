@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a user does with the controls of a window, by their given names.
+
+// Clicks a button.
+void clica(QWidget *janela, const QString &nome);
+
+// Types a text into a line (through its mask or filter where it has one,
+// as typed; otherwise set) or a box of several lines.
+void escreve(QWidget *janela, const QString &nome, const QString &texto);
+
+// The text a line, a box of several lines or a combo box shows.
+QString texto(QWidget *janela, const QString &nome);
