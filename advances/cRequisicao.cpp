@@ -1,24 +1,29 @@
 #include "advances/cRequisicao.h"
 
 #include "core/AppContext.h"
+#include "core/Contador.h"
 #include "core/Processos.h"
 #include "core/Rotinas.h"
 #include "core/Status.h"
 #include "core/platform/Database.h"
+#include "core/platform/Formats.h"
 
 #include <QSqlQuery>
 
-cRequisicao::cRequisicao()
-    : Registro(QStringLiteral("Requisicao"), QStringLiteral("SEQ"), Numeracao::Informada)
+#include <algorithm>
+
+namespace {
+
+QVariant numero(qint64 n)
 {
-    LigaChave(&Seq);
-    Liga(QStringLiteral("DATA"), &Data);
-    Liga(QStringLiteral("ORGAO"), &Orgao);
-    Liga(QStringLiteral("TOMADOR"), &Tomador);
-    Liga(QStringLiteral("VALOR"), &Valor);
-    Liga(QStringLiteral("FINALIDADE"), &Finalidade);
-    Liga(QStringLiteral("JUSTIFICATIVA"), &Justificativa);
-    Liga(QStringLiteral("FICHA"), &Ficha);
+    return QVariant::fromValue<qint64>(n);
+}
+
+} // namespace
+
+cRequisicao::cRequisicao()
+    : DadosRequisicao(QStringLiteral("Requisicao"), Numeracao::Informada)
+{
 }
 
 bool cRequisicao::Del_req()
@@ -39,6 +44,62 @@ bool cRequisicao::Del_req()
     Mostra_Exclusao_Concluida();
     Alterado();
     return true;
+}
+
+std::optional<bool> cRequisicao::Verifica_registro() const
+{
+    // Without an advance (the left join finds none) the requisition is open too.
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q,
+                   QStringLiteral("SELECT 1 FROM Requisicao "
+                                  "LEFT JOIN Adiantamento ON Requisicao.SEQ = Adiantamento.PROCESSO "
+                                  "WHERE Requisicao.TOMADOR = ? AND Requisicao.FINALIDADE = ? "
+                                  "AND Adiantamento.FECHAMENTO IS NULL LIMIT 1"),
+                   {numero(Tomador), numero(Finalidade)}))
+        return std::nullopt;
+    return q.next();
+}
+
+Resultado cRequisicao::Envia_dados(qint64 seq)
+{
+    const Resultado r = Le(seq);
+    if (r == Resultado::NaoEncontrado) {
+        Seq = 0;
+        Secretaria = 0;
+        return r;
+    }
+    if (r == Resultado::Falhou)
+        return r;
+    // The body is the authoriser's: none when the authoriser has gone.
+    bool ok = false;
+    const QVariant orgao =
+        Sql::scalar(QStringLiteral("SELECT IDORGAO FROM Executor WHERE ORDEM = ?"), {numero(Orgao)}, &ok);
+    if (!ok)
+        return Resultado::Falhou;
+    Secretaria = orgao.isNull() ? 0 : orgao.toLongLong();
+    return Resultado::Feito;
+}
+
+std::optional<QDate> cRequisicao::Abertura_Adiantamento(qint64 seq)
+{
+    bool ok = false;
+    const QVariant abertura =
+        Sql::scalar(QStringLiteral("SELECT ABERTURA FROM Adiantamento WHERE PROCESSO = ?"), {numero(seq)}, &ok);
+    if (!ok)
+        return std::nullopt;
+    return abertura.isNull() ? QDate() : Fmt::fromIso(abertura.toString());
+}
+
+std::optional<qint64> cRequisicao::Proximo_Livre(qint64 seq, const QString &contador)
+{
+    const int yy = int(seq % 100);
+    bool ok = false;
+    const QVariant maior = Sql::scalar(
+        QStringLiteral("SELECT COALESCE(MAX(SEQ / 100), 0) FROM Requisicao WHERE SEQ % 100 = ?"), {yy}, &ok);
+    if (!ok)
+        return std::nullopt;
+    const qint64 usada = std::max(maior.toLongLong(), Ultima_Sequencia(yy, contador));
+    return (usada + 1) * 100 + yy;
 }
 
 void cRequisicao::Alterado()

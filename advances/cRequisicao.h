@@ -1,31 +1,25 @@
 #pragma once
 
-#include "core/Registro.h"
-#include "core/platform/Money.h"
+#include "advances/DadosRequisicao.h"
 
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // One requisition of an advance, table Requisicao. Its key, the process
 // number, is the year's sequence times 100 plus the two-digit year, given
 // by the program (Novo_item) rather than numbered by the database. The one
-// instance gRequisicao() is shared by the windows: the main window sets Seq
-// and deletes through it. The plain operations (Le, Insere, Atualiza,
-// Apaga, Existe) come from the record layer.
-class cRequisicao : public Registro
+// instance gRequisicao() is shared by the windows: the requisition window
+// copies its fields into it and saves, checks or loads through it; the
+// main window sets Seq and deletes through it. The fields and Save_req
+// are those of every requisition form (DadosRequisicao); the plain
+// operations (Le, Insere, Atualiza, Apaga, Existe) come from the record
+// layer.
+class cRequisicao : public DadosRequisicao
 {
 public:
     cRequisicao();
-
-    qint64 Seq = 0;          // SEQ, the process number (the key)
-    QDate Data;              // DATA
-    qint64 Orgao = 0;        // ORGAO: the expense authoriser, Executor.ORDEM
-    qint64 Secretaria = 0;   // the authoriser's body, Executor.IDORGAO (read only, not stored)
-    qint64 Tomador = 0;      // TOMADOR: the responsible servant, Tomador.ID
-    Money Valor;             // VALOR
-    qint64 Finalidade = 0;   // FINALIDADE: the advance type, Tipos.SEQUENCIA
-    QString Justificativa;   // JUSTIFICATIVA
-    QString Ficha;           // FICHA: the allocation number as text
 
     // Deletes the requisition row Seq alone, in a transaction. Its advance,
     // the advance's expense lines, trips and transport sheets are never
@@ -36,6 +30,34 @@ public:
     // message (also when there was no such requisition) and announces the
     // change (Processos). The caller asks for confirmation.
     bool Del_req();
+
+    // Whether the servant Tomador already has a requisition of the type
+    // Finalidade whose advance is not closed, or that has no advance yet
+    // (this requisition itself counts once it is stored). nullopt with the
+    // error pending in Err when the database failed.
+    std::optional<bool> Verifica_registro() const;
+
+    // Loads the requisition `seq` into the fields, Secretaria (its
+    // authoriser's body) included. A requisition whose authoriser row has
+    // gone is loaded all the same, with Secretaria 0. With no such
+    // requisition every field is emptied and Seq is 0 (NaoEncontrado), so
+    // nothing of the requisition loaded before stays; a failure leaves the
+    // error pending in Err (Falhou). Shows nothing.
+    Resultado Envia_dados(qint64 seq);
+
+    // The opening date of the advance of the requisition `seq`: an invalid
+    // date when it has no advance or the advance has no opening date;
+    // nullopt with the error pending in Err when the database failed.
+    static std::optional<QDate> Abertura_Adiantamento(qint64 seq);
+
+    // The first process number of the year of `seq` that no requisition
+    // and no committed number of the counter file `contador` has used yet:
+    // the highest sequence of that year, stored or committed, plus one (a
+    // number given up by a deleted requisition is not handed out again).
+    // It may pass the year's last sequence (Contador::MaxSequencia): the
+    // caller checks. nullopt with the error pending in Err when the
+    // database failed.
+    static std::optional<qint64> Proximo_Livre(qint64 seq, const QString &contador);
 
 protected:
     // A requisition stored or deleted: the process list follows.

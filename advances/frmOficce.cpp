@@ -5,8 +5,10 @@
 #include "advances/cRequisicao.h"
 #include "advances/cTodos.h"
 #include "advances/frmAviso.h"
+#include "advances/frmCadastro.h"
 #include "advances/frmLocalizar.h"
 #include "advances/frmPrintList.h"
+#include "advances/frmReqAvulso.h"
 #include "core/AbreBD.h"
 #include "core/Programa.h"
 #include "core/Janelas.h"
@@ -267,14 +269,13 @@ std::function<void()> modal()
 }
 
 // The one place where a button's key becomes its command. Keys of windows
-// that this program does not have yet have no entry: the requisition window
-// frmCadastro ("0"; "1" and the list's double click wait for it), the trip
-// log frmViagem ("5"), the stand-alone requisition frmReqAvulso ("6"), the
-// import window frmImportar ("17").
+// that this program does not have yet have no entry: the trip log
+// frmViagem ("5"), the import window frmImportar ("17").
 void frmOficce::Monta_Comandos()
 {
     const auto texto = [](const char *t) { return QString::fromLatin1(t); };
     m_comandos = {
+        {texto("0"), [] { Alterna(QStringLiteral("frmCadastro"), [] { return new frmCadastro(Gravacao::Inclui); }); }},
         {texto("1"), [this] { Altera_Requisicao(); }},
         {texto("2"), [this] { Exclui_Requisicao(); }},
         {texto("3"), modal<frmAviso>()},
@@ -286,6 +287,7 @@ void frmOficce::Monta_Comandos()
                  return f;
              });
          }},
+        {texto("6"), alternando<frmReqAvulso>(texto("frmReqAvulso"))},
         {texto("9"), alternando<frmExecutor>(texto("frmExecutor"))},
         {texto("10"), alternando<frmTomador>(texto("frmTomador"))},
         {texto("11"), alternando<frmTipos>(texto("frmTipos"))},
@@ -368,10 +370,19 @@ void frmOficce::Altera_Requisicao()
 {
     if (Fecha_Form(QStringLiteral("frmCadastro")))
         return;
-    if (m_tag.isEmpty())
+    // The remembered row stays chosen in the list while it is listed; its
+    // key is the process number.
+    const ListItem *row = m_tag.isEmpty() ? nullptr : m_listView1->selectedRow();
+    if (!row || !row->hasKey())
         return;
-    // The requisition window opens here on the remembered process, once it
-    // exists: (new frmCadastro(Gravacao::Altera, *Le_Numero(m_tag)))->show().
+    auto *janela = new frmCadastro(Gravacao::Altera, row->key());
+    if (!janela->Carregado()) {
+        delete janela;
+        return;
+    }
+    janela->show();
+    janela->raise();
+    janela->activateWindow();
 }
 
 void frmOficce::ListView1_ItemClick()

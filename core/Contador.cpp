@@ -128,6 +128,15 @@ void Novo_item(QLineEdit *target, const QString &arquivo)
     target->setText(Fmt::zeros(proximo, 4) + Fmt::zeros(anoAtual % 100, 2));
 }
 
+qint64 Ultima_Sequencia(int anoDoisDigitos, const QString &arquivo)
+{
+    const QString file = QDir::fromNativeSeparators(arquivo);
+    const std::optional<int> ano = yearOf(Ler_INI(kSecao, QStringLiteral("ano"), file));
+    if (!ano || *ano % 100 != anoDoisDigitos)
+        return 0;
+    return leadingNumber(Ler_INI(kSecao, QStringLiteral("number"), file));
+}
+
 bool Grava_Contador(qint64 processo, const QString &arquivo)
 {
     const qint64 sequencia = processo / 100;

@@ -35,6 +35,11 @@ bool Zera_Contador(const QString &ano, const QString &valor, const QString &arqu
 // file not written, number not valid) — show it with Mostra_Erro.
 bool Grava_Contador(qint64 processo, const QString &arquivo);
 
+// The sequence the counter has committed for the year whose last two
+// digits are `anoDoisDigitos`; 0 when the counter holds another year, or
+// cannot be read (a look-up for a free number, which the database decides).
+qint64 Ultima_Sequencia(int anoDoisDigitos, const QString &arquivo);
+
 namespace Contador {
 // The highest sequence of a year.
 constexpr int MaxSequencia = 9999;

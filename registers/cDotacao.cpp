@@ -1,6 +1,7 @@
 #include "registers/cDotacao.h"
 
 #include "core/AppContext.h"
+#include "core/Listas.h"
 
 cDotacao::cDotacao()
     : Cadastro(QStringLiteral("Dotacao"), QStringLiteral("ID"))
@@ -20,6 +21,12 @@ cDotacao::cDotacao()
               ColunaLista::numero(QStringLiteral("DOTAÇÃO"), 70, QStringLiteral("DOTACAO")),
               ColunaLista::numero(QStringLiteral("ANO"), 50, QStringLiteral("ANO")),
               ColunaLista::texto(QStringLiteral("DESCRIÇÃO"), 250, QStringLiteral("DESCRICAO"))});
+}
+
+void cDotacao::Carrega_Fichas(QComboBox *combo, qint64 tipo, int ano)
+{
+    Carrega_Combo(combo, QStringLiteral("SELECT DISTINCT DOTACAO FROM Dotacao WHERE IDTIPO = ? AND ANO = ? ORDER BY DOTACAO"),
+                  {QVariant::fromValue<qint64>(tipo), ano});
 }
 
 cDotacao &gDotacao()

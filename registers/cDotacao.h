@@ -2,6 +2,8 @@
 
 #include "registers/Cadastro.h"
 
+class QComboBox;
+
 // A budget allocation ("dotação") of an advance type for one year, table Dotacao.
 class cDotacao : public Cadastro
 {
@@ -19,6 +21,10 @@ public:
     bool Del_Dotacao() { return Exclui(); }
     // Over the saved query Sel_Dotacao; mode 1: the allocations whose number equals Dotacao.
     bool Lista_Dotacao(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
+
+    // Fills a combo box with the allocation numbers of one advance type in
+    // one year, each number once, in ascending order, as texts ("118").
+    static void Carrega_Fichas(QComboBox *combo, qint64 tipo, int ano);
 };
 
 cDotacao &gDotacao();

@@ -1,6 +1,7 @@
 #include "registers/cExecutor.h"
 
 #include "core/AppContext.h"
+#include "core/Listas.h"
 
 cExecutor::cExecutor()
     : Cadastro(QStringLiteral("Executor"), QStringLiteral("ORDEM"))
@@ -30,6 +31,20 @@ cExecutor::cExecutor()
 bool cExecutor::CarregaList()
 {
     return CarregaAvisando(Ordem, QStringLiteral("CarregaList"));
+}
+
+void cExecutor::Carrega_Combo(QComboBox *combo)
+{
+    Carrega_Controles(combo, QStringLiteral("Executor"), QStringLiteral("NOME"), QStringLiteral("ORDEM"), Carga::Tabela);
+}
+
+void cExecutor::Carrega_DoOrgao(QComboBox *combo, qint64 orgao, bool soAtivos)
+{
+    Carrega_Controles(combo,
+                      QStringLiteral("SELECT ORDEM, NOME FROM Executor WHERE IDORGAO = ?%1 ORDER BY NOME COLLATE PTBR")
+                          .arg(soAtivos ? QStringLiteral(" AND ATIVO = 1") : QString()),
+                      QStringLiteral("NOME"), QStringLiteral("ORDEM"), Carga::Instrucao,
+                      {QVariant::fromValue<qint64>(orgao)});
 }
 
 cExecutor &gExecutor()

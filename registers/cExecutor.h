@@ -2,6 +2,8 @@
 
 #include "registers/Cadastro.h"
 
+class QComboBox;
+
 // An expense authoriser ("Ordenador de Despesas") of a body, table Executor.
 // The requisition windows share the one instance gExecutor with the register
 // window: set Ordem, call CarregaList, read RG and CPF.
@@ -25,6 +27,13 @@ public:
     bool Save_executor(Gravacao op) { return Grava(op); }
     bool Del_executor() { return Exclui(); }
     bool Lista_Executor(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
+
+    // Fills a combo box with every authoriser, active or not, by name, each
+    // with its key.
+    static void Carrega_Combo(QComboBox *combo);
+    // Fills a combo box with the authorisers of one body, by name; only the
+    // active ones when `soAtivos`.
+    static void Carrega_DoOrgao(QComboBox *combo, qint64 orgao, bool soAtivos);
 };
 
 cExecutor &gExecutor();

@@ -46,6 +46,14 @@ void cTipos::Carrega_Ativos(QComboBox *combo, qint64 orgao)
                       {QVariant::fromValue<qint64>(orgao)});
 }
 
+void cTipos::Carrega_DoOrgao(QComboBox *combo, qint64 orgao)
+{
+    Carrega_Controles(combo,
+                      QStringLiteral("SELECT SEQUENCIA, TIPO FROM Tipos WHERE IDORGAO = ? ORDER BY TIPO COLLATE PTBR"),
+                      QStringLiteral("TIPO"), QStringLiteral("SEQUENCIA"), Carga::Instrucao,
+                      {QVariant::fromValue<qint64>(orgao)});
+}
+
 cTipos &gTipos()
 {
     return AppContext::instance<cTipos>();

@@ -34,6 +34,8 @@ public:
     static void Carrega_Combo(QComboBox *combo);
     // Fills a combo box with the active types of one body, by text.
     static void Carrega_Ativos(QComboBox *combo, qint64 orgao);
+    // Fills a combo box with every type of one body, active or not, by text.
+    static void Carrega_DoOrgao(QComboBox *combo, qint64 orgao);
 };
 
 cTipos &gTipos();

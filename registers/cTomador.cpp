@@ -1,6 +1,7 @@
 #include "registers/cTomador.h"
 
 #include "core/AppContext.h"
+#include "core/Listas.h"
 
 cTomador::cTomador()
     : Cadastro(QStringLiteral("Tomador"), QStringLiteral("ID"))
@@ -26,6 +27,17 @@ cTomador::cTomador()
 bool cTomador::CarregaList()
 {
     return CarregaAvisando(Ordem, QStringLiteral("CarregaList"));
+}
+
+void cTomador::Carrega_Combo(QComboBox *combo)
+{
+    Carrega_Controles(combo, QStringLiteral("Tomador"), QStringLiteral("NOME1"), QStringLiteral("ID"), Carga::Tabela);
+}
+
+void cTomador::Carrega_Ativos(QComboBox *combo)
+{
+    Carrega_Controles(combo, QStringLiteral("SELECT ID, NOME1 FROM Tomador WHERE ATIVO = 1 ORDER BY NOME1 COLLATE PTBR"),
+                      QStringLiteral("NOME1"), QStringLiteral("ID"), Carga::Instrucao);
 }
 
 cTomador &gTomador()

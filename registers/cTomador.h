@@ -2,6 +2,8 @@
 
 #include "registers/Cadastro.h"
 
+class QComboBox;
+
 // A responsible servant who takes advances, table Tomador. The requisition
 // windows share the one instance gTomador with the register window: set
 // Ordem, call CarregaList, read RG, CPF and Cargo.
@@ -23,6 +25,12 @@ public:
     bool Save_Tomador(Gravacao op) { return Grava(op); }
     bool Del_Tomador() { return Exclui(); }
     bool Lista_Tomador(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
+
+    // Fills a combo box with every servant, active or not, by name, each
+    // with its key.
+    static void Carrega_Combo(QComboBox *combo);
+    // The same with the active servants only.
+    static void Carrega_Ativos(QComboBox *combo);
 };
 
 cTomador &gTomador();

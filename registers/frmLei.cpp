@@ -1,5 +1,6 @@
 #include "registers/frmLei.h"
 
+#include "core/ComboRecarregavel.h"
 #include "core/Listas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
@@ -25,20 +26,6 @@
 namespace {
 
 const QString AutNum = QStringLiteral("Aut.Num.");
-
-// A combo box that refreshes its items each time its list drops down.
-class ComboRecarregavel : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> aoAbrir;
-    void showPopup() override
-    {
-        if (aoAbrir)
-            aoAbrir();
-        QComboBox::showPopup();
-    }
-};
 
 QPushButton *botao(const QString &nome, const QString &texto, QWidget *pai)
 {

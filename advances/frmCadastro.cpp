@@ -1,0 +1,267 @@
+#include "advances/frmCadastro.h"
+
+#include "advances/PaginaRequisicao.h"
+#include "advances/arRequisicao2.h"
+#include "advances/cRequisicao.h"
+#include "core/AbreBD.h"
+#include "core/Contador.h"
+#include "core/Janelas.h"
+#include "core/Listas.h"
+#include "core/Numeros.h"
+#include "core/Rotinas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/ListView.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+QPushButton *botao(const QString &nome, const QString &texto, QWidget *pai)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setMinimumHeight(30);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_modo(modo)
+    , m_processo(modo == Gravacao::Altera ? processo : 0)
+{
+    Prepara_Janela(this, QStringLiteral("frmCadastro"), QStringLiteral("Cadastro de Requisição"), 11400, 10800,
+                   Qt::WindowStaysOnTopHint);
+
+    // The row of buttons above the pages.
+    m_frame1 = new QFrame(this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setFrameShape(QFrame::StyledPanel);
+    m_cmdImprimir = botao(QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"), m_frame1);
+    m_cmdPrestacao = botao(QStringLiteral("cmdPrestacao"), QStringLiteral("Prestação de Contas >>"), m_frame1);
+    m_cmdAplicar = botao(QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar"), m_frame1);
+    m_cmdOk = botao(QStringLiteral("cmdOk"), QStringLiteral("OK"), m_frame1);
+    m_command1_0 = botao(QStringLiteral("Command1_0"), QStringLiteral("Sair"), m_frame1);
+    auto *botoes = new QHBoxLayout(m_frame1);
+    botoes->setContentsMargins(6, 4, 6, 4);
+    for (QPushButton *b : {m_cmdImprimir, m_cmdPrestacao, m_cmdAplicar, m_cmdOk, m_command1_0})
+        botoes->addWidget(b);
+
+    // Page 0: the requisition, and under it its advance.
+    m_sSTab1 = new QTabWidget(this);
+    m_sSTab1->setObjectName(QStringLiteral("SSTab1"));
+    m_pagina0 = new QWidget(m_sSTab1);
+    m_fracadastro = new PaginaRequisicao(PaginaRequisicao::Forma::Processo, m_pagina0);
+    m_fracadastro->ListaTodosOrdenadores(modo == Gravacao::Altera);
+    m_lstEmpenho = new ListView(m_pagina0);
+    m_lstEmpenho->setObjectName(QStringLiteral("lstEmpenho"));
+    m_lstEmpenho->setColumns({QStringLiteral("Empenho"), QStringLiteral("Abertura"), QStringLiteral("Retirada"),
+                              QStringLiteral("Fechar em"), QStringLiteral("Fechamento"),
+                              QStringLiteral("Valor devolvido"), QStringLiteral("Data devolução"),
+                              QStringLiteral("O.P."), QStringLiteral("Anulado?")});
+    m_lstEmpenho->setFixedHeight(96);
+    m_frabotoes_empenho = new QFrame(m_pagina0);
+    m_frabotoes_empenho->setObjectName(QStringLiteral("frabotoes_empenho"));
+    auto *botoesEmpenho = new QHBoxLayout(m_frabotoes_empenho);
+    botoesEmpenho->setContentsMargins(0, 0, 0, 0);
+    botoesEmpenho->addStretch(1);
+    auto *p0 = new QVBoxLayout(m_pagina0);
+    p0->setContentsMargins(6, 6, 6, 6);
+    p0->addWidget(m_fracadastro, 1);
+    p0->addWidget(new QLabel(QStringLiteral("Adiantamento"), m_pagina0));
+    p0->addWidget(m_lstEmpenho);
+    p0->addWidget(m_frabotoes_empenho);
+    m_sSTab1->addTab(m_pagina0, QStringLiteral("Requisição"));
+
+    // Page 1: the accounting of the advance.
+    m_pagina1 = new QWidget(m_sSTab1);
+    new QVBoxLayout(m_pagina1);
+    m_sSTab1->addTab(m_pagina1, QStringLiteral("Prestação de Contas"));
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 8, 8, 8);
+    raiz->addWidget(m_frame1);
+    raiz->addWidget(m_sSTab1, 1);
+
+    connect(m_cmdAplicar, &QPushButton::clicked, this, &frmCadastro::cmdAplicar_Click);
+    connect(m_cmdOk, &QPushButton::clicked, this, &frmCadastro::cmdOk_Click);
+    connect(m_cmdImprimir, &QPushButton::clicked, this, &frmCadastro::cmdImprimir_Click);
+    connect(m_command1_0, &QPushButton::clicked, this, &frmCadastro::Command1_0_Click);
+
+    Form_Load();
+}
+
+frmCadastro::~frmCadastro() = default;
+
+void frmCadastro::Form_Load()
+{
+    // As designed: printing, the accounting and "OK" wait for a stored
+    // requisition; the accounting page is reached by its button only.
+    m_cmdImprimir->setEnabled(false);
+    m_cmdPrestacao->setEnabled(false);
+    m_cmdOk->setEnabled(false);
+    m_sSTab1->setTabEnabled(1, false);
+    m_fracadastro->setEnabled(true);
+    m_cmdAplicar->setEnabled(true);
+    if (m_modo == Gravacao::Inclui) {
+        // The next number is shown, not yet taken: the counter moves only
+        // once the requisition is stored.
+        Novo_item(m_fracadastro->mskprocesso(), gCaminhoContador());
+        m_fracadastro->dtpdata()->setDate(Clock::today());
+        return;
+    }
+    m_fracadastro->Carrega_Listas();
+    m_carregado = Carrega_dados();
+    if (!m_carregado)
+        return;
+    m_cmdImprimir->setEnabled(true);
+    Atualiza_Adiantamentos();
+}
+
+bool frmCadastro::Carrega_dados()
+{
+    const QString origem = QStringLiteral("Função Carrega_dados");
+    cRequisicao &r = gRequisicao();
+    switch (r.Envia_dados(m_processo)) {
+    case Resultado::Feito:
+        break;
+    case Resultado::NaoEncontrado:
+        Dialogs::message(QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
+                             .arg(Formata_Processo(m_processo)),
+                         Msg::OKOnly | Msg::Exclamation, Aviso);
+        return false;
+    case Resultado::Falhou:
+        Mostra_Erro(origem);
+        return false;
+    }
+    const std::optional<QDate> abertura = cRequisicao::Abertura_Adiantamento(m_processo);
+    if (!abertura) {
+        Mostra_Erro(origem);
+        return false;
+    }
+    m_fracadastro->Mostra(r);
+    // Once its advance has been opened the requisition stays as it is.
+    if (abertura->isValid())
+        m_fracadastro->setEnabled(false);
+    m_fracadastro->mskprocesso()->setEnabled(false);
+    return true;
+}
+
+std::optional<qint64> frmCadastro::numeroNovo()
+{
+    const QLineEdit *caixa = m_fracadastro->mskprocesso();
+    const std::optional<qint64> n = caixa->hasAcceptableInput() ? Le_Numero(caixa->text()) : std::nullopt;
+    if (n && *n >= 100)
+        return n;
+    Dialogs::message(QStringLiteral("Esta requisição não tem número de processo: o contador não forneceu um número. "
+                                    "Confira o arquivo do contador e abra a janela novamente."),
+                     Msg::OKOnly | Msg::Exclamation, Aviso, this);
+    return std::nullopt;
+}
+
+bool frmCadastro::confereNumeroLivre()
+{
+    const QString origem = QStringLiteral("Função cmdAplicar_Click");
+    cRequisicao &r = gRequisicao();
+    const std::optional<bool> usado = r.Existe(r.Seq);
+    if (!usado) {
+        Mostra_Erro(origem);
+        return false;
+    }
+    if (!*usado)
+        return true;
+    const std::optional<qint64> livre = cRequisicao::Proximo_Livre(r.Seq, gCaminhoContador());
+    if (!livre) {
+        Mostra_Erro(origem);
+        return false;
+    }
+    if (*livre / 100 > Contador::MaxSequencia) {
+        Dialogs::message(QStringLiteral("Não há mais números de processo neste ano: as %1 requisições do ano já "
+                                        "foram numeradas.")
+                             .arg(Contador::MaxSequencia),
+                         Msg::OKOnly | Msg::Exclamation, Aviso, this);
+        return false;
+    }
+    Dialogs::message(QStringLiteral("O processo %1 já foi gravado por outra janela ou outro computador. Esta "
+                                    "requisição será gravada com o número %2.")
+                         .arg(Formata_Processo(r.Seq), Formata_Processo(*livre)),
+                     Msg::OKOnly | Msg::Information, Aviso, this);
+    r.Seq = *livre;
+    m_fracadastro->mskprocesso()->setText(Formata_Processo(*livre));
+    return true;
+}
+
+void frmCadastro::cmdAplicar_Click()
+{
+    if (!m_fracadastro->Confere())
+        return;
+    const bool inclui = m_modo == Gravacao::Inclui;
+    qint64 seq = m_processo;
+    cRequisicao &r = gRequisicao();
+    if (inclui) {
+        const std::optional<qint64> n = numeroNovo();
+        if (!n)
+            return;
+        seq = *n;
+        // The same servant with an open advance of the same type: the user may go on.
+        m_fracadastro->Copia(r);
+        const std::optional<bool> aberto = r.Verifica_registro();
+        if (!aberto) {
+            Mostra_Erro(QStringLiteral("Função cmdAplicar_Click"));
+            return;
+        }
+        if (*aberto
+            && Dialogs::message(QStringLiteral("Há um adiantamento nesta finalidade já aberto !!!"),
+                                Msg::OKCancel | Msg::Exclamation | Msg::DefaultButton2, Aviso, this)
+                != Msg::OK)
+            return;
+    }
+    m_fracadastro->Copia(r);
+    r.Seq = seq;
+    if (inclui && !confereNumeroLivre())
+        return;
+    if (!r.Save_req(m_modo))
+        return;
+    m_processo = r.Seq;
+    // Only a stored number is committed to the counter; the requisition is
+    // stored even when the counter cannot be written (the next window then
+    // finds its number taken and moves on).
+    if (inclui && !Grava_Contador(r.Seq, gCaminhoContador()))
+        Mostra_Erro(QStringLiteral("Função cmdAplicar_Click"));
+    m_cmdAplicar->setEnabled(false);
+    m_cmdOk->setEnabled(true);
+    m_cmdImprimir->setEnabled(true);
+    Atualiza_Adiantamentos();
+}
+
+void frmCadastro::cmdOk_Click()
+{
+    close();
+}
+
+void frmCadastro::cmdImprimir_Click()
+{
+    if (arRequisicao2::imprime(this, arRequisicao2::Fonte::Requisicao, m_processo))
+        close();
+}
+
+void frmCadastro::Command1_0_Click()
+{
+    close();
+}
+
+void frmCadastro::Atualiza_Adiantamentos()
+{
+    // The requisition's advance list and its buttons are filled here.
+}
