@@ -1,4 +1,6 @@
 -- Verbalia demo data: cash advances of a small municipality in 2025 and 2026.
+-- Two requisitions of 2024 show an old process and a number past 0327
+-- (0328/24 is 32824).
 -- Run after schema.sql on an empty database (foreign keys on).
 -- Money columns hold ten-thousandths of a real (500,00 is 5000000).
 -- The process counter file should hold ano = 2026, number = 0010.
@@ -126,9 +128,11 @@ INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE, JUSTIFICAT
     (526, '2026-11-03', 5, 4, 10000000, 6, 'Deslocamentos da equipe de vigilância em saúde a Belo Horizonte e Juiz de Fora.', '414'),  -- 0005/26: 1.000,00
     (626, '2026-11-12', 6, 2, 12000000, 7, 'Combustível para a frota de obras no mês de novembro.', '536'),  -- 0006/26: 1.200,00
     (726, '2026-11-19', 7, 6, 7000000, 9, 'Gêneros alimentícios para a confraternização de fim de ano dos grupos do CRAS.', '617'),  -- 0007/26: 700,00
-    (826, '2026-12-02', 1, 1, 3000000, 1, 'Pequenos reparos nas instalações elétricas do almoxarifado.', '118'),  -- 0008/26: 300,00
+    (826, '2026-12-02', 2, 1, 3000000, 1, 'Pequenos reparos nas instalações elétricas do almoxarifado.', '118'),  -- 0008/26: 300,00, authoriser since made inactive
     (926, '2026-12-07', 3, 8, 4500000, 3, 'Material para a formatura da educação infantil.', '251'),  -- 0009/26: 450,00
-    (1026, '2026-12-11', 5, 4, 3500000, 5, 'Reposição de material de curativo na unidade básica do bairro Esplanada.', '410');  -- 0010/26: 350,00
+    (1026, '2026-12-11', 5, 4, 3500000, 5, 'Reposição de material de curativo na unidade básica do bairro Esplanada.', '410'),  -- 0010/26: 350,00
+    (32824, '2024-11-05', 4, 2, 6000000, 6, 'Transporte de pacientes para hemodiálise em Juiz de Fora no mês de novembro.', '398'),  -- 0328/24: 600,00
+    (32924, '2024-12-10', 1, 7, 3200000, 1, 'Material de limpeza para o mutirão de fim de ano, que não chegou a ser realizado.', '106');  -- 0329/24: 320,00, never opened
 
 -- Advances: empenho typed as NNNNN/YY, stored without the slash.
 -- Open while FECHAMENTO is NULL, deadline = withdrawal + the term of the type.
@@ -145,7 +149,8 @@ INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, FECH
     (78326, 426, '2026-10-28', '2026-10-31', '2026-12-30', NULL, 0, NULL, 0, 3402),  -- 00783/26 open, spent 1.040,00 of 1.500,00
     (95126, 526, '2026-12-07', '2026-12-09', '2026-12-14', NULL, 0, NULL, 0, 4120),  -- 00951/26 open, spent 808,50 of 1.000,00
     (97826, 626, '2026-11-13', '2026-11-16', '2026-12-16', NULL, 0, NULL, 0, 3877),  -- 00978/26 open, spent 735,50 of 1.200,00
-    (101226, 726, '2026-11-23', '2026-11-24', '2026-12-24', NULL, 0, NULL, 0, 3941);  -- 01012/26 open, spent 215,60 of 700,00
+    (101226, 726, '2026-11-23', '2026-11-24', '2026-12-24', NULL, 0, NULL, 0, 3941),  -- 01012/26 open, spent 215,60 of 700,00
+    (152324, 32824, '2024-11-07', '2024-11-08', '2024-11-13', '2024-11-29', 0, NULL, 0, 5120);  -- 01523/24 closed 2024-11-29, refund 0,00
 
 -- Expense lines (suppliers in upper case without accents, as typed in the accounting page),
 -- ID_VIAGEM names the trip whose costs the line carries, 0 for none
@@ -183,7 +188,9 @@ INSERT INTO PrestContas (SEQ, PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIA
     (31, 95126, '2026-12-11', 'CF 7815', 'LANCHONETE ESTRADA REAL', 425000, 2),
     (32, 97826, '2026-11-18', 'NF 11802', 'AUTO POSTO TREVO LTDA', 3804000, 0),
     (33, 97826, '2026-11-27', 'NF 11955', 'POSTO SAO CRISTOVAO', 3551000, 0),
-    (34, 101226, '2026-11-25', 'NF 4410', 'SUPERMERCADO BOM PRECO', 2156000, 0);
+    (34, 101226, '2026-11-25', 'NF 4410', 'SUPERMERCADO BOM PRECO', 2156000, 0),
+    (35, 152324, '2024-11-08', 'NF 77410', 'AUTO POSTO TREVO LTDA', 3500000, 0),
+    (36, 152324, '2024-11-12', 'NF 77892', 'AUTO POSTO TREVO LTDA', 2500000, 0);
 
 -- Cities with their distance in km from Vilamorena
 INSERT INTO Cidades (id, nome, uf, distancia) VALUES
@@ -210,9 +217,10 @@ INSERT INTO IdentificaTransp (ITEM, PLANILHA, PROCESSO, DATA, DESTINO, LOCALIDAD
 INSERT INTO ItensTransp (IDENTIFICA, IDENT_TRANSP, DATADOC, RAZAO, DOCUMENTO, VALOR) VALUES
     (1, 1, '2026-11-18', 'AUTO POSTO TREVO LTDA', 'NF 11802', 3804000);
 
--- A stand-alone requisition
+-- Stand-alone requisitions (printed only, never a process)
 INSERT INTO ReqAvulso (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE, JUSTIFICATIVA, FICHA) VALUES
-    (1, '2026-10-05', 6, 5, 3500000, 8, 'Serviço de capina no entorno do cemitério municipal.', '539');
+    (1, '2026-10-05', 6, 5, 3500000, 8, 'Serviço de capina no entorno do cemitério municipal.', '539'),
+    (2, '2026-11-26', 4, 4, 2000000, 5, 'Material de curativo para a campanha de vacinação na zona rural.', '410');
 
 -- Goods requisitions, the newest last (the window shows the highest ITEM first)
 INSERT INTO Produtos (ITEM, DATA, REQUISITANTE, LOCAL, JUSTIFICATIVA, PRODUTO1, QUANT1, PRODUTO2, QUANT2, PRODUTO3, QUANT3) VALUES

@@ -109,7 +109,8 @@ private slots:
         QTest::newRow("0 all, newest opening first, then requisitions only by date")
             << 0
             << QStringList{"0005/26", "0007/26", "0006/26", "0004/26", "0003/26", "0002/26", "0001/26", "0006/25",
-                           "0005/25", "0004/25", "0003/25", "0002/25", "0001/25", "0010/26", "0009/26", "0008/26"};
+                           "0005/25", "0004/25", "0003/25", "0002/25", "0001/25", "0328/24", "0010/26", "0009/26",
+                           "0008/26", "0329/24"};
         QTest::newRow("1 not closed this year, highest number first")
             << 1 << QStringList{"0010/26", "0009/26", "0008/26", "0007/26", "0006/26", "0005/26", "0004/26"};
         QTest::newRow("2 open advances of any year, by date")
@@ -283,7 +284,7 @@ private slots:
     void columnSortsByValue()
     {
         QFETCH(int, coluna);
-        QCOMPARE(lista_(cTodos::Todos), 16);
+        QCOMPARE(lista_(cTodos::Todos), 18);
         const auto valores = [&] {
             QList<qint64> out;
             for (int i = 0; i < lista->count(); ++i) {
@@ -304,7 +305,7 @@ private slots:
         if (coluna == cTodos::ColValor)
             QCOMPARE(lista->row(0)->text(coluna), QStringLiteral("300,00"));
         if (coluna == cTodos::ColData)
-            QCOMPARE(lista->row(0)->text(coluna), QStringLiteral("10/02/2025"));
+            QCOMPARE(lista->row(0)->text(coluna), QStringLiteral("05/11/2024"));
 
         // A refill keeps the order the user chose.
         QCOMPARE(lista_(cTodos::NaoEncerradosDoAno), 7);

@@ -184,7 +184,7 @@ private slots:
         QTest::newRow("18 requisitions only") << "18" << 4 << 3;
         QTest::newRow("19 open") << "19" << 2 << 5;
         QTest::newRow("20 closed") << "20" << 3 << 3;
-        QTest::newRow("21 all") << "21" << 0 << 16;
+        QTest::newRow("21 all") << "21" << 0 << 18;
         QTest::newRow("22 started and open") << "22" << 1 << 7;
     }
     void filterKeysChangeTheFilterAndRefill()
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(e > 0);
         QTest::mouseClick(r, Qt::LeftButton, {}, VexoRibbon::toPixels(r->pieceRect(Piece::ButMouse, e)).center());
         QCOMPARE(gFiltroLista(), 0);
-        QCOMPARE(w->ListView1()->count(), 16);
+        QCOMPARE(w->ListView1()->count(), 18);
     }
 
     void toolKeysShowTheirWindowsModally_data()
@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Você deve selecionar um item!!"));
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
-        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao"), 16);
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao"), 18);
     }
 
     void deleteAnsweredNoKeepsEverything()
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(m.last().title, QStringLiteral("Aviso"));
 
         QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 826"), 0);
-        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao"), 15);
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao"), 17);
         QCOMPARE(linhas("Adiantamento"), adiantamentos);
         QCOMPARE(linhas("PrestContas"), despesas);
         QCOMPARE(numeros(w), (QStringList{"0010/26", "0009/26", "0007/26", "0006/26", "0005/26", "0004/26"}));
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("2.000,00"));
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
         QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("300,00"));
-        QCOMPARE(w->ListView1()->row(15)->text(cTodos::ColValor), QStringLiteral("2.000,00"));
+        QCOMPARE(w->ListView1()->row(17)->text(cTodos::ColValor), QStringLiteral("2.000,00"));
         // Refilled, the list keeps the order and its headers still sort.
         w->Ribbon_ButtonClick("22");
         QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("300,00"));
