@@ -103,9 +103,9 @@ std::unique_ptr<Report> arRequisicao2::criar(const ReportData &dados, bool mostr
     y += Linha;
     regua(d, y, w, 3);
     d.addLabel(QStringLiteral("Label_Field16"), QRect(0, y, Rotulo, Linha), QStringLiteral("Finalidade do Adiantamento:"));
-    d.addField(QStringLiteral("Field19"), QRect(Valor, y, 1000, Linha), QString()).bold().text =
+    d.addField(QStringLiteral("Field19"), QRect(Valor, y, 1300, Linha), QString()).bold().text =
         QStringLiteral("Despesas /");
-    d.addField(QStringLiteral("Field16"), QRect(Valor + 1000, y, w - Valor - 1000, Linha), QStringLiteral("TIPO")).bold();
+    d.addField(QStringLiteral("Field16"), QRect(Valor + 1300, y, w - Valor - 1300, Linha), QStringLiteral("TIPO")).bold();
     y += Linha + 40;
     d.addField(QStringLiteral("Field9"), QRect(0, y, w, 2 * Linha), QStringLiteral("LEI")).grow();
     y += 2 * Linha;

@@ -1,8 +1,10 @@
 #include "advances/Imagens.h"
 #include "advances/cRequisicao.h"
 #include "advances/cTodos.h"
+#include "advances/frmCadastro.h"
 #include "advances/frmOficce.h"
 #include "core/AbreBD.h"
+#include "core/Contador.h"
 #include "core/Processos.h"
 #include "core/platform/Err.h"
 #include "core/platform/Database.h"
@@ -13,6 +15,10 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QDialog>
 #include <QHeaderView>
 #include <QMap>
@@ -241,7 +247,9 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("janela");
+        QTest::newRow("0 new requisition") << "0" << "frmCadastro";
         QTest::newRow("4 search") << "4" << "frmLocalizar";
+        QTest::newRow("6 stand-alone requisition") << "6" << "frmReqAvulso";
         QTest::newRow("9 authorisers") << "9" << "frmExecutor";
         QTest::newRow("10 servants") << "10" << "frmTomador";
         QTest::newRow("11 advance types") << "11" << "frmTipos";
@@ -290,6 +298,96 @@ private slots:
         w->Ribbon_ButtonClick("24");
         QCOMPARE(janelas(), duas);
         QVERIFY(assistente && assistente->isVisible());
+    }
+
+    // The requisition window open over the main window, or nullptr.
+    static frmCadastro *cadastro()
+    {
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<frmCadastro *>(t); f && f->isVisible())
+                return f;
+        return nullptr;
+    }
+
+    void changeKeyAndDoubleClickOpenTheChosenRequisition()
+    {
+        frmOficce *w = abre();
+        ListView *l = w->ListView1();
+        // Nothing chosen yet: nothing happens.
+        w->Ribbon_ButtonClick("1");
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, QPoint(5, l->viewport()->height() - 5));
+        QCOMPARE(janelas(), QStringList{"frmOficce"});
+
+        clicaLinha(w, "0008/26");
+        w->Ribbon_ButtonClick("1");
+        QPointer<frmCadastro> f = cadastro();
+        QVERIFY(f);
+        QCOMPARE(f->Modo(), Gravacao::Altera);
+        QCOMPARE(f->Processo(), 826);
+        // A second click closes it, as does the new-requisition key.
+        w->Ribbon_ButtonClick("1");
+        QTRY_VERIFY(!f);
+        w->Ribbon_ButtonClick("1");
+        f = cadastro();
+        QVERIFY(f);
+        w->Ribbon_ButtonClick("0");
+        QTRY_VERIFY(!f);
+
+        // A double click on a row opens that row's requisition; on the
+        // list's empty part, the last chosen one.
+        // (A double click's first press chooses the row, as a click does.)
+        const QList<QTreeWidgetItem *> linha = l->findItems("0005/26", Qt::MatchExactly, cTodos::ColProcesso);
+        const QPoint centro = l->visualItemRect(linha.first()).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro);
+        QTRY_VERIFY(cadastro());
+        QCOMPARE(cadastro()->Processo(), 526);
+        QCOMPARE(w->Tag(), QStringLiteral("0005/26"));
+        f = cadastro();
+        f->close();
+        QTRY_VERIFY(!f);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, QPoint(5, l->viewport()->height() - 5));
+        QTRY_VERIFY(cadastro());
+        QCOMPARE(cadastro()->Processo(), 526);
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void aRequisitionDeletedElsewhereDoesNotOpen()
+    {
+        frmOficce *w = abre();
+        clicaLinha(w, "0008/26");
+        // Another computer deleted it; this list has not been refilled.
+        TestEnv::exec("DELETE FROM Requisicao WHERE SEQ = 826");
+        w->Ribbon_ButtonClick("1");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O processo 0008/26 não foi encontrado: ele pode ter sido excluído."});
+        QCOMPARE(janelas(), QStringList{"frmOficce"});
+    }
+
+    void aRequisitionStoredInItsWindowShowsInTheList()
+    {
+        QVERIFY(Zera_Contador("2026", "0010", gCaminhoContador()));
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick("0");
+        QPointer<frmCadastro> f = cadastro();
+        QVERIFY(f);
+        const auto escolhe = [&f](const char *nome, const QString &texto) {
+            auto *combo = controle<QComboBox>(f, nome);
+            combo->showPopup();
+            combo->hidePopup();
+            combo->setCurrentIndex(combo->findText(texto));
+            emit combo->activated(combo->currentIndex());
+        };
+        escolhe("cmbOrgao", "Secretaria Municipal de Educação");
+        escolhe("cmbOrdenador", "Helena Maria Figueiredo");
+        escolhe("cmbResponsavel", "Mariana Costa Rezende");
+        escolhe("cmbTipo", "Miúdas");
+        escolhe("cmbficha", "251");
+        controle<QLineEdit>(f, "mskvalor")->setText("80");
+        controle<QPlainTextEdit>(f, "txtjustificativa")->setPlainText("Cartolinas.");
+        QTest::mouseClick(controle<QPushButton>(f, "cmdAplicar"), Qt::LeftButton);
+        QCOMPARE(numeros(w).first(), QStringLiteral("0011/26"));
+        QCOMPARE(w->sbStatusBar()->panelText(1), QStringLiteral("Total: 8 Registros Localizados...."));
     }
 
     void keyWithoutCommandDoesNothing_data()

@@ -1,0 +1,549 @@
+#include "advances/frmCadastro.h"
+#include "core/AbreBD.h"
+#include "core/ConfigIni.h"
+#include "core/Contador.h"
+#include "core/Processos.h"
+#include "core/Rotinas.h"
+#include "core/platform/ListView.h"
+#include "support/PdfTools.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+// The requisition window over the demo rows (counter at 0010 of 2026, clock
+// at 2026-12-12): a new requisition from its number to its stored row and
+// the counter, the chain of lists, the checks and warnings of "Aplicar",
+// a requisition changed, its lock, and the printed form.
+
+class TstFrmCadastro : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmCadastro> w;
+
+    template<class T = QWidget>
+    T *c(const char *nome)
+    {
+        return controle<T>(w, nome);
+    }
+    void abre(Gravacao modo, qint64 processo = 0)
+    {
+        delete w;
+        w = new frmCadastro(modo, processo);
+        QVERIFY(w->Carregado());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void clica(const char *nome) { QTest::mouseClick(c<QPushButton>(nome), Qt::LeftButton); }
+    static QStringList itens(QComboBox *combo)
+    {
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    }
+    // Chooses an item as the user does: the list drops down (refilling the
+    // lists that refill themselves), then the item is clicked.
+    void escolhe(const char *nome, const QString &texto)
+    {
+        auto *combo = c<QComboBox>(nome);
+        combo->showPopup();
+        combo->hidePopup();
+        const int i = combo->findText(texto);
+        QVERIFY2(i >= 0, qPrintable(texto));
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    // A new requisition of João Batista Rocha (no other of this type).
+    void preenche()
+    {
+        escolhe("cmbOrgao", "Secretaria Municipal de Administração");
+        escolhe("cmbOrdenador", "Carlos Eduardo Martins");
+        escolhe("cmbResponsavel", "João Batista Rocha");
+        escolhe("cmbTipo", "Miúdas");
+        escolhe("cmbficha", "118");
+        c<QLineEdit>("mskvalor")->setText("1500");
+        c<QPlainTextEdit>("txtjustificativa")->setPlainText("Material de expediente.");
+    }
+    static QString contador() { return Ler_INI("Contador", "number", gCaminhoContador()); }
+    static int requisicoes() { return TestEnv::scalar("SELECT COUNT(*) FROM Requisicao").toInt(); }
+    static QString requisicao(qint64 seq)
+    {
+        return TestEnv::scalar("SELECT DATA || '|' || ORGAO || '|' || TOMADOR || '|' || VALOR || '|' || FINALIDADE "
+                               "|| '|' || JUSTIFICATIVA || '|' || FICHA FROM Requisicao WHERE SEQ = ?",
+                               {seq})
+            .toString();
+    }
+    // "new", "saved", as the buttons tell.
+    QString estado()
+    {
+        const bool aplicar = c("cmdAplicar")->isEnabled();
+        const bool ok = c("cmdOk")->isEnabled();
+        const bool imprimir = c("cmdImprimir")->isEnabled();
+        if (aplicar && !ok && !imprimir)
+            return "new";
+        if (aplicar && !ok && imprimir)
+            return "existing";
+        if (!aplicar && ok && imprimir)
+            return "saved";
+        return "mixed";
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        QVERIFY(Zera_Contador("2026", "0010", gCaminhoContador()));
+    }
+    void cleanup()
+    {
+        delete w;
+        TestEnv::deleteWindows();
+        env.reset();
+    }
+
+    void aNewRequisitionOpensWithTheNextNumberAndToday()
+    {
+        abre(Gravacao::Inclui);
+        QCOMPARE(w->objectName(), QStringLiteral("frmCadastro"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro de Requisição"));
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0011/26"));
+        QCOMPARE(c<QDateEdit>("dtpdata")->date(), QDate(2026, 12, 12));
+        QCOMPARE(estado(), QStringLiteral("new"));
+        QVERIFY(!c("cmdPrestacao")->isEnabled());
+        auto *tab = c<QTabWidget>("SSTab1");
+        QCOMPARE(tab->count(), 2);
+        QCOMPARE(tab->tabText(0), QStringLiteral("Requisição"));
+        QCOMPARE(tab->tabText(1), QStringLiteral("Prestação de Contas"));
+        QVERIFY(!tab->isTabEnabled(1));
+        for (const char *nome : {"cmbOrgao", "cmbOrdenador", "cmbResponsavel", "cmbTipo", "cmbficha"})
+            QCOMPARE(c<QComboBox>(nome)->count(), 0);
+        // The advance list and its buttons lie outside the requisition's
+        // fields, so locking those leaves them usable.
+        QVERIFY(!c("fracadastro")->isAncestorOf(c<ListView>("lstEmpenho")));
+        QVERIFY(!c("fracadastro")->isAncestorOf(c("frabotoes_empenho")));
+        QVERIFY(tab->widget(0)->isAncestorOf(c("frabotoes_empenho")));
+
+        // The number is the counter's to give: typing changes nothing.
+        QTest::keyClicks(c<QLineEdit>("mskprocesso"), "9");
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0011/26"));
+        // Closing without a save leaves the counter: the next window shows the same number.
+        w->close();
+        QCOMPARE(contador(), QStringLiteral("0010"));
+        abre(Gravacao::Inclui);
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0011/26"));
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void theListsLeadFromTheBodyToItsAuthorisersTypesAndAllocations()
+    {
+        abre(Gravacao::Inclui);
+        auto *orgao = c<QComboBox>("cmbOrgao");
+        orgao->showPopup();
+        orgao->hidePopup();
+        QCOMPARE(itens(orgao).size(), 6);
+        QCOMPARE(orgao->currentIndex(), -1);
+        escolhe("cmbOrgao", "Secretaria Municipal de Administração");
+        // A new requisition offers only the body's active authorisers, and every type of it.
+        QCOMPARE(itens(c<QComboBox>("cmbOrdenador")), QStringList{"Carlos Eduardo Martins"});
+        QCOMPARE(itens(c<QComboBox>("cmbTipo")), (QStringList{"Miúdas", "Viagens"}));
+        QCOMPARE(c<QLineEdit>("txtid")->text(), QString());
+        escolhe("cmbOrdenador", "Carlos Eduardo Martins");
+        QCOMPARE(c<QLineEdit>("txtid")->text(), QStringLiteral("RG: MG-12.345.678 - CPF: 284.619.357-64"));
+        escolhe("cmbTipo", "Viagens");
+        QCOMPARE(itens(c<QComboBox>("cmbficha")), QStringList{"121"});
+
+        // The servants offered are the active ones.
+        auto *responsavel = c<QComboBox>("cmbResponsavel");
+        responsavel->showPopup();
+        responsavel->hidePopup();
+        QCOMPARE(itens(responsavel).size(), 7);
+        QVERIFY(!itens(responsavel).contains("Paulo Henrique Barbosa"));
+        escolhe("cmbResponsavel", "Luiz Fernando Almeida");
+        QCOMPARE(c<QLineEdit>("txtid2")->text(), QStringLiteral("RG: MG-12.908.765 - CPF: 596.124.083-51"));
+        QCOMPARE(c<QLineEdit>("txtcargo")->text(), QStringLiteral("Enfermeiro"));
+        QVERIFY(c<QLineEdit>("txtcargo")->isHidden());
+
+        // Another body: its own authorisers and types, an inactive type too;
+        // the allocation keeps its list until a type is chosen.
+        escolhe("cmbOrgao", "Secretaria Municipal de Finanças");
+        QCOMPARE(itens(c<QComboBox>("cmbOrdenador")), QStringList{"Fernando Luiz Carvalho"});
+        QCOMPARE(c<QComboBox>("cmbOrdenador")->currentIndex(), -1);
+        QCOMPARE(itens(c<QComboBox>("cmbTipo")), QStringList{"Material de Consumo"});
+        QCOMPARE(c<QLineEdit>("txtid")->text(), QString());
+        QCOMPARE(itens(c<QComboBox>("cmbficha")), QStringList{"121"});
+        // An allocation of another year is not offered.
+        escolhe("cmbTipo", "Material de Consumo");
+        QCOMPARE(itens(c<QComboBox>("cmbficha")), QStringList());
+
+        // The allocation is chosen from its list only: typing changes nothing.
+        escolhe("cmbOrgao", "Secretaria Municipal de Saúde");
+        escolhe("cmbTipo", "Viagens");
+        QCOMPARE(itens(c<QComboBox>("cmbficha")), (QStringList{"413", "414"}));
+        auto *ficha = c<QComboBox>("cmbficha");
+        ficha->setFocus();
+        QTest::keyClicks(ficha, "414");
+        QCOMPARE(ficha->currentIndex(), -1);
+        escolhe("cmbficha", "414");
+        QCOMPARE(ficha->currentText(), QStringLiteral("414"));
+        // A list that drops down again keeps its choice.
+        ficha->showPopup();
+        ficha->hidePopup();
+        QCOMPARE(ficha->currentText(), QStringLiteral("414"));
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    void applyStoresTheRequisitionThenCommitsItsNumber()
+    {
+        abre(Gravacao::Inclui);
+        preenche();
+        QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(requisicao(1126), QStringLiteral("2026-12-12|1|2|15000000|1|Material de expediente.|118"));
+        QCOMPARE(contador(), QStringLiteral("0011"));
+        QCOMPARE(anuncios.count(), 1);
+        QCOMPARE(estado(), QStringLiteral("saved"));
+        QCOMPARE(w->Processo(), 1126);
+        // The next window offers the next number.
+        clica("cmdOk");
+        QTRY_VERIFY(!w);
+        abre(Gravacao::Inclui);
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0012/26"));
+    }
+
+    void aDeclinedSaveLeavesEverything()
+    {
+        abre(Gravacao::Inclui);
+        preenche();
+        env->dialogs.answers << Msg::No;
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Confirma inclusão do novo registro?"});
+        QCOMPARE(requisicoes(), 18);
+        QCOMPARE(contador(), QStringLiteral("0010"));
+        QCOMPARE(estado(), QStringLiteral("new"));
+    }
+
+    void aMissingFieldIsToldBeforeAnyQuestion_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("allocation") << "cmbficha";
+        QTest::newRow("justification") << "txtjustificativa";
+        QTest::newRow("amount") << "mskvalor";
+        QTest::newRow("authoriser") << "cmbOrdenador";
+        QTest::newRow("servant") << "cmbResponsavel";
+    }
+    void aMissingFieldIsToldBeforeAnyQuestion()
+    {
+        QFETCH(QString, campo);
+        abre(Gravacao::Inclui);
+        preenche();
+        QWidget *vazio = c(campo.toLatin1().constData());
+        if (auto *combo = qobject_cast<QComboBox *>(vazio))
+            combo->setCurrentIndex(-1);
+        else if (auto *linha = qobject_cast<QLineEdit *>(vazio))
+            linha->clear();
+        else
+            static_cast<QPlainTextEdit *>(vazio)->clear();
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Todos os campos obrigatórios devem ser preenchidos!!"});
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+        QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+        QCOMPARE(QApplication::focusWidget(), vazio);
+        QCOMPARE(requisicoes(), 18);
+        QCOMPARE(contador(), QStringLiteral("0010"));
+        QCOMPARE(estado(), QStringLiteral("new"));
+    }
+
+    void anAmountThatIsNoPositiveNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("letters") << "mil reais";
+        QTest::newRow("zero") << "0,00";
+        QTest::newRow("negative") << "-150,00";
+        QTest::newRow("five decimals") << "1,23456";
+    }
+    void anAmountThatIsNoPositiveNumberIsRefused()
+    {
+        QFETCH(QString, valor);
+        abre(Gravacao::Inclui);
+        preenche();
+        c<QLineEdit>("mskvalor")->setText(valor);
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Informe o valor requisitado, maior que zero, como 1.500,00 !!"});
+        QCOMPARE(QApplication::focusWidget(), c("mskvalor"));
+        QCOMPARE(requisicoes(), 18);
+        QCOMPARE(contador(), QStringLiteral("0010"));
+    }
+
+    void anOpenAdvanceOfTheServantAndTypeIsWarnedAbout_data()
+    {
+        QTest::addColumn<int>("resposta");
+        QTest::newRow("OK goes on") << Msg::OK;
+        QTest::newRow("Cancel stops") << Msg::Cancel;
+    }
+    void anOpenAdvanceOfTheServantAndTypeIsWarnedAbout()
+    {
+        QFETCH(int, resposta);
+        abre(Gravacao::Inclui);
+        preenche();
+        // Ana Paula's 0008/26 of the same type has no advance yet.
+        escolhe("cmbResponsavel", "Ana Paula Ferreira Lima");
+        env->dialogs.answers << resposta;
+        clica("cmdAplicar");
+        const auto m = env->dialogs.messages();
+        QCOMPARE(m.first().text, QStringLiteral("Há um adiantamento nesta finalidade já aberto !!!"));
+        QCOMPARE(m.first().flags, Msg::OKCancel | Msg::Exclamation | Msg::DefaultButton2);
+        QCOMPARE(m.first().title, QStringLiteral("Aviso"));
+        if (resposta == Msg::OK) {
+            QCOMPARE(m.size(), 3);
+            QCOMPARE(requisicao(1126), QStringLiteral("2026-12-12|1|1|15000000|1|Material de expediente.|118"));
+            QCOMPARE(contador(), QStringLiteral("0011"));
+        } else {
+            QCOMPARE(m.size(), 1);
+            QCOMPARE(requisicoes(), 18);
+            QCOMPARE(estado(), QStringLiteral("new"));
+        }
+    }
+
+    void aNumberTakenMeanwhileGivesWayToTheNextFreeOne()
+    {
+        abre(Gravacao::Inclui);
+        preenche();
+        // Another computer stored 0011/26 and committed it while this window was open.
+        TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
+                      "VALUES (1126, '2026-12-12', 4, 4, 1000000, 6)");
+        QVERIFY(Grava_Contador(1126, gCaminhoContador()));
+        clica("cmdAplicar");
+        const auto m = env->dialogs.messages();
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"O processo 0011/26 já foi gravado por outra janela ou outro computador. Esta requisição "
+                              "será gravada com o número 0012/26.",
+                              "Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(m.first().flags, Msg::Information);
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0012/26"));
+        QCOMPARE(requisicao(1226), QStringLiteral("2026-12-12|1|2|15000000|1|Material de expediente.|118"));
+        QCOMPARE(TestEnv::scalar("SELECT ORGAO || '|' || TOMADOR FROM Requisicao WHERE SEQ = 1126").toString(),
+                 QStringLiteral("4|4"));
+        QCOMPARE(contador(), QStringLiteral("0012"));
+        QCOMPARE(w->Processo(), 1226);
+    }
+
+    void withoutANumberNothingIsStored()
+    {
+        QVERIFY(QFile::remove(gCaminhoContador()));
+        abre(Gravacao::Inclui);
+        QCOMPARE(env->dialogs.messages().size(), 1);  // the counter's own error box
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("/"));
+        env->dialogs.clear();
+        preenche();
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"Esta requisição não tem número de processo: o contador não forneceu um número. "
+                             "Confira o arquivo do contador e abra a janela novamente."});
+        QCOMPARE(requisicoes(), 18);
+        QCOMPARE(estado(), QStringLiteral("new"));
+    }
+
+    void aRequisitionOpensWithEveryListChosenByKey()
+    {
+        // 0008/26: its authoriser has since been made inactive.
+        abre(Gravacao::Altera, 826);
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0008/26"));
+        QVERIFY(!c("mskprocesso")->isEnabled());
+        QCOMPARE(c<QDateEdit>("dtpdata")->date(), QDate(2026, 12, 2));
+        QCOMPARE(c<QComboBox>("cmbOrgao")->currentText(), QStringLiteral("Secretaria Municipal de Administração"));
+        QCOMPARE(itens(c<QComboBox>("cmbOrdenador")), (QStringList{"Carlos Eduardo Martins", "Regina Célia Andrade"}));
+        QCOMPARE(c<QComboBox>("cmbOrdenador")->currentText(), QStringLiteral("Regina Célia Andrade"));
+        QCOMPARE(c<QLineEdit>("txtid")->text(), QStringLiteral("RG: MG-8.765.432 - CPF: 531.072.846-53"));
+        QCOMPARE(c<QComboBox>("cmbResponsavel")->currentText(), QStringLiteral("Ana Paula Ferreira Lima"));
+        QCOMPARE(c<QLineEdit>("txtcargo")->text(), QStringLiteral("Assistente Administrativo"));
+        QCOMPARE(c<QComboBox>("cmbTipo")->currentText(), QStringLiteral("Miúdas"));
+        QCOMPARE(c<QComboBox>("cmbficha")->currentText(), QStringLiteral("118"));
+        QCOMPARE(c<QLineEdit>("mskvalor")->text(), QStringLiteral("300,00"));
+        QCOMPARE(c<QPlainTextEdit>("txtjustificativa")->toPlainText(),
+                 QStringLiteral("Pequenos reparos nas instalações elétricas do almoxarifado."));
+        QCOMPARE(estado(), QStringLiteral("existing"));
+        QVERIFY(c("fracadastro")->isEnabled());
+        QCOMPARE(w->Processo(), 826);
+        QVERIFY(env->dialogs.messages().isEmpty());
+
+        // Changed, it is saved under its number without the open-advance
+        // warning (it is itself that open requisition), and the counter stays.
+        c<QLineEdit>("mskvalor")->setText("350,00");
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(requisicao(826),
+                 QStringLiteral("2026-12-02|2|1|3500000|1|Pequenos reparos nas instalações elétricas do almoxarifado.|118"));
+        QCOMPARE(contador(), QStringLiteral("0010"));
+        QCOMPARE(estado(), QStringLiteral("saved"));
+    }
+
+    void anOldRequisitionPast32767KeepsItsAllocation()
+    {
+        abre(Gravacao::Altera, 32824);
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0328/24"));
+        QCOMPARE(c<QComboBox>("cmbficha")->currentText(), QStringLiteral("398"));
+        QCOMPARE(c<QComboBox>("cmbResponsavel")->currentText(), QStringLiteral("João Batista Rocha"));
+        // Its advance was opened: the fields are locked.
+        QVERIFY(!c("fracadastro")->isEnabled());
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(requisicao(32824).section('|', 6), QStringLiteral("398"));
+    }
+
+    void theLockFollowsTheRequisitionsOwnAdvance_data()
+    {
+        QTest::addColumn<qint64>("seq");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<bool>("travada");
+        QTest::newRow("advance open") << qint64(426) << QString() << true;
+        QTest::newRow("advance closed") << qint64(126) << QString() << true;
+        QTest::newRow("no advance") << qint64(826) << QString() << false;
+        QTest::newRow("advance opened since the main list was filled")
+            << qint64(826)
+            << "INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA) VALUES (123426, 826, '2026-12-12')" << true;
+        QTest::newRow("advance row without an opening date")
+            << qint64(826) << "INSERT INTO Adiantamento (EMPENHO, PROCESSO) VALUES (123426, 826)" << false;
+    }
+    void theLockFollowsTheRequisitionsOwnAdvance()
+    {
+        QFETCH(qint64, seq);
+        QFETCH(QString, antes);
+        QFETCH(bool, travada);
+        if (!antes.isEmpty())
+            TestEnv::exec(antes);
+        abre(Gravacao::Altera, seq);
+        QCOMPARE(c("fracadastro")->isEnabled(), !travada);
+        QVERIFY(c("lstEmpenho")->isEnabled());
+        QVERIFY(c("frabotoes_empenho")->isEnabled());
+        QCOMPARE(estado(), QStringLiteral("existing"));
+    }
+
+    void aRequisitionThatIsGoneDoesNotOpen()
+    {
+        // A requisition loaded before must not be shown under another number.
+        abre(Gravacao::Altera, 526);
+        delete w;
+        w = new frmCadastro(Gravacao::Altera, 9999);
+        QVERIFY(!w->Carregado());
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O processo 0099/99 não foi encontrado: ele pode ter sido excluído."});
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+    }
+
+    void aRequisitionWhoseAuthoriserIsGoneOpensWithoutBody()
+    {
+        TestEnv::exec("PRAGMA foreign_keys = OFF");
+        TestEnv::exec("UPDATE Requisicao SET ORGAO = 99 WHERE SEQ = 526");
+        TestEnv::exec("PRAGMA foreign_keys = ON");
+        abre(Gravacao::Altera, 526);
+        QCOMPARE(c<QComboBox>("cmbOrgao")->currentIndex(), -1);
+        QCOMPARE(c<QComboBox>("cmbOrdenador")->currentIndex(), -1);
+        QCOMPARE(c<QComboBox>("cmbResponsavel")->currentText(), QStringLiteral("Luiz Fernando Almeida"));
+        QCOMPARE(c<QComboBox>("cmbTipo")->currentText(), QStringLiteral("Viagens"));
+        QCOMPARE(c<QComboBox>("cmbficha")->currentText(), QStringLiteral("414"));
+        QCOMPARE(c<QLineEdit>("mskvalor")->text(), QStringLiteral("1.000,00"));
+        // It cannot be saved so: the authoriser must be chosen again.
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Todos os campos obrigatórios devem ser preenchidos!!"});
+    }
+
+    void thePrintedForm_data()
+    {
+        QTest::addColumn<bool>("perguntar");  // [Requisicao] valor = 1
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("numero");      // number and date printed
+        QTest::newRow("asked, yes") << true << Msg::Yes << true;
+        QTest::newRow("asked, no") << true << Msg::No << false;
+        QTest::newRow("not asked") << false << Msg::Yes << false;
+    }
+    void thePrintedForm()
+    {
+        QFETCH(bool, perguntar);
+        QFETCH(int, resposta);
+        QFETCH(bool, numero);
+        QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, perguntar));
+        QVERIFY(ConfigIni::grava(ConfigIni::Chave::FinancasNome, "Fernando Luiz Carvalho"));
+        QVERIFY(ConfigIni::grava(ConfigIni::Chave::FinancasCargo, "Secretário Municipal de Finanças"));
+        // A tax number stored as plain digits prints with its dots and dash.
+        TestEnv::exec("UPDATE Tomador SET CPF1 = '34827190631' WHERE ID = 1");
+        abre(Gravacao::Altera, 826);
+        env->dialogs.answers << resposta;
+        clica("cmdImprimir");
+        QTRY_VERIFY(!w);  // the window closes after the preview
+
+        QStringList perguntas;
+        for (const auto &m : env->dialogs.messages())
+            perguntas << m.text;
+        QCOMPARE(perguntas, perguntar ? QStringList{"Deseja mostrar o número do processo e a data de abertura?"}
+                                      : QStringList());
+        if (perguntar) {
+            QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Exclamation);
+            QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+        }
+        QCOMPARE(env->dialogs.shown.last().kind, QStringLiteral("preview"));
+        QCOMPARE(env->dialogs.shown.last().text, QStringLiteral("Requisição 100%"));
+        QCOMPARE(env->dialogs.printed.size(), 1);
+        QCOMPARE(PdfTools::pageCount(env->dialogs.printed.first()), 1);
+        const QString texto = PdfTools::text(env->dialogs.printed.first()).simplified();
+        for (const char *parte :
+             {"PREFEITURA MUNICIPAL DE VILAMORENA", "REQUISIÇÃO DE ADIANTAMENTO",
+              "Data da Solicitação.....: 02/12/2026", "Orgão Executor..........: Secretaria Municipal de Administração",
+              "Responsável pelo Recurso: Ana Paula Ferreira Lima", "RG: MG-15.102.334 CPF: 348.271.906-31",
+              "Nome do Ordenador.......: Regina Célia Andrade", "RG: MG-8.765.432 CPF: 531.072.846-53",
+              "Cargo ou Função.........: Secretária Adjunta de Administração",
+              "Valor Requisitado.......: 300,00 (trezentos reais)", "Despesas / Miúdas", "Prazo de Aplicação: 30 dias",
+              "Pequenos reparos nas instalações elétricas do almoxarifado.",
+              "* Categoria Econômica: 339030 - Outros Materiais de Consumo", "* Ficha (Dotação)....: 118",
+              "Assinatura do Responsável Assinatura do Ordenador", "Ana Paula Ferreira Lima Regina Célia Andrade",
+              "AUTORIZAÇÃO DE ABERTURA DO ADIANTAMENTO", "Fernando Luiz Carvalho Secretário Municipal de Finanças"})
+            QVERIFY2(texto.contains(QString::fromUtf8(parte)), parte);
+        QCOMPARE(texto.contains("Vilamorena, 02 de dezembro de 2026"), numero);
+        QCOMPARE(texto.contains("Nº DO PROCESSO: 0008 / 26"), numero);
+        if (!numero) {
+            QVERIFY(texto.contains("Vilamorena, de de"));
+            QVERIFY(texto.contains("Nº DO PROCESSO: /"));
+        }
+    }
+
+    void aNewRequisitionPrintsOnceStored()
+    {
+        QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, true));
+        abre(Gravacao::Inclui);
+        preenche();
+        clica("cmdAplicar");
+        env->dialogs.clear();
+        clica("cmdImprimir");
+        QTRY_VERIFY(!w);
+        const QString texto = PdfTools::text(env->dialogs.printed.first()).simplified();
+        QVERIFY(texto.contains("1.500,00 (mil e quinhentos reais)"));
+        QVERIFY(texto.contains("Nº DO PROCESSO: 0011 / 26"));
+        QVERIFY(texto.contains("Vilamorena, 12 de dezembro de 2026"));
+    }
+
+    void aPrintOfARequisitionDeletedMeanwhileIsTold()
+    {
+        abre(Gravacao::Altera, 826);
+        TestEnv::exec("DELETE FROM Requisicao WHERE SEQ = 826");
+        clica("cmdImprimir");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O processo 0008/26 não foi encontrado: ele pode ter sido excluído."});
+        QVERIFY(env->dialogs.printed.isEmpty());
+        QVERIFY(w && w->isVisible());
+    }
+};
+
+QTEST_MAIN(TstFrmCadastro)
+#include "tst_frmcadastro.moc"

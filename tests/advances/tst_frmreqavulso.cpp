@@ -1,0 +1,183 @@
+#include "advances/frmReqAvulso.h"
+#include "core/AbreBD.h"
+#include "core/ConfigIni.h"
+#include "core/Contador.h"
+#include "core/Processos.h"
+#include "core/Rotinas.h"
+#include "support/PdfTools.h"
+#include "support/TestEnv.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// The stand-alone requisition window over the demo rows (two stand-alone
+// requisitions already stored): it only creates, numbers nothing from the
+// counter, tells the process list nothing and prints the stored code.
+
+class TstFrmReqAvulso : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmReqAvulso> w;
+
+    template<class T = QWidget>
+    T *c(const char *nome)
+    {
+        return controle<T>(w, nome);
+    }
+    void abre()
+    {
+        delete w;
+        w = new frmReqAvulso;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void clica(const char *nome) { QTest::mouseClick(c<QPushButton>(nome), Qt::LeftButton); }
+    void escolhe(const char *nome, const QString &texto)
+    {
+        auto *combo = c<QComboBox>(nome);
+        combo->showPopup();
+        combo->hidePopup();
+        const int i = combo->findText(texto);
+        QVERIFY2(i >= 0, qPrintable(texto));
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+    // The same servant and type as the open 0008/26, which no warning concerns here.
+    void preenche()
+    {
+        escolhe("cmbOrgao", "Secretaria Municipal de Administração");
+        escolhe("cmbOrdenador", "Carlos Eduardo Martins");
+        escolhe("cmbResponsavel", "Ana Paula Ferreira Lima");
+        escolhe("cmbTipo", "Miúdas");
+        escolhe("cmbficha", "118");
+        c<QLineEdit>("mskvalor")->setText("275,50");
+        c<QPlainTextEdit>("txtjustificativa")->setPlainText("Café e açúcar para a recepção.");
+    }
+    static QString avulsa(qint64 seq)
+    {
+        return TestEnv::scalar("SELECT DATA || '|' || ORGAO || '|' || TOMADOR || '|' || VALOR || '|' || FINALIDADE "
+                               "|| '|' || JUSTIFICATIVA || '|' || FICHA FROM ReqAvulso WHERE SEQ = ?",
+                               {seq})
+            .toString();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        QVERIFY(Zera_Contador("2026", "0010", gCaminhoContador()));
+    }
+    void cleanup()
+    {
+        delete w;
+        TestEnv::deleteWindows();
+        env.reset();
+    }
+
+    void opensEmptyWithToday()
+    {
+        abre();
+        QCOMPARE(w->objectName(), QStringLiteral("frmReqAvulso"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro Avulso de Requisição"));
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QString());
+        QVERIFY(c<QLineEdit>("mskprocesso")->inputMask().isEmpty());
+        QCOMPARE(c<QDateEdit>("dtpdata")->date(), QDate(2026, 12, 12));
+        QVERIFY(!c("cmdImprimir")->isEnabled());
+        QVERIFY(!c("cmdOk")->isEnabled());
+        QVERIFY(c("cmdAplicar")->isEnabled());
+        QVERIFY(!w->findChild<QWidget *>("cmdPrestacao"));
+        QVERIFY(!w->findChild<QWidget *>("SSTab1"));
+        QVERIFY(!w->findChild<QWidget *>("lstEmpenho"));
+        QStringList rotulos;
+        for (QLabel *l : w->findChildren<QLabel *>())
+            rotulos << l->text();
+        QVERIFY(rotulos.contains("Código"));
+        QCOMPARE(rotulos.count("*"), 2);
+        QVERIFY(!rotulos.contains("( * ) Campos de preenchimento obrigatórios"));
+        // Only the active authorisers of a body.
+        escolhe("cmbOrgao", "Secretaria Municipal de Administração");
+        QCOMPARE(c<QComboBox>("cmbOrdenador")->count(), 1);
+    }
+
+    void applyStoresANewOneEachTimeWithoutWarningOrCounter()
+    {
+        QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
+        abre();
+        preenche();
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(avulsa(3), QStringLiteral("2026-12-12|1|1|2755000|1|Café e açúcar para a recepção.|118"));
+        QCOMPARE(w->Codigo(), 3);
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("3"));
+        QVERIFY(c<QLineEdit>("mskprocesso")->isReadOnly());
+        QVERIFY(!c("cmdAplicar")->isEnabled());
+        QVERIFY(c("cmdOk")->isEnabled());
+        QVERIFY(c("cmdImprimir")->isEnabled());
+        clica("cmdOk");
+        QTRY_VERIFY(!w);
+
+        // The same servant and type again: a twin, stored without a word.
+        env->dialogs.clear();
+        abre();
+        preenche();
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(avulsa(4), avulsa(3));
+        QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Requisicao").toInt(), 18);
+        QCOMPARE(Ler_INI("Contador", "number", gCaminhoContador()), QStringLiteral("0010"));
+        QCOMPARE(anuncios.count(), 0);
+    }
+
+    void checksAndADeclinedSaveStoreNothing()
+    {
+        abre();
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Todos os campos obrigatórios devem ser preenchidos!!"});
+        preenche();
+        c<QLineEdit>("mskvalor")->setText("abc");
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Informe o valor requisitado, maior que zero, como 1.500,00 !!"));
+        c<QLineEdit>("mskvalor")->setText("10");
+        env->dialogs.answers << Msg::No;
+        clica("cmdAplicar");
+        QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Confirma inclusão do novo registro?"));
+        QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM ReqAvulso").toInt(), 2);
+        QVERIFY(c("cmdAplicar")->isEnabled());
+        QVERIFY(!c("cmdImprimir")->isEnabled());
+        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QString());
+    }
+
+    void printShowsTheStoredCodesForm()
+    {
+        QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, true));
+        abre();
+        preenche();
+        clica("cmdAplicar");
+        // Whatever the box shows, the stored code is printed.
+        QTest::keyClicks(c<QLineEdit>("mskprocesso"), "1");
+        c<QLineEdit>("mskprocesso")->setText("1 OR 1=1");
+        env->dialogs.clear();
+        clica("cmdImprimir");
+        QTRY_VERIFY(!w);
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Deseja mostrar o número do processo e a data de abertura?"});
+        QCOMPARE(env->dialogs.printed.size(), 1);
+        const QString texto = PdfTools::text(env->dialogs.printed.first()).simplified();
+        QVERIFY(texto.contains("Valor Requisitado.......: 275,50 (duzentos e setenta e cinco reais e cinquenta centavos)"));
+        QVERIFY(texto.contains("Café e açúcar para a recepção."));
+        QVERIFY(texto.contains("Nº DO PROCESSO: 0000 / 03"));
+        QVERIFY(texto.contains("Vilamorena, 12 de dezembro de 2026"));
+        QVERIFY(!texto.contains("Serviço de capina"));
+    }
+};
+
+QTEST_MAIN(TstFrmReqAvulso)
+#include "tst_frmreqavulso.moc"
