@@ -156,6 +156,7 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     m_txtjustificativa = new QPlainTextEdit(this);
     m_txtjustificativa->setObjectName(QStringLiteral("txtjustificativa"));
     m_txtjustificativa->setTabChangesFocus(true);
+    m_txtjustificativa->setMinimumHeight(110);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_cmbOrgao, m_cmbOrdenador, m_cmbResponsavel, m_cmbTipo,
                                                         m_cmbficha, m_mskvalor, m_txtjustificativa})
@@ -329,6 +330,7 @@ bool PaginaRequisicao::Confere()
         m_mskvalor->selectAll();
         return false;
     }
+    m_mskvalor->setText(valor->toString());
     return true;
 }
 

@@ -70,7 +70,7 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
                               QStringLiteral("Fechar em"), QStringLiteral("Fechamento"),
                               QStringLiteral("Valor devolvido"), QStringLiteral("Data devolução"),
                               QStringLiteral("O.P."), QStringLiteral("Anulado?")});
-    m_lstEmpenho->setFixedHeight(96);
+    m_lstEmpenho->setMinimumHeight(90);
     m_frabotoes_empenho = new QFrame(m_pagina0);
     m_frabotoes_empenho->setObjectName(QStringLiteral("frabotoes_empenho"));
     auto *botoesEmpenho = new QHBoxLayout(m_frabotoes_empenho);
@@ -78,9 +78,9 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     botoesEmpenho->addStretch(1);
     auto *p0 = new QVBoxLayout(m_pagina0);
     p0->setContentsMargins(6, 6, 6, 6);
-    p0->addWidget(m_fracadastro, 1);
+    p0->addWidget(m_fracadastro);
     p0->addWidget(new QLabel(QStringLiteral("Adiantamento"), m_pagina0));
-    p0->addWidget(m_lstEmpenho);
+    p0->addWidget(m_lstEmpenho, 1);
     p0->addWidget(m_frabotoes_empenho);
     m_sSTab1->addTab(m_pagina0, QStringLiteral("Requisição"));
 
