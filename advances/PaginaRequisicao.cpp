@@ -9,6 +9,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/Money.h"
+#include "registers/ListaCadastro.h"
 #include "registers/cDotacao.h"
 #include "registers/cExecutor.h"
 #include "registers/cOrgao.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include <functional>
@@ -235,6 +237,23 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     connect(m_cmbResponsavel, &QComboBox::activated, this, &PaginaRequisicao::cmbResponsavel_Click);
     connect(m_cmbTipo, &QComboBox::activated, this, &PaginaRequisicao::cmbTipo_Click);
     connect(m_mskvalor, &QLineEdit::editingFinished, this, &PaginaRequisicao::mskvalor_LostFocus);
+}
+
+QFrame *PaginaRequisicao::Frame1(QWidget *janela, const QList<std::pair<QString, QString>> &botoes,
+                                 QList<QPushButton *> *criados)
+{
+    auto *frame = new QFrame(janela);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *linha = new QHBoxLayout(frame);
+    linha->setContentsMargins(6, 4, 6, 4);
+    for (const auto &[nome, texto] : botoes) {
+        QPushButton *b = Botao_Cadastro(nome, texto, frame);
+        b->setMinimumHeight(30);
+        linha->addWidget(b);
+        criados->append(b);
+    }
+    return frame;
 }
 
 void PaginaRequisicao::Carrega_Listas()

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
+#include <QString>
+
+#include <utility>
 
 class DadosRequisicao;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 // The fields of a requisition form (the frame "fracadastro"), shared by the
 // requisition window frmCadastro and the stand-alone requisition window
@@ -33,6 +38,12 @@ public:
     };
 
     PaginaRequisicao(Forma forma, QWidget *parent);
+
+    // The row of buttons above the fields of a requisition window (the
+    // frame "Frame1"): one button per objectName and caption, left to
+    // right, returned in that order.
+    static QFrame *Frame1(QWidget *janela, const QList<std::pair<QString, QString>> &botoes,
+                          QList<QPushButton *> *criados);
 
     QLineEdit *mskprocesso() const { return m_mskprocesso; }
     QDateEdit *dtpdata() const { return m_dtpdata; }

@@ -22,19 +22,8 @@
 #include <QVBoxLayout>
 
 namespace {
-
 const QString Aviso = QStringLiteral("Aviso");
-
-QPushButton *botao(const QString &nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setMinimumHeight(30);
-    b->setAutoDefault(false);
-    return b;
 }
-
-} // namespace
 
 frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -45,18 +34,19 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
                    Qt::WindowStaysOnTopHint);
 
     // The row of buttons above the pages.
-    m_frame1 = new QFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setFrameShape(QFrame::StyledPanel);
-    m_cmdImprimir = botao(QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"), m_frame1);
-    m_cmdPrestacao = botao(QStringLiteral("cmdPrestacao"), QStringLiteral("Prestação de Contas >>"), m_frame1);
-    m_cmdAplicar = botao(QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar"), m_frame1);
-    m_cmdOk = botao(QStringLiteral("cmdOk"), QStringLiteral("OK"), m_frame1);
-    m_command1_0 = botao(QStringLiteral("Command1_0"), QStringLiteral("Sair"), m_frame1);
-    auto *botoes = new QHBoxLayout(m_frame1);
-    botoes->setContentsMargins(6, 4, 6, 4);
-    for (QPushButton *b : {m_cmdImprimir, m_cmdPrestacao, m_cmdAplicar, m_cmdOk, m_command1_0})
-        botoes->addWidget(b);
+    QList<QPushButton *> b;
+    m_frame1 = PaginaRequisicao::Frame1(this,
+                                        {{QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir")},
+                                         {QStringLiteral("cmdPrestacao"), QStringLiteral("Prestação de Contas >>")},
+                                         {QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar")},
+                                         {QStringLiteral("cmdOk"), QStringLiteral("OK")},
+                                         {QStringLiteral("Command1_0"), QStringLiteral("Sair")}},
+                                        &b);
+    m_cmdImprimir = b[0];
+    m_cmdPrestacao = b[1];
+    m_cmdAplicar = b[2];
+    m_cmdOk = b[3];
+    m_command1_0 = b[4];
 
     // Page 0: the requisition, and under it its advance.
     m_sSTab1 = new QTabWidget(this);

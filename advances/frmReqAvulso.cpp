@@ -7,7 +7,6 @@
 #include "core/platform/Clock.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,23 +17,17 @@ frmReqAvulso::frmReqAvulso(QWidget *parent)
     Prepara_Janela(this, QStringLiteral("frmReqAvulso"), QStringLiteral("Cadastro Avulso de Requisição"), 11400, 8400,
                    Qt::WindowStaysOnTopHint);
 
-    m_frame1 = new QFrame(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setFrameShape(QFrame::StyledPanel);
-    auto *botoes = new QHBoxLayout(m_frame1);
-    botoes->setContentsMargins(6, 4, 6, 4);
-    const auto botao = [this, botoes](const QString &nome, const QString &texto) {
-        auto *b = new QPushButton(texto, m_frame1);
-        b->setObjectName(nome);
-        b->setMinimumHeight(30);
-        b->setAutoDefault(false);
-        botoes->addWidget(b);
-        return b;
-    };
-    m_cmdImprimir = botao(QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"));
-    m_cmdAplicar = botao(QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar"));
-    m_cmdOk = botao(QStringLiteral("cmdOk"), QStringLiteral("OK"));
-    m_command1_0 = botao(QStringLiteral("Command1_0"), QStringLiteral("Sair"));
+    QList<QPushButton *> b;
+    m_frame1 = PaginaRequisicao::Frame1(this,
+                                        {{QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir")},
+                                         {QStringLiteral("cmdAplicar"), QStringLiteral("Aplicar")},
+                                         {QStringLiteral("cmdOk"), QStringLiteral("OK")},
+                                         {QStringLiteral("Command1_0"), QStringLiteral("Sair")}},
+                                        &b);
+    m_cmdImprimir = b[0];
+    m_cmdAplicar = b[1];
+    m_cmdOk = b[2];
+    m_command1_0 = b[3];
 
     m_fracadastro = new PaginaRequisicao(PaginaRequisicao::Forma::Avulso, this);
     m_fracadastro->setFrameShape(QFrame::StyledPanel);

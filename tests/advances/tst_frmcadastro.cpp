@@ -52,18 +52,7 @@ class TstFrmCadastro : public QObject
             out << combo->itemText(i);
         return out;
     }
-    // Chooses an item as the user does: the list drops down (refilling the
-    // lists that refill themselves), then the item is clicked.
-    void escolhe(const char *nome, const QString &texto)
-    {
-        auto *combo = c<QComboBox>(nome);
-        combo->showPopup();
-        combo->hidePopup();
-        const int i = combo->findText(texto);
-        QVERIFY2(i >= 0, qPrintable(texto));
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    }
+    void escolhe(const char *nome, const QString &texto) { QVERIFY2(escolheNaLista(c<QComboBox>(nome), texto), qPrintable(texto)); }
     // A new requisition of João Batista Rocha (no other of this type).
     void preenche()
     {

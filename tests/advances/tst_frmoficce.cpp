@@ -372,11 +372,7 @@ private slots:
         QPointer<frmCadastro> f = cadastro();
         QVERIFY(f);
         const auto escolhe = [&f](const char *nome, const QString &texto) {
-            auto *combo = controle<QComboBox>(f, nome);
-            combo->showPopup();
-            combo->hidePopup();
-            combo->setCurrentIndex(combo->findText(texto));
-            emit combo->activated(combo->currentIndex());
+            QVERIFY(escolheNaLista(controle<QComboBox>(f, nome), texto));
         };
         escolhe("cmbOrgao", "Secretaria Municipal de Educação");
         escolhe("cmbOrdenador", "Helena Maria Figueiredo");

@@ -40,16 +40,7 @@ class TstFrmReqAvulso : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
     void clica(const char *nome) { QTest::mouseClick(c<QPushButton>(nome), Qt::LeftButton); }
-    void escolhe(const char *nome, const QString &texto)
-    {
-        auto *combo = c<QComboBox>(nome);
-        combo->showPopup();
-        combo->hidePopup();
-        const int i = combo->findText(texto);
-        QVERIFY2(i >= 0, qPrintable(texto));
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    }
+    void escolhe(const char *nome, const QString &texto) { QVERIFY2(escolheNaLista(c<QComboBox>(nome), texto), qPrintable(texto)); }
     // The same servant and type as the open 0008/26, which no warning concerns here.
     void preenche()
     {
