@@ -132,8 +132,12 @@ std::unique_ptr<Report> arRequisicao2::criar(const ReportData &dados, bool mostr
                   QStringLiteral("(") + Valor_Extenso(c.text(QStringLiteral("Field7"))) + QStringLiteral(")"));
     };
 
-    // The foot: signatures, the opening authorisation and the process number.
-    ReportBand &pf = r->pageFooter;
+    // The foot: signatures, the opening authorisation and the process
+    // number, at the bottom of the page. It follows the requisition once, so
+    // a long justification moves it to the next page instead of running
+    // into it.
+    ReportBand &pf = r->reportFooter;
+    pf.printAtBottom = true;
     const int meio = w / 2;
     y = 500;
     pf.addLine(QStringLiteral("Line7"), 400, y, meio - 400, y).pen(8);

@@ -12,7 +12,8 @@ class QWidget;
 // the responsible servant and the expense authoriser sign and the finance
 // office authorises. It shows the requisition with both people's
 // documents, the amount in figures and in words, the type's legal basis,
-// the justification and the allocation; at the foot the signatures, the
+// the justification and the allocation; at the foot of the page (of the
+// next page when a long justification leaves no room) the signatures, the
 // opening authorisation with its signer (Config.ini [Financas]) and,
 // when asked for, the place and date line and the process number filled in.
 class arRequisicao2

@@ -25,6 +25,10 @@ public:
     bool visible = true;
     // A group header is kept on one page with the first row that follows it.
     bool keepWithNext = false;
+    // The report footer of the main report is put at the foot of its page,
+    // just above the page footer, rather than right under the last row;
+    // when it does not fit under the rows, at the foot of the next page.
+    bool printAtBottom = false;
     std::function<void(ReportContext &)> onFormat;
 
     ReportElement &addLabel(const QString &name, const QRect &rect, const QString &text);

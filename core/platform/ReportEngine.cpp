@@ -252,9 +252,11 @@ private:
         return false;
     }
 
-    void place(Block &&block, double keepExtra = 0)
+    void place(Block &&block, double keepExtra = 0, bool atBottom = false)
     {
         breakUnlessFits(block.height + keepExtra);
+        if (atBottom)
+            m_y = std::max(m_y, m_footerTop - block.height);
         placeAt(block, m_y);
         m_y += block.height;
     }
@@ -298,7 +300,8 @@ private:
             starts << s->rect.top() + s->rect.height();
         for (qsizetype k = 0; k <= subs.size(); ++k) {
             const double end = k < subs.size() ? subs[k]->rect.top() : b->height;
-            place(toBlock(*b, starts, k, end, r.x), k < subs.size() ? 0 : keepExtra);
+            const bool atBottom = role == Role::ReportFooter && band.printAtBottom && r.top && subs.isEmpty();
+            place(toBlock(*b, starts, k, end, r.x), k < subs.size() ? 0 : keepExtra, atBottom);
             if (k < subs.size() && m_error.isEmpty()) {
                 Run sub(*subs[k]->element->subReport);
                 sub.x = r.x + subs[k]->rect.left();

@@ -507,6 +507,29 @@ private slots:
         }
     }
 
+    void aLongJustificationMovesTheFootToTheNextPage()
+    {
+        QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, true));
+        QStringList linhas;
+        for (int i = 1; i <= 24; ++i)
+            linhas << QStringLiteral("Participante %1 do curso de capacitação, com seu cargo e sua lotação.").arg(i);
+        TestEnv::exec("UPDATE Requisicao SET JUSTIFICATIVA = ? WHERE SEQ = 826", {linhas.join('\n')});
+        abre(Gravacao::Altera, 826);
+        clica("cmdImprimir");
+        QTRY_VERIFY(!w);
+        // One question for the whole print.
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Deseja mostrar o número do processo e a data de abertura?"});
+        const QString pdf = env->dialogs.printed.first();
+        QCOMPARE(PdfTools::pageCount(pdf), 2);
+        const QString um = PdfTools::text(pdf, 1).simplified();
+        const QString dois = PdfTools::text(pdf, 2).simplified();
+        QVERIFY(um.contains("Participante 24 do curso"));
+        QVERIFY(um.contains("* Ficha (Dotação)....: 118"));
+        QVERIFY(!um.contains("Assinatura do Responsável"));
+        QVERIFY(dois.contains("Assinatura do Responsável"));
+        QVERIFY(dois.contains("Nº DO PROCESSO: 0008 / 26"));
+    }
+
     void aNewRequisitionPrintsOnceStored()
     {
         QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, true));

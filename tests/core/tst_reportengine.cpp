@@ -499,6 +499,47 @@ private slots:
         QCOMPARE(two, QStringList({"CABEÇALHO DA PÁGINA", "B", "1", "2", "3", "RODAPÉ DO RELATÓRIO"}));
     }
 
+    // A report footer printed at the bottom sits just above the page
+    // footer, on the last row's page or, when it does not fit under the
+    // rows, on the next one; otherwise it follows the last row.
+    void reportFooterAtTheFootOfItsPage_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("atBottom");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("top");
+        // A4 is 16838 twips high: the page footer starts at 16838 - 700 - 500.
+        QTest::newRow("a few rows") << 2 << true << 1 << 15638 - 1000;
+        QTest::newRow("no room under the rows") << 29 << true << 2 << 15638 - 1000;
+        QTest::newRow("right under the rows") << 2 << false << 1 << 700 + 2 * 500;
+    }
+    void reportFooterAtTheFootOfItsPage()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, atBottom);
+        QFETCH(int, page);
+        QFETCH(int, top);
+        Report r("Rodapé");
+        r.margins = QMargins(850, 700, 850, 700);
+        r.data = ReportData({"N"});
+        for (int i = 1; i <= rows; ++i)
+            r.data.addRow({i});
+        r.detail.height = 500;
+        r.detail.addField("N", QRect(0, 0, 2000, 300), "N");
+        r.pageFooter.height = 500;
+        r.pageFooter.addLabel("PF", QRect(0, 0, 2000, 300), "PÉ");
+        r.reportFooter.height = 1000;
+        r.reportFooter.printAtBottom = atBottom;
+        r.reportFooter.addLabel("RF", QRect(0, 0, 5000, 300), "ASSINATURAS");
+        const std::optional<ReportDocument> doc = r.layout();
+        QVERIFY(doc);
+        QCOMPARE(doc->pages.size(), page);
+        const auto &items = doc->pages.last().items;
+        const auto rf = std::find_if(items.begin(), items.end(), [](const ReportItem &i) { return i.text == "ASSINATURAS"; });
+        QVERIFY(rf != items.end());
+        QCOMPARE(int(rf->rect.top()), top);
+    }
+
     // Pages chosen in the print dialog: only those print, numbered as in
     // the whole document.
     void pageRangesPrintTheirPagesOnly()
