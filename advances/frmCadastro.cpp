@@ -5,6 +5,7 @@
 #include "advances/cRequisicao.h"
 #include "core/AbreBD.h"
 #include "core/Contador.h"
+#include "core/CursorEspera.h"
 #include "core/Janelas.h"
 #include "core/Listas.h"
 #include "core/Numeros.h"
@@ -122,8 +123,11 @@ void frmCadastro::Form_Load()
 bool frmCadastro::Carrega_dados()
 {
     const QString origem = QStringLiteral("Função Carrega_dados");
+    std::optional<CursorEspera> espera(std::in_place);
     cRequisicao &r = gRequisicao();
-    switch (r.Envia_dados(m_processo)) {
+    const Resultado lido = r.Envia_dados(m_processo);
+    espera.reset();
+    switch (lido) {
     case Resultado::Feito:
         break;
     case Resultado::NaoEncontrado:
