@@ -5,6 +5,7 @@
 #include "core/Processos.h"
 #include "core/Rotinas.h"
 #include "core/platform/ListView.h"
+#include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 
@@ -44,7 +45,6 @@ class TstFrmCadastro : public QObject
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    void clica(const char *nome) { QTest::mouseClick(c<QPushButton>(nome), Qt::LeftButton); }
     static QStringList itens(QComboBox *combo)
     {
         QStringList out;
@@ -52,17 +52,16 @@ class TstFrmCadastro : public QObject
             out << combo->itemText(i);
         return out;
     }
-    void escolhe(const char *nome, const QString &texto) { QVERIFY2(escolheNaLista(c<QComboBox>(nome), texto), qPrintable(texto)); }
     // A new requisition of João Batista Rocha (no other of this type).
     void preenche()
     {
-        escolhe("cmbOrgao", "Secretaria Municipal de Administração");
-        escolhe("cmbOrdenador", "Carlos Eduardo Martins");
-        escolhe("cmbResponsavel", "João Batista Rocha");
-        escolhe("cmbTipo", "Miúdas");
-        escolhe("cmbficha", "118");
-        c<QLineEdit>("mskvalor")->setText("1500");
-        c<QPlainTextEdit>("txtjustificativa")->setPlainText("Material de expediente.");
+        QVERIFY(escolheNaLista(w, "cmbOrgao", "Secretaria Municipal de Administração"));
+        QVERIFY(escolheNaLista(w, "cmbOrdenador", "Carlos Eduardo Martins"));
+        QVERIFY(escolheNaLista(w, "cmbResponsavel", "João Batista Rocha"));
+        QVERIFY(escolheNaLista(w, "cmbTipo", "Miúdas"));
+        QVERIFY(escolheNaLista(w, "cmbficha", "118"));
+        escreve(w, "mskvalor", "1500");
+        escreve(w, "txtjustificativa", "Material de expediente.");
     }
     static QString contador() { return Ler_INI("Contador", "number", gCaminhoContador()); }
     static int requisicoes() { return TestEnv::scalar("SELECT COUNT(*) FROM Requisicao").toInt(); }
@@ -107,7 +106,7 @@ private slots:
         QCOMPARE(w->objectName(), QStringLiteral("frmCadastro"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro de Requisição"));
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0011/26"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0011/26"));
         QCOMPARE(c<QDateEdit>("dtpdata")->date(), QDate(2026, 12, 12));
         QCOMPARE(estado(), QStringLiteral("new"));
         QVERIFY(!c("cmdPrestacao")->isEnabled());
@@ -126,12 +125,12 @@ private slots:
 
         // The number is the counter's to give: typing changes nothing.
         QTest::keyClicks(c<QLineEdit>("mskprocesso"), "9");
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0011/26"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0011/26"));
         // Closing without a save leaves the counter: the next window shows the same number.
         w->close();
         QCOMPARE(contador(), QStringLiteral("0010"));
         abre(Gravacao::Inclui);
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0011/26"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0011/26"));
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
@@ -143,14 +142,14 @@ private slots:
         orgao->hidePopup();
         QCOMPARE(itens(orgao).size(), 6);
         QCOMPARE(orgao->currentIndex(), -1);
-        escolhe("cmbOrgao", "Secretaria Municipal de Administração");
+        QVERIFY(escolheNaLista(w, "cmbOrgao", "Secretaria Municipal de Administração"));
         // A new requisition offers only the body's active authorisers, and every type of it.
         QCOMPARE(itens(c<QComboBox>("cmbOrdenador")), QStringList{"Carlos Eduardo Martins"});
         QCOMPARE(itens(c<QComboBox>("cmbTipo")), (QStringList{"Miúdas", "Viagens"}));
-        QCOMPARE(c<QLineEdit>("txtid")->text(), QString());
-        escolhe("cmbOrdenador", "Carlos Eduardo Martins");
-        QCOMPARE(c<QLineEdit>("txtid")->text(), QStringLiteral("RG: MG-12.345.678 - CPF: 284.619.357-64"));
-        escolhe("cmbTipo", "Viagens");
+        QCOMPARE(texto(w, "txtid"), QString());
+        QVERIFY(escolheNaLista(w, "cmbOrdenador", "Carlos Eduardo Martins"));
+        QCOMPARE(texto(w, "txtid"), QStringLiteral("RG: MG-12.345.678 - CPF: 284.619.357-64"));
+        QVERIFY(escolheNaLista(w, "cmbTipo", "Viagens"));
         QCOMPARE(itens(c<QComboBox>("cmbficha")), QStringList{"121"});
 
         // The servants offered are the active ones.
@@ -159,32 +158,32 @@ private slots:
         responsavel->hidePopup();
         QCOMPARE(itens(responsavel).size(), 7);
         QVERIFY(!itens(responsavel).contains("Paulo Henrique Barbosa"));
-        escolhe("cmbResponsavel", "Luiz Fernando Almeida");
-        QCOMPARE(c<QLineEdit>("txtid2")->text(), QStringLiteral("RG: MG-12.908.765 - CPF: 596.124.083-51"));
-        QCOMPARE(c<QLineEdit>("txtcargo")->text(), QStringLiteral("Enfermeiro"));
+        QVERIFY(escolheNaLista(w, "cmbResponsavel", "Luiz Fernando Almeida"));
+        QCOMPARE(texto(w, "txtid2"), QStringLiteral("RG: MG-12.908.765 - CPF: 596.124.083-51"));
+        QCOMPARE(texto(w, "txtcargo"), QStringLiteral("Enfermeiro"));
         QVERIFY(c<QLineEdit>("txtcargo")->isHidden());
 
         // Another body: its own authorisers and types, an inactive type too;
         // the allocation keeps its list until a type is chosen.
-        escolhe("cmbOrgao", "Secretaria Municipal de Finanças");
+        QVERIFY(escolheNaLista(w, "cmbOrgao", "Secretaria Municipal de Finanças"));
         QCOMPARE(itens(c<QComboBox>("cmbOrdenador")), QStringList{"Fernando Luiz Carvalho"});
         QCOMPARE(c<QComboBox>("cmbOrdenador")->currentIndex(), -1);
         QCOMPARE(itens(c<QComboBox>("cmbTipo")), QStringList{"Material de Consumo"});
-        QCOMPARE(c<QLineEdit>("txtid")->text(), QString());
+        QCOMPARE(texto(w, "txtid"), QString());
         QCOMPARE(itens(c<QComboBox>("cmbficha")), QStringList{"121"});
         // An allocation of another year is not offered.
-        escolhe("cmbTipo", "Material de Consumo");
+        QVERIFY(escolheNaLista(w, "cmbTipo", "Material de Consumo"));
         QCOMPARE(itens(c<QComboBox>("cmbficha")), QStringList());
 
         // The allocation is chosen from its list only: typing changes nothing.
-        escolhe("cmbOrgao", "Secretaria Municipal de Saúde");
-        escolhe("cmbTipo", "Viagens");
+        QVERIFY(escolheNaLista(w, "cmbOrgao", "Secretaria Municipal de Saúde"));
+        QVERIFY(escolheNaLista(w, "cmbTipo", "Viagens"));
         QCOMPARE(itens(c<QComboBox>("cmbficha")), (QStringList{"413", "414"}));
         auto *ficha = c<QComboBox>("cmbficha");
         ficha->setFocus();
         QTest::keyClicks(ficha, "414");
         QCOMPARE(ficha->currentIndex(), -1);
-        escolhe("cmbficha", "414");
+        QVERIFY(escolheNaLista(w, "cmbficha", "414"));
         QCOMPARE(ficha->currentText(), QStringLiteral("414"));
         // A list that drops down again keeps its choice.
         ficha->showPopup();
@@ -198,7 +197,7 @@ private slots:
         abre(Gravacao::Inclui);
         preenche();
         QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
         QCOMPARE(requisicao(1126), QStringLiteral("2026-12-12|1|2|15000000|1|Material de expediente.|118"));
         QCOMPARE(contador(), QStringLiteral("0011"));
@@ -206,10 +205,10 @@ private slots:
         QCOMPARE(estado(), QStringLiteral("saved"));
         QCOMPARE(w->Processo(), 1126);
         // The next window offers the next number.
-        clica("cmdOk");
+        clica(w, "cmdOk");
         QTRY_VERIFY(!w);
         abre(Gravacao::Inclui);
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0012/26"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0012/26"));
     }
 
     void aDeclinedSaveLeavesEverything()
@@ -217,7 +216,7 @@ private slots:
         abre(Gravacao::Inclui);
         preenche();
         env->dialogs.answers << Msg::No;
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Confirma inclusão do novo registro?"});
         QCOMPARE(requisicoes(), 18);
         QCOMPARE(contador(), QStringLiteral("0010"));
@@ -245,7 +244,7 @@ private slots:
             linha->clear();
         else
             static_cast<QPlainTextEdit *>(vazio)->clear();
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Todos os campos obrigatórios devem ser preenchidos!!"});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
@@ -268,8 +267,8 @@ private slots:
         QFETCH(QString, valor);
         abre(Gravacao::Inclui);
         preenche();
-        c<QLineEdit>("mskvalor")->setText(valor);
-        clica("cmdAplicar");
+        escreve(w, "mskvalor", valor);
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Informe o valor requisitado, maior que zero, como 1.500,00 !!"});
         QCOMPARE(QApplication::focusWidget(), c("mskvalor"));
         QCOMPARE(requisicoes(), 18);
@@ -288,9 +287,9 @@ private slots:
         abre(Gravacao::Inclui);
         preenche();
         // Ana Paula's 0008/26 of the same type has no advance yet.
-        escolhe("cmbResponsavel", "Ana Paula Ferreira Lima");
+        QVERIFY(escolheNaLista(w, "cmbResponsavel", "Ana Paula Ferreira Lima"));
         env->dialogs.answers << resposta;
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         const auto m = env->dialogs.messages();
         QCOMPARE(m.first().text, QStringLiteral("Há um adiantamento nesta finalidade já aberto !!!"));
         QCOMPARE(m.first().flags, Msg::OKCancel | Msg::Exclamation | Msg::DefaultButton2);
@@ -314,14 +313,14 @@ private slots:
         TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
                       "VALUES (1126, '2026-12-12', 4, 4, 1000000, 6)");
         QVERIFY(Grava_Contador(1126, gCaminhoContador()));
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         const auto m = env->dialogs.messages();
         QCOMPARE(env->dialogs.messageTexts(),
                  (QStringList{"O processo 0011/26 já foi gravado por outra janela ou outro computador. Esta requisição "
                               "será gravada com o número 0012/26.",
                               "Confirma inclusão do novo registro?", "Registro Salvo!"}));
         QCOMPARE(m.first().flags, Msg::Information);
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0012/26"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0012/26"));
         QCOMPARE(requisicao(1226), QStringLiteral("2026-12-12|1|2|15000000|1|Material de expediente.|118"));
         QCOMPARE(TestEnv::scalar("SELECT ORGAO || '|' || TOMADOR FROM Requisicao WHERE SEQ = 1126").toString(),
                  QStringLiteral("4|4"));
@@ -334,10 +333,10 @@ private slots:
         QVERIFY(QFile::remove(gCaminhoContador()));
         abre(Gravacao::Inclui);
         QCOMPARE(env->dialogs.messages().size(), 1);  // the counter's own error box
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("/"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("/"));
         env->dialogs.clear();
         preenche();
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"Esta requisição não tem número de processo: o contador não forneceu um número. "
                              "Confira o arquivo do contador e abra a janela novamente."});
@@ -349,19 +348,19 @@ private slots:
     {
         // 0008/26: its authoriser has since been made inactive.
         abre(Gravacao::Altera, 826);
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0008/26"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0008/26"));
         QVERIFY(!c("mskprocesso")->isEnabled());
         QCOMPARE(c<QDateEdit>("dtpdata")->date(), QDate(2026, 12, 2));
-        QCOMPARE(c<QComboBox>("cmbOrgao")->currentText(), QStringLiteral("Secretaria Municipal de Administração"));
+        QCOMPARE(texto(w, "cmbOrgao"), QStringLiteral("Secretaria Municipal de Administração"));
         QCOMPARE(itens(c<QComboBox>("cmbOrdenador")), (QStringList{"Carlos Eduardo Martins", "Regina Célia Andrade"}));
-        QCOMPARE(c<QComboBox>("cmbOrdenador")->currentText(), QStringLiteral("Regina Célia Andrade"));
-        QCOMPARE(c<QLineEdit>("txtid")->text(), QStringLiteral("RG: MG-8.765.432 - CPF: 531.072.846-53"));
-        QCOMPARE(c<QComboBox>("cmbResponsavel")->currentText(), QStringLiteral("Ana Paula Ferreira Lima"));
-        QCOMPARE(c<QLineEdit>("txtcargo")->text(), QStringLiteral("Assistente Administrativo"));
-        QCOMPARE(c<QComboBox>("cmbTipo")->currentText(), QStringLiteral("Miúdas"));
-        QCOMPARE(c<QComboBox>("cmbficha")->currentText(), QStringLiteral("118"));
-        QCOMPARE(c<QLineEdit>("mskvalor")->text(), QStringLiteral("300,00"));
-        QCOMPARE(c<QPlainTextEdit>("txtjustificativa")->toPlainText(),
+        QCOMPARE(texto(w, "cmbOrdenador"), QStringLiteral("Regina Célia Andrade"));
+        QCOMPARE(texto(w, "txtid"), QStringLiteral("RG: MG-8.765.432 - CPF: 531.072.846-53"));
+        QCOMPARE(texto(w, "cmbResponsavel"), QStringLiteral("Ana Paula Ferreira Lima"));
+        QCOMPARE(texto(w, "txtcargo"), QStringLiteral("Assistente Administrativo"));
+        QCOMPARE(texto(w, "cmbTipo"), QStringLiteral("Miúdas"));
+        QCOMPARE(texto(w, "cmbficha"), QStringLiteral("118"));
+        QCOMPARE(texto(w, "mskvalor"), QStringLiteral("300,00"));
+        QCOMPARE(texto(w, "txtjustificativa"),
                  QStringLiteral("Pequenos reparos nas instalações elétricas do almoxarifado."));
         QCOMPARE(estado(), QStringLiteral("existing"));
         QVERIFY(c("fracadastro")->isEnabled());
@@ -370,8 +369,8 @@ private slots:
 
         // Changed, it is saved under its number without the open-advance
         // warning (it is itself that open requisition), and the counter stays.
-        c<QLineEdit>("mskvalor")->setText("350,00");
-        clica("cmdAplicar");
+        escreve(w, "mskvalor", "350,00");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
         QCOMPARE(requisicao(826),
                  QStringLiteral("2026-12-02|2|1|3500000|1|Pequenos reparos nas instalações elétricas do almoxarifado.|118"));
@@ -382,12 +381,12 @@ private slots:
     void anOldRequisitionPast32767KeepsItsAllocation()
     {
         abre(Gravacao::Altera, 32824);
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("0328/24"));
-        QCOMPARE(c<QComboBox>("cmbficha")->currentText(), QStringLiteral("398"));
-        QCOMPARE(c<QComboBox>("cmbResponsavel")->currentText(), QStringLiteral("João Batista Rocha"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0328/24"));
+        QCOMPARE(texto(w, "cmbficha"), QStringLiteral("398"));
+        QCOMPARE(texto(w, "cmbResponsavel"), QStringLiteral("João Batista Rocha"));
         // Its advance was opened: the fields are locked.
         QVERIFY(!c("fracadastro")->isEnabled());
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
         QCOMPARE(requisicao(32824).section('|', 6), QStringLiteral("398"));
     }
@@ -440,12 +439,12 @@ private slots:
         abre(Gravacao::Altera, 526);
         QCOMPARE(c<QComboBox>("cmbOrgao")->currentIndex(), -1);
         QCOMPARE(c<QComboBox>("cmbOrdenador")->currentIndex(), -1);
-        QCOMPARE(c<QComboBox>("cmbResponsavel")->currentText(), QStringLiteral("Luiz Fernando Almeida"));
-        QCOMPARE(c<QComboBox>("cmbTipo")->currentText(), QStringLiteral("Viagens"));
-        QCOMPARE(c<QComboBox>("cmbficha")->currentText(), QStringLiteral("414"));
-        QCOMPARE(c<QLineEdit>("mskvalor")->text(), QStringLiteral("1.000,00"));
+        QCOMPARE(texto(w, "cmbResponsavel"), QStringLiteral("Luiz Fernando Almeida"));
+        QCOMPARE(texto(w, "cmbTipo"), QStringLiteral("Viagens"));
+        QCOMPARE(texto(w, "cmbficha"), QStringLiteral("414"));
+        QCOMPARE(texto(w, "mskvalor"), QStringLiteral("1.000,00"));
         // It cannot be saved so: the authoriser must be chosen again.
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Todos os campos obrigatórios devem ser preenchidos!!"});
     }
 
@@ -470,7 +469,7 @@ private slots:
         TestEnv::exec("UPDATE Tomador SET CPF1 = '34827190631' WHERE ID = 1");
         abre(Gravacao::Altera, 826);
         env->dialogs.answers << resposta;
-        clica("cmdImprimir");
+        clica(w, "cmdImprimir");
         QTRY_VERIFY(!w);  // the window closes after the preview
 
         QStringList perguntas;
@@ -515,7 +514,7 @@ private slots:
             linhas << QStringLiteral("Participante %1 do curso de capacitação, com seu cargo e sua lotação.").arg(i);
         TestEnv::exec("UPDATE Requisicao SET JUSTIFICATIVA = ? WHERE SEQ = 826", {linhas.join('\n')});
         abre(Gravacao::Altera, 826);
-        clica("cmdImprimir");
+        clica(w, "cmdImprimir");
         QTRY_VERIFY(!w);
         // One question for the whole print.
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Deseja mostrar o número do processo e a data de abertura?"});
@@ -535,9 +534,9 @@ private slots:
         QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, true));
         abre(Gravacao::Inclui);
         preenche();
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         env->dialogs.clear();
-        clica("cmdImprimir");
+        clica(w, "cmdImprimir");
         QTRY_VERIFY(!w);
         const QString texto = PdfTools::text(env->dialogs.printed.first()).simplified();
         QVERIFY(texto.contains("1.500,00 (mil e quinhentos reais)"));
@@ -549,7 +548,7 @@ private slots:
     {
         abre(Gravacao::Altera, 826);
         TestEnv::exec("DELETE FROM Requisicao WHERE SEQ = 826");
-        clica("cmdImprimir");
+        clica(w, "cmdImprimir");
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"O processo 0008/26 não foi encontrado: ele pode ter sido excluído."});
         QVERIFY(env->dialogs.printed.isEmpty());

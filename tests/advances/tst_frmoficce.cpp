@@ -12,13 +12,10 @@
 #include "core/platform/StatusBar.h"
 #include "ribbon/VexoImageList.h"
 #include "ribbon/VexoRibbon.h"
+#include "support/Controles.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QDialog>
 #include <QHeaderView>
 #include <QMap>
@@ -371,17 +368,14 @@ private slots:
         w->Ribbon_ButtonClick("0");
         QPointer<frmCadastro> f = cadastro();
         QVERIFY(f);
-        const auto escolhe = [&f](const char *nome, const QString &texto) {
-            QVERIFY(escolheNaLista(controle<QComboBox>(f, nome), texto));
-        };
-        escolhe("cmbOrgao", "Secretaria Municipal de Educação");
-        escolhe("cmbOrdenador", "Helena Maria Figueiredo");
-        escolhe("cmbResponsavel", "Mariana Costa Rezende");
-        escolhe("cmbTipo", "Miúdas");
-        escolhe("cmbficha", "251");
-        controle<QLineEdit>(f, "mskvalor")->setText("80");
-        controle<QPlainTextEdit>(f, "txtjustificativa")->setPlainText("Cartolinas.");
-        QTest::mouseClick(controle<QPushButton>(f, "cmdAplicar"), Qt::LeftButton);
+        QVERIFY(escolheNaLista(f, "cmbOrgao", "Secretaria Municipal de Educação"));
+        QVERIFY(escolheNaLista(f, "cmbOrdenador", "Helena Maria Figueiredo"));
+        QVERIFY(escolheNaLista(f, "cmbResponsavel", "Mariana Costa Rezende"));
+        QVERIFY(escolheNaLista(f, "cmbTipo", "Miúdas"));
+        QVERIFY(escolheNaLista(f, "cmbficha", "251"));
+        escreve(f, "mskvalor", "80");
+        escreve(f, "txtjustificativa", "Cartolinas.");
+        clica(f, "cmdAplicar");
         QCOMPARE(numeros(w).first(), QStringLiteral("0011/26"));
         QCOMPARE(w->sbStatusBar()->panelText(1), QStringLiteral("Total: 8 Registros Localizados...."));
     }

@@ -4,6 +4,7 @@
 #include "core/Contador.h"
 #include "core/Processos.h"
 #include "core/Rotinas.h"
+#include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 
@@ -39,18 +40,16 @@ class TstFrmReqAvulso : public QObject
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
-    void clica(const char *nome) { QTest::mouseClick(c<QPushButton>(nome), Qt::LeftButton); }
-    void escolhe(const char *nome, const QString &texto) { QVERIFY2(escolheNaLista(c<QComboBox>(nome), texto), qPrintable(texto)); }
     // The same servant and type as the open 0008/26, which no warning concerns here.
     void preenche()
     {
-        escolhe("cmbOrgao", "Secretaria Municipal de Administração");
-        escolhe("cmbOrdenador", "Carlos Eduardo Martins");
-        escolhe("cmbResponsavel", "Ana Paula Ferreira Lima");
-        escolhe("cmbTipo", "Miúdas");
-        escolhe("cmbficha", "118");
-        c<QLineEdit>("mskvalor")->setText("275,50");
-        c<QPlainTextEdit>("txtjustificativa")->setPlainText("Café e açúcar para a recepção.");
+        QVERIFY(escolheNaLista(w, "cmbOrgao", "Secretaria Municipal de Administração"));
+        QVERIFY(escolheNaLista(w, "cmbOrdenador", "Carlos Eduardo Martins"));
+        QVERIFY(escolheNaLista(w, "cmbResponsavel", "Ana Paula Ferreira Lima"));
+        QVERIFY(escolheNaLista(w, "cmbTipo", "Miúdas"));
+        QVERIFY(escolheNaLista(w, "cmbficha", "118"));
+        escreve(w, "mskvalor", "275,50");
+        escreve(w, "txtjustificativa", "Café e açúcar para a recepção.");
     }
     static QString avulsa(qint64 seq)
     {
@@ -79,7 +78,7 @@ private slots:
         QCOMPARE(w->objectName(), QStringLiteral("frmReqAvulso"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro Avulso de Requisição"));
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QString());
+        QCOMPARE(texto(w, "mskprocesso"), QString());
         QVERIFY(c<QLineEdit>("mskprocesso")->inputMask().isEmpty());
         QCOMPARE(c<QDateEdit>("dtpdata")->date(), QDate(2026, 12, 12));
         QVERIFY(!c("cmdImprimir")->isEnabled());
@@ -95,7 +94,7 @@ private slots:
         QCOMPARE(rotulos.count("*"), 2);
         QVERIFY(!rotulos.contains("( * ) Campos de preenchimento obrigatórios"));
         // Only the active authorisers of a body.
-        escolhe("cmbOrgao", "Secretaria Municipal de Administração");
+        QVERIFY(escolheNaLista(w, "cmbOrgao", "Secretaria Municipal de Administração"));
         QCOMPARE(c<QComboBox>("cmbOrdenador")->count(), 1);
     }
 
@@ -104,23 +103,23 @@ private slots:
         QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
         abre();
         preenche();
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
         QCOMPARE(avulsa(3), QStringLiteral("2026-12-12|1|1|2755000|1|Café e açúcar para a recepção.|118"));
         QCOMPARE(w->Codigo(), 3);
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QStringLiteral("3"));
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("3"));
         QVERIFY(c<QLineEdit>("mskprocesso")->isReadOnly());
         QVERIFY(!c("cmdAplicar")->isEnabled());
         QVERIFY(c("cmdOk")->isEnabled());
         QVERIFY(c("cmdImprimir")->isEnabled());
-        clica("cmdOk");
+        clica(w, "cmdOk");
         QTRY_VERIFY(!w);
 
         // The same servant and type again: a twin, stored without a word.
         env->dialogs.clear();
         abre();
         preenche();
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
         QCOMPARE(avulsa(4), avulsa(3));
         QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Requisicao").toInt(), 18);
@@ -131,20 +130,20 @@ private slots:
     void checksAndADeclinedSaveStoreNothing()
     {
         abre();
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Todos os campos obrigatórios devem ser preenchidos!!"});
         preenche();
-        c<QLineEdit>("mskvalor")->setText("abc");
-        clica("cmdAplicar");
+        escreve(w, "mskvalor", "abc");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Informe o valor requisitado, maior que zero, como 1.500,00 !!"));
-        c<QLineEdit>("mskvalor")->setText("10");
+        escreve(w, "mskvalor", "10");
         env->dialogs.answers << Msg::No;
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Confirma inclusão do novo registro?"));
         QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM ReqAvulso").toInt(), 2);
         QVERIFY(c("cmdAplicar")->isEnabled());
         QVERIFY(!c("cmdImprimir")->isEnabled());
-        QCOMPARE(c<QLineEdit>("mskprocesso")->text(), QString());
+        QCOMPARE(texto(w, "mskprocesso"), QString());
     }
 
     void printShowsTheStoredCodesForm()
@@ -152,12 +151,12 @@ private slots:
         QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, true));
         abre();
         preenche();
-        clica("cmdAplicar");
+        clica(w, "cmdAplicar");
         // Whatever the box shows, the stored code is printed.
         QTest::keyClicks(c<QLineEdit>("mskprocesso"), "1");
-        c<QLineEdit>("mskprocesso")->setText("1 OR 1=1");
+        escreve(w, "mskprocesso", "1 OR 1=1");
         env->dialogs.clear();
-        clica("cmdImprimir");
+        clica(w, "cmdImprimir");
         QTRY_VERIFY(!w);
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Deseja mostrar o número do processo e a data de abertura?"});
         QCOMPARE(env->dialogs.printed.size(), 1);

@@ -28,6 +28,19 @@ void escreve(QWidget *janela, const QString &nome, const QString &texto)
     }
 }
 
+bool escolheNaLista(QWidget *janela, const QString &nome, const QString &texto)
+{
+    auto *combo = controle<QComboBox>(janela, nome);
+    combo->showPopup();
+    combo->hidePopup();
+    const int i = combo->findText(texto, Qt::MatchExactly);
+    if (i < 0)
+        return false;
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    return true;
+}
+
 QString texto(QWidget *janela, const QString &nome)
 {
     QWidget *w = controle(janela, nome);

@@ -13,5 +13,11 @@ void clica(QWidget *janela, const QString &nome);
 // as typed; otherwise set) or a box of several lines.
 void escreve(QWidget *janela, const QString &nome, const QString &texto);
 
+// Chooses the item of that text in a combo box as a user does: the list
+// drops down (a list that refills itself as it drops down refills), then
+// the item is clicked (its `activated` handlers run). False, with nothing
+// chosen, when the list holds no such item.
+bool escolheNaLista(QWidget *janela, const QString &nome, const QString &texto);
+
 // The text a line, a box of several lines or a combo box shows.
 QString texto(QWidget *janela, const QString &nome);

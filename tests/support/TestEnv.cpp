@@ -9,7 +9,6 @@
 #include "core/platform/Err.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QPointer>
 #include <QWidget>
@@ -108,16 +107,4 @@ QByteArray TestEnv::readBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool escolheNaLista(QComboBox *combo, const QString &texto)
-{
-    combo->showPopup();
-    combo->hidePopup();
-    const int i = combo->findText(texto, Qt::MatchExactly);
-    if (i < 0)
-        return false;
-    combo->setCurrentIndex(i);
-    emit combo->activated(i);
-    return true;
 }

@@ -65,14 +65,6 @@ T *controle(const QObject *janela, const QString &nome)
     return c;
 }
 
-class QComboBox;
-
-// Chooses the item of that text in a combo box as a user does: the list
-// drops down (a list that refills itself as it drops down refills), then
-// the item is clicked (its `activated` handlers run). False, with nothing
-// chosen, when the list holds no such item.
-bool escolheNaLista(QComboBox *combo, const QString &texto);
-
 // Fails the current test with the driver's message when a query did not run.
 #define SQL_VERIFY(query, sql) \
     QVERIFY2((query).exec(sql), qPrintable((query).lastError().text() + QStringLiteral(" in ") + (sql)))
