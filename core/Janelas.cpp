@@ -1,5 +1,6 @@
 #include "core/Janelas.h"
 
+#include "core/CaixaData.h"
 #include "core/platform/Clock.h"
 #include "core/platform/WindowPlacement.h"
 
@@ -27,6 +28,13 @@ bool parteDeOutro(const QLineEdit *edit)
 {
     const QObject *p = edit->parent();
     return qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p);
+}
+
+// The tick box and the date box inside a date box that can be empty are
+// cleared and tested through it.
+bool parteDeCaixaData(const QWidget *w)
+{
+    return qobject_cast<const CaixaData *>(w->parent()) != nullptr;
 }
 
 bool mascaraVazia(const QLineEdit *edit)
@@ -122,6 +130,8 @@ void Alterna_Tab(QTabWidget *tab)
 
 bool Campo_Vazio(const QWidget *controle)
 {
+    if (auto *caixa = qobject_cast<const CaixaData *>(controle))
+        return caixa->vazia();
     if (auto *edit = qobject_cast<const QLineEdit *>(controle)) {
         if (!edit->inputMask().isEmpty())
             return mascaraVazia(edit);
@@ -143,7 +153,7 @@ bool Verifica_Campos(QWidget *janela)
     QWidget *ultimo = nullptr;
     for (QWidget *w : emOrdemDeTab(janela)) {
         const bool tipoTestado = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-            || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
+            || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<CaixaData *>(w);
         if (!tipoTestado || !E_Obrigatorio(w) || !Campo_Vazio(w))
             continue;
         vazio = true;
@@ -161,7 +171,11 @@ bool Verifica_Campos(QWidget *janela)
 
 void Limpa_Controle(QWidget *w)
 {
-    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+    if (parteDeCaixaData(w))
+        return;
+    if (auto *caixa = qobject_cast<CaixaData *>(w)) {
+        caixa->defineData(Clock::today());
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->setCurrentIndex(-1);
         if (combo->isEditable())
             combo->setEditText(QString());

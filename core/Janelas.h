@@ -17,8 +17,9 @@ void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo,
                     int alturaTwips, Qt::WindowFlags extras = {});
 
 // The property that marks a required field: a text box (QLineEdit,
-// QPlainTextEdit, QTextEdit), a combo box or a masked box (QLineEdit with an
-// input mask) whose "tag" reads as the number 1 must be filled before a save.
+// QPlainTextEdit, QTextEdit), a combo box, a masked box (QLineEdit with an
+// input mask) or a date box that can be empty (CaixaData) whose "tag" reads
+// as the number 1 must be filled before a save.
 inline constexpr const char *TagProperty = "tag";
 
 // Marks (or unmarks) a control as a required field.
@@ -41,8 +42,8 @@ void Alterna_Tab(QTabWidget *tab);
 
 // True when a required control of the window is empty; the focus is then on
 // the last empty one in tab order. A masked box counts as empty while it
-// holds none of its characters (a blank CPF or year). Shows nothing: the
-// caller warns.
+// holds none of its characters (a blank CPF or year), a CaixaData while it
+// holds no date. Shows nothing: the caller warns.
 bool Verifica_Campos(QWidget *janela);
 
 // Whether one control counts as empty for Verifica_Campos (tag aside).
@@ -50,7 +51,7 @@ bool Campo_Vazio(const QWidget *controle);
 
 // Empties the window's input controls: texts, masked and combo boxes
 // (combo boxes are left with no choice), check boxes and option buttons
-// cleared, date boxes set to today. Lists keep their rows.
+// cleared, date boxes (CaixaData too) set to today. Lists keep their rows.
 void Limpa_Controles(QWidget *janela);
 
 // The same for one control.

@@ -32,6 +32,17 @@ bool cTipos::Envia_dados(qint64 seq)
     return CarregaAvisando(seq);
 }
 
+std::optional<int> cTipos::Dias_Prazo(const QString &prazo)
+{
+    const QString texto = prazo.trimmed();
+    qsizetype n = 0;
+    while (n < texto.size() && texto.at(n) >= u'0' && texto.at(n) <= u'9')
+        ++n;
+    if (n == 0 || n > 4)
+        return std::nullopt;
+    return texto.left(n).toInt();
+}
+
 void cTipos::Carrega_Combo(QComboBox *combo)
 {
     Carrega_Controles(combo, QStringLiteral("Tipos"), QStringLiteral("TIPO"), QStringLiteral("SEQUENCIA"), Carga::Tabela);

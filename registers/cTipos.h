@@ -2,6 +2,8 @@
 
 #include "registers/Cadastro.h"
 
+#include <optional>
+
 class QComboBox;
 
 // An advance type of a body, table Tipos: purpose, budget element, legal
@@ -28,6 +30,11 @@ public:
     // Loads the type with that key. With no such row the stored members are
     // emptied (Prazo too), the user is told and false returned.
     bool Envia_dados(qint64 seq);
+
+    // The days of a term as stored: its leading whole number ("05 dias" is
+    // 5, "120 dias" is 120), blanks before it allowed. nullopt for a term
+    // that does not begin with a number of at most four digits.
+    static std::optional<int> Dias_Prazo(const QString &prazo);
 
     // Fills a combo box with every type of every body, active or not, by
     // its text, each with its key.

@@ -1,0 +1,88 @@
+#include "advances/Encerramento.h"
+
+#include "advances/arRequisicao.h"
+#include "advances/cAdiantamento.h"
+#include "core/Impressao.h"
+#include "core/Numeros.h"
+#include "core/Rotinas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+const QString Origem = QStringLiteral("Função cmdEncerrar_Click");
+
+bool confirma(const QString &pergunta, QWidget *parent)
+{
+    return Dialogs::message(pergunta, Msg::YesNo | Msg::Information, Aviso, parent) == Msg::Yes;
+}
+
+} // namespace
+
+Encerramento::Fechamento Encerramento::Encerra(qint64 empenho, QWidget *parent)
+{
+    Fechamento feito;
+    if (!confirma(QStringLiteral("Deseja Encerrar o Adiantamento agora?"), parent))
+        return feito;
+    cAdiantamento &a = gAdiantamento();
+    // The value of the advance is its requisition's amount.
+    const Resultado lido = a.Le(empenho);
+    if (lido == Resultado::NaoEncontrado)
+        Err::raise(ErrorNumber::NoCurrentRecord,
+                   QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
+                       .arg(Formata_Empenho(empenho)),
+                   Err::programSource());
+    if (lido != Resultado::Feito) {
+        Mostra_Erro(Origem);
+        return feito;
+    }
+    const Resultado requisicao = a.Dados_Planilha(a.processo);
+    if (requisicao == Resultado::NaoEncontrado)
+        Mostra_Erro(ErrorNumber::NoCurrentRecord,
+                    QStringLiteral("A requisição do empenho %1 não foi encontrada.").arg(Formata_Empenho(empenho)),
+                    Origem);
+    if (requisicao != Resultado::Feito)
+        return feito;
+    const std::optional<Money> gasto = cAdiantamento::Soma_despesas(empenho);
+    if (!gasto)
+        return feito;
+    a.Prepara_Encerramento(Clock::today(), a.Valor, *gasto);
+    if (a.Devolucao > Money()) {
+        feito.guia = arRequisicao::Monta_guia(empenho, a.Devolucao);
+        if (!feito.guia) {
+            Dialogs::message(QStringLiteral("O adiantamento não foi encerrado: a guia de devolução não pôde ser "
+                                            "montada."),
+                             Msg::OKOnly | Msg::Exclamation, Aviso, parent);
+            return feito;
+        }
+    }
+    if (!a.Encerra_adiantamento()) {
+        feito.guia.reset();
+        return feito;
+    }
+    feito.encerrado = true;
+    Dialogs::message(QStringLiteral("Empenho Encerrado!!!"), Msg::OKOnly | Msg::Information,
+                     QStringLiteral("Finalizar Prestação de Contas"), parent);
+    return feito;
+}
+
+bool Encerramento::Reativa(qint64 empenho, QWidget *parent)
+{
+    if (!confirma(QStringLiteral("Deseja Reativar o Adiantamento agora?"), parent))
+        return false;
+    cAdiantamento &a = gAdiantamento();
+    a.Empenho = empenho;
+    a.Prepara_Reativacao();
+    if (!a.Encerra_adiantamento())
+        return false;
+    Dialogs::message(QStringLiteral("Empenho Reativado!!!"), Msg::OKOnly | Msg::Information,
+                     QStringLiteral("Reativar Prestação de Contas"), parent);
+    return true;
+}
+
+bool Encerramento::Imprime_guia(const ReportDocument &guia, QWidget *parent)
+{
+    return Imprime_Documento(guia, parent);
+}

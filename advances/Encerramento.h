@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/platform/ReportDocument.h"
+
+#include <optional>
+
+class QWidget;
+
+// Closing and reopening an advance, as the requisition window's closing
+// button does them. Both ask first and write the advance's three closing
+// columns (Encerra_adiantamento), which announces the change: the process
+// list follows at once. The window only keeps its own caption and list.
+class Encerramento
+{
+public:
+    struct Fechamento
+    {
+        bool encerrado = false;
+        // The refund voucher, laid out before the closing was written, when
+        // money is left; the caller prints it (Imprime_guia).
+        std::optional<ReportDocument> guia;
+    };
+
+    // Asks "Deseja Encerrar o Adiantamento agora?". With Yes: the closing
+    // is today; the refund is the value of the advance (its requisition's
+    // amount) less the total of its expense lines, refunded today, or 0,00
+    // and no refund date when nothing is left. When money is left the
+    // voucher is made first: a voucher that cannot be made leaves the
+    // advance open, after saying why. Then writes the closing and tells
+    // "Empenho Encerrado!!!".
+    static Fechamento Encerra(qint64 empenho, QWidget *parent = nullptr);
+
+    // Asks "Deseja Reativar o Adiantamento agora?". With Yes empties the
+    // closing and refund dates, sets the refund to 0,00 and tells
+    // "Empenho Reativado!!!". True when reopened.
+    static bool Reativa(qint64 empenho, QWidget *parent = nullptr);
+
+    // Prints the voucher as the print settings say; false after a box
+    // saying why it was not printed.
+    static bool Imprime_guia(const ReportDocument &guia, QWidget *parent = nullptr);
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/Planilha.h"
+#include "core/platform/Money.h"
+#include "core/platform/Report.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+// The accounting statement of an advance ("PRESTAÇÃO DE CONTAS DE
+// ADIANTAMENTO"): the advance's identification, one line per expense with
+// its running balance against the value of the advance, 41 lines a page,
+// each page opening with the balance brought from the page before on its
+// "ADIANTAMENTO" row, and on every page the amount not applied (in words
+// when there is one) and the signature and control block.
+class arPrestContas
+{
+public:
+    static constexpr int LinhasPorPagina = 41;
+
+    // What the statement tells of the advance.
+    struct Cabecalho
+    {
+        QString responsavel;   // the responsible servant
+        QString cargo;         // the servant's post
+        QString orgao;         // the government body
+        QString ordenador;     // the expense authoriser
+        qint64 empenho = 0;
+        QDate abertura;
+        QDate retirada;
+        Money valor;           // the value of the advance
+    };
+
+    // The statement of these lines (in the order given) at `momento`.
+    static std::unique_ptr<Report> criar(const Cabecalho &cabecalho, const QList<LinhaPlanilha> &linhas,
+                                         const QDateTime &momento);
+
+    // The statement of the advance of the requisition `processo`, with its
+    // lines by date and key, at `momento`. nullptr after the error box
+    // ("Função imprimir"): the requisition has no advance, or it cannot be
+    // read.
+    static std::unique_ptr<Report> criar(qint64 processo, const QDateTime &momento);
+
+    // Prints the statement of the requisition's advance now, as the print
+    // settings say (Imprime_Documento). False after a box saying why it
+    // was not printed.
+    static bool Imprime_prestacao(qint64 processo, QWidget *parent = nullptr);
+};

@@ -1,0 +1,251 @@
+#include "advances/cAdiantamento.h"
+
+#include "advances/LinhasEmpenho.h"
+#include "core/AppContext.h"
+#include "core/CursorEspera.h"
+#include "core/Numeros.h"
+#include "core/Processos.h"
+#include "core/Rotinas.h"
+#include "core/Status.h"
+#include "core/platform/Database.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+QVariant numero(qint64 n)
+{
+    return QVariant::fromValue<qint64>(n);
+}
+
+QVariant data(const QDate &d)
+{
+    return d.isValid() ? QVariant(Fmt::isoDate(d)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+void recusa(const QString &texto)
+{
+    Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, Aviso);
+}
+
+} // namespace
+
+cAdiantamento::cAdiantamento()
+    : Registro(QStringLiteral("Adiantamento"), QStringLiteral("EMPENHO"), Numeracao::Informada)
+{
+    LigaChave(&Empenho);
+    Liga(QStringLiteral("PROCESSO"), &processo);
+    Liga(QStringLiteral("ABERTURA"), &Abertura);
+    Liga(QStringLiteral("RETIRADA"), &Retirada);
+    Liga(QStringLiteral("FECHAR_EM"), &Fechar);
+    Liga(QStringLiteral("FECHAMENTO"), &Fechamento);
+    Liga(QStringLiteral("DEVOLUCAO"), &Devolucao);
+    Liga(QStringLiteral("DATADEV"), &Datadev);
+    Liga(QStringLiteral("ANULADO"), &Nulo);
+    Liga(QStringLiteral("OP"), &OP);
+}
+
+bool cAdiantamento::Save_ad(Gravacao tipo)
+{
+    const bool inclui = tipo == Gravacao::Inclui;
+    if (inclui) {
+        // The key and the one advance of a requisition are the table's
+        // own rules; they are told in words before anything is asked.
+        const std::optional<bool> existe = Existe(Empenho);
+        if (!existe) {
+            Mostra_Erro_Gravacao();
+            return false;
+        }
+        if (*existe) {
+            recusa(QStringLiteral("O empenho %1 já está cadastrado.").arg(Formata_Empenho(Empenho)));
+            return false;
+        }
+        const std::optional<qint64> doProcesso = Empenho_Do_Processo(processo);
+        if (!doProcesso) {
+            Mostra_Erro_Gravacao();
+            return false;
+        }
+        if (*doProcesso != 0) {
+            recusa(QStringLiteral("O processo %1 já tem o adiantamento do empenho %2.")
+                       .arg(Formata_Processo(processo), Formata_Empenho(*doProcesso)));
+            return false;
+        }
+    }
+    if (Dialogs::message(inclui ? QStringLiteral("Confirma inclusão do novo registro?")
+                                : QStringLiteral("Confirma alteração do registro?"),
+                         Msg::YesNo | Msg::Question, Aviso)
+        != Msg::Yes)
+        return false;
+    if (inclui ? !Insere() : !Atualiza()) {
+        Mostra_Erro_Gravacao();
+        return false;
+    }
+    Dialogs::message(inclui ? QStringLiteral("Registro Salvo!") : QStringLiteral("Registro Alterado!"),
+                     Msg::Information, Aviso);
+    return true;
+}
+
+bool cAdiantamento::Del_ad()
+{
+    Resultado apagado = Resultado::Falhou;
+    bool ok = false;
+    {
+        // One refill of the process list, after the commit.
+        Processos::Lote lote;
+        Transaction t;
+        ok = t.active() && Apaga_Linhas_Empenho(Empenho) && (apagado = Apaga()) != Resultado::Falhou;
+        if (ok && apagado == Resultado::Feito)
+            ok = t.commit();
+    }
+    if (!ok) {
+        Mostra_Erro_Exclusao();
+        return false;
+    }
+    if (apagado == Resultado::NaoEncontrado) {
+        recusa(QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
+                   .arg(Formata_Empenho(Empenho)));
+        return false;
+    }
+    Mostra_Exclusao();
+    Mostra_Exclusao_Concluida();
+    return true;
+}
+
+FormaLista cAdiantamento::formaLista()
+{
+    return {{ColunaLista::chave(QStringLiteral("Empenho"), 80, QStringLiteral("EMPENHO"), &Formata_Empenho),
+             ColunaLista::data(QStringLiteral("Abertura"), 80, QStringLiteral("ABERTURA")),
+             ColunaLista::data(QStringLiteral("Retirada"), 80, QStringLiteral("RETIRADA")),
+             ColunaLista::data(QStringLiteral("Fechar em"), 80, QStringLiteral("FECHAR_EM")),
+             ColunaLista::data(QStringLiteral("Fechamento"), 85, QStringLiteral("FECHAMENTO")),
+             ColunaLista::dinheiro(QStringLiteral("Valor devolvido"), 100, QStringLiteral("DEVOLUCAO")),
+             ColunaLista::data(QStringLiteral("Data devolução"), 95, QStringLiteral("DATADEV")),
+             ColunaLista::numero(QStringLiteral("O.P."), 60, QStringLiteral("OP")),
+             ColunaLista::texto(QStringLiteral("Anulado?"), 65, QStringLiteral("ANULADO"))},
+            QString()};
+}
+
+bool cAdiantamento::Lista_Adiantamento(ListView *lst, qint64 processo)
+{
+    if (!Preenche_Lista(lst, formaLista(),
+                        QStringLiteral("SELECT EMPENHO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO, DEVOLUCAO, "
+                                       "DATADEV, OP, CASE WHEN ANULADO = 1 THEN 'SIM' ELSE 'NÃO' END AS ANULADO "
+                                       "FROM Adiantamento WHERE PROCESSO = ? ORDER BY EMPENHO"),
+                        {numero(processo)})) {
+        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<Money> cAdiantamento::Soma_despesas(qint64 empenho)
+{
+    CursorEspera espera;
+    bool ok = false;
+    const QVariant soma = Sql::scalar(
+        QStringLiteral("SELECT COALESCE(SUM(DESPESAS), 0) FROM PrestContas WHERE PROCESSO = ?"), {numero(empenho)},
+        &ok);
+    if (!ok) {
+        Mostra_Erro(QStringLiteral("Função Soma_despesas"));
+        return std::nullopt;
+    }
+    return Money::fromCents(Money::fromUnits(soma.toLongLong()).cents());
+}
+
+std::optional<qint64> cAdiantamento::Empenho_Do_Processo(qint64 processo)
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("SELECT EMPENHO FROM Adiantamento WHERE PROCESSO = ? ORDER BY EMPENHO LIMIT 1"),
+                   {numero(processo)}))
+        return std::nullopt;
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money gasto)
+{
+    Fechamento = dia;
+    if (valor > gasto) {
+        Devolucao = Money::fromCents((valor - gasto).cents());
+        Datadev = dia;
+    } else {
+        Devolucao = Money();
+        Datadev = QDate();
+    }
+}
+
+void cAdiantamento::Prepara_Reativacao()
+{
+    Fechamento = QDate();
+    Devolucao = Money();
+    Datadev = QDate();
+}
+
+bool cAdiantamento::Encerra_adiantamento()
+{
+    QSqlQuery q = Sql::query();
+    bool ok = Sql::exec(q,
+                        QStringLiteral("UPDATE Adiantamento SET FECHAMENTO = ?, DEVOLUCAO = ?, DATADEV = ? "
+                                       "WHERE EMPENHO = ?"),
+                        {data(Fechamento), numero(Devolucao.units()), data(Datadev), numero(Empenho)});
+    if (ok && q.numRowsAffected() == 0) {
+        Err::raise(ErrorNumber::NoCurrentRecord,
+                   QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
+                       .arg(Formata_Empenho(Empenho)));
+        ok = false;
+    }
+    if (!ok) {
+        Mostra_Erro(QStringLiteral("Encerra_adiantamento"));
+        return false;
+    }
+    Alterado();
+    return true;
+}
+
+Resultado cAdiantamento::Dados_Planilha(qint64 processo)
+{
+    CursorEspera espera;
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q,
+                   QStringLiteral("SELECT EMPENHO, ABERTURA, RETIRADA, NOME, NOME1, CARGO, ORGAO, VALOR "
+                                  "FROM Sel_Planilha WHERE SEQ = ? ORDER BY EMPENHO LIMIT 1"),
+                   {numero(processo)})) {
+        Mostra_Erro(QStringLiteral("Função Envia_dados"));
+        return Resultado::Falhou;
+    }
+    if (!q.next())
+        return Resultado::NaoEncontrado;
+    Empenho = q.value(0).toLongLong();
+    Abertura = Fmt::fromIso(q.value(1).toString());
+    Retirada = Fmt::fromIso(q.value(2).toString());
+    Executor = q.value(3).toString();
+    Tomador = q.value(4).toString();
+    Cargo = q.value(5).toString();
+    Orgao = q.value(6).toString();
+    Valor = Money::fromUnits(q.value(7).toLongLong());
+    return Resultado::Feito;
+}
+
+DadosPlanilha cAdiantamento::Planilha() const
+{
+    DadosPlanilha d;
+    d.nome = Tomador;
+    d.funcao = Cargo;
+    d.empenho = Empenho;
+    d.abertura = Abertura;
+    d.retirada = Retirada;
+    d.valor = Valor;
+    return d;
+}
+
+void cAdiantamento::Alterado()
+{
+    Processos::alterados();
+}
+
+cAdiantamento &gAdiantamento()
+{
+    return AppContext::instance<cAdiantamento>();
+}
