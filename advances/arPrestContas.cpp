@@ -207,9 +207,9 @@ std::unique_ptr<Report> arPrestContas::criar(const Cabecalho &cab, const QList<L
     pf.addLabel(QStringLiteral("Label25"), QRect(0, 1520, w, 240),
                 QStringLiteral("Conferido, concluímos pela exatidão a prestação de contas acima,"))
         .size(8);
-    pf.addLabel(QStringLiteral("Label26"), QRect(0, 1760, 1500, 240), Timbre::municipio() + QStringLiteral(","))
+    pf.addLabel(QStringLiteral("Label26"), QRect(0, 1760, 1150, 240), Timbre::municipio() + QStringLiteral(","))
         .size(8);
-    pf.addField(QStringLiteral("Field45"), QRect(1500, 1760, 4000, 240), QString()).size(8).text =
+    pf.addField(QStringLiteral("Field45"), QRect(1150, 1760, 4000, 240), QString()).size(8).text =
         diaPorExtenso(momento.date());
     const int assina = 2520;
     const int metade = w / 2;

@@ -1,0 +1,390 @@
+#include "advances/Encerramento.h"
+#include "advances/cAdiantamento.h"
+#include "advances/cTodos.h"
+#include "advances/frmOficce.h"
+#include "core/Processos.h"
+#include "core/platform/ListView.h"
+#include "registers/cTipos.h"
+#include "support/PdfTools.h"
+#include "support/TestEnv.h"
+#include "support/UmAdiantamento.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace UmAdiantamento;
+
+namespace {
+
+const QString Salvo = QStringLiteral("Registro Salvo!");
+const QString Concluida = QStringLiteral("Se o registro não for excluido da listagem,\n"
+                                         "será porque tem algum outro cadastro\n"
+                                         "ligado a ele. Operação concluida !!!!!!");
+
+QVariant valor(const QString &coluna, qint64 empenho = Empenho)
+{
+    return TestEnv::scalar(QString("SELECT %1 FROM Adiantamento WHERE EMPENHO = ?").arg(coluna), {empenho});
+}
+
+int conta(const QString &sql)
+{
+    return TestEnv::scalar(sql).toInt();
+}
+
+// The closing columns of the advance: FECHAMENTO|DEVOLUCAO|DATADEV.
+QString fechamento()
+{
+    return QStringList{valor("FECHAMENTO").toString(), valor("DEVOLUCAO").toString(), valor("DATADEV").toString()}
+        .join(u'|');
+}
+
+// A new advance 00777/26 of the requisition in the members.
+void preenche(cAdiantamento &a)
+{
+    a.Empenho = 77726;
+    a.processo = Processo;
+    a.Abertura = QDate(2026, 12, 10);
+    a.Retirada = QDate(2026, 12, 11);
+    a.Fechar = QDate(2026, 12, 16);
+    a.Fechamento = QDate();
+    a.Devolucao = Money();
+    a.Datadev = QDate();
+    a.OP = 9001;
+    a.Nulo = false;
+}
+
+} // namespace
+
+class TstCAdiantamento : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup()
+    {
+        TestEnv::deleteWindows();
+        env.reset();
+    }
+
+    // Inserting asks, stores every member and confirms; altering rewrites
+    // the row. "Não" writes nothing. Both announce the change.
+    void saveInsertsAndAlters()
+    {
+        cria(Opcoes{.adiantamento = false});
+        QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
+        cAdiantamento &a = gAdiantamento();
+        preenche(a);
+        env->dialogs.answers << Msg::No;
+        QVERIFY(!a.Save_ad(Gravacao::Inclui));
+        QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 0);
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Confirma inclusão do novo registro?"});
+
+        env->dialogs.clear();
+        QVERIFY(a.Save_ad(Gravacao::Inclui));
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", Salvo}));
+        QCOMPARE(TestEnv::scalar("SELECT EMPENHO || '|' || PROCESSO || '|' || ABERTURA || '|' || RETIRADA || '|' || "
+                                 "FECHAR_EM || '|' || ifnull(FECHAMENTO, '-') || '|' || DEVOLUCAO || '|' || "
+                                 "ifnull(DATADEV, '-') || '|' || ANULADO || '|' || OP FROM Adiantamento")
+                     .toString(),
+                 QString("77726|526|2026-12-10|2026-12-11|2026-12-16|-|0|-|0|9001"));
+
+        env->dialogs.clear();
+        a.Nulo = true;
+        a.Fechamento = QDate(2026, 12, 20);
+        a.Devolucao = Money::fromCents(1050);
+        a.Datadev = QDate(2026, 12, 20);
+        QVERIFY(a.Save_ad(Gravacao::Altera));
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(valor("ANULADO", 77726).toInt(), 1);
+        QCOMPARE(valor("DEVOLUCAO", 77726).toLongLong(), 105000);
+        QCOMPARE(valor("DATADEV", 77726).toString(), QString("2026-12-20"));
+        QCOMPARE(anuncios.size(), 2);
+    }
+
+    // A taken empenho, a second advance of one requisition and an advance
+    // that has gone are told in words; nothing is written.
+    void saveRefusals()
+    {
+        cria();
+        cAdiantamento &a = gAdiantamento();
+        preenche(a);
+        a.Empenho = Empenho;
+        QVERIFY(!a.Save_ad(Gravacao::Inclui));
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00123/26 já está cadastrado."});
+
+        env->dialogs.clear();
+        a.Empenho = 77726;
+        QVERIFY(!a.Save_ad(Gravacao::Inclui));
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O processo 0005/26 já tem o adiantamento do empenho 00123/26."});
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+
+        env->dialogs.clear();
+        QVERIFY(!a.Save_ad(Gravacao::Altera));
+        QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: 3021"));
+        QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 1);
+    }
+
+    // The list's texts: empenho "00000/00", dates, refund, O.P., "SIM"/"NÃO";
+    // the key of each row is its empenho.
+    void listShowsAdvances()
+    {
+        cria();
+        TestEnv::exec("UPDATE Adiantamento SET EMPENHO = 1234514, ANULADO = 1");
+        TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
+                      "VALUES (626, '2026-12-01', 1, 1, 100, 1)");
+        TestEnv::exec("INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, FECHAMENTO, DEVOLUCAO, DATADEV) "
+                      "VALUES (514, 626, '2026-12-02', '2026-12-10', 123400, '2026-12-10')");
+        ListView lista;
+        Prepara_Lista(&lista, cAdiantamento::formaLista());
+        QVERIFY(cAdiantamento::Lista_Adiantamento(&lista, Processo));
+        QCOMPARE(lista.count(), 1);
+        QStringList textos;
+        for (int c = 0; c < lista.columnCount(); ++c)
+            textos << lista.row(0)->text(c);
+        QCOMPARE(textos, (QStringList{"12345/14", "01/12/2026", "02/12/2026", "07/12/2026", "", "0,00", "", "4120",
+                                      "SIM"}));
+        QCOMPARE(lista.row(0)->key(), 1234514);
+        QVERIFY(cAdiantamento::Lista_Adiantamento(&lista, 626));
+        QCOMPARE(lista.row(0)->text(0), QString("00005/14"));
+        QCOMPARE(lista.row(0)->text(4), QString("10/12/2026"));
+        QCOMPARE(lista.row(0)->text(5), QString("12,34"));
+        QCOMPARE(lista.row(0)->text(7), QString(""));
+        QCOMPARE(lista.row(0)->text(8), QString("NÃO"));
+        QVERIFY(cAdiantamento::Lista_Adiantamento(&lista, 999));
+        QCOMPARE(lista.count(), 0);
+    }
+
+    // The total of the advance's lines only; 0,00 without any.
+    void sumOfExpenses()
+    {
+        cria();
+        QCOMPARE(*cAdiantamento::Soma_despesas(Empenho), Money());
+        linhas(3, Money::fromCents(4017));
+        linhas(2, Money::fromReais(99), 55526);
+        QCOMPARE(*cAdiantamento::Soma_despesas(Empenho), Money::fromCents(12051));
+    }
+
+    // Deleting takes the advance's lines along in one transaction and
+    // leaves the lines of others; an empenho typed again later starts
+    // without lines.
+    void deleteTakesItsLines()
+    {
+        cria();
+        linhas(4, Money::fromReais(10));
+        linhas(2, Money::fromReais(10), 55526);
+        QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
+        cAdiantamento &a = gAdiantamento();
+        a.Empenho = Empenho;
+        QVERIFY(a.Del_ad());
+        QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 0);
+        QCOMPARE(conta("SELECT count(*) FROM PrestContas WHERE PROCESSO = 12326"), 0);
+        QCOMPARE(conta("SELECT count(*) FROM PrestContas WHERE PROCESSO = 55526"), 2);
+        QCOMPARE(env->dialogs.shown.size(), 2);
+        QCOMPARE(env->dialogs.shown[0].text, QString("Status"));
+        QCOMPARE(env->dialogs.shown[1].text, Concluida);
+        QCOMPARE(anuncios.size(), 1);
+
+        // Gone already: told, and the other lines stay.
+        env->dialogs.clear();
+        QVERIFY(!a.Del_ad());
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O adiantamento do empenho 00123/26 não foi encontrado: ele pode ter sido excluído."});
+    }
+
+    // A deletion that fails after the lines went rolls them back too.
+    void failedDeleteKeepsEverything()
+    {
+        cria();
+        linhas(3, Money::fromReais(10));
+        TestEnv::exec("CREATE TRIGGER recusa BEFORE DELETE ON Adiantamento BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+        gAdiantamento().Empenho = Empenho;
+        QVERIFY(!gAdiantamento().Del_ad());
+        QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: "));
+        QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 1);
+        QCOMPARE(conta("SELECT count(*) FROM PrestContas"), 3);
+    }
+
+    void closingValues_data()
+    {
+        QTest::addColumn<qint64>("gasto");       // cents
+        QTest::addColumn<qint64>("devolucao");   // cents
+        QTest::addColumn<bool>("comData");
+        QTest::newRow("money left") << qint64(12050) << qint64(37950) << true;
+        QTest::newRow("all spent") << qint64(50000) << qint64(0) << false;
+        QTest::newRow("overspent") << qint64(60000) << qint64(0) << false;
+    }
+    void closingValues()
+    {
+        QFETCH(qint64, gasto);
+        QFETCH(qint64, devolucao);
+        QFETCH(bool, comData);
+        cAdiantamento a;
+        a.Prepara_Encerramento(QDate(2026, 12, 12), Money::fromReais(500), Money::fromCents(gasto));
+        QCOMPARE(a.Fechamento, QDate(2026, 12, 12));
+        QCOMPARE(a.Devolucao, Money::fromCents(devolucao));
+        QCOMPARE(a.Datadev, comData ? QDate(2026, 12, 12) : QDate());
+        a.Prepara_Reativacao();
+        QCOMPARE(a.Fechamento, QDate());
+        QCOMPARE(a.Devolucao, Money());
+        QCOMPARE(a.Datadev, QDate());
+    }
+
+    // Closing: today, the refund of what is left, the voucher made first
+    // and printed after the message; with nothing left, no voucher.
+    void closeAdvance_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<qint64>("cada");   // cents
+        QTest::addColumn<QString>("gravado");
+        QTest::addColumn<bool>("guia");
+        QTest::newRow("120,50 of 500,00") << 1 << qint64(12050) << "2026-12-12|3795000|2026-12-12" << true;
+        QTest::newRow("exactly spent") << 5 << qint64(10000) << "2026-12-12|0|" << false;
+        QTest::newRow("overspent") << 6 << qint64(10000) << "2026-12-12|0|" << false;
+    }
+    void closeAdvance()
+    {
+        QFETCH(int, linhas);
+        QFETCH(qint64, cada);
+        QFETCH(QString, gravado);
+        QFETCH(bool, guia);
+        cria();
+        UmAdiantamento::linhas(linhas, Money::fromCents(cada));
+        const Encerramento::Fechamento f = Encerramento::Encerra(Empenho);
+        QVERIFY(f.encerrado);
+        QCOMPARE(fechamento(), gravado);
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Deseja Encerrar o Adiantamento agora?", "Empenho Encerrado!!!"}));
+        QCOMPARE(env->dialogs.messages().at(0).flags, Msg::YesNo | Msg::Information);
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Finalizar Prestação de Contas"));
+        QCOMPARE(f.guia.has_value(), guia);
+        QVERIFY(env->dialogs.printed.isEmpty());  // the voucher is the caller's to print
+        if (guia) {
+            QVERIFY(Encerramento::Imprime_guia(*f.guia));
+            const QString texto = PdfTools::text(env->dialogs.printed.last());
+            QCOMPARE(texto.count("379,50"), 6);
+            QCOMPARE(texto.count("07/12/2026"), 3);  // due: the deadline
+        }
+    }
+
+    // "Não" writes nothing; reopening clears the closing whatever it was.
+    void declineAndReopen()
+    {
+        cria();
+        env->dialogs.answers << Msg::No;
+        QVERIFY(!Encerramento::Encerra(Empenho).encerrado);
+        QCOMPARE(fechamento(), QString("|0|"));
+        QCOMPARE(env->dialogs.messages().size(), 1);
+
+        TestEnv::exec("UPDATE Adiantamento SET FECHAMENTO = '2026-12-10', DEVOLUCAO = 50000, DATADEV = '2026-12-10'");
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::No;
+        QVERIFY(!Encerramento::Reativa(Empenho));
+        QCOMPARE(fechamento(), QString("2026-12-10|50000|2026-12-10"));
+        QVERIFY(Encerramento::Reativa(Empenho));
+        QCOMPARE(fechamento(), QString("|0|"));
+        QCOMPARE(env->dialogs.lastMessage().text, QString("Empenho Reativado!!!"));
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Reativar Prestação de Contas"));
+    }
+
+    // A voucher that cannot be made (no deadline to be its due date) leaves
+    // the advance open; a closing the database refuses writes nothing and
+    // says so; an advance that has gone is told.
+    void closingThatFails()
+    {
+        cria();
+        linhas(1, Money::fromReais(100));
+        TestEnv::exec("UPDATE Adiantamento SET FECHAR_EM = NULL");
+        Encerramento::Fechamento f = Encerramento::Encerra(Empenho);
+        QVERIFY(!f.encerrado);
+        QVERIFY(!f.guia);
+        QCOMPARE(fechamento(), QString("|0|"));
+        QCOMPARE(env->dialogs.lastMessage().text,
+                 QString("O adiantamento não foi encerrado: a guia de devolução não pôde ser montada."));
+
+        TestEnv::exec("UPDATE Adiantamento SET FECHAR_EM = '2026-12-07'");
+        env->dialogs.clear();
+        TestEnv::exec("CREATE TRIGGER recusa BEFORE UPDATE OF FECHAMENTO ON Adiantamento "
+                      "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+        f = Encerramento::Encerra(Empenho);
+        QVERIFY(!f.encerrado);
+        QVERIFY(!f.guia);
+        QVERIFY(env->dialogs.lastMessage().text.contains("recusado"));
+        QVERIFY(env->dialogs.lastMessage().text.contains("Encerra_adiantamento"));
+        QCOMPARE(fechamento(), QString("|0|"));
+        TestEnv::exec("DROP TRIGGER recusa");
+
+        env->dialogs.clear();
+        QVERIFY(!Encerramento::Encerra(99926).encerrado);
+        QVERIFY(env->dialogs.lastMessage().text.contains("00999/26"));
+    }
+
+    // The main list follows a closing and a reopening at once: the row
+    // leaves the open advances for this year's closed ones and back.
+    void mainListMovesTheRow()
+    {
+        cria();
+        linhas(1, Money::fromReais(100));
+        auto *w = new frmOficce;
+        w->findChild<QTimer *>("Timer1")->stop();
+        w->show();
+        const auto numeros = [w] { return w->ListView1()->columnTexts(cTodos::ColProcesso); };
+        w->Ribbon_ButtonClick("19");  // open advances
+        QCOMPARE(numeros(), QStringList{"0005/26"});
+        Encerramento::Encerra(Empenho, w);
+        QCOMPARE(numeros(), QStringList());
+        w->Ribbon_ButtonClick("20");  // closed this year
+        QCOMPARE(numeros(), QStringList{"0005/26"});
+        Encerramento::Reativa(Empenho, w);
+        QCOMPARE(numeros(), QStringList());
+        w->Ribbon_ButtonClick("19");
+        QCOMPARE(numeros(), QStringList{"0005/26"});
+        w->close();
+    }
+
+    // The spreadsheet's header of the requisition's advance.
+    void spreadsheetData()
+    {
+        cria();
+        cAdiantamento &a = gAdiantamento();
+        QCOMPARE(a.Dados_Planilha(Processo), Resultado::Feito);
+        QCOMPARE(a.Empenho, Empenho);
+        QCOMPARE(a.Executor, QString("Roberto Alves Nogueira"));
+        QCOMPARE(a.Orgao, QString("Secretaria Municipal de Saúde"));
+        const DadosPlanilha d = a.Planilha();
+        QCOMPARE(d.nome, QString("Luiz Fernando Almeida"));
+        QCOMPARE(d.funcao, QString("Enfermeiro"));
+        QCOMPARE(d.empenho, std::optional<qint64>(Empenho));
+        QCOMPARE(d.abertura, QDate(2026, 12, 1));
+        QCOMPARE(d.retirada, QDate(2026, 12, 2));
+        QCOMPARE(d.valor, Money::fromReais(500));
+        QCOMPARE(a.Dados_Planilha(999), Resultado::NaoEncontrado);
+    }
+
+    // A type's term is its leading whole number of days.
+    void daysOfTerm_data()
+    {
+        QTest::addColumn<QString>("prazo");
+        QTest::addColumn<int>("dias");  // -1: none
+        QTest::newRow("05 dias") << "05 dias" << 5;
+        QTest::newRow("30 dias") << "30 dias" << 30;
+        QTest::newRow("120 dias") << "120 dias" << 120;
+        QTest::newRow("blank first") << " 7 dias" << 7;
+        QTest::newRow("no number") << "dias" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("five digits") << "12345 dias" << -1;
+    }
+    void daysOfTerm()
+    {
+        QFETCH(QString, prazo);
+        QFETCH(int, dias);
+        QCOMPARE(cTipos::Dias_Prazo(prazo).value_or(-1), dias);
+    }
+};
+
+QTEST_MAIN(TstCAdiantamento)
+#include "tst_cadiantamento.moc"

@@ -1,0 +1,358 @@
+#include "advances/frmAdiantamento.h"
+#include "core/CaixaData.h"
+#include "support/TestEnv.h"
+#include "support/UmAdiantamento.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace UmAdiantamento;
+
+namespace {
+
+const QString PrazoVazio = QStringLiteral("Informe uma data para encerramento ?\n"
+                                          "Obs.: Campo automático. Para despesas com Cursos ou Viagens longas \n"
+                                          "distâncias contar 5 (cinco) dias do último dia de retorno do agente");
+
+} // namespace
+
+class TstFrmAdiantamento : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmAdiantamento> w;
+
+    template<class T = QWidget>
+    T *c(const char *nome) const
+    {
+        return controle<T>(w, QString::fromLatin1(nome));
+    }
+    CaixaData *data(const char *nome) const { return c<CaixaData>(nome); }
+    QLineEdit *texto(const char *nome) const { return c<QLineEdit>(nome); }
+
+    void abre(Gravacao modo, qint64 empenho = 0)
+    {
+        w = new frmAdiantamento(modo, Processo, empenho);
+        w->show();
+    }
+    // What the user does: goes to the page of a date box, ticks it and
+    // picks a date in it, or clears it.
+    void mostraPagina(QWidget *controle)
+    {
+        auto *tab = c<QTabWidget>("SSTab1");
+        for (int i = 0; i < tab->count(); ++i) {
+            if (tab->widget(i)->isAncestorOf(controle))
+                tab->setCurrentIndex(i);
+        }
+    }
+    void escolhe(CaixaData *caixa, const QDate &dia)
+    {
+        mostraPagina(caixa);
+        if (caixa->vazia())
+            QTest::mouseClick(caixa->marca(), Qt::LeftButton);
+        caixa->editor()->setDate(dia);
+    }
+    void esvazia(CaixaData *caixa)
+    {
+        mostraPagina(caixa);
+        if (!caixa->vazia())
+            QTest::mouseClick(caixa->marca(), Qt::LeftButton);
+    }
+    // A new advance 00777/26 ready to be stored: withdrawn 10/12/2026,
+    // deadline 15/12/2026 (the term of 5 days), O.P. 9001.
+    void preencheNovo()
+    {
+        texto("mskempenho")->setText("0077726");
+        escolhe(data("dtpretirada"), QDate(2026, 12, 10));
+        texto("mskOP")->setText("9001");
+    }
+    // Whether the control (or the part it hands its focus to) has the
+    // window's focus.
+    bool temFoco(QWidget *controle) const
+    {
+        while (controle->focusProxy())
+            controle = controle->focusProxy();
+        return w->focusWidget() == controle;
+    }
+    void ok() { QTest::mouseClick(c<QPushButton>("Command1"), Qt::LeftButton); }
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static int conta(const QString &sql) { return TestEnv::scalar(sql).toInt(); }
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup()
+    {
+        delete w.data();
+        env.reset();
+    }
+
+    // A new advance opens today; the other dates are empty, nothing is
+    // refunded, the closing page is locked and the empenho has the focus.
+    void addModeDefaults()
+    {
+        cria(Opcoes{.adiantamento = false});
+        abre(Gravacao::Inclui);
+        QCOMPARE(w->windowTitle(), QString("Adiantamento - Empenho"));
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(c<QDateEdit>("dtpabertura")->date(), QDate(2026, 12, 12));
+        for (const char *d : {"dtpretirada", "dtpfechar_em", "dtpfechamento", "dtpdevolucao"})
+            QVERIFY2(data(d)->vazia(), d);
+        QCOMPARE(texto("mskdev")->text(), QString("0,00"));
+        QVERIFY(!c<QGroupBox>("Frame4")->isEnabled());
+        QVERIFY(texto("mskempenho")->isEnabled());
+        QVERIFY(temFoco(texto("mskempenho")));
+        QCOMPARE(texto("txtprocesso")->text(), QString("526"));
+    }
+
+    // The deadline is the withdrawal date plus the days of the type's term;
+    // clearing the withdrawal date clears it.
+    void deadlineFromTerm_data()
+    {
+        QTest::addColumn<QString>("prazo");
+        QTest::addColumn<QDate>("fechar");
+        QTest::newRow("05 dias") << "05 dias" << QDate(2026, 3, 15);
+        QTest::newRow("30 dias") << "30 dias" << QDate(2026, 4, 9);
+        QTest::newRow("120 dias") << "120 dias" << QDate(2026, 7, 8);
+    }
+    void deadlineFromTerm()
+    {
+        QFETCH(QString, prazo);
+        QFETCH(QDate, fechar);
+        cria(Opcoes{.prazo = prazo, .adiantamento = false});
+        abre(Gravacao::Inclui);
+        escolhe(data("dtpretirada"), QDate(2026, 3, 10));
+        QCOMPARE(data("dtpfechar_em")->data(), fechar);
+        esvazia(data("dtpretirada"));
+        QVERIFY(data("dtpfechar_em")->vazia());
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    // A type without a term, or one that cannot be read, is told once and
+    // gives no deadline: the user types one.
+    void noUsableTerm()
+    {
+        cria(Opcoes{.prazo = QString(), .adiantamento = false});
+        abre(Gravacao::Inclui);
+        escolhe(data("dtpretirada"), QDate(2026, 3, 10));
+        QVERIFY(data("dtpfechar_em")->vazia());
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.startsWith("O prazo da finalidade \"Viagens\""));
+        escolhe(data("dtpretirada"), QDate(2026, 3, 11));
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        delete w.data();
+
+        TestEnv::exec("PRAGMA foreign_keys = OFF");
+        TestEnv::exec("DELETE FROM Tipos");
+        TestEnv::exec("PRAGMA foreign_keys = ON");
+        env->dialogs.clear();
+        abre(Gravacao::Inclui);
+        escolhe(data("dtpretirada"), QDate(2026, 3, 10));
+        QVERIFY(data("dtpfechar_em")->vazia());
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O registro 0001 não foi encontrado: ele pode ter sido excluído."});
+    }
+
+    // "OK" checks in order, each stopping with its message (warning,
+    // "Aviso") and leaving the fields as typed; the control at fault gets
+    // the focus.
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("nothing typed") << "vazio" << "Informe o número do Empenho !!" << "mskempenho";
+        QTest::newRow("no empenho") << "empenho" << "Informe o número do Empenho !!" << "mskempenho";
+        QTest::newRow("no deadline") << "prazo" << PrazoVazio << "";
+        QTest::newRow("no withdrawal") << "retirada" << "Informe uma data para a retirada ?" << "";
+        QTest::newRow("withdrawal after the deadline")
+            << "depois" << "A data de encerramento não pode ser menor que a da retirada !!" << "dtpfechar_em";
+        QTest::newRow("no payment order") << "op" << "Informe o número da OP !!" << "mskOP";
+        QTest::newRow("refund not an amount")
+            << "devolucao" << "Informe o valor devolvido em reais, como 1.234,56 !!" << "mskdev";
+    }
+    void checksInOrder()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, foco);
+        cria();
+        abre(caso == "devolucao" ? Gravacao::Altera : Gravacao::Inclui, Empenho);
+        if (caso != "vazio" && caso != "devolucao")
+            preencheNovo();
+        if (caso == "empenho")
+            texto("mskempenho")->clear();
+        if (caso == "prazo")
+            esvazia(data("dtpfechar_em"));
+        if (caso == "retirada") {
+            esvazia(data("dtpretirada"));
+            escolhe(data("dtpfechar_em"), QDate(2026, 12, 15));
+        }
+        if (caso == "depois")
+            data("dtpfechar_em")->editor()->setDate(QDate(2026, 12, 9));
+        if (caso == "op")
+            texto("mskOP")->clear();
+        if (caso == "devolucao") {
+            escolhe(data("dtpfechamento"), QDate(2026, 12, 12));
+            texto("mskdev")->setText("dez reais");
+        }
+        const QMap<QString, QString> antes = {{"mskempenho", texto("mskempenho")->text()},
+                                              {"mskOP", texto("mskOP")->text()},
+                                              {"mskdev", texto("mskdev")->text()}};
+        ok();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{mensagem});
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        if (!foco.isEmpty())
+            QVERIFY(temFoco(c(foco.toLatin1())));
+        for (auto it = antes.begin(); it != antes.end(); ++it)
+            QCOMPARE(texto(it.key().toLatin1())->text(), it.value());
+        QVERIFY(w->isVisible());
+        QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 1);
+    }
+
+    // A withdrawal on the deadline's day passes; one day later does not.
+    void withdrawalOnTheDeadline()
+    {
+        cria(Opcoes{.adiantamento = false});
+        abre(Gravacao::Inclui);
+        preencheNovo();
+        data("dtpfechar_em")->editor()->setDate(QDate(2026, 12, 10));
+        QSignalSpy gravado(w.data(), &frmAdiantamento::gravado);
+        ok();
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(gravado.size(), 1);
+        QCOMPARE(gravado.first().first().toLongLong(), 77726);
+        settle();
+        QVERIFY(w.isNull());
+        QCOMPARE(TestEnv::scalar("SELECT PROCESSO || '|' || ABERTURA || '|' || RETIRADA || '|' || FECHAR_EM || '|' || "
+                                 "ifnull(FECHAMENTO, '-') || '|' || DEVOLUCAO || '|' || ifnull(DATADEV, '-') || '|' || "
+                                 "ANULADO || '|' || OP FROM Adiantamento WHERE EMPENHO = 77726")
+                     .toString(),
+                 QString("526|2026-12-12|2026-12-10|2026-12-10|-|0|-|0|9001"));
+    }
+
+    // An emptied refund box is only filled with "0,00"; the next "OK"
+    // stores. "Não" to the question, or a refused store, keeps the window
+    // open as typed.
+    void emptyRefundThenDeclineThenStore()
+    {
+        cria(Opcoes{.adiantamento = false});
+        abre(Gravacao::Inclui);
+        preencheNovo();
+        texto("mskdev")->clear();
+        ok();
+        QVERIFY(env->dialogs.messages().isEmpty());
+        QCOMPARE(texto("mskdev")->text(), QString("0,00"));
+        env->dialogs.answers << Msg::No;
+        ok();
+        QVERIFY(w->isVisible());
+        QCOMPARE(texto("mskempenho")->text(), QString("00777/26"));
+        QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 0);
+        TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
+                      "VALUES (626, '2026-12-01', 1, 1, 100, 1)");
+        TestEnv::exec("INSERT INTO Adiantamento (EMPENHO, PROCESSO) VALUES (77726, 626)");
+        env->dialogs.clear();
+        ok();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00777/26 já está cadastrado."});
+        QVERIFY(w->isVisible());
+        texto("mskempenho")->setText("0077826");
+        env->dialogs.clear();
+        ok();
+        QCOMPARE(env->dialogs.lastMessage().text, QString("Registro Salvo!"));
+        QCOMPARE(conta("SELECT count(*) FROM Adiantamento WHERE PROCESSO = 526"), 1);
+    }
+
+    // Altering loads the advance by its key: the empenho is locked, the
+    // closing page open, the annulled mark shown and kept when saved.
+    void alterLoadsByKey()
+    {
+        cria();
+        TestEnv::exec("UPDATE Adiantamento SET ANULADO = 1, FECHAMENTO = '2026-12-09', DEVOLUCAO = 250000, "
+                      "DATADEV = '2026-12-09'");
+        abre(Gravacao::Altera, Empenho);
+        QVERIFY(w->carregado());
+        QCOMPARE(texto("mskempenho")->text(), QString("00123/26"));
+        QVERIFY(!texto("mskempenho")->isEnabled());
+        QVERIFY(c<QGroupBox>("Frame4")->isEnabled());
+        QCOMPARE(c<QDateEdit>("dtpabertura")->date(), QDate(2026, 12, 1));
+        QCOMPARE(data("dtpretirada")->data(), QDate(2026, 12, 2));
+        QCOMPARE(data("dtpfechar_em")->data(), QDate(2026, 12, 7));
+        QCOMPARE(data("dtpfechamento")->data(), QDate(2026, 12, 9));
+        QCOMPARE(texto("mskdev")->text(), QString("25,00"));
+        QCOMPARE(data("dtpdevolucao")->data(), QDate(2026, 12, 9));
+        QCOMPARE(texto("mskOP")->text(), QString("4120"));
+        QVERIFY(c<QCheckBox>("Check1")->isChecked());
+        ok();
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(TestEnv::scalar("SELECT ANULADO || FECHAMENTO || DEVOLUCAO FROM Adiantamento").toString(),
+                 QString("12026-12-09250000"));
+
+        // Reopened by hand: no closing date, no refund.
+        settle();
+        abre(Gravacao::Altera, Empenho);
+        esvazia(data("dtpfechamento"));
+        ok();
+        QCOMPARE(TestEnv::scalar("SELECT ifnull(FECHAMENTO, '-') || DEVOLUCAO || ifnull(DATADEV, '-') FROM Adiantamento")
+                     .toString(),
+                 QString("-0-"));
+
+        // An advance that has gone is told and the window not opened.
+        settle();
+        env->dialogs.clear();
+        w = new frmAdiantamento(Gravacao::Altera, Processo, 99926);
+        QVERIFY(!w->carregado());
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O adiantamento do empenho 00999/26 não foi encontrado: ele pode ter sido excluído."});
+    }
+
+    // A click on the calendar sets the closing and refund dates and
+    // proposes the refund: the value less the lines; spending above the
+    // value leaves the box as it was.
+    void refundFromCalendarClick_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<qint64>("cada");
+        QTest::addColumn<QString>("devolucao");
+        QTest::newRow("120,50 of 500,00") << 1 << qint64(12050) << "379,50";
+        QTest::newRow("600,00 of 500,00") << 2 << qint64(30000) << "0,00";
+    }
+    void refundFromCalendarClick()
+    {
+        QFETCH(int, linhas);
+        QFETCH(qint64, cada);
+        QFETCH(QString, devolucao);
+        cria();
+        UmAdiantamento::linhas(linhas, Money::fromCents(cada));
+        abre(Gravacao::Altera, Empenho);
+        auto *mes = c<QCalendarWidget>("MonthView1");
+        QCOMPARE(mes->selectedDate(), QDate(2026, 12, 12));
+        emit mes->clicked(QDate(2026, 12, 20));
+        QCOMPARE(data("dtpfechamento")->data(), QDate(2026, 12, 20));
+        QCOMPARE(data("dtpdevolucao")->data(), QDate(2026, 12, 20));
+        QCOMPARE(texto("mskdev")->text(), devolucao);
+    }
+
+    // The payment order takes digits only, also when pasted.
+    void paymentOrderTakesDigits()
+    {
+        cria(Opcoes{.adiantamento = false});
+        abre(Gravacao::Inclui);
+        QLineEdit *op = texto("mskOP");
+        op->setFocus();
+        QTest::keyClicks(op, "12a-3 4");
+        QCOMPARE(op->text(), QString("1234"));
+        QTest::keyClicks(op, "5678901234");
+        QCOMPARE(op->text(), QString("123456789"));
+    }
+};
+
+QTEST_MAIN(TstFrmAdiantamento)
+#include "tst_frmadiantamento.moc"
