@@ -142,14 +142,14 @@ INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, FECH
     (30525, 325, '2025-05-08', '2025-05-12', '2025-07-11', '2025-07-08', 0, NULL, 0, 2210),  -- 00305/25 closed 2025-07-08, refund 0,00
     (64225, 425, '2025-08-25', '2025-08-27', '2025-09-26', '2025-09-24', 981500, '2025-09-24', 0, 3391),  -- 00642/25 closed 2025-09-24, refund 98,15
     (81925, 525, '2025-10-06', '2025-10-08', '2025-11-07', '2025-10-15', 6000000, '2025-10-15', 1, 3980),  -- 00819/25 closed 2025-10-15, refund 600,00, annulled
-    (103325, 625, '2025-12-11', '2025-12-15', '2026-01-14', NULL, 0, NULL, 0, 4417),  -- 01033/25 open, spent 207,30 of 400,00
+    (103325, 625, '2025-12-11', '2025-12-15', '2026-01-14', NULL, 0, NULL, 0, 4417),  -- 01033/25 open, spent 361,30 of 400,00 in 46 lines (a statement of two pages)
     (9826, 126, '2026-01-22', '2026-01-27', '2026-02-26', '2026-02-24', 1236000, '2026-02-24', 0, 215),  -- 00098/26 closed 2026-02-24, refund 123,60
     (21526, 226, '2026-03-11', '2026-03-16', '2026-03-21', '2026-03-20', 0, NULL, 0, 988),  -- 00215/26 closed 2026-03-20, refund 0,00
     (40726, 326, '2026-05-18', '2026-05-20', '2026-06-19', '2026-06-15', 3500000, '2026-06-15', 0, 1763),  -- 00407/26 closed 2026-06-15, refund 350,00
     (78326, 426, '2026-10-28', '2026-10-31', '2026-12-30', NULL, 0, NULL, 0, 3402),  -- 00783/26 open, spent 1.040,00 of 1.500,00
     (95126, 526, '2026-12-07', '2026-12-09', '2026-12-14', NULL, 0, NULL, 0, 4120),  -- 00951/26 open, spent 808,50 of 1.000,00
     (97826, 626, '2026-11-13', '2026-11-16', '2026-12-16', NULL, 0, NULL, 0, 3877),  -- 00978/26 open, spent 735,50 of 1.200,00
-    (101226, 726, '2026-11-23', '2026-11-24', '2026-12-24', NULL, 0, NULL, 0, 3941),  -- 01012/26 open, spent 215,60 of 700,00
+    (101226, 726, '2026-11-23', '2026-11-24', '2026-12-24', NULL, 0, NULL, 0, 3941),  -- 01012/26 open, overspent: 731,80 of 700,00
     (152324, 32824, '2024-11-07', '2024-11-08', '2024-11-13', '2024-11-29', 0, NULL, 0, 5120);  -- 01523/24 closed 2024-11-29, refund 0,00
 
 -- Expense lines (suppliers in upper case without accents, as typed in the accounting page),
@@ -190,7 +190,19 @@ INSERT INTO PrestContas (SEQ, PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIA
     (33, 97826, '2026-11-27', 'NF 11955', 'POSTO SAO CRISTOVAO', 3551000, 0),
     (34, 101226, '2026-11-25', 'NF 4410', 'SUPERMERCADO BOM PRECO', 2156000, 0),
     (35, 152324, '2024-11-08', 'NF 77410', 'AUTO POSTO TREVO LTDA', 3500000, 0),
-    (36, 152324, '2024-11-12', 'NF 77892', 'AUTO POSTO TREVO LTDA', 2500000, 0);
+    (36, 152324, '2024-11-12', 'NF 77892', 'AUTO POSTO TREVO LTDA', 2500000, 0),
+    (37, 101226, '2026-12-02', 'NF 4598', 'SUPERMERCADO BOM PRECO', 2689000, 0),
+    (38, 101226, '2026-12-09', 'NF 1733', 'PADARIA PAO DOURADO', 2473000, 0);
+
+-- Small purchases of the school show of 01033/25: 44 receipts of 3,50 from
+-- 16/12/2025 to 13/01/2026, within its deadline
+INSERT INTO PrestContas (SEQ, PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM)
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 43)
+SELECT 39 + i, 103325, date('2025-12-16', '+' || (i * 28 / 43) || ' days'), 'CF ' || (8100 + i),
+       CASE i % 3 WHEN 0 THEN 'PAPELARIA CENTRAL LTDA' WHEN 1 THEN 'LIVRARIA E PAPELARIA ESCOLAR'
+                  ELSE 'BAZAR SAO JOSE' END,
+       35000, 0
+FROM n;
 
 -- Cities with their distance in km from Vilamorena
 INSERT INTO Cidades (id, nome, uf, distancia) VALUES

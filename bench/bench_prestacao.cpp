@@ -1,0 +1,118 @@
+// Time to print the accounting statement of an advance with 1,000 expense
+// lines to a PDF file: reading the advance and its lines, laying out the
+// 25 pages and writing them.
+//
+//   bench_prestacao [benchmark options]
+#include "advances/arPrestContas.h"
+#include "core/AbreBD.h"
+#include "core/Inicio.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "core/platform/Report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Linhas = 1000;
+constexpr qint64 Processo = 526;
+QString g_pdf;
+
+bool executa(const QString &sql)
+{
+    QSqlQuery q(Database::connection());
+    if (!q.exec(sql)) {
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+// One requisition of 50.000,00 with its advance 00123/26 and 1,000 lines
+// of its accounting, a few a day.
+bool criaDados()
+{
+    const QStringList passos = {
+        QStringLiteral("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (1, 'Secretaria Municipal de Obras')"),
+        QStringLiteral("INSERT INTO Executor (ORDEM, IDORGAO, NOME, ATIVO) VALUES (1, 1, 'José Antônio Pereira', 1)"),
+        QStringLiteral("INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO, PRAZO, ATIVO) VALUES (1, 1, 'Combustível', '30 dias', 1)"),
+        QStringLiteral("INSERT INTO Tomador (ID, NOME1, CARGO, ATIVO) VALUES (1, 'Sebastião Moreira Dias', "
+                       "'Encarregado de Obras', 1)"),
+        QStringLiteral("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
+                       "VALUES (526, '2026-01-05', 1, 1, 500000000, 1)"),
+        QStringLiteral("INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, OP) "
+                       "VALUES (12326, 526, '2026-01-06', '2026-01-07', '2026-12-31', 4120)"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS) "
+                       "SELECT 12326, date('2026-01-07', '+' || (i / 3) || ' days'), 'NF ' || (10000 + i), "
+                       "'AUTO POSTO TREVO LTDA - ABASTECIMENTO ' || i, 100000 + (i % 97) * 1000 FROM n")
+            .arg(Linhas - 1),
+    };
+    for (const QString &sql : passos) {
+        if (!executa(sql))
+            return false;
+    }
+    return true;
+}
+
+// From the call to the laid-out pages, ready to paint.
+void BM_Leiaute(benchmark::State &state)
+{
+    int paginas = 0;
+    for (auto _ : state) {
+        std::unique_ptr<Report> r = arPrestContas::criar(Processo, Clock::now());
+        const std::optional<ReportDocument> doc = r ? r->layout() : std::nullopt;
+        if (!doc)
+            state.SkipWithError("the statement failed");
+        else
+            paginas = int(doc->pages.size());
+    }
+    state.counters["paginas"] = paginas;
+}
+
+// From the call to the PDF file written.
+void BM_PrestacaoPdf(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<Report> r = arPrestContas::criar(Processo, Clock::now());
+        if (!r || !r->exportPdf(g_pdf))
+            state.SkipWithError("the statement failed");
+    }
+    state.counters["linhas"] = Linhas;
+}
+
+} // namespace
+
+BENCHMARK(BM_Leiaute)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrestacaoPdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    Inicio::prepare();
+    benchmark::Initialize(&argc, argv);
+
+    QTemporaryDir pasta;
+    qputenv("VERBALIA_HOME", pasta.path().toUtf8());
+    g_pdf = pasta.filePath(QStringLiteral("prestacao.pdf"));
+    Clock::set(QDateTime(QDate(2026, 12, 12), QTime(15, 47)));
+    QString erro;
+    if (!Inicio::preparaPasta(&erro) || Abre_Banco() != 0 || !criaDados()) {
+        std::fprintf(stderr, "program folder: %s %s\n", qPrintable(erro), qPrintable(Err::description()));
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Fecha_Banco();
+    return 0;
+}
