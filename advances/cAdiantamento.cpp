@@ -3,6 +3,7 @@
 #include "advances/LinhasEmpenho.h"
 #include "core/AppContext.h"
 #include "core/CursorEspera.h"
+#include "core/GravaRegistro.h"
 #include "core/Numeros.h"
 #include "core/Processos.h"
 #include "core/Rotinas.h"
@@ -74,18 +75,7 @@ bool cAdiantamento::Save_ad(Gravacao tipo)
             return false;
         }
     }
-    if (Dialogs::message(inclui ? QStringLiteral("Confirma inclusão do novo registro?")
-                                : QStringLiteral("Confirma alteração do registro?"),
-                         Msg::YesNo | Msg::Question, Aviso)
-        != Msg::Yes)
-        return false;
-    if (inclui ? !Insere() : !Atualiza()) {
-        Mostra_Erro_Gravacao();
-        return false;
-    }
-    Dialogs::message(inclui ? QStringLiteral("Registro Salvo!") : QStringLiteral("Registro Alterado!"),
-                     Msg::Information, Aviso);
-    return true;
+    return Grava_Registro(*this, tipo);
 }
 
 bool cAdiantamento::Del_ad()

@@ -195,18 +195,11 @@ void frmAdiantamento::Form_Load()
 bool frmAdiantamento::Carrega_dados()
 {
     cAdiantamento a;
-    switch (a.Le(m_empenho)) {
-    case Resultado::Feito:
-        break;
-    case Resultado::NaoEncontrado:
-        avisa(QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
+    if (!lido(a.Le(m_empenho),
+              QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
                   .arg(Formata_Empenho(m_empenho)),
-              nullptr);
+              QStringLiteral("Função Carrega_dados")))
         return false;
-    case Resultado::Falhou:
-        Mostra_Erro(QStringLiteral("Função Carrega_dados"));
-        return false;
-    }
     m_processo = a.processo;
     m_txtprocesso->setText(QString::number(a.processo));
     m_mskempenho->setText(Formata_Empenho(a.Empenho));
@@ -258,22 +251,15 @@ bool frmAdiantamento::leRequisicao()
     if (m_requisicaoLida)
         return true;
     cRequisicao r;
-    switch (r.Le(m_processo)) {
-    case Resultado::Feito:
-        m_finalidade = r.Finalidade;
-        m_valor = r.Valor;
-        m_requisicaoLida = true;
-        return true;
-    case Resultado::NaoEncontrado:
-        avisa(QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
+    if (!lido(r.Le(m_processo),
+              QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
                   .arg(Formata_Processo(m_processo)),
-              nullptr);
+              QStringLiteral("Função Form_Load")))
         return false;
-    case Resultado::Falhou:
-        Mostra_Erro(QStringLiteral("Função Form_Load"));
-        return false;
-    }
-    return false;
+    m_finalidade = r.Finalidade;
+    m_valor = r.Valor;
+    m_requisicaoLida = true;
+    return true;
 }
 
 std::optional<int> frmAdiantamento::diasDoPrazo()
@@ -331,6 +317,15 @@ void frmAdiantamento::MonthView1_DateClick(const QDate &dia)
     m_dtpfechamento->defineData(dia);
     m_dtpdevolucao->defineData(dia);
     dtpfechamento_Click();
+}
+
+bool frmAdiantamento::lido(Resultado resultado, const QString &naoEncontrado, const QString &origem)
+{
+    if (resultado == Resultado::NaoEncontrado)
+        avisa(naoEncontrado, nullptr);
+    else if (resultado == Resultado::Falhou)
+        Mostra_Erro(origem);
+    return resultado == Resultado::Feito;
 }
 
 void frmAdiantamento::avisa(const QString &texto, QWidget *foco)

@@ -61,6 +61,9 @@ private:
     // why there is none.
     std::optional<int> diasDoPrazo();
     void avisa(const QString &texto, QWidget *foco);
+    // Whether a row was read; a row not there gets `naoEncontrado` in a
+    // box, a failure the error box with `origem`.
+    bool lido(Resultado resultado, const QString &naoEncontrado, const QString &origem);
 
     Gravacao m_modo;
     qint64 m_processo;

@@ -14,8 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -26,39 +24,27 @@ constexpr int Linhas = 1000;
 constexpr qint64 Processo = 526;
 QString g_pdf;
 
-bool executa(const QString &sql)
-{
-    QSqlQuery q(Database::connection());
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
 // One requisition of 50.000,00 with its advance 00123/26 and 1,000 lines
 // of its accounting, a few a day.
 bool criaDados()
 {
-    const QStringList passos = {
-        QStringLiteral("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (1, 'Secretaria Municipal de Obras')"),
-        QStringLiteral("INSERT INTO Executor (ORDEM, IDORGAO, NOME, ATIVO) VALUES (1, 1, 'José Antônio Pereira', 1)"),
-        QStringLiteral("INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO, PRAZO, ATIVO) VALUES (1, 1, 'Combustível', '30 dias', 1)"),
-        QStringLiteral("INSERT INTO Tomador (ID, NOME1, CARGO, ATIVO) VALUES (1, 'Sebastião Moreira Dias', "
-                       "'Encarregado de Obras', 1)"),
-        QStringLiteral("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
-                       "VALUES (526, '2026-01-05', 1, 1, 500000000, 1)"),
-        QStringLiteral("INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, OP) "
-                       "VALUES (12326, 526, '2026-01-06', '2026-01-07', '2026-12-31', 4120)"),
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS) "
-                       "SELECT 12326, date('2026-01-07', '+' || (i / 3) || ' days'), 'NF ' || (10000 + i), "
-                       "'AUTO POSTO TREVO LTDA - ABASTECIMENTO ' || i, 100000 + (i % 97) * 1000 FROM n")
-            .arg(Linhas - 1),
-    };
-    for (const QString &sql : passos) {
-        if (!executa(sql))
-            return false;
+    const QString script = QStringLiteral(
+        "INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (1, 'Secretaria Municipal de Obras');\n"
+        "INSERT INTO Executor (ORDEM, IDORGAO, NOME, ATIVO) VALUES (1, 1, 'José Antônio Pereira', 1);\n"
+        "INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO, PRAZO, ATIVO) VALUES (1, 1, 'Combustível', '30 dias', 1);\n"
+        "INSERT INTO Tomador (ID, NOME1, CARGO, ATIVO) VALUES (1, 'Sebastião Moreira Dias', 'Encarregado de Obras', 1);\n"
+        "INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
+        "VALUES (526, '2026-01-05', 1, 1, 500000000, 1);\n"
+        "INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, OP) "
+        "VALUES (12326, 526, '2026-01-06', '2026-01-07', '2026-12-31', 4120);\n"
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS) "
+        "SELECT 12326, date('2026-01-07', '+' || (i / 3) || ' days'), 'NF ' || (10000 + i), "
+        "'AUTO POSTO TREVO LTDA - ABASTECIMENTO ' || i, 100000 + (i % 97) * 1000 FROM n;\n");
+    QString erro;
+    if (!Database::runScript(Database::connection(), script.arg(Linhas - 1), &erro)) {
+        std::fprintf(stderr, "%s\n", qPrintable(erro));
+        return false;
     }
     return true;
 }
