@@ -1,5 +1,6 @@
 #include "advances/frmAdiantamento.h"
 #include "core/CaixaData.h"
+#include "support/Controles.h"
 #include "support/TestEnv.h"
 #include "support/UmAdiantamento.h"
 
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -36,7 +36,7 @@ class TstFrmAdiantamento : public QObject
         return controle<T>(w, QString::fromLatin1(nome));
     }
     CaixaData *data(const char *nome) const { return c<CaixaData>(nome); }
-    QLineEdit *texto(const char *nome) const { return c<QLineEdit>(nome); }
+    QLineEdit *linha(const char *nome) const { return c<QLineEdit>(nome); }
 
     void abre(Gravacao modo, qint64 empenho = 0)
     {
@@ -70,9 +70,9 @@ class TstFrmAdiantamento : public QObject
     // deadline 15/12/2026 (the term of 5 days), O.P. 9001.
     void preencheNovo()
     {
-        texto("mskempenho")->setText("0077726");
+        escreve(w, "mskempenho", "0077726");
         escolhe(data("dtpretirada"), QDate(2026, 12, 10));
-        texto("mskOP")->setText("9001");
+        escreve(w, "mskOP", "9001");
     }
     // Whether the control (or the part it hands its focus to) has the
     // window's focus.
@@ -82,7 +82,7 @@ class TstFrmAdiantamento : public QObject
             controle = controle->focusProxy();
         return w->focusWidget() == controle;
     }
-    void ok() { QTest::mouseClick(c<QPushButton>("Command1"), Qt::LeftButton); }
+    void ok() { clica(w, "Command1"); }
     void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static int conta(const QString &sql) { return TestEnv::scalar(sql).toInt(); }
 
@@ -105,11 +105,11 @@ private slots:
         QCOMPARE(c<QDateEdit>("dtpabertura")->date(), QDate(2026, 12, 12));
         for (const char *d : {"dtpretirada", "dtpfechar_em", "dtpfechamento", "dtpdevolucao"})
             QVERIFY2(data(d)->vazia(), d);
-        QCOMPARE(texto("mskdev")->text(), QString("0,00"));
+        QCOMPARE(linha("mskdev")->text(), QString("0,00"));
         QVERIFY(!c<QGroupBox>("Frame4")->isEnabled());
-        QVERIFY(texto("mskempenho")->isEnabled());
-        QVERIFY(temFoco(texto("mskempenho")));
-        QCOMPARE(texto("txtprocesso")->text(), QString("526"));
+        QVERIFY(linha("mskempenho")->isEnabled());
+        QVERIFY(temFoco(linha("mskempenho")));
+        QCOMPARE(linha("txtprocesso")->text(), QString("526"));
     }
 
     // The deadline is the withdrawal date plus the days of the type's term;
@@ -188,7 +188,7 @@ private slots:
         if (caso != "vazio" && caso != "devolucao")
             preencheNovo();
         if (caso == "empenho")
-            texto("mskempenho")->clear();
+            linha("mskempenho")->clear();
         if (caso == "prazo")
             esvazia(data("dtpfechar_em"));
         if (caso == "retirada") {
@@ -198,14 +198,14 @@ private slots:
         if (caso == "depois")
             data("dtpfechar_em")->editor()->setDate(QDate(2026, 12, 9));
         if (caso == "op")
-            texto("mskOP")->clear();
+            linha("mskOP")->clear();
         if (caso == "devolucao") {
             escolhe(data("dtpfechamento"), QDate(2026, 12, 12));
-            texto("mskdev")->setText("dez reais");
+            linha("mskdev")->setText("dez reais");
         }
-        const QMap<QString, QString> antes = {{"mskempenho", texto("mskempenho")->text()},
-                                              {"mskOP", texto("mskOP")->text()},
-                                              {"mskdev", texto("mskdev")->text()}};
+        const QMap<QString, QString> antes = {{"mskempenho", linha("mskempenho")->text()},
+                                              {"mskOP", linha("mskOP")->text()},
+                                              {"mskdev", linha("mskdev")->text()}};
         ok();
         QCOMPARE(env->dialogs.messageTexts(), QStringList{mensagem});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
@@ -213,7 +213,7 @@ private slots:
         if (!foco.isEmpty())
             QVERIFY(temFoco(c(foco.toLatin1())));
         for (auto it = antes.begin(); it != antes.end(); ++it)
-            QCOMPARE(texto(it.key().toLatin1())->text(), it.value());
+            QCOMPARE(linha(it.key().toLatin1())->text(), it.value());
         QVERIFY(w->isVisible());
         QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 1);
     }
@@ -247,14 +247,14 @@ private slots:
         cria(Opcoes{.adiantamento = false});
         abre(Gravacao::Inclui);
         preencheNovo();
-        texto("mskdev")->clear();
+        linha("mskdev")->clear();
         ok();
         QVERIFY(env->dialogs.messages().isEmpty());
-        QCOMPARE(texto("mskdev")->text(), QString("0,00"));
+        QCOMPARE(linha("mskdev")->text(), QString("0,00"));
         env->dialogs.answers << Msg::No;
         ok();
         QVERIFY(w->isVisible());
-        QCOMPARE(texto("mskempenho")->text(), QString("00777/26"));
+        QCOMPARE(linha("mskempenho")->text(), QString("00777/26"));
         QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 0);
         TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
                       "VALUES (626, '2026-12-01', 1, 1, 100, 1)");
@@ -263,7 +263,7 @@ private slots:
         ok();
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00777/26 já está cadastrado."});
         QVERIFY(w->isVisible());
-        texto("mskempenho")->setText("0077826");
+        escreve(w, "mskempenho", "0077826");
         env->dialogs.clear();
         ok();
         QCOMPARE(env->dialogs.lastMessage().text, QString("Registro Salvo!"));
@@ -279,16 +279,16 @@ private slots:
                       "DATADEV = '2026-12-09'");
         abre(Gravacao::Altera, Empenho);
         QVERIFY(w->carregado());
-        QCOMPARE(texto("mskempenho")->text(), QString("00123/26"));
-        QVERIFY(!texto("mskempenho")->isEnabled());
+        QCOMPARE(linha("mskempenho")->text(), QString("00123/26"));
+        QVERIFY(!linha("mskempenho")->isEnabled());
         QVERIFY(c<QGroupBox>("Frame4")->isEnabled());
         QCOMPARE(c<QDateEdit>("dtpabertura")->date(), QDate(2026, 12, 1));
         QCOMPARE(data("dtpretirada")->data(), QDate(2026, 12, 2));
         QCOMPARE(data("dtpfechar_em")->data(), QDate(2026, 12, 7));
         QCOMPARE(data("dtpfechamento")->data(), QDate(2026, 12, 9));
-        QCOMPARE(texto("mskdev")->text(), QString("25,00"));
+        QCOMPARE(linha("mskdev")->text(), QString("25,00"));
         QCOMPARE(data("dtpdevolucao")->data(), QDate(2026, 12, 9));
-        QCOMPARE(texto("mskOP")->text(), QString("4120"));
+        QCOMPARE(linha("mskOP")->text(), QString("4120"));
         QVERIFY(c<QCheckBox>("Check1")->isChecked());
         ok();
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
@@ -337,7 +337,7 @@ private slots:
         emit mes->clicked(QDate(2026, 12, 20));
         QCOMPARE(data("dtpfechamento")->data(), QDate(2026, 12, 20));
         QCOMPARE(data("dtpdevolucao")->data(), QDate(2026, 12, 20));
-        QCOMPARE(texto("mskdev")->text(), devolucao);
+        QCOMPARE(linha("mskdev")->text(), devolucao);
     }
 
     // The payment order takes digits only, also when pasted.
@@ -345,7 +345,7 @@ private slots:
     {
         cria(Opcoes{.adiantamento = false});
         abre(Gravacao::Inclui);
-        QLineEdit *op = texto("mskOP");
+        QLineEdit *op = linha("mskOP");
         op->setFocus();
         QTest::keyClicks(op, "12a-3 4");
         QCOMPARE(op->text(), QString("1234"));
