@@ -46,11 +46,11 @@ void poeVia(ReportBand &d, int via, int y, int largura, const QStringList &valor
     };
 
     d.addPicture(QStringLiteral("Image%1").arg(via + 1), QRect(0, y + 40, 425, 473), Timbre::brasao());
-    texto(QRect(500, 60, largura - 1000, 260), QStringLiteral("GUIA DE ARRECADAÇÃO"))
+    texto(QRect(500, 10, largura - 1000, 340), QStringLiteral("GUIA DE ARRECADAÇÃO"))
         .bold()
         .size(12)
         .alignment(Qt::AlignCenter);
-    texto(QRect(500, 320, largura - 1000, 240),
+    texto(QRect(500, 345, largura - 1000, 240),
           QStringLiteral("PREFEITURA DO MUNICIPIO DE ") + Timbre::municipio())
         .bold()
         .size(9)
