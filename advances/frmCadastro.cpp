@@ -1,8 +1,13 @@
 #include "advances/frmCadastro.h"
 
+#include "advances/Encerramento.h"
+#include "advances/PaginaPrestacao.h"
 #include "advances/PaginaRequisicao.h"
+#include "advances/arPrestContas.h"
 #include "advances/arRequisicao2.h"
+#include "advances/cAdiantamento.h"
 #include "advances/cRequisicao.h"
+#include "advances/frmAdiantamento.h"
 #include "core/AbreBD.h"
 #include "core/Contador.h"
 #include "core/CursorEspera.h"
@@ -14,6 +19,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/ListView.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,15 +63,31 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     m_fracadastro->ListaTodosOrdenadores(modo == Gravacao::Altera);
     m_lstEmpenho = new ListView(m_pagina0);
     m_lstEmpenho->setObjectName(QStringLiteral("lstEmpenho"));
-    m_lstEmpenho->setColumns({QStringLiteral("Empenho"), QStringLiteral("Abertura"), QStringLiteral("Retirada"),
-                              QStringLiteral("Fechar em"), QStringLiteral("Fechamento"),
-                              QStringLiteral("Valor devolvido"), QStringLiteral("Data devolução"),
-                              QStringLiteral("O.P."), QStringLiteral("Anulado?")});
+    Prepara_Lista(m_lstEmpenho, cAdiantamento::formaLista());
     m_lstEmpenho->setMinimumHeight(90);
     m_frabotoes_empenho = new QFrame(m_pagina0);
     m_frabotoes_empenho->setObjectName(QStringLiteral("frabotoes_empenho"));
     auto *botoesEmpenho = new QHBoxLayout(m_frabotoes_empenho);
     botoesEmpenho->setContentsMargins(0, 0, 0, 0);
+    m_txtkey = new QLineEdit(m_frabotoes_empenho);
+    m_txtkey->setObjectName(QStringLiteral("txtkey"));
+    m_txtkey->hide();
+    const QList<std::pair<QString, QString>> botoes = {{QStringLiteral("cmdnovo"), QStringLiteral("Incluir Empenho")},
+                                                       {QStringLiteral("cmdalterar"), QStringLiteral("Aletrar Empenho")},
+                                                       {QStringLiteral("cmdexcluir"), QStringLiteral("Excluir Empenho")}};
+    QList<QPushButton *> botoesCriados;
+    for (const auto &[nome, titulo] : botoes) {
+        auto *botao = new QPushButton(titulo, m_frabotoes_empenho);
+        botao->setObjectName(nome);
+        botao->setAutoDefault(false);
+        botao->setEnabled(false);
+        botoesEmpenho->addWidget(botao);
+        botoesCriados << botao;
+    }
+    m_cmdnovo = botoesCriados[0];
+    m_cmdalterar = botoesCriados[1];
+    m_cmdexcluir = botoesCriados[2];
+    botoesEmpenho->addWidget(m_txtkey);
     botoesEmpenho->addStretch(1);
     auto *p0 = new QVBoxLayout(m_pagina0);
     p0->setContentsMargins(6, 6, 6, 6);
@@ -77,7 +99,10 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
 
     // Page 1: the accounting of the advance.
     m_pagina1 = new QWidget(m_sSTab1);
-    new QVBoxLayout(m_pagina1);
+    auto *p1 = new QVBoxLayout(m_pagina1);
+    p1->setContentsMargins(6, 6, 6, 6);
+    m_prestacao = new PaginaPrestacao(m_pagina1);
+    p1->addWidget(m_prestacao);
     m_sSTab1->addTab(m_pagina1, QStringLiteral("Prestação de Contas"));
 
     auto *raiz = new QVBoxLayout(this);
@@ -89,6 +114,17 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     connect(m_cmdOk, &QPushButton::clicked, this, &frmCadastro::cmdOk_Click);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmCadastro::cmdImprimir_Click);
     connect(m_command1_0, &QPushButton::clicked, this, &frmCadastro::Command1_0_Click);
+    connect(m_lstEmpenho, &QTreeWidget::currentItemChanged, this, &frmCadastro::lstEmpenho_ItemClick);
+    connect(m_lstEmpenho, &QTreeWidget::itemClicked, this, &frmCadastro::lstEmpenho_ItemClick);
+    connect(m_lstEmpenho, &QTreeWidget::itemDoubleClicked, this, &frmCadastro::cmdalterar_Click);
+    connect(m_lstEmpenho, &ListView::columnClicked, this, [this](int coluna) { Ordena_Lista(m_lstEmpenho, coluna); });
+    connect(m_cmdnovo, &QPushButton::clicked, this, &frmCadastro::cmdnovo_Click);
+    connect(m_cmdalterar, &QPushButton::clicked, this, &frmCadastro::cmdalterar_Click);
+    connect(m_cmdexcluir, &QPushButton::clicked, this, &frmCadastro::cmdexcluir_Click);
+    connect(m_cmdPrestacao, &QPushButton::clicked, this, &frmCadastro::cmdPrestacao_Click);
+    connect(m_sSTab1, &QTabWidget::currentChanged, this, &frmCadastro::SSTab1_Click);
+    connect(m_prestacao->command1_4(), &QPushButton::clicked, this, &frmCadastro::Command1_4_Click);
+    connect(m_prestacao->cmdEncerrar(), &QPushButton::clicked, this, &frmCadastro::cmdEncerrar_Click);
 
     Form_Load();
 }
@@ -257,5 +293,147 @@ void frmCadastro::Command1_0_Click()
 
 void frmCadastro::Atualiza_Adiantamentos()
 {
-    // The requisition's advance list and its buttons are filled here.
+    if (m_processo == 0)
+        return;
+    cAdiantamento::Lista_Adiantamento(m_lstEmpenho, m_processo);
+    // The advance is opened from a stored requisition reopened from the
+    // main list; a requisition has one advance.
+    const bool altera = m_modo == Gravacao::Altera;
+    const int adiantamentos = m_lstEmpenho->count();
+    m_cmdnovo->setEnabled(altera && adiantamentos == 0);
+    m_cmdalterar->setEnabled(altera);
+    m_cmdexcluir->setEnabled(altera);
+    m_cmdPrestacao->setEnabled(altera && adiantamentos == 1);
+}
+
+void frmCadastro::lstEmpenho_ItemClick()
+{
+    if (ListItem *linha = m_lstEmpenho->selectedRow())
+        m_txtkey->setText(linha->text(0));
+}
+
+std::optional<qint64> frmCadastro::empenhoEscolhido()
+{
+    const std::optional<qint64> empenho = Le_Numero(m_txtkey->text());
+    if (!empenho)
+        Dialogs::message(QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical, Aviso, this);
+    return empenho;
+}
+
+void frmCadastro::cmdnovo_Click()
+{
+    abreAdiantamento(Gravacao::Inclui, 0);
+}
+
+void frmCadastro::cmdalterar_Click()
+{
+    if (const std::optional<qint64> empenho = empenhoEscolhido())
+        abreAdiantamento(Gravacao::Altera, *empenho);
+}
+
+// The advance window on this requisition; the requisition itself can no
+// longer change here. One advance window at a time.
+void frmCadastro::abreAdiantamento(Gravacao modo, qint64 empenho)
+{
+    if (m_frmAdiantamento) {
+        m_frmAdiantamento->raise();
+        m_frmAdiantamento->activateWindow();
+        return;
+    }
+    m_cmdAplicar->setEnabled(false);
+    m_fracadastro->setEnabled(false);
+    auto *janela = new frmAdiantamento(modo, m_processo, empenho);
+    if (!janela->carregado()) {
+        delete janela;
+        Atualiza_Adiantamentos();
+        return;
+    }
+    connect(janela, &frmAdiantamento::gravado, this, &frmCadastro::Atualiza_Adiantamentos);
+    m_frmAdiantamento = janela;
+    janela->show();
+}
+
+void frmCadastro::cmdexcluir_Click()
+{
+    const std::optional<qint64> empenho = empenhoEscolhido();
+    if (!empenho)
+        return;
+    if (Dialogs::message(QStringLiteral("Confirma exclusão do Adiantamento: ") + m_txtkey->text()
+                             + QStringLiteral(" e seus relacionamentos."),
+                         Msg::YesNo | Msg::Question, Aviso, this)
+        != Msg::Yes)
+        return;
+    gAdiantamento().Empenho = *empenho;
+    gAdiantamento().Del_ad();
+    Atualiza_Adiantamentos();
+    m_cmdAplicar->setEnabled(false);
+    m_fracadastro->setEnabled(false);
+}
+
+// From the requisition to the accounting of its advance (the list's first
+// row) and back.
+void frmCadastro::cmdPrestacao_Click()
+{
+    ListItem *primeira = m_lstEmpenho->row(0);
+    if (!primeira)
+        return;
+    m_lstEmpenho->setCurrentItem(primeira);
+    m_prestacao->Mostra_Encerrar(!primeira->text(4).isEmpty());
+    m_empenhoPrestacao = primeira->key();
+    Alterna_Tab(m_sSTab1);
+    m_cmdPrestacao->setText(m_sSTab1->currentIndex() == 1 ? QStringLiteral("<< Voltar a Requisição")
+                                                          : QStringLiteral("Prestação de Contas >>"));
+}
+
+void frmCadastro::SSTab1_Click(int pagina)
+{
+    const bool requisicao = pagina == 0;
+    m_cmdOk->setVisible(requisicao);
+    m_cmdAplicar->setVisible(requisicao);
+    m_cmdImprimir->setVisible(requisicao);
+    if (requisicao)
+        return;
+    // The value of the advance is its requisition's amount.
+    cAdiantamento adiantamento;
+    const std::optional<Money> gasto = cAdiantamento::Soma_despesas(m_empenhoPrestacao);
+    if (!gasto || adiantamento.Dados_Planilha(m_processo) != Resultado::Feito)
+        return;
+    m_prestacao->Mostra(m_empenhoPrestacao, m_fracadastro->cmbResponsavel()->currentText(),
+                        m_fracadastro->cmbTipo()->currentText(), adiantamento.Valor, *gasto);
+}
+
+void frmCadastro::Command1_4_Click()
+{
+    Imprime_prestacao();
+}
+
+// The statement closes the window once printed.
+void frmCadastro::Imprime_prestacao()
+{
+    if (arPrestContas::Imprime_prestacao(m_processo, this))
+        close();
+}
+
+// Closing or reopening the advance of the accounting page. The caption and
+// the list are brought up to date before a refund voucher is printed: the
+// window closes after the voucher and nothing touches it then.
+void frmCadastro::cmdEncerrar_Click()
+{
+    if (m_prestacao->Reativa()) {
+        if (Encerramento::Reativa(m_empenhoPrestacao, this))
+            m_prestacao->Mostra_Encerrar(false);
+        Atualiza_Adiantamentos();
+        return;
+    }
+    const Encerramento::Fechamento feito = Encerramento::Encerra(m_empenhoPrestacao, this);
+    if (feito.encerrado)
+        m_prestacao->Mostra_Encerrar(true);
+    Atualiza_Adiantamentos();
+    if (feito.guia && Imprime_guia(*feito.guia))
+        close();
+}
+
+bool frmCadastro::Imprime_guia(const ReportDocument &guia)
+{
+    return Encerramento::Imprime_guia(guia, this);
 }

@@ -2,15 +2,20 @@
 
 #include "core/Registro.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
 class ListView;
+class PaginaPrestacao;
 class PaginaRequisicao;
 class QFrame;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class frmAdiantamento;
+struct ReportDocument;
 
 // The requisition window ("Cadastro de Requisição"): a requisition is
 // entered (Gravacao::Inclui, numbered from the counter file) or changed
@@ -22,6 +27,14 @@ class QTabWidget;
 // that locking the requisition leaves the advance list usable. Page 1
 // "Prestação de Contas" is the accounting of the advance; its tab is never
 // clicked: "Prestação de Contas >>" switches pages.
+//
+// The advance: "Incluir Empenho" opens the advance window for the
+// requisition's one advance (and is closed once it has one), "Aletrar
+// Empenho" (or a double click) opens it on the advance clicked in the list,
+// by its key, "Excluir Empenho" deletes it with its expense lines. The
+// accounting page prints the accounting statement and closes or reopens
+// the advance; a closing that leaves money to refund prints the refund
+// voucher, after which the window closes.
 //
 // "Aplicar" checks the fields, warns about an open advance of the same
 // servant and type (a new requisition only), stores the requisition after
@@ -68,8 +81,27 @@ private:
     bool confereNumeroLivre();
 
     // Runs whenever the requisition the window shows has been loaded or
-    // stored: the advance list of page 0 follows the requisition here.
+    // stored, and after its advance changed: the advance list of page 0
+    // and the advance buttons follow the requisition here.
     void Atualiza_Adiantamentos();
+
+    // The advance list and its buttons.
+    void lstEmpenho_ItemClick();
+    void cmdnovo_Click();
+    void cmdalterar_Click();
+    void cmdexcluir_Click();
+    // The empenho of the row last clicked (txtkey); nullopt, after "Selecione
+    // um item da lista !!!", when none was.
+    std::optional<qint64> empenhoEscolhido();
+    void abreAdiantamento(Gravacao modo, qint64 empenho);
+
+    // The accounting page.
+    void cmdPrestacao_Click();
+    void SSTab1_Click(int pagina);
+    void Command1_4_Click();
+    void cmdEncerrar_Click();
+    void Imprime_prestacao();
+    bool Imprime_guia(const ReportDocument &guia);
 
     Gravacao m_modo;
     qint64 m_processo = 0;
@@ -87,4 +119,14 @@ private:
     PaginaRequisicao *m_fracadastro = nullptr;
     ListView *m_lstEmpenho = nullptr;
     QFrame *m_frabotoes_empenho = nullptr;
+    QLineEdit *m_txtkey = nullptr;
+    QPushButton *m_cmdnovo = nullptr;
+    QPushButton *m_cmdalterar = nullptr;
+    QPushButton *m_cmdexcluir = nullptr;
+    PaginaPrestacao *m_prestacao = nullptr;
+    // The open advance window, one at a time.
+    QPointer<frmAdiantamento> m_frmAdiantamento;
+    // The advance of the accounting page (the window's tag: the empenho of
+    // the list's first row when the page was entered).
+    qint64 m_empenhoPrestacao = 0;
 };
