@@ -22,7 +22,14 @@ namespace {
 constexpr int AlturaCabecalho = 2565;
 constexpr int AlturaLinha = 210;
 constexpr int AlturaRodape = 3705;
-const QMargins Margens(850, 900, 850, 950);
+constexpr int MargemTopo = 900;
+constexpr int MargemBase = 950;
+constexpr int AlturaA4 = 16838;
+constexpr int AlturaLinhas = AlturaA4 - MargemTopo - MargemBase - AlturaCabecalho - AlturaRodape;
+static_assert(AlturaLinhas >= arPrestContas::LinhasPorPagina * AlturaLinha
+                  && AlturaLinhas < (arPrestContas::LinhasPorPagina + 1) * AlturaLinha,
+              "a page holds exactly LinhasPorPagina lines");
+const QMargins Margens(850, MargemTopo, 850, MargemBase);
 
 // The columns of the table, left to right: the line's number, then
 // "Data", "Nº. Nota", the supplier, "Despesa R$", "Saldo R$".
@@ -42,10 +49,9 @@ QString diaPorExtenso(const QDate &d)
     return QStringLiteral("%1 de %2 de %3").arg(Fmt::zeros(d.day(), 2), Fmt::monthName(d.month())).arg(d.year());
 }
 
-} // namespace
-
-std::unique_ptr<Report> arPrestContas::criar(const Cabecalho &cab, const QList<LinhaPlanilha> &linhas,
-                                             const QDateTime &momento)
+// The statement of the advance `cab` (as Dados_Planilha loaded it) with
+// these lines, in the order given.
+std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilha> &linhas, const QDateTime &momento)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Prestação de Contas"));
     r->margins = Margens;
@@ -59,7 +65,7 @@ std::unique_ptr<Report> arPrestContas::criar(const Cabecalho &cab, const QList<L
     saldos->reserve(linhas.size());
     ReportData dados({QStringLiteral("N"), QStringLiteral("DATA"), QStringLiteral("ORDEM"),
                       QStringLiteral("HISTORICO"), QStringLiteral("DESPESAS"), QStringLiteral("SALDO")});
-    Money saldo = cab.valor;
+    Money saldo = cab.Valor;
     qint64 n = 0;
     for (const LinhaPlanilha &l : linhas) {
         saldo -= l.valor;
@@ -87,21 +93,21 @@ std::unique_ptr<Report> arPrestContas::criar(const Cabecalho &cab, const QList<L
         ph.addLabel(nome, QRect(0, y, 1900, 230), rotulo).size(8);
         ph.addField(campo, QRect(1900, y, 6000, 230), QString()).bold().size(8).text = valor;
     };
-    linhaRotulo(QStringLiteral("Label3"), 1100, QStringLiteral("Responsável....:"), QStringLiteral("Field1"), cab.responsavel);
+    linhaRotulo(QStringLiteral("Label3"), 1100, QStringLiteral("Responsável....:"), QStringLiteral("Field1"), cab.Tomador);
     ph.addField(QStringLiteral("Field37"), QRect(w - 1500, 1100, 1500, 230), QString(), QStringLiteral("#,##0.00"))
         .hidden()
-        .text = cab.valor.toString();
-    linhaRotulo(QStringLiteral("Label4"), 1330, QStringLiteral("Cargo ou Função:"), QStringLiteral("Field42"), cab.cargo);
-    linhaRotulo(QStringLiteral("Label5"), 1560, QStringLiteral("Orgão .........:"), QStringLiteral("Field2"), cab.orgao);
+        .text = cab.Valor.toString();
+    linhaRotulo(QStringLiteral("Label4"), 1330, QStringLiteral("Cargo ou Função:"), QStringLiteral("Field42"), cab.Cargo);
+    linhaRotulo(QStringLiteral("Label5"), 1560, QStringLiteral("Orgão .........:"), QStringLiteral("Field2"), cab.Orgao);
     ph.addLabel(QStringLiteral("Label6"), QRect(0, 1790, 1900, 230), QStringLiteral("Empenho n°.:")).size(8);
     ph.addField(QStringLiteral("Field3"), QRect(1900, 1790, 1300, 230), QString()).bold().size(8).text =
-        Formata_Empenho(cab.empenho);
+        Formata_Empenho(cab.Empenho);
     ph.addLabel(QStringLiteral("Label7"), QRect(3300, 1790, 1600, 230), QStringLiteral("Data de Abertura:")).size(8);
     ph.addField(QStringLiteral("Field4"), QRect(4900, 1790, 1300, 230), QString()).bold().size(8).text =
-        Fmt::date(cab.abertura);
+        Fmt::date(cab.Abertura);
     ph.addLabel(QStringLiteral("Label8"), QRect(6300, 1790, 1500, 230), QStringLiteral("Data de Ínicio:")).size(8);
     ph.addField(QStringLiteral("Field5"), QRect(7800, 1790, 1300, 230), QString()).bold().size(8).text =
-        Fmt::date(cab.retirada);
+        Fmt::date(cab.Retirada);
 
     const int topo = 2040;
     const int cabeca = 270;
@@ -139,7 +145,7 @@ std::unique_ptr<Report> arPrestContas::criar(const Cabecalho &cab, const QList<L
         .alignment(Qt::AlignRight | Qt::AlignVCenter);
     // The balance brought into the page: the value of the advance on the
     // first page, then the balance after the last line of the page before.
-    const Money valor = cab.valor;
+    const Money valor = cab.Valor;
     ph.onFormat = [saldos, valor](ReportContext &ctx) {
         const int primeira = ctx.row();
         ctx.setValue(QStringLiteral("Field39"),
@@ -202,7 +208,7 @@ std::unique_ptr<Report> arPrestContas::criar(const Cabecalho &cab, const QList<L
         momento.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
     pf.addLabel(QStringLiteral("Label24"), QRect(0, 1180, rotulo, 240), QStringLiteral("Local....................:"))
         .size(8);
-    pf.addField(QStringLiteral("Field44"), QRect(rotulo, 1180, w - rotulo, 240), QString()).size(8).text = cab.orgao;
+    pf.addField(QStringLiteral("Field44"), QRect(rotulo, 1180, w - rotulo, 240), QString()).size(8).text = cab.Orgao;
     pf.addLine(QStringLiteral("Line21"), 0, 1460, w, 1460).pen(8);
     pf.addLabel(QStringLiteral("Label25"), QRect(0, 1520, w, 240),
                 QStringLiteral("Conferido, concluímos pela exatidão a prestação de contas acima,"))
@@ -221,7 +227,7 @@ std::unique_ptr<Report> arPrestContas::criar(const Cabecalho &cab, const QList<L
                     QRect(x, assina + 20, largura, 230), QString())
             .size(8)
             .alignment(Qt::AlignCenter)
-            .text = lado == 0 ? cab.ordenador : cab.responsavel;
+            .text = lado == 0 ? cab.Executor : cab.Tomador;
         pf.addLabel(QStringLiteral("Label%1").arg(27 + lado), QRect(x, assina + 250, largura, 230),
                     lado == 0 ? QStringLiteral("Ordenador da Despesa") : QStringLiteral("Responsável pelo Empenho"))
             .size(8)
@@ -239,6 +245,8 @@ std::unique_ptr<Report> arPrestContas::criar(const Cabecalho &cab, const QList<L
         .size(8);
     return r;
 }
+
+} // namespace
 
 std::unique_ptr<Report> arPrestContas::criar(qint64 processo, const QDateTime &momento)
 {
@@ -259,16 +267,7 @@ std::unique_ptr<Report> arPrestContas::criar(qint64 processo, const QDateTime &m
         Mostra_Erro(QStringLiteral("Função imprimir"));
         return nullptr;
     }
-    Cabecalho cab;
-    cab.responsavel = adiantamento.Tomador;
-    cab.cargo = adiantamento.Cargo;
-    cab.orgao = adiantamento.Orgao;
-    cab.ordenador = adiantamento.Executor;
-    cab.empenho = adiantamento.Empenho;
-    cab.abertura = adiantamento.Abertura;
-    cab.retirada = adiantamento.Retirada;
-    cab.valor = adiantamento.Valor;
-    return criar(cab, *linhas, momento);
+    return monta(adiantamento, *linhas, momento);
 }
 
 bool arPrestContas::Imprime_prestacao(qint64 processo, QWidget *parent)

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/Planilha.h"
-#include "core/platform/Money.h"
 #include "core/platform/Report.h"
 
 #include <QDateTime>
-#include <QList>
-#include <QString>
 
 #include <memory>
 
@@ -22,23 +18,6 @@ class arPrestContas
 {
 public:
     static constexpr int LinhasPorPagina = 41;
-
-    // What the statement tells of the advance.
-    struct Cabecalho
-    {
-        QString responsavel;   // the responsible servant
-        QString cargo;         // the servant's post
-        QString orgao;         // the government body
-        QString ordenador;     // the expense authoriser
-        qint64 empenho = 0;
-        QDate abertura;
-        QDate retirada;
-        Money valor;           // the value of the advance
-    };
-
-    // The statement of these lines (in the order given) at `momento`.
-    static std::unique_ptr<Report> criar(const Cabecalho &cabecalho, const QList<LinhaPlanilha> &linhas,
-                                         const QDateTime &momento);
 
     // The statement of the advance of the requisition `processo`, with its
     // lines by date and key, at `momento`. nullptr after the error box
