@@ -37,7 +37,7 @@ public:
     // box) when it is not there or cannot be read: the opener then drops
     // the window. Called by the constructor.
     bool Carrega_dados();
-    bool carregado() const { return m_carregado; }
+    bool Carregado() const { return m_carregado; }
 
 signals:
     // The advance was stored: the opener refreshes its list.

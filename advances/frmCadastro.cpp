@@ -343,7 +343,7 @@ void frmCadastro::abreAdiantamento(Gravacao modo, qint64 empenho)
     m_cmdAplicar->setEnabled(false);
     m_fracadastro->setEnabled(false);
     auto *janela = new frmAdiantamento(modo, m_processo, empenho);
-    if (!janela->carregado()) {
+    if (!janela->Carregado()) {
         delete janela;
         Atualiza_Adiantamentos();
         return;

@@ -278,7 +278,7 @@ private slots:
         TestEnv::exec("UPDATE Adiantamento SET ANULADO = 1, FECHAMENTO = '2026-12-09', DEVOLUCAO = 250000, "
                       "DATADEV = '2026-12-09'");
         abre(Gravacao::Altera, Empenho);
-        QVERIFY(w->carregado());
+        QVERIFY(w->Carregado());
         QCOMPARE(linha("mskempenho")->text(), QString("00123/26"));
         QVERIFY(!linha("mskempenho")->isEnabled());
         QVERIFY(c<QGroupBox>("Frame4")->isEnabled());
@@ -308,7 +308,7 @@ private slots:
         settle();
         env->dialogs.clear();
         w = new frmAdiantamento(Gravacao::Altera, Processo, 99926);
-        QVERIFY(!w->carregado());
+        QVERIFY(!w->Carregado());
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"O adiantamento do empenho 00999/26 não foi encontrado: ele pode ter sido excluído."});
     }
