@@ -640,6 +640,9 @@ QFont ReportEngine::font(const ReportFont &f)
     font.setItalic(f.italic);
     font.setUnderline(f.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Latin text needs no shaping; without it "fi" and "fl" stay two letters,
+    // so a search or a copy in the PDF finds the words as typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

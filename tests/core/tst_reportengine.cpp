@@ -400,6 +400,13 @@ private slots:
         form.detail.element("Livre")->format = "#,##0.00";
         QVERIFY(form.exportPdf(pdf("form")));
         QCOMPARE(PdfTools::lines(pdf("form")).join('|').simplified(), QStringLiteral("DEVOLUÇÃO DE ADIANTAMENTO 379,50"));
+
+        // Letters print as letters: no "fi"/"fl" ligature glyph that a search in the PDF would miss.
+        Report words("Palavras");
+        words.detail.height = 400;
+        words.detail.addLabel("Texto", QRect(0, 0, 9000, 400), "Justificativa do fluxo financeiro");
+        QVERIFY(words.exportPdf(pdf("words")));
+        QCOMPARE(PdfTools::lines(pdf("words")).join('|').simplified(), QStringLiteral("Justificativa do fluxo financeiro"));
     }
 
     void landscapeSheet()

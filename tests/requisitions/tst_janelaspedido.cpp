@@ -72,13 +72,9 @@ QString valor(const QString &tabela, const QString &coluna, qint64 item)
     return TestEnv::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ITEM = ?").arg(coluna, tabela), {item}).toString();
 }
 
-// The printed lines, with the font's ligatures ("ﬁ") read as their letters.
 QStringList linhasPdf(const QString &pdf)
 {
-    QStringList l = PdfTools::lines(pdf);
-    for (QString &linha : l)
-        linha = linha.normalized(QString::NormalizationForm_KC);
-    return l;
+    return PdfTools::lines(pdf);
 }
 
 int contagem(const QString &tabela)
