@@ -1,128 +1,225 @@
 #include "advances/PaginaPrestacao.h"
 
+#include "advances/DatasAdiantamento.h"
+#include "advances/EntradaDespesa.h"
+#include "advances/LancamentoDespesas.h"
 #include "core/Numeros.h"
+#include "core/PreencheLista.h"
+#include "core/Rotinas.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/ListView.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString Reativar = QStringLiteral("Reativar Empenho");
+// Colours of the office's forms.
+const QColor Preto(0x00, 0x00, 0x00);
+const QColor VerdeEscuro(0x00, 0x80, 0x00);
+const QColor Azul(0x00, 0x00, 0xFF);
+const QColor Vermelho(0xFF, 0x00, 0x00);
+const QColor AmareloClaro(0xFF, 0xFF, 0x80);
+const QColor VerdeClaro(0xC0, 0xFF, 0xC0);
+const QColor Branco(0xFF, 0xFF, 0xFF);
+const QColor Cinza(0x80, 0x80, 0x80);
 
-// Colours of the page, as the office's window had them.
-const char *const AmareloClaro = "#ffff80";
-const char *const Vermelho = "#ff0000";
-const char *const VerdeClaro = "#c0ffc0";
+QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura = QString())
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    if (!figura.isEmpty())
+        b->setIcon(QIcon(QStringLiteral(":/icons/24x24/") + figura));
+    return b;
+}
 
-QLabel *valor(const QString &nome, const char *cor, QWidget *pai)
+void pinta(QPushButton *b, const QColor &fundo)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; padding: 4px 10px; }"
+                                    "QPushButton:disabled { color: gray; }")
+                         .arg(fundo.name()));
+}
+
+void corDoTexto(QLabel *l, const QColor &cor)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, cor);
+    l->setPalette(p);
+}
+
+QLabel *legenda(QWidget *pai, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Cinza);
+    p.setColor(QPalette::WindowText, Branco);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+    l->setContentsMargins(4, 2, 4, 2);
+    return l;
+}
+
+QLabel *valor(QWidget *pai, const QString &nome, const QColor &cor)
 {
     auto *l = new QLabel(QStringLiteral("0,00"), pai);
     l->setObjectName(nome);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(110);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; padding: 2px 6px; }").arg(QLatin1String(cor)));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    corDoTexto(l, cor);
     return l;
-}
-
-QLabel *legenda(const QString &texto, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setStyleSheet(QStringLiteral("QLabel { background: #808080; color: white; padding: 2px 6px; }"));
-    return l;
-}
-
-QString fundo(const char *cor)
-{
-    return QStringLiteral("QPushButton { background: %1; padding: 4px 10px; }").arg(QLatin1String(cor));
 }
 
 } // namespace
 
 PaginaPrestacao::PaginaPrestacao(QWidget *parent)
-    : QFrame(parent)
+    : QWidget(parent)
 {
-    setObjectName(QStringLiteral("PaginaPrestacao"));
+    auto *frameIdentificacao = new QGroupBox(this);
+    m_lblIdentificacao_27 = new QLabel(QStringLiteral("--"), frameIdentificacao);
+    m_lblIdentificacao_27->setObjectName(QStringLiteral("lblIdentificacao_27"));
+    QFont negrito = m_lblIdentificacao_27->font();
+    negrito.setBold(true);
+    m_lblIdentificacao_27->setFont(negrito);
+    (new QHBoxLayout(frameIdentificacao))->addWidget(m_lblIdentificacao_27);
 
-    auto *moldura = new QGroupBox(this);
-    moldura->setObjectName(QStringLiteral("Frame2"));
-    m_lblIdentificacao = new QLabel(QStringLiteral("--"), moldura);
-    m_lblIdentificacao->setObjectName(QStringLiteral("lblIdentificacao"));
-    m_lblIdentificacao->setProperty("Index", 27);
-    QFont f = m_lblIdentificacao->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.15);
-    m_lblIdentificacao->setFont(f);
-    auto *h = new QHBoxLayout(moldura);
-    h->addWidget(m_lblIdentificacao);
+    m_fraNotas = new EntradaDespesa(EntradaDespesa::formaPrestacao(), this);
 
-    m_lblEmpenho = valor(QStringLiteral("lblEmpenho"), "#000000", this);
-    m_lblGasto = valor(QStringLiteral("lblGasto"), "#008000", this);
-    m_lblNao_aplicado = valor(QStringLiteral("lblNao_aplicado"), "#0000ff", this);
-    auto *totais = new QGridLayout;
-    totais->setHorizontalSpacing(6);
-    totais->addWidget(legenda(QStringLiteral("Valor do empenho:"), this), 0, 0);
-    totais->addWidget(m_lblEmpenho, 0, 1);
-    totais->addWidget(legenda(QStringLiteral("Total gasto:"), this), 1, 0);
-    totais->addWidget(m_lblGasto, 1, 1);
-    totais->addWidget(legenda(QStringLiteral("Importância não aplicada:"), this), 2, 0);
-    totais->addWidget(m_lblNao_aplicado, 2, 1);
+    auto *command1_3 = botao(this, QStringLiteral("Command1_3"), QStringLiteral("Incluir"), QStringLiteral("document-new.png"));
+    auto *command1_1 =
+        botao(this, QStringLiteral("Command1_1"), QStringLiteral("Alterar"), QStringLiteral("accessories-text-editor.png"));
+    auto *command1_2 = botao(this, QStringLiteral("Command1_2"), QStringLiteral("Gravar"), QStringLiteral("media-floppy.png"));
+    auto *command1_6 = botao(this, QStringLiteral("Command1_6"), QStringLiteral("Cancel"), QStringLiteral("edit-delete.png"));
+    // "Gravar" follows the supplier box in the tab order.
+    setTabOrder(m_fraNotas->caixaHistorico(), command1_2);
 
-    m_command1_4 = new QPushButton(QStringLiteral("Imprimir Prestação de Contas"), this);
-    m_command1_4->setObjectName(QStringLiteral("Command1_4"));
-    m_command1_4->setStyleSheet(fundo(VerdeClaro));
-    m_cmdEncerrar = new QPushButton(QStringLiteral("Encerrar Despesas"), this);
-    m_cmdEncerrar->setObjectName(QStringLiteral("cmdEncerrar"));
-    m_cmdEncerrar->setStyleSheet(fundo(AmareloClaro));
+    m_lstNotas = new ListView(this);
+    m_lstNotas->setObjectName(QStringLiteral("lstNotas"));
+    Prepara_Lista(m_lstNotas, cPrestContas::formaNotas());
+
+    m_lblEmpenho = valor(this, QStringLiteral("lblEmpenho"), Preto);
+    m_lblGasto = valor(this, QStringLiteral("lblGasto"), VerdeEscuro);
+    m_lblNao_aplicado = valor(this, QStringLiteral("lblNao_aplicado"), Azul);
+
+    m_command1_4 = botao(this, QStringLiteral("Command1_4"), QStringLiteral("Imprimir Prestação de Contas"));
+    pinta(m_command1_4, VerdeClaro);
+    m_command1_5 = botao(this, QStringLiteral("Command1_5"), QStringLiteral("Exportar / Texto"));
+    pinta(m_command1_5, Branco);
+    m_cmdEncerrar = botao(this, QStringLiteral("cmdEncerrar"), QStringLiteral("Encerrar Despesas"),
+                          QStringLiteral("system-lock-screen.png"));
+    pinta(m_cmdEncerrar, AmareloClaro);
     m_cmdEncerrar->setEnabled(false);
-    for (QPushButton *b : {m_command1_4, m_cmdEncerrar}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(190);
+
+    m_pbr = new QProgressBar(this);
+    m_pbr->setObjectName(QStringLiteral("pbr"));
+    m_pbr->hide();
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->hide();
+    m_txtseq = new QLineEdit(QStringLiteral("0"), this);
+    m_txtseq->setObjectName(QStringLiteral("txtseq"));
+    m_txtseq->hide();
+
+    auto *botoesNota = new QVBoxLayout;
+    for (QPushButton *b : {command1_3, command1_1, command1_2, command1_6})
+        botoesNota->addWidget(b);
+    botoesNota->addStretch(1);
+    auto *entrada = new QHBoxLayout;
+    entrada->addWidget(m_fraNotas, 1);
+    entrada->addLayout(botoesNota);
+
+    auto *saldo = new QGridLayout;
+    saldo->addWidget(legenda(this, QStringLiteral("Valor do empenho:")), 0, 0);
+    saldo->addWidget(m_lblEmpenho, 0, 1);
+    saldo->addWidget(legenda(this, QStringLiteral("Total gasto:")), 1, 0);
+    saldo->addWidget(m_lblGasto, 1, 1);
+    saldo->addWidget(legenda(this, QStringLiteral("Importância não aplicada:")), 2, 0);
+    saldo->addWidget(m_lblNao_aplicado, 2, 1);
+    auto *comandos = new QVBoxLayout;
+    comandos->addWidget(m_command1_4);
+    comandos->addWidget(m_command1_5);
+    comandos->addWidget(m_cmdEncerrar);
+    auto *rodape = new QHBoxLayout;
+    rodape->addLayout(saldo);
+    rodape->addStretch(1);
+    rodape->addWidget(m_pbr, 1);
+    rodape->addLayout(comandos);
+
+    auto *pagina = new QVBoxLayout(this);
+    pagina->addWidget(frameIdentificacao);
+    pagina->addLayout(entrada);
+    pagina->addWidget(m_lstNotas, 1);
+    pagina->addLayout(rodape);
+
+    LancamentoDespesas::Controles c;
+    c.entrada = m_fraNotas;
+    c.lista = m_lstNotas;
+    c.incluir = command1_3;
+    c.alterar = command1_1;
+    c.gravar = command1_2;
+    c.cancelar = command1_6;
+    c.txtseq = m_txtseq;
+    c.pbr = m_pbr;
+    c.caminhoExportado = m_text1;
+    m_lancamento = new LancamentoDespesas(c, LancamentoDespesas::Regras(), this);
+    connect(m_lancamento, &LancamentoDespesas::listada, this, &PaginaPrestacao::lblGasto_Change);
+    connect(m_command1_5, &QPushButton::clicked, m_lancamento, &LancamentoDespesas::Exporta_Texto);
+    connect(m_command1_4, &QPushButton::clicked, this, &PaginaPrestacao::imprimirPedido);
+}
+
+bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
+{
+    m_conta = conta;
+    m_lblIdentificacao_27->setText(
+        QStringList{Formata_Empenho(conta.empenho), conta.responsavel, conta.tipo}.join(QStringLiteral(" - ")));
+    m_lblEmpenho->setText(conta.valor.toString());
+    DatasAdiantamento datas;
+    const Resultado r = datas.Le(conta.empenho);
+    if (r == Resultado::Falhou) {
+        Mostra_Erro(QStringLiteral("Função SSTab1_Click"));
+        return false;
     }
-    auto *botoes = new QVBoxLayout;
-    botoes->addWidget(m_command1_4);
-    botoes->addWidget(m_cmdEncerrar);
-    botoes->addStretch(1);
-
-    auto *baixo = new QHBoxLayout;
-    baixo->addLayout(totais);
-    baixo->addStretch(1);
-    baixo->addLayout(botoes);
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(moldura);
-    v->addStretch(1);
-    v->addLayout(baixo);
+    if (r == Resultado::NaoEncontrado) {
+        Dialogs::message(QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
+                             .arg(Formata_Empenho(conta.empenho)),
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), window());
+        return false;
+    }
+    Mostra_Encerrado(datas.Fechamento.isValid());
+    m_lancamento->Abre(conta.empenho, {datas.Retirada, datas.Fechar});
+    return true;
 }
 
-void PaginaPrestacao::Mostra(qint64 empenho, const QString &responsavel, const QString &tipo, Money valor,
-                             Money gasto)
+Money PaginaPrestacao::Gasto() const
 {
-    m_lblIdentificacao->setText(QStringList{Formata_Empenho(empenho), responsavel, tipo}.join(QStringLiteral(" - ")));
-    const Money naoAplicado = valor - gasto;
-    m_lblEmpenho->setText(valor.toString());
-    m_lblGasto->setText(gasto.toString());
+    return m_lancamento->Total();
+}
+
+void PaginaPrestacao::Mostra_Encerrado(bool encerrado)
+{
+    m_cmdEncerrar->setText(encerrado ? QStringLiteral("Reativar Empenho") : QStringLiteral("Encerrar Empenho"));
+    pinta(m_cmdEncerrar, encerrado ? Vermelho : AmareloClaro);
+}
+
+// The balance after every refill of the list: the amount not applied in
+// blue while money is left, in red otherwise; print, export and closing
+// need lines.
+void PaginaPrestacao::lblGasto_Change(const Money &total, int linhas)
+{
+    m_lblGasto->setText(total.toString());
+    const Money naoAplicado = m_conta.valor - total;
     m_lblNao_aplicado->setText(naoAplicado.toString());
-    m_lblNao_aplicado->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; font-weight: bold; padding: 2px 6px; }")
-            .arg(naoAplicado > Money() ? QStringLiteral("#0000ff") : QLatin1String(Vermelho)));
-    const bool gastou = gasto > Money();
-    m_command1_4->setEnabled(gastou);
-    m_cmdEncerrar->setEnabled(gastou);
-}
-
-void PaginaPrestacao::Mostra_Encerrar(bool encerrado)
-{
-    m_cmdEncerrar->setText(encerrado ? Reativar : QStringLiteral("Encerrar Empenho"));
-    m_cmdEncerrar->setStyleSheet(fundo(encerrado ? Vermelho : AmareloClaro));
-}
-
-bool PaginaPrestacao::Reativa() const
-{
-    return m_cmdEncerrar->text() == Reativar;
+    corDoTexto(m_lblNao_aplicado, naoAplicado > Money() ? Azul : Vermelho);
+    m_command1_4->setEnabled(linhas > 0);
+    m_command1_5->setEnabled(linhas > 0);
+    m_cmdEncerrar->setEnabled(linhas > 0);
 }

@@ -381,6 +381,55 @@ bool cTodos::Lista_Aviso(ListView *lista, const QDate &ultimoPrazo)
     return Preenche_Lista(lista, formaAviso(), sql, {Fmt::isoDate(ultimoPrazo)});
 }
 
+FormaLista cTodos::formaProcura()
+{
+    const Qt::Alignment centro = Qt::AlignCenter;
+    return {{ColunaLista::chave(QStringLiteral("EMPENHO"), 75, QStringLiteral("EMPENHO"), &Formata_Empenho),
+             ColunaLista::texto(QStringLiteral("NOME"), 200, QStringLiteral("NOME1")),
+             ColunaLista::texto(QStringLiteral("TIPO"), 120, QStringLiteral("TIPO")),
+             ColunaLista::dinheiro(QStringLiteral("VALOR"), 85, QStringLiteral("VALOR")),
+             ColunaLista::data(QStringLiteral("RETIRADA"), 80, QStringLiteral("RETIRADA")).alinhada(centro),
+             ColunaLista::data(QStringLiteral("FECHAR EM"), 80, QStringLiteral("FECHAR_EM")).alinhada(centro),
+             ColunaLista::data(QStringLiteral("ABERTURA"), 80, QStringLiteral("ABERTURA")).alinhada(centro),
+             ColunaLista::texto(QStringLiteral("FUNÇÃO"), 140, QStringLiteral("CARGO")),
+             ColunaLista::numero(QStringLiteral("PROCESSO"), 70, QStringLiteral("PROCESSO"), &Formata_Processo)},
+            QString()};
+}
+
+void cTodos::Lista_Procura(ListView *lista, int opcao)
+{
+    QString sql = QStringLiteral(
+        "SELECT Adiantamento.EMPENHO AS EMPENHO, Tomador.NOME1 AS NOME1, Tipos.TIPO AS TIPO, "
+        "Requisicao.VALOR AS VALOR, Adiantamento.RETIRADA AS RETIRADA, Adiantamento.FECHAR_EM AS FECHAR_EM, "
+        "Adiantamento.ABERTURA AS ABERTURA, Tomador.CARGO AS CARGO, Adiantamento.PROCESSO AS PROCESSO "
+        "FROM Adiantamento "
+        "INNER JOIN Requisicao ON Requisicao.SEQ = Adiantamento.PROCESSO "
+        "INNER JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE "
+        "INNER JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR ");
+    QVariantList valores;
+    switch (opcao) {
+    case ProcuraRetirados:
+        sql += QStringLiteral("WHERE Adiantamento.RETIRADA IS NOT NULL AND Adiantamento.FECHAMENTO IS NULL ");
+        break;
+    case ProcuraNome:
+        sql += QStringLiteral("WHERE sem_acento(Tomador.NOME1) LIKE ? ESCAPE '\\' AND Adiantamento.FECHAMENTO IS NULL ");
+        valores << Database::likeContains(Nome);
+        break;
+    case ProcuraTipo:
+        sql += QStringLiteral("WHERE sem_acento(Tipos.TIPO) LIKE ? ESCAPE '\\' AND Adiantamento.FECHAMENTO IS NULL ");
+        valores << Database::likeContains(Tipo);
+        break;
+    case ProcuraEncerrados:
+        sql += QStringLiteral("WHERE Adiantamento.FECHAMENTO IS NOT NULL ");
+        break;
+    default:
+        break;
+    }
+    sql += QStringLiteral("ORDER BY Tomador.NOME1 COLLATE PTBR, Adiantamento.EMPENHO");
+    if (!Preenche_Lista(lista, formaProcura(), sql, valores))
+        Mostra_Erro(QStringLiteral("Função Lista_Movimento"));
+}
+
 cTodos &gTodos()
 {
     return AppContext::instance<cTodos>();

@@ -70,6 +70,24 @@ public:
     // before it stay.
     bool Lista_Aviso(ListView *lista, const QDate &ultimoPrazo);
 
+    // The options of Lista_Procura, the advance picker's list.
+    enum Procura {
+        ProcuraRetirados = 1,   // withdrawn and not closed
+        ProcuraNome = 2,        // not closed, the servant's name containing Nome
+        ProcuraTipo = 3,        // not closed, the type containing Tipo
+        ProcuraEncerrados = 4,  // closed
+    };
+
+    // The columns of the advance picker's list: EMPENHO (the row's key),
+    // NOME, TIPO, VALOR, RETIRADA, FECHAR EM, ABERTURA, FUNÇÃO, PROCESSO.
+    static FormaLista formaProcura();
+
+    // Fills the advance picker's list with the advances of an option (any
+    // other number lists every advance), by servant's name and empenho.
+    // Name and type are found without regard to case or accents. A failure
+    // shows the error box ("Função Lista_Movimento"); the rows read stay.
+    void Lista_Procura(ListView *lista, int opcao);
+
 signals:
     // A list has been refilled (or partly filled before an error).
     void listaPreenchida(ListView *lista);

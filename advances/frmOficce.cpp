@@ -6,6 +6,7 @@
 #include "advances/cTodos.h"
 #include "advances/frmAviso.h"
 #include "advances/frmCadastro.h"
+#include "advances/frmImportar.h"
 #include "advances/frmLocalizar.h"
 #include "advances/frmPrintList.h"
 #include "advances/frmReqAvulso.h"
@@ -270,7 +271,7 @@ std::function<void()> modal()
 
 // The one place where a button's key becomes its command. Keys of windows
 // that this program does not have yet have no entry: the trip log
-// frmViagem ("5"), the import window frmImportar ("17").
+// frmViagem ("5").
 void frmOficce::Monta_Comandos()
 {
     const auto texto = [](const char *t) { return QString::fromLatin1(t); };
@@ -296,6 +297,7 @@ void frmOficce::Monta_Comandos()
         {texto("14"), modal<frmCopiaArquivo>()},
         {texto("15"), modal<frmConfigura>()},
         {texto("16"), modal<frmUser>()},
+        {texto("17"), alternando<frmImportar>(texto("frmImportar"))},
         {texto("18"), [this] { Filtra(cTodos::SoRequisicaoDoAno); }},
         {texto("19"), [this] { Filtra(cTodos::Abertos); }},
         {texto("20"), [this] { Filtra(cTodos::EncerradosDoAno); }},

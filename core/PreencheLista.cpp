@@ -31,8 +31,14 @@ struct Posicao
     int nome = -1;
 };
 
-// One cell of a row, by its column's kind.
-void preenche(ListItem *item, int c, const ColunaLista &col, const Posicao &p, const QSqlQuery &q)
+Money dinheiro(const QVariant &v)
+{
+    return Money::fromUnits(v.isNull() ? 0 : v.toLongLong());
+}
+
+// One cell of a row, by its column's kind; `acumulado` is the column's sum so far.
+void preenche(ListItem *item, int c, const ColunaLista &col, const Posicao &p, const QSqlQuery &q,
+              Money &acumulado)
 {
     const QVariant v = q.value(p.valor);
     switch (col.tipo) {
@@ -54,6 +60,8 @@ void preenche(ListItem *item, int c, const ColunaLista &col, const Posicao &p, c
     case ColunaLista::Tipo::Numero:
         if (v.isNull())
             item->setValue(c, QString(), QVariant());
+        else if (col.formato)
+            item->setValue(c, col.formato(v.toLongLong()), QVariant::fromValue<qint64>(v.toLongLong()));
         else
             item->setNumber(c, v.toLongLong());
         break;
@@ -61,11 +69,44 @@ void preenche(ListItem *item, int c, const ColunaLista &col, const Posicao &p, c
         item->setDate(c, Fmt::fromIso(texto(v)));
         break;
     case ColunaLista::Tipo::Dinheiro:
-        item->setMoney(c, Money::fromUnits(v.isNull() ? 0 : v.toLongLong()));
+        item->setMoney(c, dinheiro(v));
+        break;
+    case ColunaLista::Tipo::Acumulado:
+        acumulado += dinheiro(v);
+        item->setMoney(c, acumulado);
         break;
     }
     if (col.alinhamento != Esquerda)
         item->setTextAlignment(c, col.alinhamento);
+}
+
+// The rows of the statement into the list; `somas` keeps the sums of the Acumulado columns.
+bool preencheLinhas(ListView *lista, const FormaLista &forma, const QString &sql, const QVariantList &valores,
+                    QList<Money> &somas)
+{
+    CursorEspera espera;
+    lista->clear();
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, sql, valores))
+        return false;
+    const QSqlRecord registro = q.record();
+    QList<Posicao> posicoes;
+    for (const ColunaLista &c : forma.colunas)
+        posicoes.append({int(registro.indexOf(c.campo)), int(registro.indexOf(c.campoNome))});
+    const int iMarca = forma.campoMarca.isEmpty() ? -1 : int(registro.indexOf(forma.campoMarca));
+    while (q.next()) {
+        auto *item = new ListItem;
+        for (int c = 0; c < forma.colunas.size(); ++c)
+            preenche(item, c, forma.colunas[c], posicoes[c], q, somas[c]);
+        if (iMarca >= 0)
+            item->setChecked(q.value(iMarca).toLongLong() != 0);
+        lista->add(item);
+    }
+    if (q.lastError().isValid()) {
+        Err::raiseSql(q.lastError());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -104,6 +145,14 @@ ColunaLista ColunaLista::numero(const QString &titulo, int largura, const QStrin
     return coluna(titulo, largura, Tipo::Numero, campo);
 }
 
+ColunaLista ColunaLista::numero(const QString &titulo, int largura, const QString &campo,
+                                QString (*formato)(qint64))
+{
+    ColunaLista c = coluna(titulo, largura, Tipo::Numero, campo);
+    c.formato = formato;
+    return c;
+}
+
 ColunaLista ColunaLista::data(const QString &titulo, int largura, const QString &campo)
 {
     return coluna(titulo, largura, Tipo::Data, campo);
@@ -112,6 +161,11 @@ ColunaLista ColunaLista::data(const QString &titulo, int largura, const QString 
 ColunaLista ColunaLista::dinheiro(const QString &titulo, int largura, const QString &campo)
 {
     return coluna(titulo, largura, Tipo::Dinheiro, campo).alinhada(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+ColunaLista ColunaLista::acumulado(const QString &titulo, int largura, const QString &campo)
+{
+    return coluna(titulo, largura, Tipo::Acumulado, campo).alinhada(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void Prepara_Lista(ListView *lista, const FormaLista &forma)
@@ -123,29 +177,16 @@ void Prepara_Lista(ListView *lista, const FormaLista &forma)
     lista->setCheckBoxes(!forma.campoMarca.isEmpty(), false);
 }
 
-bool Preenche_Lista(ListView *lista, const FormaLista &forma, const QString &sql, const QVariantList &valores)
+bool Preenche_Lista(ListView *lista, const FormaLista &forma, const QString &sql, const QVariantList &valores,
+                    QList<Money> *acumulados)
 {
-    CursorEspera espera;
-    lista->clear();
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, sql, valores))
-        return false;
-    const QSqlRecord registro = q.record();
-    QList<Posicao> posicoes;
-    for (const ColunaLista &c : forma.colunas)
-        posicoes.append({int(registro.indexOf(c.campo)), int(registro.indexOf(c.campoNome))});
-    const int iMarca = forma.campoMarca.isEmpty() ? -1 : int(registro.indexOf(forma.campoMarca));
-    while (q.next()) {
-        auto *item = new ListItem;
+    QList<Money> somas(forma.colunas.size());
+    const bool ok = preencheLinhas(lista, forma, sql, valores, somas);
+    if (acumulados) {
+        acumulados->clear();
         for (int c = 0; c < forma.colunas.size(); ++c)
-            preenche(item, c, forma.colunas[c], posicoes[c], q);
-        if (iMarca >= 0)
-            item->setChecked(q.value(iMarca).toLongLong() != 0);
-        lista->add(item);
+            if (forma.colunas[c].tipo == ColunaLista::Tipo::Acumulado)
+                acumulados->append(somas[c]);
     }
-    if (q.lastError().isValid()) {
-        Err::raiseSql(q.lastError());
-        return false;
-    }
-    return true;
+    return ok;
 }

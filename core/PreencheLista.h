@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Money.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -31,6 +33,8 @@ struct ColunaLista
         Numero,      // a whole number, sorted by value (NULL shows empty)
         Data,        // an ISO date shown "dd/MM/yyyy", sorted by date (NULL shows empty)
         Dinheiro,    // money units shown "#,##0.00", sorted by amount, right-aligned
+        Acumulado,   // money units summed down the rows in the statement's order: each row
+                     // shows the sum up to itself, "#,##0.00", sorted by amount, right-aligned
     };
     QString titulo{};
     int largura = 100;  // pixels
@@ -38,7 +42,7 @@ struct ColunaLista
     QString campo{};
     QString campoNome{};  // Referencia: the column with the referenced name
     int digitos = 0;    // Chave and Referencia: the least number of digits
-    QString (*formato)(qint64) = nullptr;  // Chave: the text of the key, in place of the digits
+    QString (*formato)(qint64) = nullptr;  // Chave, Numero: the text of the number, in place of the digits
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;  // the header's and the cells'
 
     static ColunaLista chave(const QString &titulo, int largura, const QString &campo, int digitos = 4);
@@ -48,8 +52,11 @@ struct ColunaLista
                                   const QString &campoNome, int digitos = 3);
     static ColunaLista texto(const QString &titulo, int largura, const QString &campo);
     static ColunaLista numero(const QString &titulo, int largura, const QString &campo);
+    static ColunaLista numero(const QString &titulo, int largura, const QString &campo,
+                              QString (*formato)(qint64));
     static ColunaLista data(const QString &titulo, int largura, const QString &campo);
     static ColunaLista dinheiro(const QString &titulo, int largura, const QString &campo);
+    static ColunaLista acumulado(const QString &titulo, int largura, const QString &campo);
     ColunaLista &alinhada(Qt::Alignment a)
     {
         alinhamento = a;
@@ -74,6 +81,7 @@ void Prepara_Lista(ListView *lista, const FormaLista &forma);
 // Empties the list and fills it with the rows of the statement (every
 // value bound), under the wait cursor. False when the statement failed,
 // with the error pending in Err and the rows read before it kept: the
-// caller shows it with its own origin.
+// caller shows it with its own origin. `acumulados`, when given, receives
+// the sum of each Acumulado column over the rows read, in column order.
 bool Preenche_Lista(ListView *lista, const FormaLista &forma, const QString &sql,
-                    const QVariantList &valores = {});
+                    const QVariantList &valores = {}, QList<Money> *acumulados = nullptr);

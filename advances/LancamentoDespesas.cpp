@@ -1,0 +1,255 @@
+#include "advances/LancamentoDespesas.h"
+
+#include "advances/ArquivoDespesas.h"
+#include "advances/EntradaDespesa.h"
+#include "core/Listas.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+
+namespace {
+
+void habilita(QAbstractButton *botao, bool sim)
+{
+    if (botao)
+        botao->setEnabled(sim);
+}
+
+void liga(QAbstractButton *botao, LancamentoDespesas *l, void (LancamentoDespesas::*acao)())
+{
+    if (botao)
+        QObject::connect(botao, &QAbstractButton::clicked, l, acao);
+}
+
+} // namespace
+
+LancamentoDespesas::LancamentoDespesas(const Controles &controles, const Regras &regras, QWidget *janela)
+    : QObject(janela)
+    , m_c(controles)
+    , m_regras(regras)
+    , m_janela(janela)
+{
+    liga(m_c.incluir, this, &LancamentoDespesas::Incluir);
+    liga(m_c.alterar, this, &LancamentoDespesas::Alterar);
+    liga(m_c.cancelar, this, &LancamentoDespesas::Cancelar);
+    if (m_c.gravar)
+        connect(m_c.gravar, &QAbstractButton::clicked, this, [this] { Gravar(); });
+
+    m_menu = new QMenu(janela);
+    m_menu->setObjectName(m_regras.menu);
+    m_menu->setTitle(QStringLiteral("Opcoes"));
+    QAction *excluir = m_menu->addAction(m_regras.legendaExcluir);
+    excluir->setObjectName(m_regras.itemExcluir);
+    connect(excluir, &QAction::triggered, this, &LancamentoDespesas::Excluir);
+
+    ListView *lista = m_c.lista;
+    connect(lista, &ListView::itemClicked, this, [this](QTreeWidgetItem *item) {
+        clicada(item && item->type() == ListItem::Type ? static_cast<ListItem *>(item) : nullptr);
+    });
+    // Moving along the list with the keys picks a line as a click does;
+    // the hint search's selection, typed elsewhere, does not.
+    connect(lista, &QTreeWidget::currentItemChanged, this, [this, lista](QTreeWidgetItem *item) {
+        if (lista->hasFocus() && item && item->type() == ListItem::Type)
+            clicada(static_cast<ListItem *>(item));
+    });
+    connect(lista, &ListView::columnClicked, lista, [lista](int coluna) { Ordena_Lista(lista, coluna); });
+    connect(lista, &ListView::rightButtonReleased, this,
+            [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
+    m_c.entrada->LigaDica(lista);
+    if (m_c.pbr)
+        m_c.pbr->hide();
+    mostraClicada();
+    mostraEstado();
+}
+
+void LancamentoDespesas::Abre(qint64 empenho, const PeriodoAdiantamento &periodo)
+{
+    m_empenho = empenho;
+    m_periodo = periodo;
+    m_chaveClicada = 0;
+    m_chaveEditada = 0;
+    m_estado = Estado::Navegando;
+    m_c.entrada->Limpa(false);
+    mostraClicada();
+    Lista();
+}
+
+Money LancamentoDespesas::Lista()
+{
+    cPrestContas &p = gPrestContas();
+    p.processo = m_empenho;
+    m_total = p.Lista_Prest(m_c.lista);
+    mostraEstado();
+    emit listada(m_total, m_c.lista->count());
+    return m_total;
+}
+
+void LancamentoDespesas::clicada(ListItem *linha)
+{
+    if (!linha || !linha->hasKey())
+        return;
+    m_chaveClicada = linha->key();
+    mostraClicada();
+}
+
+void LancamentoDespesas::mostraClicada()
+{
+    if (m_c.txtseq)
+        m_c.txtseq->setText(m_chaveClicada ? Fmt::zeros(m_chaveClicada, 4) : QStringLiteral("0"));
+}
+
+void LancamentoDespesas::mostraEstado()
+{
+    const bool aberta = m_regras.entradaSempreAberta || m_estado != Estado::Navegando;
+    const bool temLinhas = m_c.lista->count() > 0;
+    m_c.entrada->setEnabled(aberta);
+    habilita(m_c.incluir, m_estado == Estado::Navegando);
+    habilita(m_c.alterar, m_estado != Estado::NovaLinha && temLinhas);
+    habilita(m_c.gravar, aberta);
+    habilita(m_c.cancelar, m_estado != Estado::Navegando);
+}
+
+void LancamentoDespesas::Incluir()
+{
+    m_estado = Estado::NovaLinha;
+    m_chaveEditada = 0;
+    m_c.entrada->Limpa(true);
+    mostraEstado();
+    m_c.entrada->Focaliza();
+}
+
+void LancamentoDespesas::Alterar()
+{
+    if (m_chaveClicada == 0) {
+        Dialogs::message(QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical,
+                         QStringLiteral("Aviso"), m_janela);
+        return;
+    }
+    cPrestContas &p = gPrestContas();
+    const Resultado r = p.Envia_dados(m_chaveClicada);
+    if (r == Resultado::Falhou)
+        return;
+    if (r == Resultado::NaoEncontrado || p.processo != m_empenho) {
+        Dialogs::message(QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
+                             .arg(Fmt::zeros(m_chaveClicada, 4)),
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), m_janela);
+        m_chaveClicada = 0;
+        mostraClicada();
+        Lista();
+        return;
+    }
+    m_c.entrada->Mostra(p.Linha());
+    m_estado = Estado::Alterando;
+    m_chaveEditada = m_chaveClicada;
+    mostraEstado();
+    m_c.entrada->Focaliza();
+}
+
+bool LancamentoDespesas::Gravar()
+{
+    if (!m_regras.entradaSempreAberta && m_estado == Estado::Navegando)
+        return false;
+    LinhaDespesa linha;
+    if (!m_c.entrada->Confere(m_periodo, &linha))
+        return false;
+    const bool alterando = m_estado == Estado::Alterando;
+    cPrestContas &p = gPrestContas();
+    p.Seq = alterando ? m_chaveEditada : 0;
+    p.processo = m_empenho;
+    p.Define(linha);
+    if (!p.Save_prest(alterando ? Gravacao::Altera : Gravacao::Inclui))
+        return false;  // declined or failed: the entry stays as typed
+    m_estado = Estado::Navegando;
+    m_chaveEditada = 0;
+    m_c.entrada->Limpa(true);  // the date stays for the next line of the same day
+    Lista();
+    if (m_c.entrada->isEnabled())
+        m_c.entrada->Focaliza();
+    return true;
+}
+
+void LancamentoDespesas::Cancelar()
+{
+    m_estado = Estado::Navegando;
+    m_chaveEditada = 0;
+    m_chaveClicada = 0;
+    m_c.entrada->Limpa(false);
+    mostraClicada();
+    mostraEstado();
+}
+
+void LancamentoDespesas::Excluir()
+{
+    const ListItem *linha = m_c.lista->selectedRow();
+    if (!linha || !linha->hasKey()) {
+        Dialogs::message(QStringLiteral("Informe um item !!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"),
+                         m_janela);
+        return;
+    }
+    const qint64 chave = linha->key();
+    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + linha->text(0),
+                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"), m_janela)
+        != Msg::Yes)
+        return;
+    cPrestContas &p = gPrestContas();
+    p.Seq = chave;
+    p.Del_prest();
+    // The boxes are emptied: an alteration in course is abandoned, and
+    // no key of a deleted line stays behind.
+    m_c.entrada->Limpa(false);
+    m_chaveClicada = 0;
+    if (m_estado == Estado::Alterando) {
+        m_estado = Estado::Navegando;
+        m_chaveEditada = 0;
+    }
+    mostraClicada();
+    Lista();
+}
+
+bool LancamentoDespesas::Exporta_Texto()
+{
+    if (m_c.lista->count() == 0) {
+        Dialogs::message(QStringLiteral("Não há itens na lista para exportar."), Msg::OKOnly | Msg::Information,
+                         QStringLiteral("Aviso"), m_janela);
+        return false;
+    }
+    if (m_c.caminhoExportado)
+        m_c.caminhoExportado->clear();
+    QString caminho =
+        Dialogs::saveFile(QStringLiteral("Salvar..."), QString(), QStringLiteral("TXT Files (*.txt)"), m_janela);
+    if (caminho.isEmpty())
+        return false;
+    if (QFileInfo(caminho).suffix().isEmpty())
+        caminho += QStringLiteral(".txt");
+    if (m_c.caminhoExportado)
+        m_c.caminhoExportado->setText(caminho);
+    const QList<LinhaArquivo> linhas = Linhas_Da_Lista(m_c.lista, m_empenho);
+    if (m_c.pbr) {
+        m_c.pbr->setRange(0, int(linhas.size()));
+        m_c.pbr->setValue(0);
+        m_c.pbr->show();
+    }
+    const bool ok = Grava_Arquivo_Despesas(caminho, linhas);
+    if (m_c.pbr) {
+        m_c.pbr->setValue(0);
+        m_c.pbr->hide();
+    }
+    if (!ok) {
+        Dialogs::message(QStringLiteral("Erro ao exportar registro! ") + Err::description(),
+                         Msg::OKOnly | Msg::Critical, QStringLiteral("Erro n.º ") + QString::number(Err::number()),
+                         m_janela);
+        Err::clear();
+        return false;
+    }
+    Dialogs::message(QStringLiteral("Exportado com sucesso!!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"),
+                     m_janela);
+    return true;
+}

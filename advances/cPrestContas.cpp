@@ -1,0 +1,257 @@
+#include "advances/cPrestContas.h"
+
+#include "core/AppContext.h"
+#include "core/CursorEspera.h"
+#include "core/Janelas.h"
+#include "core/Listas.h"
+#include "core/Mascaras.h"
+#include "core/Processos.h"
+#include "core/Rotinas.h"
+#include "core/Status.h"
+#include "core/platform/Database.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Formats.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QVariant numero(qint64 n)
+{
+    return QVariant::fromValue<qint64>(n);
+}
+
+} // namespace
+
+cPrestContas::cPrestContas()
+    : Registro(QStringLiteral("PrestContas"), QStringLiteral("SEQ"), Numeracao::PeloBanco)
+{
+    LigaChave(&Seq);
+    Liga(QStringLiteral("PROCESSO"), &processo);
+    Liga(QStringLiteral("DATA"), &Data);
+    Liga(QStringLiteral("ORDEM"), &Ordem);
+    Liga(QStringLiteral("HISTORICO"), &Historico);
+    Liga(QStringLiteral("DESPESAS"), &Despesas);
+    Liga(QStringLiteral("ID_VIAGEM"), &ID_Viagem);
+}
+
+void cPrestContas::Alterado()
+{
+    Processos::alterados();
+}
+
+void cPrestContas::Define(const LinhaDespesa &linha)
+{
+    Data = linha.Data;
+    Ordem = linha.Ordem;
+    Historico = linha.Historico;
+    Despesas = linha.Despesas;
+    ID_Viagem = linha.ID_Viagem;
+}
+
+LinhaDespesa cPrestContas::Linha() const
+{
+    return {Data, Ordem, Historico, Despesas, ID_Viagem};
+}
+
+bool cPrestContas::Save_prest(Gravacao tipo)
+{
+    if (tipo == Gravacao::Altera) {
+        if (Dialogs::message(QStringLiteral("Confirma alteração do registro?"), Msg::YesNo | Msg::Question,
+                             QStringLiteral("Aviso"))
+            != Msg::Yes)
+            return false;
+        if (!Atualiza()) {
+            Mostra_Erro_Gravacao();
+            return false;
+        }
+        Dialogs::message(QStringLiteral("Registro Alterado!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
+        return true;
+    }
+    if (!Insere()) {
+        Mostra_Erro_Gravacao();
+        return false;
+    }
+    Dialogs::message(QStringLiteral("Registro Salvo!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
+    return true;
+}
+
+bool cPrestContas::Save_import()
+{
+    return Insere().has_value();
+}
+
+bool cPrestContas::Del_prest()
+{
+    Resultado r = Resultado::Falhou;
+    {
+        Processos::Lote lote;  // announced after the commit
+        Transaction t;
+        if (t.active()) {
+            r = Apaga();
+            if (r != Resultado::Falhou && !t.commit())
+                r = Resultado::Falhou;
+        }
+    }
+    switch (r) {
+    case Resultado::Falhou:
+        Mostra_Erro_Exclusao();
+        return false;
+    case Resultado::NaoEncontrado:
+        Dialogs::message(QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
+                             .arg(Fmt::zeros(Seq, 4)),
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
+        return false;
+    case Resultado::Feito:
+        break;
+    }
+    Mostra_Exclusao();
+    Mostra_Exclusao_Concluida();
+    return true;
+}
+
+bool cPrestContas::Apaga_Linhas(qint64 empenho)
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("DELETE FROM PrestContas WHERE PROCESSO = ?"), {numero(empenho)}))
+        return false;
+    if (q.numRowsAffected() > 0)
+        Processos::alterados();
+    return true;
+}
+
+bool cPrestContas::Del_prest_todos()
+{
+    bool ok = false;
+    {
+        Processos::Lote lote;
+        Transaction t;
+        ok = t.active() && Apaga_Linhas(processo) && t.commit();
+    }
+    if (!ok) {
+        Mostra_Erro_Exclusao();
+        return false;
+    }
+    Mostra_Exclusao();
+    return true;
+}
+
+bool cPrestContas::Substitui_Prest(qint64 empenho, const QList<LinhaDespesa> &linhas,
+                                   const std::function<void(int)> &progresso)
+{
+    Processos::Lote lote;  // one announcement, after the commit
+    Transaction t;
+    if (!t.active() || !Apaga_Linhas(empenho))
+        return false;
+    processo = empenho;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        Define(linhas[i]);
+        if (!Save_import())
+            return false;  // rolled back as t goes
+        if (progresso && (i + 1) % 250 == 0)
+            progresso(int(i + 1));
+    }
+    if (!t.commit())
+        return false;
+    if (progresso)
+        progresso(int(linhas.size()));
+    return true;
+}
+
+FormaLista cPrestContas::formaLista(const QStringList &titulos, const QList<int> &larguras)
+{
+    const auto titulo = [&](int i) { return titulos.value(i); };
+    const auto largura = [&](int i) { return larguras.value(i, 100); };
+    return {{ColunaLista::chave(titulo(0), largura(0), QStringLiteral("SEQ"), 4),
+             ColunaLista::data(titulo(1), largura(1), QStringLiteral("DATA")).alinhada(Qt::AlignCenter),
+             ColunaLista::texto(titulo(2), largura(2), QStringLiteral("ORDEM")),
+             ColunaLista::texto(titulo(3), largura(3), QStringLiteral("HISTORICO")),
+             ColunaLista::dinheiro(titulo(4), largura(4), QStringLiteral("DESPESAS")),
+             ColunaLista::acumulado(titulo(5), largura(5), QStringLiteral("DESPESAS"))},
+            QString()};
+}
+
+FormaLista cPrestContas::formaNotas()
+{
+    // 800, 1200, 900, 4200, 1440 and 1440 twips.
+    return formaLista({QStringLiteral("SEQ"), QStringLiteral("DATA"), QStringLiteral("N° DOC."),
+                       QStringLiteral("IDENTIFICAÇÃO DO DOCUMENTO"), QStringLiteral("VALOR"), QStringLiteral("TOTAL")},
+                      {53, 80, 60, 280, 96, 96});
+}
+
+Money cPrestContas::Lista_Prest(ListView *lista)
+{
+    QList<Money> totais;
+    if (!Preenche_Lista(lista, formaNotas(),
+                        QStringLiteral("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
+                                       "WHERE PROCESSO = ? ORDER BY DATA, SEQ"),
+                        {numero(processo)}, &totais)) {
+        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+        return Money();
+    }
+    return Money::fromCents(totais.value(0).cents());
+}
+
+std::optional<bool> cPrestContas::Verifica_Prest()
+{
+    CursorEspera espera;
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("SELECT 1 FROM PrestContas WHERE PROCESSO = ? LIMIT 1"), {numero(processo)})) {
+        Mostra_Erro(QStringLiteral("Função Verifica_Prest"));
+        return std::nullopt;
+    }
+    return q.next();
+}
+
+Resultado cPrestContas::Envia_dados(qint64 seq)
+{
+    CursorEspera espera;
+    cPrestContas lida;
+    const Resultado r = lida.Le(seq);
+    if (r == Resultado::Falhou) {
+        Mostra_Erro(QStringLiteral("Função Envia_dados"));
+        return r;
+    }
+    if (r == Resultado::Feito) {
+        processo = lida.processo;
+        Define(lida.Linha());
+    }
+    return r;
+}
+
+std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digitada, const PeriodoAdiantamento &periodo,
+                                                      const RegrasLinha &regras, LinhaDespesa *linha)
+{
+    using Campo = AvisoLinha::Campo;
+    const auto aviso = [](Campo campo, const char *texto) {
+        return std::optional<AvisoLinha>(AvisoLinha{campo, QString::fromUtf8(texto)});
+    };
+    const QString data = digitada.data.trimmed();
+    if (!Valida_Data(data))
+        return aviso(Campo::Data, "Data inválida!!");
+    if (digitada.historico.trimmed().isEmpty())
+        return AvisoLinha{Campo::Historico, regras.avisoHistorico};
+    if (digitada.valor.trimmed().isEmpty())
+        return aviso(Campo::Valor, "Informe um valor !!");
+    const std::optional<Money> valor = Money::parse(digitada.valor.trimmed());
+    if (!valor)
+        return aviso(Campo::Valor, "Valor inválido!!");
+    const QDate dia = Fmt::parseDate(data);
+    if (periodo.Retirada.isValid() && dia < periodo.Retirada)
+        return aviso(Campo::Data, "A data da nota é menor que a da retirada !!");
+    if (periodo.Fechar_em.isValid() && regras.excecoesNaData && dia > periodo.Fechar_em)
+        return aviso(Campo::Data, "A data da nota é maior que a do fechamento !!");
+    if (linha)
+        *linha = {dia, digitada.ordem.trimmed(), Remove_Acentos(digitada.historico.trimmed()).toUpper(), *valor, 0};
+    return std::nullopt;
+}
+
+QString cPrestContas::Completa_Historico(const QString &texto)
+{
+    return Consulta_combo(QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"));
+}
+
+cPrestContas &gPrestContas()
+{
+    return AppContext::instance<cPrestContas>();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// Typing aids of the entry boxes: one call per box and aid.
+
+// Every letter typed, pasted or dropped into the box goes in in upper case;
+// the characters of `recusados` are swallowed.
+void Instala_Maiusculas(QLineEdit *caixa, const QString &recusados = QString());
+
+// The box swallows the characters of `recusados`, typed, pasted or dropped
+// (a field of a text file that may not hold its separator).
+void Instala_Recusa(QLineEdit *caixa, const QString &recusados);
+
+// Enter in the box moves the focus on, as Tab does.
+void Instala_Enter_Tab(QWidget *caixa);
+
+// The box selects its whole text whenever it gets the focus, by the mouse too.
+void Instala_Seleciona_Tudo(QLineEdit *caixa);
+
+// The text in proper case: the first letter of each word (after a blank)
+// in upper case, every other letter in lower case ("nota fiscal 12" gives
+// "Nota Fiscal 12").
+QString Nome_Proprio(const QString &texto);
+
+// When the box loses the focus its text is put in proper case.
+void Instala_Nome_Proprio(QLineEdit *caixa);
+
+// Type-ahead: each time the user adds characters at the end of the box's
+// text while `ligada()` says so, the text is completed with the rest of
+// `completa(texto)` (a text that begins with what was typed, or the typed
+// text itself when nothing does). The caret stays after what was typed and
+// the completed rest is selected, so that further typing replaces it.
+// Nothing is completed while the caret is not at the end (what follows it
+// is never replaced), when characters were deleted, or by the completion's
+// own change.
+void Instala_Busca_Automatica(QLineEdit *caixa, std::function<bool()> ligada,
+                              std::function<QString(const QString &)> completa);
