@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -55,11 +56,8 @@ LancamentoDespesas::LancamentoDespesas(const Controles &controles, const Regras 
         clicada(item && item->type() == ListItem::Type ? static_cast<ListItem *>(item) : nullptr);
     });
     // Moving along the list with the keys picks a line as a click does;
-    // the hint search's selection, typed elsewhere, does not.
-    connect(lista, &QTreeWidget::currentItemChanged, this, [this, lista](QTreeWidgetItem *item) {
-        if (lista->hasFocus() && item && item->type() == ListItem::Type)
-            clicada(static_cast<ListItem *>(item));
-    });
+    // the hint search's selection and the refills do not.
+    lista->installEventFilter(this);
     connect(lista, &ListView::columnClicked, lista, [lista](int coluna) { Ordena_Lista(lista, coluna); });
     connect(lista, &ListView::rightButtonReleased, this,
             [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
@@ -90,6 +88,25 @@ Money LancamentoDespesas::Lista()
     mostraEstado();
     emit listada(m_total, m_c.lista->count());
     return m_total;
+}
+
+bool LancamentoDespesas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_c.lista && event->type() == QEvent::KeyRelease) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            clicada(m_c.lista->selectedRow());
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void LancamentoDespesas::clicada(ListItem *linha)

@@ -92,6 +92,9 @@ signals:
     // The list was refilled: its total and number of lines.
     void listada(const Money &total, int linhas);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void mostraEstado();
     void clicada(ListItem *linha);

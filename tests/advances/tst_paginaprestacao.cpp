@@ -1,0 +1,347 @@
+#include "advances/LancamentoDespesas.h"
+#include "advances/PaginaPrestacao.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+#include "support/TestEnv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The accounting page over the demo rows. Its advance is 00783/26: withdrawn
+// on 31/10/2026, deadline 30/12/2026, value 1.500,00, lines 0025 (03/11/2026,
+// NF 3110, 890,00) and 0026 (04/11/2026, NF 8820, AUTO POSTO TREVO LTDA, 150,00).
+class TstPaginaPrestacao : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<PaginaPrestacao> pagina;
+
+    template<class T = QWidget>
+    T *c(const QString &nome) { return controle<T>(pagina.get(), nome); }
+    QLineEdit *caixa(const QString &nome) { return c<QLineEdit>(nome); }
+    QPushButton *botao(int i) { return c<QPushButton>(QStringLiteral("Command1_%1").arg(i)); }
+    ListView *lista() { return c<ListView>("lstNotas"); }
+
+    void abre(qint64 empenho = 78326, qint64 valorReais = 1500)
+    {
+        QVERIFY(pagina->Abre({empenho, QStringLiteral("Patrícia Gomes Ribeiro"), QStringLiteral("Cursos"),
+                              Money::fromReais(valorReais)}));
+    }
+
+    // The buttons of the entry: Incluir, Alterar, Gravar, Cancel, and the frame.
+    QString estado()
+    {
+        QString s;
+        for (QWidget *w : {c("fraNotas"), static_cast<QWidget *>(botao(3)), static_cast<QWidget *>(botao(1)),
+                           static_cast<QWidget *>(botao(2)), static_cast<QWidget *>(botao(6))})
+            s += w->isEnabled() ? u'1' : u'0';
+        return s;
+    }
+
+    // Types the four boxes as a user does.
+    void digita(const QString &data, const QString &ordem, const QString &valor, const QString &historico)
+    {
+        caixa("txtdatanota")->clear();
+        QTest::keyClicks(caixa("txtdatanota"), data);
+        caixa("txtordem")->setText(ordem);
+        caixa("mskValor_nota")->setText(valor);
+        caixa("txtrazao_social")->setText(historico);
+    }
+
+    void clica(int linha)
+    {
+        ListView *l = lista();
+        const QRect r = l->visualItemRect(l->row(linha));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    QStringList linhas()
+    {
+        QSqlQuery q = TestEnv::exec("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM FROM PrestContas "
+                                    "WHERE PROCESSO = 78326 ORDER BY SEQ");
+        QStringList out;
+        while (q.next()) {
+            QStringList f;
+            for (int i = 0; i < 6; ++i)
+                f << q.value(i).toString();
+            out << f.join(u'|');
+        }
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        env->dialogs.onModal = [](QDialog *) { return 0; };
+        pagina = std::make_unique<PaginaPrestacao>();
+        pagina->show();
+        QApplication::setActiveWindow(pagina.get());
+        QVERIFY(QTest::qWaitForWindowActive(pagina.get()));
+    }
+    void cleanup()
+    {
+        pagina.reset();
+        env.reset();
+    }
+
+    void enteringShowsTheAdvanceAndItsBalance()
+    {
+        abre();
+        QCOMPARE(c<QLabel>("lblIdentificacao_27")->text(),
+                 QStringLiteral("00783/26 - Patrícia Gomes Ribeiro - Cursos"));
+        QCOMPARE(lista()->columnTexts(0), (QStringList{"0025", "0026"}));
+        QCOMPARE(lista()->columnTexts(5), (QStringList{"890,00", "1.040,00"}));
+        QCOMPARE(c<QLabel>("lblEmpenho")->text(), QStringLiteral("1.500,00"));
+        QCOMPARE(c<QLabel>("lblGasto")->text(), QStringLiteral("1.040,00"));
+        QCOMPARE(c<QLabel>("lblNao_aplicado")->text(), QStringLiteral("460,00"));
+        QCOMPARE(c<QLabel>("lblNao_aplicado")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(c<QLabel>("lblGasto")->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+        QCOMPARE(estado(), QStringLiteral("01100"));
+        QVERIFY(botao(4)->isEnabled() && botao(5)->isEnabled() && c("cmdEncerrar")->isEnabled());
+        QCOMPARE(c<QPushButton>("cmdEncerrar")->text(), QStringLiteral("Encerrar Empenho"));
+        QVERIFY(c<QCheckBox>("Check1")->isChecked());
+        QVERIFY(c<QCheckBox>("Check2")->isChecked() && !c("Check2")->isEnabled());
+        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
+        QVERIFY(c("lblachou_0")->isHidden() && c("lblachou_1")->isHidden());
+    }
+
+    void balanceOfEachAdvance_data()
+    {
+        QTest::addColumn<qint64>("empenho");
+        QTest::addColumn<qint64>("valor");
+        QTest::addColumn<QString>("naoAplicado");
+        QTest::addColumn<bool>("vermelho");
+        QTest::addColumn<bool>("linhas");
+        QTest::addColumn<QString>("encerrar");
+        QTest::newRow("exactly spent") << qint64(78326) << qint64(1040) << "0,00" << true << true << "Encerrar Empenho";
+        QTest::newRow("overspent") << qint64(78326) << qint64(1000) << "-40,00" << true << true << "Encerrar Empenho";
+        QTest::newRow("closed advance") << qint64(21526) << qint64(900) << "0,00" << true << true
+                                        << "Reativar Empenho";
+        QTest::newRow("no lines") << qint64(101226) << qint64(700) << "700,00" << false << false
+                                  << "Encerrar Empenho";
+    }
+    void balanceOfEachAdvance()
+    {
+        QFETCH(qint64, empenho);
+        QFETCH(qint64, valor);
+        QFETCH(QString, naoAplicado);
+        QFETCH(bool, vermelho);
+        QFETCH(bool, linhas);
+        QFETCH(QString, encerrar);
+        if (!linhas)
+            TestEnv::exec("DELETE FROM PrestContas WHERE PROCESSO = ?", {empenho});
+        abre(empenho, valor);
+        QCOMPARE(c<QLabel>("lblNao_aplicado")->text(), naoAplicado);
+        QCOMPARE(c<QLabel>("lblNao_aplicado")->palette().color(QPalette::WindowText),
+                 vermelho ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        QCOMPARE(c<QPushButton>("cmdEncerrar")->text(), encerrar);
+        // Print, export and closing need lines; so does "Alterar".
+        QCOMPARE(botao(4)->isEnabled(), linhas);
+        QCOMPARE(botao(5)->isEnabled(), linhas);
+        QCOMPARE(c("cmdEncerrar")->isEnabled(), linhas);
+        QCOMPARE(botao(1)->isEnabled(), linhas);
+    }
+
+    void aNewLineIsCheckedAgainstTheAdvance_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("withdrawal day") << "31102026" << "";
+        QTest::newRow("deadline day") << "30122026" << "";
+        QTest::newRow("day before the withdrawal") << "30102026" << "A data da nota é menor que a da retirada !!";
+        QTest::newRow("day after the deadline") << "31122026" << "A data da nota é maior que a do fechamento !!";
+        QTest::newRow("no date") << "" << "Data inválida!!";
+    }
+    void aNewLineIsCheckedAgainstTheAdvance()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, aviso);
+        abre();
+        botao(3)->click();
+        QCOMPARE(estado(), QStringLiteral("10011"));
+        QVERIFY(caixa("txtdatanota")->hasFocus());
+        c<QCheckBox>("Check1")->setChecked(false);
+        digita(data, QStringLiteral("Nf 77"), QStringLiteral("12,50"), QStringLiteral("POSTO NOVO"));
+        const QStringList antes = linhas();
+        botao(2)->click();
+        if (!aviso.isEmpty()) {
+            QCOMPARE(env->dialogs.messageTexts(), QStringList{aviso});
+            QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+            QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+            QVERIFY(caixa("txtdatanota")->hasFocus());
+            QCOMPARE(linhas(), antes);
+            QCOMPARE(estado(), QStringLiteral("10011"));
+            QCOMPARE(caixa("txtrazao_social")->text(), QStringLiteral("POSTO NOVO"));
+            return;
+        }
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Registro Salvo!"});
+        const QString iso = Fmt::isoDate(Fmt::parseDate(caixa("txtdatanota")->text()));
+        QCOMPARE(linhas().size(), 3);
+        QVERIFY(linhas().last().endsWith(QStringLiteral("|%1|Nf 77|POSTO NOVO|125000|0").arg(iso)));
+        QCOMPARE(c<QLabel>("lblGasto")->text(), QStringLiteral("1.052,50"));
+        QCOMPARE(lista()->count(), 3);
+        QCOMPARE(estado(), QStringLiteral("01100"));
+        // The date stays for the next line of the same day.
+        QVERIFY(!caixa("txtdatanota")->text().isEmpty());
+        QVERIFY(caixa("txtordem")->text().isEmpty() && caixa("mskValor_nota")->text().isEmpty()
+                && caixa("txtrazao_social")->text().isEmpty());
+    }
+
+    void typingTheSupplierCompletesAndStoresItPlain()
+    {
+        abre();
+        botao(3)->click();
+        QTest::keyClicks(caixa("txtdatanota"), "05112026");
+        QCOMPARE(caixa("txtdatanota")->text(), QStringLiteral("05/11/2026"));
+        caixa("mskValor_nota")->setText(QStringLiteral("10,00"));
+        QLineEdit *h = caixa("txtrazao_social");
+        h->setFocus();
+        QTest::keyClicks(h, "auto");
+        QCOMPARE(h->text(), QStringLiteral("AUTO POSTO TREVO LTDA"));
+        QCOMPARE(h->selectedText(), QStringLiteral(" POSTO TREVO LTDA"));
+        h->setText(QStringLiteral("Café São João"));
+        botao(2)->click();
+        QVERIFY(linhas().last().contains(QStringLiteral("|CAFE SAO JOAO|100000|0")));
+    }
+
+    void alterStoresIntoTheLineItLoaded()
+    {
+        abre();
+        clica(0);
+        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0025"));
+        botao(1)->click();
+        QCOMPARE(estado(), QStringLiteral("10111"));
+        QCOMPARE(caixa("txtdatanota")->text(), QStringLiteral("03/11/2026"));
+        QCOMPARE(caixa("txtordem")->text(), QStringLiteral("NF 3110"));
+        QCOMPARE(caixa("txtrazao_social")->text(), QStringLiteral("INSTITUTO MINEIRO DE CAPACITACAO"));
+        QCOMPARE(caixa("mskValor_nota")->text(), QStringLiteral("890,00"));
+        // Another line picked meanwhile (here with the arrow key) does not redirect the store.
+        lista()->setFocus();
+        QTest::keyClick(lista(), Qt::Key_Down);
+        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0026"));
+        caixa("mskValor_nota")->setText(QStringLiteral("900,00"));
+        const QStringList antes = linhas();
+
+        env->dialogs.answers << Msg::No;
+        botao(2)->click();
+        QCOMPARE(linhas(), antes);
+        QCOMPARE(estado(), QStringLiteral("10111"));
+        QCOMPARE(caixa("mskValor_nota")->text(), QStringLiteral("900,00"));
+
+        env->dialogs.answers << Msg::Yes;
+        botao(2)->click();
+        QCOMPARE(linhas()[0], QStringLiteral("25|2026-11-03|NF 3110|INSTITUTO MINEIRO DE CAPACITACAO|9000000|0"));
+        QCOMPARE(linhas()[1], antes[1]);
+        QCOMPARE(c<QLabel>("lblGasto")->text(), QStringLiteral("1.050,00"));
+        QCOMPARE(estado(), QStringLiteral("01100"));
+    }
+
+    void alterWithoutALineOrOfALineGone()
+    {
+        abre();
+        botao(1)->click();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Selecione um item da lista !!!"});
+        QCOMPARE(estado(), QStringLiteral("01100"));
+        clica(1);
+        TestEnv::exec("DELETE FROM PrestContas WHERE SEQ = 26");
+        env->dialogs.clear();
+        botao(1)->click();
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O item 0026 não foi encontrado: ele pode ter sido excluído."});
+        QCOMPARE(lista()->count(), 1);
+        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
+        QCOMPARE(estado(), QStringLiteral("01100"));
+    }
+
+    void deleteFromThePopUp()
+    {
+        abre();
+        QAction *excluir = pagina->findChild<QAction *>("mnExcluir");
+        QVERIFY(excluir);
+        QCOMPARE(excluir->text(), QStringLiteral("Excluir item selecionado"));
+        excluir->trigger();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Informe um item !!!"});
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
+
+        // Altering line 0026, then deleting it: no key of it stays behind.
+        clica(1);
+        botao(1)->click();
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::No;
+        excluir->trigger();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Confirma exclusão deste item? - 0026"});
+        QCOMPARE(linhas().size(), 2);
+        env->dialogs.answers << Msg::Yes;
+        excluir->trigger();
+        QCOMPARE(linhas().size(), 1);
+        QCOMPARE(lista()->count(), 1);
+        QCOMPARE(c<QLabel>("lblGasto")->text(), QStringLiteral("890,00"));
+        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
+        QVERIFY(caixa("txtdatanota")->text().isEmpty() && caixa("txtrazao_social")->text().isEmpty());
+        QCOMPARE(estado(), QStringLiteral("01100"));
+    }
+
+    void theDocumentNumberFindsItsLine()
+    {
+        abre();
+        botao(3)->click();
+        QLineEdit *ordem = caixa("txtordem");
+        ordem->setFocus();
+        QTest::keyClicks(ordem, "nf 88");
+        QCOMPARE(lista()->selectedRow()->text(0), QStringLiteral("0026"));
+        QVERIFY(c("lblachou_0")->isVisible() && c("lblachou_1")->isVisible());
+        QCOMPARE(c<QLabel>("lblachou_0")->text(), QStringLiteral(" AUTO POSTO TREVO LTDA"));
+        QCOMPARE(c<QLabel>("lblachou_1")->text(), QStringLiteral(" VALOR: 150,00"));
+        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
+        QTest::keyClicks(ordem, "x");
+        QVERIFY(c("lblachou_0")->isHidden() && c("lblachou_1")->isHidden());
+    }
+
+    void cancelEmptiesTheEntry()
+    {
+        abre();
+        clica(0);
+        botao(3)->click();
+        digita("05112026", "1", "2", "X");
+        botao(6)->click();
+        QCOMPARE(estado(), QStringLiteral("01100"));
+        QVERIFY(caixa("txtdatanota")->text().isEmpty() && caixa("txtordem")->text().isEmpty()
+                && caixa("mskValor_nota")->text().isEmpty() && caixa("txtrazao_social")->text().isEmpty());
+        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
+    }
+
+    void exportWritesTheListInTheOrderShown()
+    {
+        abre();
+        // Sorted by amount, descending at the first click of its header.
+        emit lista()->columnClicked(4);
+        QCOMPARE(lista()->columnTexts(0), (QStringList{"0025", "0026"}));
+        emit lista()->columnClicked(4);
+        QCOMPARE(lista()->columnTexts(0), (QStringList{"0026", "0025"}));
+        const QString arquivo = env->file("prestacao");
+        env->dialogs.files << arquivo;
+        botao(5)->click();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Exportado com sucesso!!"});
+        QCOMPARE(caixa("Text1")->text(), arquivo + ".txt");
+        QCOMPARE(TestEnv::readBytes(arquivo + ".txt"),
+                 QByteArray("0026;00783/26;04/11/2026;NF 8820;AUTO POSTO TREVO LTDA;150,00\r\n"
+                            "0025;00783/26;03/11/2026;NF 3110;INSTITUTO MINEIRO DE CAPACITACAO;890,00\r\n"));
+        QVERIFY(c("pbr")->isHidden());
+
+        // A cancelled dialog writes nothing.
+        env->dialogs.clear();
+        env->dialogs.files << QString();
+        botao(5)->click();
+        QCOMPARE(env->dialogs.messages().size(), 0);
+    }
+};
+
+QTEST_MAIN(TstPaginaPrestacao)
+#include "tst_paginaprestacao.moc"

@@ -1,0 +1,125 @@
+#include "core/Digitacao.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+// The typing aids of the entry boxes, on real boxes of a shown window.
+class TstDigitacao : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QWidget> janela;
+    QLineEdit *a = nullptr;
+    QLineEdit *b = nullptr;
+
+private slots:
+    void init()
+    {
+        janela = std::make_unique<QWidget>();
+        a = new QLineEdit(janela.get());
+        b = new QLineEdit(janela.get());
+        auto *l = new QVBoxLayout(janela.get());
+        l->addWidget(a);
+        l->addWidget(b);
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        a->setFocus();
+    }
+    void cleanup() { janela.reset(); }
+
+    void upperCaseAndRefusedCharacters()
+    {
+        Instala_Maiusculas(a, QStringLiteral(";"));
+        QTest::keyClicks(a, "posto;a");
+        QCOMPARE(a->text(), QStringLiteral("POSTOA"));
+        // A paste goes through the same filter; line breaks never get in.
+        QApplication::clipboard()->setText(QStringLiteral("ção;\nb"));
+        QTest::keyClick(a, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(a->text(), QStringLiteral("POSTOAÇÃOB"));
+        QTest::keyClick(a, Qt::Key_Backspace);
+        QCOMPARE(a->text(), QStringLiteral("POSTOAÇÃO"));
+
+        Instala_Recusa(b, QStringLiteral(";"));
+        b->setFocus();
+        QTest::keyClicks(b, "nf;12");
+        QCOMPARE(b->text(), QStringLiteral("nf12"));
+    }
+
+    void enterMovesOnAndFocusSelectsAll()
+    {
+        Instala_Enter_Tab(a);
+        Instala_Seleciona_Tudo(b);
+        b->setText(QStringLiteral("123"));
+        QTest::keyClick(a, Qt::Key_Return);
+        QVERIFY(b->hasFocus());
+        QTRY_COMPARE(b->selectedText(), QStringLiteral("123"));
+        // Given by a mouse click as well.
+        a->setFocus();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, b->height() / 2));
+        QTRY_COMPARE(b->selectedText(), QStringLiteral("123"));
+    }
+
+    void properCase_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("proprio");
+        QTest::newRow("words") << "nota fiscal 12" << "Nota Fiscal 12";
+        QTest::newRow("capitals") << "NF 4521" << "Nf 4521";
+        QTest::newRow("accents and blanks") << "  ÉDITO   ção" << "  Édito   Ção";
+        QTest::newRow("empty") << "" << "";
+    }
+    void properCase()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, proprio);
+        QCOMPARE(Nome_Proprio(digitado), proprio);
+        Instala_Nome_Proprio(a);
+        a->setText(digitado);
+        b->setFocus();
+        QCOMPARE(a->text(), proprio);
+    }
+
+    void typeAheadCompletesOnlyTypingAtTheEnd()
+    {
+        bool ligada = true;
+        int perguntas = 0;
+        Instala_Busca_Automatica(
+            a, [&] { return ligada; },
+            [&](const QString &t) {
+                ++perguntas;
+                return QStringLiteral("POSTO CENTRAL").startsWith(t) ? QStringLiteral("POSTO CENTRAL") : t;
+            });
+        QTest::keyClicks(a, "PO");
+        QCOMPARE(a->text(), QStringLiteral("POSTO CENTRAL"));
+        QCOMPARE(a->cursorPosition(), 2);
+        QCOMPARE(a->selectedText(), QStringLiteral("STO CENTRAL"));
+        // Typing on replaces the completed rest and completes again.
+        QTest::keyClick(a, 'S');
+        QCOMPARE(a->text(), QStringLiteral("POSTO CENTRAL"));
+        QCOMPARE(a->cursorPosition(), 3);
+        // Deleting the completion completes nothing.
+        QTest::keyClick(a, Qt::Key_Backspace);
+        QCOMPARE(a->text(), QStringLiteral("POS"));
+        QTest::keyClick(a, Qt::Key_Backspace);
+        QCOMPARE(a->text(), QStringLiteral("PO"));
+        // With the caret inside the text, what follows it is never replaced.
+        a->setText(QStringLiteral("PXTO"));
+        a->setCursorPosition(1);
+        const int antes = perguntas;
+        QTest::keyClick(a, 'O');
+        QCOMPARE(a->text(), QStringLiteral("POXTO"));
+        QCOMPARE(perguntas, antes);
+        // Turned off, nothing is asked.
+        ligada = false;
+        a->clear();
+        QTest::keyClicks(a, "PO");
+        QCOMPARE(a->text(), QStringLiteral("PO"));
+        QCOMPARE(perguntas, antes);
+    }
+};
+
+QTEST_MAIN(TstDigitacao)
+#include "tst_digitacao.moc"
