@@ -385,13 +385,13 @@ FormaLista cTodos::formaProcura()
 {
     const Qt::Alignment centro = Qt::AlignCenter;
     return {{ColunaLista::chave(QStringLiteral("EMPENHO"), 75, QStringLiteral("EMPENHO"), &Formata_Empenho),
-             ColunaLista::texto(QStringLiteral("NOME"), 200, QStringLiteral("NOME1")),
-             ColunaLista::texto(QStringLiteral("TIPO"), 120, QStringLiteral("TIPO")),
+             ColunaLista::texto(QStringLiteral("NOME"), 180, QStringLiteral("NOME1")),
+             ColunaLista::texto(QStringLiteral("TIPO"), 105, QStringLiteral("TIPO")),
              ColunaLista::dinheiro(QStringLiteral("VALOR"), 85, QStringLiteral("VALOR")),
              ColunaLista::data(QStringLiteral("RETIRADA"), 80, QStringLiteral("RETIRADA")).alinhada(centro),
              ColunaLista::data(QStringLiteral("FECHAR EM"), 80, QStringLiteral("FECHAR_EM")).alinhada(centro),
              ColunaLista::data(QStringLiteral("ABERTURA"), 80, QStringLiteral("ABERTURA")).alinhada(centro),
-             ColunaLista::texto(QStringLiteral("FUNÇÃO"), 140, QStringLiteral("CARGO")),
+             ColunaLista::texto(QStringLiteral("FUNÇÃO"), 125, QStringLiteral("CARGO")),
              ColunaLista::numero(QStringLiteral("PROCESSO"), 70, QStringLiteral("PROCESSO"), &Formata_Processo)},
             QString()};
 }

@@ -1,7 +1,9 @@
 // Lays out a demo program folder with the demo rows of resources/seed.sql:
 //   verbalia-demo <folder>
 // The folder is laid out as at a first start; the rows are loaded only
-// into a database that holds no requisition yet.
+// into a database that holds no requisition yet. Beside them the folder
+// gets an expense-line text file for the import window to load.
+#include "advances/ArquivoDespesas.h"
 #include "core/AbreBD.h"
 #include "core/Contador.h"
 #include "core/Inicio.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -59,6 +62,22 @@ int main(int argc, char *argv[])
             err << Err::description() << "\n";
             return 1;
         }
+    }
+    // Expense lines of the advance 01012/26 (the CRAS's food, which has
+    // one line stored), as another office's accounting exports them.
+    const QString exemplo = ProgramFolder::file(QStringLiteral("Despesas do empenho 01012-26.txt"));
+    if (!QFileInfo::exists(exemplo)
+        && !Grava_Arquivo_Despesas(
+            exemplo, {{QStringLiteral("0034"), 101226, QDate(2026, 11, 25), QStringLiteral("NF 4410"),
+                       QStringLiteral("SUPERMERCADO BOM PRECO"), Money::fromCents(21560)},
+                      {QStringLiteral("0041"), 101226, QDate(2026, 12, 3), QStringLiteral("NF 1187"),
+                       QStringLiteral("PADARIA PÃO DE OURO"), Money::fromCents(8650)},
+                      {QStringLiteral("0042"), 101226, QDate(2026, 12, 4), QStringLiteral("CF 229"),
+                       QStringLiteral("HORTIFRUTI VILAMORENA"), Money::fromCents(12380)},
+                      {QStringLiteral("0043"), 101226, QDate(2026, 12, 10), QStringLiteral("NF 5530"),
+                       QStringLiteral("AÇOUGUE BOI GORDO"), Money::fromCents(19840)}})) {
+        err << Err::description() << "\n";
+        return 1;
     }
     Fecha_Banco();
     QTextStream(stdout) << ProgramFolder::path() << "\n";
