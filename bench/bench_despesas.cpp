@@ -23,8 +23,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -55,16 +53,6 @@ public:
     bool openExternally(const QUrl &) override { return true; }
 };
 
-bool executa(const QString &sql)
-{
-    QSqlQuery q(Database::connection());
-    if (!q.exec(sql)) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(q.lastError().text()));
-        return false;
-    }
-    return true;
-}
-
 bool criaDados()
 {
     const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
@@ -91,9 +79,10 @@ bool criaDados()
                   .arg(Empenho),
         QStringLiteral("COMMIT"),
     };
-    for (const QString &sql : passos) {
-        if (!executa(sql))
-            return false;
+    QString erro;
+    if (!Database::runScript(Database::connection(), passos.join(QStringLiteral(";\n")), &erro)) {
+        std::fprintf(stderr, "%s\n", qPrintable(erro));
+        return false;
     }
     return true;
 }

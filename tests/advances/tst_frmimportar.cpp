@@ -47,15 +47,9 @@ class TstFrmImportar : public QObject
 
     static QStringList linhas(qint64 empenho)
     {
-        QSqlQuery q = TestEnv::exec("SELECT DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM FROM PrestContas "
-                                    "WHERE PROCESSO = ? ORDER BY SEQ",
-                                    {empenho});
-        QStringList out;
-        while (q.next())
-            out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                               q.value(3).toString(), q.value(4).toString()}
-                       .join(u'|');
-        return out;
+        return TestEnv::rows("SELECT DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM FROM PrestContas "
+                             "WHERE PROCESSO = ? ORDER BY SEQ",
+                             {empenho});
     }
 
     static QByteArray cincoLinhas()

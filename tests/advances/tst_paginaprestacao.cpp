@@ -63,16 +63,8 @@ class TstPaginaPrestacao : public QObject
 
     QStringList linhas()
     {
-        QSqlQuery q = TestEnv::exec("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM FROM PrestContas "
-                                    "WHERE PROCESSO = 78326 ORDER BY SEQ");
-        QStringList out;
-        while (q.next()) {
-            QStringList f;
-            for (int i = 0; i < 6; ++i)
-                f << q.value(i).toString();
-            out << f.join(u'|');
-        }
-        return out;
+        return TestEnv::rows("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM FROM PrestContas "
+                             "WHERE PROCESSO = 78326 ORDER BY SEQ");
     }
 
 private slots:

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QFile>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QTest>
 
 TestEnv::TestEnv()
@@ -75,6 +76,19 @@ QVariant TestEnv::scalar(const QString &sql, const QVariantList &values)
 {
     QSqlQuery q = exec(sql, values);
     return q.next() ? q.value(0) : QVariant();
+}
+
+QStringList TestEnv::rows(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = exec(sql, values);
+    QStringList out;
+    while (q.next()) {
+        QStringList columns;
+        for (int i = 0; i < q.record().count(); ++i)
+            columns << q.value(i).toString();
+        out << columns.join(u'|');
+    }
+    return out;
 }
 
 bool TestEnv::runScriptResource(const QString &resource)

@@ -42,6 +42,8 @@ public:
     static QSqlQuery exec(const QString &sql, const QVariantList &values = {});
     // The first column of the first row.
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
+    // Every row of a statement, its columns joined by "|" (NULL as "").
+    static QStringList rows(const QString &sql, const QVariantList &values = {});
     static bool runScriptResource(const QString &resource);
     // The bytes of a file; empty when it cannot be read.
     static QByteArray readBytes(const QString &path);
