@@ -332,6 +332,17 @@ private slots:
         env->dialogs.files << QString();
         botao(5)->click();
         QCOMPARE(env->dialogs.messages().size(), 0);
+
+        // An empty list leaves the file as it was, and says so before any dialog.
+        TestEnv::exec("DELETE FROM PrestContas WHERE PROCESSO = 78326");
+        pagina->Lancamento()->Lista();
+        QVERIFY(!botao(5)->isEnabled());
+        env->dialogs.clear();
+        env->dialogs.files << arquivo + ".txt";
+        QVERIFY(!pagina->Lancamento()->Exporta_Texto());
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Não há itens na lista para exportar."});
+        QCOMPARE(env->dialogs.files.size(), 1);
+        QCOMPARE(TestEnv::readBytes(arquivo + ".txt").count("\r\n"), 2);
     }
 };
 
