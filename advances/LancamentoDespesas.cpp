@@ -172,7 +172,7 @@ void LancamentoDespesas::Alterar()
 
 bool LancamentoDespesas::Gravar()
 {
-    if (!m_regras.entradaSempreAberta && m_estado == Estado::Navegando)
+    if (m_empenho <= 0 || (!m_regras.entradaSempreAberta && m_estado == Estado::Navegando))
         return false;
     LinhaDespesa linha;
     if (!m_c.entrada->Confere(m_periodo, &linha))

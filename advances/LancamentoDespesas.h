@@ -81,7 +81,8 @@ public:
     // The commands, also run by their buttons and menu item.
     void Incluir();    // a new line: the boxes but the date emptied
     void Alterar();    // loads the clicked line (or says to pick one)
-    bool Gravar();     // checks and stores the entry; true when stored
+    bool Gravar();     // checks and stores the entry; true when stored (nothing
+                       // before Abre gave an advance: the window tells the user first)
     void Cancelar();   // abandons the entry: boxes emptied, browsing
     void Excluir();    // deletes the selected line after a question
     // Writes the list, in the order it shows, to a text file the user
