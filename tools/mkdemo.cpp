@@ -63,19 +63,19 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    // Expense lines of the advance 01012/26 (the CRAS's food, which has
-    // one line stored), as another office's accounting exports them.
+    // Expense lines of the advance 01012/26 (the CRAS's food), as another
+    // office's accounting exports them: the three lines stored and two more.
     const QString exemplo = ProgramFolder::file(QStringLiteral("Despesas do empenho 01012-26.txt"));
+    const auto linha = [](const char *seq, int mes, int dia, const char *ordem, const char *historico, qint64 centavos) {
+        return LinhaArquivo{QString::fromUtf8(seq), 101226, QDate(2026, mes, dia), QString::fromUtf8(ordem),
+                            QString::fromUtf8(historico), Money::fromCents(centavos)};
+    };
     if (!QFileInfo::exists(exemplo)
-        && !Grava_Arquivo_Despesas(
-            exemplo, {{QStringLiteral("0034"), 101226, QDate(2026, 11, 25), QStringLiteral("NF 4410"),
-                       QStringLiteral("SUPERMERCADO BOM PRECO"), Money::fromCents(21560)},
-                      {QStringLiteral("0041"), 101226, QDate(2026, 12, 3), QStringLiteral("NF 1187"),
-                       QStringLiteral("PADARIA PÃO DE OURO"), Money::fromCents(8650)},
-                      {QStringLiteral("0042"), 101226, QDate(2026, 12, 4), QStringLiteral("CF 229"),
-                       QStringLiteral("HORTIFRUTI VILAMORENA"), Money::fromCents(12380)},
-                      {QStringLiteral("0043"), 101226, QDate(2026, 12, 10), QStringLiteral("NF 5530"),
-                       QStringLiteral("AÇOUGUE BOI GORDO"), Money::fromCents(19840)}})) {
+        && !Grava_Arquivo_Despesas(exemplo, {linha("0034", 11, 25, "NF 4410", "SUPERMERCADO BOM PRECO", 21560),
+                                             linha("0037", 12, 2, "NF 4598", "SUPERMERCADO BOM PRECO", 26890),
+                                             linha("0041", 12, 4, "CF 229", "HORTIFRUTI VILAMORENA", 12380),
+                                             linha("0038", 12, 9, "NF 1733", "PADARIA PÃO DOURADO", 24730),
+                                             linha("0042", 12, 10, "NF 5530", "AÇOUGUE BOI GORDO", 19840)})) {
         err << Err::description() << "\n";
         return 1;
     }

@@ -12,7 +12,7 @@
 // The advance picker over the demo rows. Withdrawn and open: 01012/26
 // (Cláudia, Alimentação), 00978/26 (João Batista, Combustível), 00951/26
 // (Luiz Fernando, Viagens), 00783/26 (Mariana, Cursos), 01033/25 (Renata,
-// Miúdas); eight more are closed.
+// Miúdas); nine more are closed.
 class TstFrmProcura : public QObject
 {
     Q_OBJECT
@@ -60,8 +60,8 @@ private slots:
         const QStringList abertos{"01012/26", "00978/26", "00951/26", "00783/26", "01033/25"};
         QTest::newRow("second accounting window") << 1 << abertos;
         QTest::newRow("accounting print wizard")
-            << 2 << QStringList{"00098/26", "00112/25", "00819/25", "00187/25", "00215/26", "00305/25", "00407/26",
-                                "00642/25"};
+            << 2 << QStringList{"00098/26", "00112/25", "00819/25", "01523/24", "00187/25", "00215/26", "00305/25",
+                                "00407/26", "00642/25"};
         QTest::newRow("transport sheet") << 3 << abertos;
         QTest::newRow("trip log") << 4 << abertos;
     }
