@@ -1,6 +1,6 @@
 #include "advances/PaginaPrestacao.h"
 
-#include "advances/DatasAdiantamento.h"
+#include "advances/cAdiantamento.h"
 #include "advances/EntradaDespesa.h"
 #include "advances/LancamentoDespesas.h"
 #include "core/Numeros.h"
@@ -79,12 +79,16 @@ QLabel *valor(QWidget *pai, const QString &nome, const QColor &cor)
     return l;
 }
 
+const QString Reativar = QStringLiteral("Reativar Empenho");
+
 } // namespace
 
 PaginaPrestacao::PaginaPrestacao(QWidget *parent)
-    : QWidget(parent)
+    : QFrame(parent)
 {
+    setObjectName(QStringLiteral("PaginaPrestacao"));
     auto *frameIdentificacao = new QGroupBox(this);
+    frameIdentificacao->setObjectName(QStringLiteral("Frame2"));
     m_lblIdentificacao_27 = new QLabel(QStringLiteral("--"), frameIdentificacao);
     m_lblIdentificacao_27->setObjectName(QStringLiteral("lblIdentificacao_27"));
     QFont negrito = m_lblIdentificacao_27->font();
@@ -173,7 +177,6 @@ PaginaPrestacao::PaginaPrestacao(QWidget *parent)
     m_lancamento = new LancamentoDespesas(c, LancamentoDespesas::Regras(), this);
     connect(m_lancamento, &LancamentoDespesas::listada, this, &PaginaPrestacao::lblGasto_Change);
     connect(m_command1_5, &QPushButton::clicked, m_lancamento, &LancamentoDespesas::Exporta_Texto);
-    connect(m_command1_4, &QPushButton::clicked, this, &PaginaPrestacao::imprimirPedido);
 }
 
 bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
@@ -182,7 +185,7 @@ bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
     m_lblIdentificacao_27->setText(
         QStringList{Formata_Empenho(conta.empenho), conta.responsavel, conta.tipo}.join(QStringLiteral(" - ")));
     m_lblEmpenho->setText(conta.valor.toString());
-    DatasAdiantamento datas;
+    cAdiantamento datas;
     const Resultado r = datas.Le(conta.empenho);
     if (r == Resultado::Falhou) {
         Mostra_Erro(QStringLiteral("Função SSTab1_Click"));
@@ -194,7 +197,7 @@ bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), window());
         return false;
     }
-    Mostra_Encerrado(datas.Fechamento.isValid());
+    Mostra_Encerrar(datas.Fechamento.isValid());
     m_lancamento->Abre(conta.empenho, {datas.Retirada, datas.Fechar});
     return true;
 }
@@ -204,10 +207,15 @@ Money PaginaPrestacao::Gasto() const
     return m_lancamento->Total();
 }
 
-void PaginaPrestacao::Mostra_Encerrado(bool encerrado)
+void PaginaPrestacao::Mostra_Encerrar(bool encerrado)
 {
-    m_cmdEncerrar->setText(encerrado ? QStringLiteral("Reativar Empenho") : QStringLiteral("Encerrar Empenho"));
+    m_cmdEncerrar->setText(encerrado ? Reativar : QStringLiteral("Encerrar Empenho"));
     pinta(m_cmdEncerrar, encerrado ? Vermelho : AmareloClaro);
+}
+
+bool PaginaPrestacao::Reativa() const
+{
+    return m_cmdEncerrar->text() == Reativar;
 }
 
 // The balance after every refill of the list: the amount not applied in

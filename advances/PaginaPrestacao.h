@@ -3,8 +3,8 @@
 #include "advances/cPrestContas.h"
 #include "core/platform/Money.h"
 
+#include <QFrame>
 #include <QString>
-#include <QWidget>
 
 class EntradaDespesa;
 class LancamentoDespesas;
@@ -24,15 +24,17 @@ struct ContaAdiantamento
     Money valor;          // the requisition's amount: the value of the advance
 };
 
-// The page "Prestação de Contas" of the requisition window: the expense
-// lines of the requisition's advance with the value of the advance, the
-// total spent and the amount not applied; the entry of a line (Incluir,
-// Alterar, Gravar, Cancel: Command1_3, _1, _2, _6) checked against the
-// advance's withdrawal date and deadline; the delete from the list's pop-up
-// menu; the text export (Command1_5). The window that hosts it runs the
-// print (Command1_4, imprimirPedido) and the closing and reactivation of
-// the advance (cmdEncerrar).
-class PaginaPrestacao : public QWidget
+// Page 1 "Prestação de Contas" of the requisition window: the advance it
+// accounts for ("00123/26 - servant - type" in lblIdentificacao_27), the
+// expense lines of the advance (lstNotas) with the value of the advance,
+// the total spent and the amount not applied (blue while money is left,
+// red otherwise); the entry of a line (Incluir, Alterar, Gravar, Cancel:
+// Command1_3, _1, _2, _6) checked against the advance's withdrawal date and
+// deadline; the delete from the list's pop-up menu; the text export
+// (Command1_5). The window that hosts it runs the print of the statement
+// (Command1_4) and the closing and reactivation of the advance
+// (cmdEncerrar). Print, export and closing need lines.
+class PaginaPrestacao : public QFrame
 {
     Q_OBJECT
 public:
@@ -48,16 +50,19 @@ public:
     Money Gasto() const;
     Money NaoAplicado() const { return m_conta.valor - Gasto(); }
     LancamentoDespesas *Lancamento() const { return m_lancamento; }
-    QPushButton *cmdEncerrar() const { return m_cmdEncerrar; }
     ListView *lstNotas() const { return m_lstNotas; }
+    QLabel *lblIdentificacao() const { return m_lblIdentificacao_27; }
+    QLabel *lblEmpenho() const { return m_lblEmpenho; }
+    QLabel *lblGasto() const { return m_lblGasto; }
+    QLabel *lblNao_aplicado() const { return m_lblNao_aplicado; }
+    QPushButton *command1_4() const { return m_command1_4; }
+    QPushButton *cmdEncerrar() const { return m_cmdEncerrar; }
 
-    // cmdEncerrar as the advance's state asks: "Reativar Empenho" on red
-    // for a closed advance, "Encerrar Empenho" on light yellow for an open one.
-    void Mostra_Encerrado(bool encerrado);
-
-signals:
-    // "Imprimir Prestação de Contas" was clicked.
-    void imprimirPedido();
+    // The closing button as the advance stands: closed, "Reativar Empenho"
+    // on red; open, "Encerrar Empenho" on light yellow.
+    void Mostra_Encerrar(bool encerrado);
+    // Whether the closing button now reopens.
+    bool Reativa() const;
 
 private:
     void lblGasto_Change(const Money &total, int linhas);

@@ -1,7 +1,7 @@
 #include "advances/arPrestContas.h"
 
-#include "advances/LinhasEmpenho.h"
 #include "advances/cAdiantamento.h"
+#include "advances/cPrestContas.h"
 #include "core/Funcao.h"
 #include "core/Impressao.h"
 #include "core/Numeros.h"
@@ -262,7 +262,7 @@ std::unique_ptr<Report> arPrestContas::criar(qint64 processo, const QDateTime &m
     case Resultado::Falhou:
         return nullptr;
     }
-    const std::optional<QList<LinhaPlanilha>> linhas = Linhas_Empenho(adiantamento.Empenho);
+    const std::optional<QList<LinhaPlanilha>> linhas = cPrestContas::Linhas_Empenho(adiantamento.Empenho);
     if (!linhas) {
         Mostra_Erro(QStringLiteral("Função imprimir"));
         return nullptr;

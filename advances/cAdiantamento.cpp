@@ -1,6 +1,6 @@
 #include "advances/cAdiantamento.h"
 
-#include "advances/LinhasEmpenho.h"
+#include "advances/cPrestContas.h"
 #include "core/AppContext.h"
 #include "core/CursorEspera.h"
 #include "core/GravaRegistro.h"
@@ -86,7 +86,7 @@ bool cAdiantamento::Del_ad()
         // One refill of the process list, after the commit.
         Processos::Lote lote;
         Transaction t;
-        ok = t.active() && Apaga_Linhas_Empenho(Empenho) && (apagado = Apaga()) != Resultado::Falhou;
+        ok = t.active() && cPrestContas::Apaga_Linhas(Empenho) && (apagado = Apaga()) != Resultado::Falhou;
         if (ok && apagado == Resultado::Feito)
             ok = t.commit();
     }

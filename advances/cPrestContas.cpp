@@ -113,11 +113,22 @@ bool cPrestContas::Del_prest()
 bool cPrestContas::Apaga_Linhas(qint64 empenho)
 {
     QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, QStringLiteral("DELETE FROM PrestContas WHERE PROCESSO = ?"), {numero(empenho)}))
-        return false;
-    if (q.numRowsAffected() > 0)
-        Processos::alterados();
-    return true;
+    return Sql::exec(q, QStringLiteral("DELETE FROM PrestContas WHERE PROCESSO = ?"), {numero(empenho)});
+}
+
+std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q,
+                   QStringLiteral("SELECT DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
+                                  "WHERE PROCESSO = ? ORDER BY DATA, SEQ"),
+                   {numero(empenho)}))
+        return std::nullopt;
+    QList<LinhaPlanilha> linhas;
+    while (q.next())
+        linhas.append({Fmt::fromIso(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
+                       Money::fromUnits(q.value(3).toLongLong())});
+    return linhas;
 }
 
 bool cPrestContas::Del_prest_todos()
@@ -127,6 +138,8 @@ bool cPrestContas::Del_prest_todos()
         Processos::Lote lote;
         Transaction t;
         ok = t.active() && Apaga_Linhas(processo) && t.commit();
+        if (ok)
+            Alterado();
     }
     if (!ok) {
         Mostra_Erro_Exclusao();
@@ -153,6 +166,7 @@ bool cPrestContas::Substitui_Prest(qint64 empenho, const QList<LinhaDespesa> &li
     }
     if (!t.commit())
         return false;
+    Alterado();  // also when no line came in place of the old ones
     if (progresso)
         progresso(int(linhas.size()));
     return true;

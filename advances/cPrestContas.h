@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Planilha.h"
 #include "core/PreencheLista.h"
 #include "core/Registro.h"
 #include "core/platform/Money.h"
@@ -108,9 +109,16 @@ public:
     // shows the deletion progress. A failure shows the "Erro n°" box.
     bool Del_prest_todos();
 
-    // Deletes every line of an empenho inside the caller's transaction,
-    // without any box: false with the error pending in Err.
+    // Deletes every line of an empenho inside the caller's transaction
+    // (an advance deleted with its lines), without any box and without
+    // announcing it (the caller's record does): false with the error
+    // pending in Err.
     static bool Apaga_Linhas(qint64 empenho);
+
+    // The lines of an empenho by document date, lines of one date by key,
+    // as the accounting statement and the spreadsheet take them; nullopt
+    // with the error pending in Err when they cannot be read.
+    static std::optional<QList<LinhaPlanilha>> Linhas_Empenho(qint64 empenho);
 
     // In one transaction, deletes every line of the empenho and stores
     // `linhas` as its lines (each with its own ID_Viagem), then announces

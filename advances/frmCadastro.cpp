@@ -378,7 +378,6 @@ void frmCadastro::cmdPrestacao_Click()
     if (!primeira)
         return;
     m_lstEmpenho->setCurrentItem(primeira);
-    m_prestacao->Mostra_Encerrar(!primeira->text(4).isEmpty());
     m_empenhoPrestacao = primeira->key();
     Alterna_Tab(m_sSTab1);
     m_cmdPrestacao->setText(m_sSTab1->currentIndex() == 1 ? QStringLiteral("<< Voltar a Requisição")
@@ -393,13 +392,13 @@ void frmCadastro::SSTab1_Click(int pagina)
     m_cmdImprimir->setVisible(requisicao);
     if (requisicao)
         return;
-    // The value of the advance is its requisition's amount.
+    // The value of the advance is its requisition's amount; the page reads
+    // the advance's dates and state and lists its lines.
     cAdiantamento adiantamento;
-    const std::optional<Money> gasto = cAdiantamento::Soma_despesas(m_empenhoPrestacao);
-    if (!gasto || adiantamento.Dados_Planilha(m_processo) != Resultado::Feito)
+    if (adiantamento.Dados_Planilha(m_processo) != Resultado::Feito)
         return;
-    m_prestacao->Mostra(m_empenhoPrestacao, m_fracadastro->cmbResponsavel()->currentText(),
-                        m_fracadastro->cmbTipo()->currentText(), adiantamento.Valor, *gasto);
+    m_prestacao->Abre({m_empenhoPrestacao, m_fracadastro->cmbResponsavel()->currentText(),
+                       m_fracadastro->cmbTipo()->currentText(), adiantamento.Valor});
 }
 
 void frmCadastro::Command1_4_Click()

@@ -1,6 +1,6 @@
 #include "advances/frmImportar.h"
 
-#include "advances/DatasAdiantamento.h"
+#include "advances/cAdiantamento.h"
 #include "advances/cPrestContas.h"
 #include "core/CursorEspera.h"
 #include "core/Janelas.h"
@@ -178,7 +178,7 @@ void frmImportar::Command1_Click()
     LeituraArquivo lido;
     {
         CursorEspera espera;
-        DatasAdiantamento adiantamento;
+        cAdiantamento adiantamento;
         lido = Le_Arquivo_Despesas(arquivo.readAll(), [&adiantamento](qint64 empenho) {
             return adiantamento.Existe(empenho);
         });

@@ -700,7 +700,7 @@ private slots:
         QCOMPARE(c<QTabWidget>("SSTab1")->currentIndex(), 1);
         QCOMPARE(c<QPushButton>("cmdPrestacao")->text(), QString("<< Voltar a Requisição"));
         QVERIFY(c("cmdOk")->isHidden());
-        QCOMPARE(rotulo("lblIdentificacao"), QString("00978/26 - João Batista Rocha - Combustível"));
+        QCOMPARE(rotulo("lblIdentificacao_27"), QString("00978/26 - João Batista Rocha - Combustível"));
         QCOMPARE(rotulo("lblEmpenho"), QString("1.200,00"));
         QCOMPARE(rotulo("lblGasto"), QString("735,50"));
         QCOMPARE(rotulo("lblNao_aplicado"), QString("464,50"));

@@ -1,5 +1,6 @@
 #include "advances/LancamentoDespesas.h"
 #include "advances/PaginaPrestacao.h"
+#include "advances/frmCadastro.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "support/TestEnv.h"
@@ -10,7 +11,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 // The accounting page over the demo rows. Its advance is 00783/26: withdrawn
@@ -343,6 +346,35 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Não há itens na lista para exportar."});
         QCOMPARE(env->dialogs.files.size(), 1);
         QCOMPARE(TestEnv::readBytes(arquivo + ".txt").count("\r\n"), 2);
+    }
+
+    // In the requisition window, the page of the requisition's advance:
+    // its dates bound the lines, a stored line moves the balance at once.
+    void onThePageOfTheRequisitionWindow()
+    {
+        QPointer<frmCadastro> janela = new frmCadastro(Gravacao::Altera, 426);
+        QVERIFY(janela->Carregado());
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela));
+        controle<QPushButton>(janela, "cmdPrestacao")->click();
+        QCOMPARE(controle<QTabWidget>(janela, "SSTab1")->currentIndex(), 1);
+        auto *notas = controle<ListView>(janela, "lstNotas");
+        QCOMPARE(notas->columnTexts(0), (QStringList{"0025", "0026"}));
+        QCOMPARE(controle<QLabel>(janela, "lblGasto")->text(), QStringLiteral("1.040,00"));
+        controle<QPushButton>(janela, "Command1_3")->click();
+        auto *data = controle<QLineEdit>(janela, "txtdatanota");
+        QTest::keyClicks(data, "31122026");
+        controle<QLineEdit>(janela, "mskValor_nota")->setText(QStringLiteral("60,00"));
+        controle<QLineEdit>(janela, "txtrazao_social")->setText(QStringLiteral("HOTEL"));
+        controle<QPushButton>(janela, "Command1_2")->click();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"A data da nota é maior que a do fechamento !!"});
+        data->clear();
+        QTest::keyClicks(data, "30122026");
+        controle<QPushButton>(janela, "Command1_2")->click();
+        QCOMPARE(notas->count(), 3);
+        QCOMPARE(controle<QLabel>(janela, "lblGasto")->text(), QStringLiteral("1.100,00"));
+        QCOMPARE(controle<QLabel>(janela, "lblNao_aplicado")->text(), QStringLiteral("400,00"));
+        delete janela;
     }
 };
 
