@@ -10,20 +10,19 @@
 #include "advances/LancamentoDespesas.h"
 #include "advances/PaginaPrestacao.h"
 #include "advances/frmImportar.h"
-#include "core/AbreBD.h"
-#include "core/Inicio.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
 
+#include "ProgramaBench.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -151,31 +150,12 @@ BENCHMARK(BM_ListaPrestacao)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    Inicio::prepare();
-    benchmark::Initialize(&argc, argv);
-
-    QTemporaryDir pasta;
-    qputenv("VERBALIA_HOME", pasta.path().toUtf8());
-    Clock::set(QDate(2026, 12, 12));
     Respostas respostas;
     Dialogs::setProvider(&respostas);
-    QString erro;
-    if (!Inicio::preparaPasta(&erro) || Abre_Banco() != 0 || !criaDados()) {
-        std::fprintf(stderr, "database: %s %s\n", qPrintable(erro), qPrintable(Err::description()));
-        return 1;
-    }
-    g_arquivo = pasta.filePath(QStringLiteral("despesas.txt"));
-    if (!criaArquivo(g_arquivo)) {
-        std::fprintf(stderr, "file: %s\n", qPrintable(Err::description()));
-        return 1;
-    }
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int r = ProgramaBench::roda(argc, argv, QDateTime(QDate(2026, 12, 12), QTime(10, 0)), [](const QString &pasta) {
+        g_arquivo = QDir(pasta).filePath(QStringLiteral("despesas.txt"));
+        return criaDados() && criaArquivo(g_arquivo);
+    });
     Dialogs::setProvider(nullptr);
-    Fecha_Banco();
-    return 0;
+    return r;
 }

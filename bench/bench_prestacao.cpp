@@ -4,17 +4,16 @@
 //
 //   bench_prestacao [benchmark options]
 #include "advances/arPrestContas.h"
-#include "core/AbreBD.h"
-#include "core/Inicio.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/Report.h"
 
+#include "ProgramaBench.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <QDir>
 
 #include <cstdio>
 
@@ -82,23 +81,8 @@ BENCHMARK(BM_PrestacaoPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    Inicio::prepare();
-    benchmark::Initialize(&argc, argv);
-
-    QTemporaryDir pasta;
-    qputenv("VERBALIA_HOME", pasta.path().toUtf8());
-    g_pdf = pasta.filePath(QStringLiteral("prestacao.pdf"));
-    Clock::set(QDateTime(QDate(2026, 12, 12), QTime(15, 47)));
-    QString erro;
-    if (!Inicio::preparaPasta(&erro) || Abre_Banco() != 0 || !criaDados()) {
-        std::fprintf(stderr, "program folder: %s %s\n", qPrintable(erro), qPrintable(Err::description()));
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Fecha_Banco();
-    return 0;
+    return ProgramaBench::roda(argc, argv, QDateTime(QDate(2026, 12, 12), QTime(15, 47)), [](const QString &pasta) {
+        g_pdf = QDir(pasta).filePath(QStringLiteral("prestacao.pdf"));
+        return criaDados();
+    });
 }
