@@ -1,12 +1,14 @@
 #include "advances/frmOficce.h"
 #include "core/Inicio.h"
 #include "core/Splash.h"
+#include "trips/frmViagem.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    frmOficce::Registra_Janela(QStringLiteral("5"), QStringLiteral("frmViagem"), [] { return new frmViagem; });
     Splash::setMainWindowFactory([] { return new frmOficce; });
     return Inicio::run(app);
 }

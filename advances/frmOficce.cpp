@@ -269,9 +269,20 @@ std::function<void()> modal()
     return [] { Dialogs::execModal(new Janela); };
 }
 
-// The one place where a button's key becomes its command. Keys of windows
-// that this program does not have yet have no entry: the trip log
-// frmViagem ("5").
+// The windows of the layers above this one, by the key of their button.
+static QHash<QString, std::function<void()>> &janelasRegistradas()
+{
+    static QHash<QString, std::function<void()>> janelas;
+    return janelas;
+}
+
+void frmOficce::Registra_Janela(const QString &Key, const QString &nome, const std::function<QWidget *()> &cria)
+{
+    janelasRegistradas().insert(Key, [nome, cria] { Alterna(nome, cria); });
+}
+
+// The one place where a button's key becomes its command. The trip log
+// ("5") lives in a layer above: main.cpp registers it (Registra_Janela).
 void frmOficce::Monta_Comandos()
 {
     const auto texto = [](const char *t) { return QString::fromLatin1(t); };
@@ -311,6 +322,7 @@ void frmOficce::Monta_Comandos()
         {texto("24"), trazendo<frmPrintList>(texto("frmPrintList"))},
         {texto("25"), alternando<frmOrgao>(texto("frmOrgao"))},
     };
+    m_comandos.insert(janelasRegistradas());
 }
 
 void frmOficce::Ribbon_ButtonClick(const QString &Key, const QString &)

@@ -64,6 +64,11 @@ public:
     // `cria`: the open/close toggle of the bar's window buttons.
     static void Alterna(const QString &nome, const std::function<QWidget *()> &cria);
 
+    // A window of a layer above this one that the button `Key` opens and
+    // closes (Alterna), by its objectName: main.cpp gives the trip log
+    // ("5") before the main window is made.
+    static void Registra_Janela(const QString &Key, const QString &nome, const std::function<QWidget *()> &cria);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -216,12 +216,21 @@ INSERT INTO Cidades (id, nome, uf, distancia) VALUES
     (8, 'Campinas', 'SP', 520),
     (9, 'Rio de Janeiro', 'RJ', 340),
     (10, 'Petrópolis', 'RJ', 270),
-    (11, 'Vitória', 'ES', 610);
+    (11, 'Vitória', 'ES', 610),
+    (12, 'Governador Valadares', 'MG', 410),
+    (13, 'Santos', 'SP', 660),
+    (14, 'Niterói', 'RJ', 350),
+    (15, 'Guarapari', 'ES', 640),
+    (16, 'Brasília', 'DF', 1050);
 
 -- Trips of the advance 00951/26 of the health team, their costs are the expense lines with ID_VIAGEM 1 and 2
 INSERT INTO Viagem (ITEM, PROCESSO, PLANILHA, ORGAO, DATA_SAIDA, DATA_CHEGADA, UF, DESTINO, LOCALIDADE, DISTANCIA, VEICULO, PLACA, HSAIDA, HCHEGADA, MOTORISTA, PARTICIPANTES, MOTIVO, OBS) VALUES
     (1, 95126, 1, 'Secretaria Municipal de Saúde', '2026-12-09', '2026-12-10', 'MG', 'Belo Horizonte', 'Superintendência Regional de Saúde - Cidade Administrativa', 320, 'VW Gol 1.6', 'QNB-4F21', '07:00', '19:30', 'João Batista Rocha', 'Luiz Fernando Almeida - Enfermeiro / Patrícia Gomes Ribeiro - Diretora do Fundo Municipal de Saúde', 'Entrega da documentação do programa estadual de imunização e reunião técnica.', 'Pernoite em Belo Horizonte.'),
     (2, 95126, 2, 'Secretaria Municipal de Saúde', '2026-12-11', '2026-12-11', 'MG', 'Juiz de Fora', 'Hospital Regional - setor de regulação', 180, 'Fiat Doblò', 'RHK-7C05', '06:30', '18:00', 'João Batista Rocha', 'Luiz Fernando Almeida - Enfermeiro', 'Acompanhamento de paciente em consulta especializada.', NULL);
+
+-- A trip of the advance 00783/26 of the congress in Belo Horizonte, whose costs have not been entered yet
+INSERT INTO Viagem (ITEM, PROCESSO, PLANILHA, ORGAO, DATA_SAIDA, DATA_CHEGADA, UF, DESTINO, LOCALIDADE, DISTANCIA, VEICULO, PLACA, HSAIDA, HCHEGADA, MOTORISTA, PARTICIPANTES, MOTIVO, OBS) VALUES
+    (3, 78326, 1, 'Secretaria Municipal de Educação', '2026-11-04', '2026-11-06', 'MG', 'Belo Horizonte', 'Expominas - Congresso Estadual de Educação Infantil', 320, 'Fiat Cronos', 'QOP-8D14', '05:30', '21:00', 'João Batista Rocha', 'Mariana Costa Rezende - Professora / Renata Oliveira Campos - Coordenadora Pedagógica', 'Participação no congresso estadual de educação infantil.', 'Hospedagem paga pela organização do congresso.');
 
 -- A transport sheet of the advance 00978/26 of the works fleet, with one expense line
 INSERT INTO IdentificaTransp (ITEM, PLANILHA, PROCESSO, DATA, DESTINO, LOCALIDADE, "VEÍCULO", PLACA, HSAIDA, HCHEGADA, MOTORISTA, ACOMPANHANTE, OBS, MOTIVO) VALUES

@@ -1,0 +1,186 @@
+#include "trips/cViagem.h"
+
+#include "advances/cPrestContas.h"
+#include "core/AppContext.h"
+#include "core/CursorEspera.h"
+#include "core/GravaRegistro.h"
+#include "core/Listas.h"
+#include "core/Rotinas.h"
+#include "core/platform/Database.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+
+namespace {
+
+QVariant numero(qint64 n)
+{
+    return QVariant::fromValue<qint64>(n);
+}
+
+QString texto(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+cViagem::cViagem()
+    : Registro(QStringLiteral("Viagem"), QStringLiteral("ITEM"), Numeracao::PeloBanco)
+{
+    LigaChave(&Item);
+    Liga(QStringLiteral("PLANILHA"), &Planilha);
+    Liga(QStringLiteral("DISTANCIA"), &Distancia);
+    Liga(QStringLiteral("PROCESSO"), &processo);
+    Liga(QStringLiteral("DATA_SAIDA"), &Data_saida);
+    Liga(QStringLiteral("DATA_CHEGADA"), &Data_chegada);
+    Liga(QStringLiteral("UF"), &Uf);
+    Liga(QStringLiteral("DESTINO"), &Destino);
+    Liga(QStringLiteral("LOCALIDADE"), &Locali);
+    Liga(QStringLiteral("VEICULO"), &Veiculo);
+    Liga(QStringLiteral("PLACA"), &Placa);
+    Liga(QStringLiteral("HSAIDA"), &HSAIDA);
+    Liga(QStringLiteral("HCHEGADA"), &HCHEGADA);
+    Liga(QStringLiteral("MOTORISTA"), &Motorista);
+    Liga(QStringLiteral("PARTICIPANTES"), &Acompanhante);
+    Liga(QStringLiteral("MOTIVO"), &Motivo);
+    Liga(QStringLiteral("OBS"), &Obs);
+    Liga(QStringLiteral("ORGAO"), &Orgao);
+}
+
+FormaLista cViagem::formaViagens()
+{
+    return {{ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("ITEM"), 4),
+             ColunaLista::data(QStringLiteral("DATA"), 90, QStringLiteral("DATA_SAIDA")).alinhada(Qt::AlignCenter),
+             ColunaLista::texto(QStringLiteral("DESTINO"), 260, QStringLiteral("DESTINO"))},
+            QString()};
+}
+
+bool cViagem::Lista_Viagem(ListView *lista, qint64 empenho)
+{
+    if (Preenche_Lista(lista, formaViagens(),
+                       QStringLiteral("SELECT ITEM, DATA_SAIDA, DESTINO FROM Viagem WHERE PROCESSO = ? ORDER BY ITEM"),
+                       {numero(empenho)}))
+        return true;
+    Mostra_Erro(QStringLiteral("Função Lista_Viagem2"));
+    return false;
+}
+
+bool cViagem::Save_viagem(Gravacao modo)
+{
+    for (QString *t : {&Destino, &Locali, &Veiculo, &Placa, &Motorista, &Acompanhante, &Motivo, &Obs})
+        *t = t->trimmed();
+    const qint64 planilha = Planilha;
+    if (modo == Gravacao::Inclui) {
+        // The next number within the advance; nothing depends on it being unique.
+        bool ok = false;
+        const QVariant maior = Sql::scalar(QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) FROM Viagem WHERE PROCESSO = ?"),
+                                           {numero(processo)}, &ok);
+        if (!ok) {
+            Mostra_Erro_Gravacao();
+            return false;
+        }
+        Planilha = maior.toLongLong() + 1;
+    }
+    if (Grava_Registro(*this, modo))
+        return true;
+    Planilha = planilha;
+    return false;
+}
+
+Resultado cViagem::Envia_dados(qint64 item)
+{
+    CursorEspera espera;
+    cViagem lida;
+    const Resultado r = lida.Le(item);
+    if (r == Resultado::Falhou) {
+        Mostra_Erro(QStringLiteral("Função Envia_dados"));
+        return r;
+    }
+    if (r == Resultado::Feito) {
+        Item = lida.Item;
+        for (const QString &coluna : Colunas())
+            DefineValor(coluna, lida.ValorDe(coluna));
+    }
+    return r;
+}
+
+bool cViagem::Del_viagem()
+{
+    return Exclui_Registro(*this);
+}
+
+FormaLista cViagem::formaNotas()
+{
+    // The expense lines as the engine lists them, without the running total.
+    FormaLista forma = cPrestContas::formaLista({QStringLiteral("SEQ"), QStringLiteral("DATA"),
+                                                 QStringLiteral("Nº DOC. FISCAL"), QStringLiteral("RAZÃO SOCIAL"),
+                                                 QStringLiteral("VALOR")},
+                                                {53, 80, 100, 250, 90});
+    forma.colunas.removeLast();
+    return forma;
+}
+
+Money cViagem::Lista_Transp(ListView *lista, qint64 empenho, qint64 viagem)
+{
+    const FormaLista forma = formaNotas();
+    if (!Preenche_Lista(lista, forma,
+                        QStringLiteral("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
+                                       "WHERE PROCESSO = ? AND ID_VIAGEM = ? ORDER BY DATA, SEQ"),
+                        {numero(empenho), numero(viagem)})) {
+        Mostra_Erro(QStringLiteral("Função Lista_Transp"));
+        return Money();
+    }
+    const int valor = int(forma.colunas.size()) - 1;
+    Money total;
+    for (int i = 0; i < lista->count(); ++i)
+        total += Money::fromUnits(lista->row(i)->data(valor, ListItem::SortRole).toLongLong());
+    return Money::fromCents(total.cents());
+}
+
+Resultado cViagem::Le_Adiantamento(qint64 empenho, AdiantamentoViagem *adiantamento)
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q,
+                   QStringLiteral("SELECT Tomador.NOME1, Tipos.TIPO, Adiantamento.RETIRADA, Adiantamento.FECHAR_EM "
+                                  "FROM Adiantamento "
+                                  "LEFT JOIN Requisicao ON Requisicao.SEQ = Adiantamento.PROCESSO "
+                                  "LEFT JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR "
+                                  "LEFT JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE "
+                                  "WHERE Adiantamento.EMPENHO = ?"),
+                   {numero(empenho)}))
+        return Resultado::Falhou;
+    if (!q.next())
+        return Resultado::NaoEncontrado;
+    *adiantamento = {texto(q.value(0)), texto(q.value(1)), Fmt::fromIso(texto(q.value(2))),
+                     Fmt::fromIso(texto(q.value(3)))};
+    return Resultado::Feito;
+}
+
+void cViagem::Carrega_Ufs(QComboBox *combo)
+{
+    Carrega_Combo(combo, QStringLiteral("Sel_Uf"));
+}
+
+void cViagem::Carrega_Cidades(QComboBox *combo, const QString &uf)
+{
+    Carrega_Controles(combo, QStringLiteral("SELECT DISTINCT id, nome FROM Cidades WHERE uf = ? ORDER BY nome COLLATE PTBR"),
+                      QStringLiteral("nome"), QStringLiteral("id"), Carga::Instrucao, {uf});
+}
+
+qint64 cViagem::Distancia_Cidade(qint64 id)
+{
+    return Consulta_Valor(nullptr, QStringLiteral("SELECT distancia FROM Cidades WHERE id = ?"), {numero(id)});
+}
+
+QString cViagem::Completa_Cidade(const QString &texto)
+{
+    return Consulta_combo(QStringLiteral("Cidades"), texto, QStringLiteral("nome"));
+}
+
+cViagem &gViagem()
+{
+    return AppContext::instance<cViagem>();
+}

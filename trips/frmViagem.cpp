@@ -1,0 +1,695 @@
+#include "trips/frmViagem.h"
+
+#include "advances/cPrestContas.h"
+#include "advances/frmProcura.h"
+#include "core/ComboRecarregavel.h"
+#include "core/Digitacao.h"
+#include "core/GravaRegistro.h"
+#include "core/Janelas.h"
+#include "core/LimiteTexto.h"
+#include "core/Listas.h"
+#include "core/Mascaras.h"
+#include "core/Numeros.h"
+#include "core/Rotinas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+#include "core/platform/Report.h"
+#include "trips/arTransporte.h"
+#include "trips/cViagem.h"
+#include "trips/frmDespesas.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+// The page buttons by their index, as the window numbers them.
+enum Botao { Voltar = 0, AlterarPlanilha = 1, Procura = 2, IncluirPlanilha = 3 };
+
+QIcon figura(const char *nome)
+{
+    return QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(QLatin1String(nome)));
+}
+
+QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica, const char *icone)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setIcon(figura(icone));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *linha(QWidget *pai, const QString &nome, int maximo = 0)
+{
+    auto *c = new QLineEdit(pai);
+    c->setObjectName(nome);
+    if (maximo > 0)
+        c->setMaxLength(maximo);
+    return c;
+}
+
+QPlainTextEdit *texto(QWidget *pai, const QString &nome, int maximo, int linhas)
+{
+    auto *c = new QPlainTextEdit(pai);
+    c->setObjectName(nome);
+    c->setTabChangesFocus(true);
+    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c->setFixedHeight(c->fontMetrics().lineSpacing() * linhas + 12);
+    Limita_Texto(c, maximo);
+    return c;
+}
+
+QString textoDe(const QPlainTextEdit *c)
+{
+    return c->toPlainText();
+}
+
+} // namespace
+
+frmViagem::frmViagem(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    Prepara_Janela(this, QStringLiteral("frmViagem"), QStringLiteral("Cadastro de Viagens"), 12000, 10650,
+                   Qt::WindowStaysOnTopHint);
+
+    // The advance.
+    m_fraempenho = new QGroupBox(QStringLiteral("Empenho"), this);
+    m_fraempenho->setObjectName(QStringLiteral("fraempenho"));
+    auto *command1_2 = botao(m_fraempenho, QStringLiteral("Command1_2"), QString(), QStringLiteral("Procura"),
+                             "system-search");
+    m_mskprocesso = linha(m_fraempenho, QStringLiteral("mskprocesso"));
+    m_mskprocesso->setInputMask(QStringLiteral("99999/99;_"));
+    m_mskprocesso->setMaximumWidth(100);
+    QFont negrito = m_mskprocesso->font();
+    negrito.setBold(true);
+    m_mskprocesso->setFont(negrito);
+    m_label3 = new QLabel(QStringLiteral("--"), m_fraempenho);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setFont(negrito);
+    m_mskitem = linha(m_fraempenho, QStringLiteral("mskitem"));
+    m_mskitem->setReadOnly(true);
+    m_mskitem->setFocusPolicy(Qt::NoFocus);
+    m_mskitem->setMaximumWidth(70);
+    m_mskitem->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; }"));
+    auto *empenho = new QHBoxLayout(m_fraempenho);
+    empenho->addWidget(command1_2);
+    empenho->addWidget(m_mskprocesso);
+    empenho->addWidget(m_label3, 1);
+    empenho->addWidget(new QLabel(QStringLiteral("Viagem:"), m_fraempenho));
+    empenho->addWidget(m_mskitem);
+
+    m_txtdata1 = linha(this, QStringLiteral("txtdata1"));
+    m_txtdata1->hide();
+    m_txtdata2 = linha(this, QStringLiteral("txtdata2"));
+    m_txtdata2->hide();
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(50);
+    m_timer1->setSingleShot(true);
+
+    m_sstab = new QTabWidget(this);
+    m_sstab->setObjectName(QStringLiteral("SSTab"));
+
+    // Page "Consulta": the trips of the advance.
+    auto *consulta = new QWidget(m_sstab);
+    m_lstViagem = new ListView(consulta);
+    m_lstViagem->setObjectName(QStringLiteral("lstViagem"));
+    Prepara_Lista(m_lstViagem, cViagem::formaViagens());
+    auto *command1_3 = botao(consulta, QStringLiteral("Command1_3"), QStringLiteral("Incluir Planilha"),
+                             QStringLiteral("Novo"), "document-new");
+    auto *command1_1 = botao(consulta, QStringLiteral("Command1_1"), QStringLiteral("Alterar dados da Planilha"),
+                             QStringLiteral("Altera"), "accessories-text-editor");
+    m_mnuopcoes = new QMenu(QStringLiteral("Opcoes"), this);
+    m_mnuopcoes->setObjectName(QStringLiteral("mnuopcoes"));
+    QAction *mnuexcluir = m_mnuopcoes->addAction(QStringLiteral("Excluir item"));
+    mnuexcluir->setObjectName(QStringLiteral("mnuexcluir"));
+    auto *botoesConsulta = new QVBoxLayout;
+    botoesConsulta->addWidget(command1_3);
+    botoesConsulta->addWidget(command1_1);
+    botoesConsulta->addStretch(1);
+    auto *paginaConsulta = new QHBoxLayout(consulta);
+    paginaConsulta->addWidget(m_lstViagem, 1);
+    paginaConsulta->addLayout(botoesConsulta);
+    m_sstab->addTab(consulta, QStringLiteral("Consulta"));
+
+    // Page "Cadastro": the trip's fields, created in their tab order, each
+    // under its caption; "*" marks the required ones.
+    auto *cadastro = new QWidget(m_sstab);
+    m_frame1 = new QGroupBox(cadastro);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *campos = new QGridLayout(m_frame1);
+    campos->setVerticalSpacing(2);
+    const auto poe = [this, campos](QWidget *campo, const QString &rotulo, bool obrigatorio, int linhaGrade,
+                                    int coluna, int largura = 1) {
+        auto *l = new QLabel(obrigatorio ? rotulo + QStringLiteral(" *") : rotulo, m_frame1);
+        l->setBuddy(campo);
+        campos->addWidget(l, linhaGrade * 2, coluna, 1, largura);
+        campos->addWidget(campo, linhaGrade * 2 + 1, coluna, 1, largura);
+        Marca_Obrigatorio(campo, obrigatorio);
+    };
+    m_txtorgao1 = linha(m_frame1, QStringLiteral("txtorgao1"), 35);
+    poe(m_txtorgao1, QStringLiteral("Orgão/ Unidade:"), true, 0, 0, 2);
+    m_txtdata_saida = linha(m_frame1, QStringLiteral("txtdata_saida"), 10);
+    m_txtdata_chegada = linha(m_frame1, QStringLiteral("txtdata_chegada"), 10);
+    for (QLineEdit *data : {m_txtdata_saida, m_txtdata_chegada}) {
+        Instala_Formata_Data(data);
+        Instala_Seleciona_Tudo(data);
+        Instala_Enter_Tab(data);
+    }
+    poe(m_txtdata_saida, QStringLiteral("Data Saída:"), true, 0, 2);
+    poe(m_txtdata_chegada, QStringLiteral("Data Chegada:"), true, 0, 3);
+    m_cmbuf = new ComboRecarregavel(m_frame1);
+    m_cmbuf->setObjectName(QStringLiteral("cmbuf"));
+    m_cmbuf->digitacaoIgnorada = true;
+    m_cmbuf->aoAbrir = [this] {
+        const QString atual = m_cmbuf->currentText();
+        cViagem::Carrega_Ufs(m_cmbuf);
+        m_cmbuf->setCurrentIndex(m_cmbuf->findText(atual));
+    };
+    poe(m_cmbuf, QStringLiteral("UF.:"), true, 1, 0);
+    m_cmbcidade = new QComboBox(m_frame1);
+    m_cmbcidade->setObjectName(QStringLiteral("cmbcidade"));
+    m_cmbcidade->setEditable(true);
+    m_cmbcidade->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbcidade->setCompleter(nullptr);  // the type-ahead below completes instead
+    Instala_Busca_Automatica(
+        m_cmbcidade->lineEdit(), [] { return true; }, &cViagem::Completa_Cidade);
+    poe(m_cmbcidade, QStringLiteral("Destino/Cidade:"), true, 1, 1, 2);
+    m_txtdistancia = linha(m_frame1, QStringLiteral("txtdistancia"), 10);
+    poe(m_txtdistancia, QStringLiteral("Distância em relação a Origem:"), true, 1, 3);
+    m_txtdestino = texto(m_frame1, QStringLiteral("txtdestino"), 255, 2);
+    poe(m_txtdestino, QStringLiteral("Local/Destino:"), true, 2, 0, 4);
+    m_txtveiculo = linha(m_frame1, QStringLiteral("txtveiculo"));
+    poe(m_txtveiculo, QStringLiteral("Veículo:"), true, 3, 0);
+    m_txtplaca = linha(m_frame1, QStringLiteral("txtplaca"));
+    poe(m_txtplaca, QStringLiteral("Placa:"), false, 3, 1);
+    m_txtmotorista = linha(m_frame1, QStringLiteral("txtmotorista"), 100);
+    poe(m_txtmotorista, QStringLiteral("Nome do Motorista:"), false, 3, 2, 2);
+    m_txtsaida = linha(m_frame1, QStringLiteral("txtsaida"), 5);
+    m_txtchegada = linha(m_frame1, QStringLiteral("txtchegada"), 5);
+    for (QLineEdit *hora : {m_txtsaida, m_txtchegada})
+        Instala_Filtra_Hora(hora);
+    poe(m_txtsaida, QStringLiteral("Horário Saída:"), false, 4, 0);
+    poe(m_txtchegada, QStringLiteral("Horario Chegada:"), false, 4, 1);
+    m_txtmotivo = texto(m_frame1, QStringLiteral("txtmotivo"), 400, 2);
+    poe(m_txtmotivo, QStringLiteral("Motivo do Deslocamento:"), true, 5, 0, 4);
+    m_txtacompanhantes = texto(m_frame1, QStringLiteral("txtacompanhantes"), 300, 2);
+    poe(m_txtacompanhantes,
+        QStringLiteral("Acompanhantes (colocar cargo ou função dos mesmos) - separe-os por /:"), true, 6, 0, 4);
+    m_txtobs = texto(m_frame1, QStringLiteral("txtobs"), 400, 2);
+    poe(m_txtobs, QStringLiteral("Observações:"), false, 7, 0, 4);
+    for (int c = 0; c < 4; ++c)
+        campos->setColumnStretch(c, 1);
+
+    m_command2 = botao(cadastro, QStringLiteral("Command2"), QStringLiteral("Gravar"), QStringLiteral("Gravar"),
+                       "media-floppy");
+    auto *command1_0 = botao(cadastro, QStringLiteral("Command1_0"), QStringLiteral("Voltar"), QStringLiteral("Altera"),
+                             "go-home");
+    auto *cmdImprimir = botao(cadastro, QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"),
+                              QStringLiteral("Imprimir"), "document-print");
+
+    // The trip's expense lines.
+    m_frame3 = new QGroupBox(cadastro);
+    m_frame3->setObjectName(QStringLiteral("Frame3"));
+    m_command4 = botao(m_frame3, QStringLiteral("Command4"), QString(), QStringLiteral("Incluir"), "list-add");
+    auto *command5 = botao(m_frame3, QStringLiteral("Command5"), QString(), QStringLiteral("Alterar"),
+                           "accessories-text-editor");
+    auto *command6 = botao(m_frame3, QStringLiteral("Command6"), QString(), QStringLiteral("Excluir"), "edit-delete");
+    auto *despesas = new QVBoxLayout(m_frame3);
+    despesas->addWidget(m_command4);
+    despesas->addWidget(command5);
+    despesas->addWidget(command6);
+    despesas->addStretch(1);
+    m_lstNotas = new ListView(cadastro);
+    m_lstNotas->setObjectName(QStringLiteral("lstNotas"));
+    Prepara_Lista(m_lstNotas, cViagem::formaNotas());
+    auto *label1_14 = new QLabel(QStringLiteral("Despesas Contraídas"), cadastro);
+    label1_14->setObjectName(QStringLiteral("Label1_14"));
+    label1_14->setFont(negrito);
+    auto *lbllanca_0 = new QLabel(QStringLiteral("Total dos Lançamentos"), cadastro);
+    lbllanca_0->setObjectName(QStringLiteral("lbllanca_0"));
+    m_lbllanca_1 = new QLabel(QStringLiteral("0,00"), cadastro);
+    m_lbllanca_1->setObjectName(QStringLiteral("lbllanca_1"));
+    m_lbllanca_1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lbllanca_1->setMinimumWidth(110);
+    m_lbllanca_1->setFrameShape(QFrame::Panel);
+    m_lbllanca_1->setFrameShadow(QFrame::Sunken);
+    m_lbllanca_1->setFont(negrito);
+    auto *label_4 = new QLabel(QStringLiteral("( * ) Campos de preenchimento obrigatórios"), cadastro);
+    label_4->setObjectName(QStringLiteral("Label_4"));
+
+    auto *botoesCadastro = new QVBoxLayout;
+    botoesCadastro->addWidget(m_command2);
+    botoesCadastro->addWidget(command1_0);
+    botoesCadastro->addWidget(cmdImprimir);
+    botoesCadastro->addStretch(1);
+    auto *notas = new QGridLayout;
+    notas->addWidget(label1_14, 0, 0, 1, 2);
+    notas->addWidget(m_frame3, 1, 0);
+    notas->addWidget(m_lstNotas, 1, 1);
+    notas->addLayout(botoesCadastro, 1, 2);
+    auto *total = new QHBoxLayout;
+    total->addWidget(label_4);
+    total->addStretch(1);
+    total->addWidget(lbllanca_0);
+    total->addWidget(m_lbllanca_1);
+    notas->addLayout(total, 2, 0, 1, 3);
+    notas->setColumnStretch(1, 1);
+    auto *paginaCadastro = new QVBoxLayout(cadastro);
+    paginaCadastro->addWidget(m_frame1);
+    paginaCadastro->addLayout(notas, 1);
+    m_sstab->addTab(cadastro, QStringLiteral("Cadastro"));
+
+    auto *frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto *command3 = new QPushButton(QStringLiteral("Sair"), frame2);
+    command3->setObjectName(QStringLiteral("Command3"));
+    command3->setAutoDefault(false);
+    auto *sair = new QHBoxLayout(frame2);
+    sair->setContentsMargins(6, 4, 6, 4);
+    sair->addStretch(1);
+    sair->addWidget(command3);
+
+    auto *janela = new QVBoxLayout(this);
+    janela->addWidget(m_fraempenho);
+    janela->addWidget(m_sstab, 1);
+    janela->addWidget(frame2);
+
+    connect(command1_2, &QPushButton::clicked, this, [this] { Command1_Click(Procura); });
+    connect(command1_3, &QPushButton::clicked, this, [this] { Command1_Click(IncluirPlanilha); });
+    connect(command1_1, &QPushButton::clicked, this, [this] { Command1_Click(AlterarPlanilha); });
+    connect(command1_0, &QPushButton::clicked, this, [this] { Command1_Click(Voltar); });
+    connect(m_command2, &QPushButton::clicked, this, &frmViagem::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_command4, &QPushButton::clicked, this, &frmViagem::Command4_Click);
+    connect(command5, &QPushButton::clicked, this, &frmViagem::Command5_Click);
+    connect(command6, &QPushButton::clicked, this, &frmViagem::Command6_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmViagem::cmdImprimir_Click);
+    connect(mnuexcluir, &QAction::triggered, this, &frmViagem::mnuexcluir_Click);
+    connect(m_mskprocesso, &QLineEdit::textChanged, m_timer1, qOverload<>(&QTimer::start));
+    connect(m_timer1, &QTimer::timeout, this, &frmViagem::Timer1_Timer);
+    connect(m_lstViagem, &QTreeWidget::itemClicked, this, &frmViagem::lstViagem_ItemClick);
+    connect(m_lstViagem, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstViagem, c); });
+    connect(m_lstViagem, &ListView::rightButtonReleased, this,
+            [this](ListItem *, const QPoint &onde) { m_mnuopcoes->popup(onde); });
+    connect(m_lstNotas, &QTreeWidget::itemClicked, this, &frmViagem::lstNotas_ItemClick);
+    connect(m_lstNotas, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstNotas, c); });
+    connect(m_cmbuf, &QComboBox::activated, this, &frmViagem::cmbuf_Click);
+    connect(m_cmbcidade, &QComboBox::activated, this, &frmViagem::cmbcidade_Click);
+
+    Form_Load();
+}
+
+frmViagem::~frmViagem() = default;
+
+// Browsing, on the page "Consulta"; "Cadastro" is reached by its buttons.
+void frmViagem::Form_Load()
+{
+    m_sstab->setCurrentIndex(0);
+    m_sstab->setTabEnabled(1, false);
+    m_frame3->setEnabled(false);
+}
+
+void frmViagem::avisa(const QString &texto, int icone, QWidget *foco)
+{
+    Dialogs::message(texto, Msg::OKOnly | icone, Aviso, this);
+    if (foco)
+        foco->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<qint64> frmViagem::empenho() const
+{
+    QString digitos = m_mskprocesso->text();
+    digitos.removeIf([](QChar c) { return !c.isDigit(); });
+    if (digitos.isEmpty())
+        return std::nullopt;
+    return digitos.toLongLong();
+}
+
+std::optional<qint64> frmViagem::viagemMostrada() const
+{
+    bool ok = false;
+    const qint64 item = m_mskitem->text().trimmed().toLongLong(&ok);
+    if (!ok || item <= 0)
+        return std::nullopt;
+    return item;
+}
+
+void frmViagem::Command1_Click(int index)
+{
+    switch (index) {
+    case Procura: {
+        auto *procura = new frmProcura(frmProcura::Origem::Viagem, this);
+        connect(procura, &frmProcura::escolhido, this, &frmViagem::Recebe_Adiantamento);
+        procura->show();
+        return;
+    }
+    case IncluirPlanilha:
+        if (!empenho())
+            return;
+        // The empenho, its dates and the list of trips stay.
+        Limpa_Controles(m_frame1);
+        m_mskitem->clear();
+        m_lstNotas->clear();
+        m_seqDespesa = 0;
+        m_lbllanca_1->setText(Money().toString());
+        m_gravacao = Gravacao::Inclui;
+        m_command2->setEnabled(true);
+        m_fraempenho->setEnabled(false);
+        m_frame3->setEnabled(false);
+        m_txtdata_saida->setText(Fmt::date(Clock::today()));
+        m_txtdata_chegada->setText(Fmt::date(Clock::today()));
+        Alterna_Tab(m_sstab);
+        m_txtorgao1->setFocus(Qt::OtherFocusReason);
+        return;
+    case AlterarPlanilha:
+        if (!m_tag) {
+            avisa(QStringLiteral("Informe um item !!!"), Msg::Critical);
+            return;
+        }
+        if (!Carrega_dados())
+            return;
+        m_gravacao = Gravacao::Altera;
+        m_command2->setEnabled(true);
+        m_fraempenho->setEnabled(false);
+        m_frame3->setEnabled(true);
+        Alterna_Tab(m_sstab);
+        return;
+    case Voltar:
+        m_fraempenho->setEnabled(true);
+        Alterna_Tab(m_sstab);
+        return;
+    default:
+        return;
+    }
+}
+
+// The advance chosen in the picker.
+void frmViagem::Recebe_Adiantamento(const AdiantamentoEscolhido &a)
+{
+    m_mskprocesso->setText(Formata_Empenho(a.empenho));
+    m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
+    m_txtdata1->setText(Fmt::date(a.retirada));
+    m_txtdata2->setText(Fmt::date(a.fecharEm));
+}
+
+// A while after the empenho changed, typed or picked: the advance's name,
+// type and dates, and its trips.
+void frmViagem::Timer1_Timer()
+{
+    m_label3->setText(QStringLiteral("--"));
+    m_txtdata1->clear();
+    m_txtdata2->clear();
+    if (const std::optional<qint64> e = empenho()) {
+        AdiantamentoViagem a;
+        switch (cViagem::Le_Adiantamento(*e, &a)) {
+        case Resultado::Feito:
+            m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
+            m_txtdata1->setText(Fmt::date(a.retirada));
+            m_txtdata2->setText(Fmt::date(a.fecharEm));
+            break;
+        case Resultado::NaoEncontrado:  // an empenho without an advance: no name, no dates
+            break;
+        case Resultado::Falhou:
+            Mostra_Erro(QStringLiteral("Função Timer1_Timer"));
+            break;
+        }
+    }
+    listaViagens();
+    if (!m_tag)
+        m_mskitem->clear();
+}
+
+// The trips of the advance. The trip chosen stays chosen while it is
+// listed; a trip of another advance is never left chosen.
+void frmViagem::listaViagens()
+{
+    const std::optional<qint64> e = empenho();
+    if (e)
+        cViagem::Lista_Viagem(m_lstViagem, *e);
+    else
+        m_lstViagem->clear();
+    if (m_tag && !m_lstViagem->selectKey(*m_tag))
+        m_tag.reset();
+}
+
+void frmViagem::lstViagem_ItemClick()
+{
+    const ListItem *r = m_lstViagem->selectedRow();
+    if (!r || !r->hasKey())
+        return;
+    m_tag = r->key();
+    m_mskitem->setText(Fmt::zeros(r->key(), 4));
+}
+
+void frmViagem::lstNotas_ItemClick()
+{
+    const ListItem *r = m_lstNotas->selectedRow();
+    m_seqDespesa = r && r->hasKey() ? r->key() : 0;
+}
+
+bool frmViagem::Carrega_dados()
+{
+    cViagem &v = gViagem();
+    switch (v.Envia_dados(*m_tag)) {
+    case Resultado::Feito:
+        break;
+    case Resultado::NaoEncontrado:
+        Avisa_Nao_Encontrado(*m_tag);
+        listaViagens();
+        return false;
+    case Resultado::Falhou:
+        return false;
+    }
+    m_mskitem->setText(Fmt::zeros(v.Item, 4));
+    m_txtorgao1->setText(v.Orgao);
+    m_txtdata_saida->setText(Fmt::date(v.Data_saida));
+    m_txtdata_chegada->setText(Fmt::date(v.Data_chegada));
+    cViagem::Carrega_Ufs(m_cmbuf);
+    if (m_cmbuf->findText(v.Uf) < 0 && !v.Uf.isEmpty())
+        m_cmbuf->addItem(v.Uf);  // a state no longer offered still shows
+    m_cmbuf->setCurrentIndex(m_cmbuf->findText(v.Uf));
+    cViagem::Carrega_Cidades(m_cmbcidade, v.Uf);
+    m_cmbcidade->setEditText(v.Destino);
+    m_txtdistancia->setText(QString::number(v.Distancia));
+    m_txtdestino->setPlainText(v.Locali);
+    m_txtveiculo->setText(v.Veiculo);
+    m_txtplaca->setText(v.Placa);
+    m_txtmotivo->setPlainText(v.Motivo);
+    m_txtmotorista->setText(v.Motorista);
+    m_txtacompanhantes->setPlainText(v.Acompanhante);
+    m_txtobs->setPlainText(v.Obs);
+    m_txtsaida->setText(Fmt::time(v.HSAIDA));
+    m_txtchegada->setText(Fmt::time(v.HCHEGADA));
+    listaNotas();
+    return true;
+}
+
+// The trip's expense lines and their total; no line is chosen afterwards.
+void frmViagem::listaNotas()
+{
+    m_seqDespesa = 0;
+    const std::optional<qint64> e = empenho();
+    const std::optional<qint64> v = viagemMostrada();
+    if (!e || !v) {
+        m_lstNotas->clear();
+        m_lbllanca_1->setText(Money().toString());
+        return;
+    }
+    m_lbllanca_1->setText(cViagem::Lista_Transp(m_lstNotas, *e, *v).toString());
+}
+
+bool frmViagem::Salvar()
+{
+    const auto dataValida = [this](QLineEdit *caixa) {
+        const QString t = caixa->text().trimmed();
+        if (t.isEmpty() || Valida_Data(t))
+            return true;
+        avisa(QStringLiteral("Data inválida!!"), Msg::Exclamation, caixa);
+        return false;
+    };
+    const auto horaValida = [this](QLineEdit *caixa) {
+        const QString t = caixa->text().trimmed();
+        if (t.isEmpty() || Fmt::parseTime(t).isValid())
+            return true;
+        avisa(QStringLiteral("Horário inválido!!"), Msg::Exclamation, caixa);
+        return false;
+    };
+    if (!dataValida(m_txtdata_saida) || !dataValida(m_txtdata_chegada) || !horaValida(m_txtsaida)
+        || !horaValida(m_txtchegada))
+        return false;
+    bool numero = false;
+    const qint64 distancia = m_txtdistancia->text().trimmed().toLongLong(&numero);
+    if (!numero || distancia < cViagem::DistanciaMinima || distancia > cViagem::DistanciaMaxima) {
+        avisa(QStringLiteral("O campo distância deve ser preenchidos!!"), Msg::Exclamation, m_txtdistancia);
+        return false;
+    }
+    if (Verifica_Campos(m_frame1)) {
+        Dialogs::message(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
+                         Msg::OKOnly | Msg::Exclamation, Aviso, this);
+        return false;
+    }
+    const std::optional<qint64> e = empenho();
+    if (!e)
+        return false;  // the empenho cannot change while a trip is edited
+    cViagem &v = gViagem();
+    if (m_gravacao == Gravacao::Altera)
+        v.Item = viagemMostrada().value_or(0);
+    v.processo = *e;
+    v.Orgao = m_txtorgao1->text();
+    v.Data_saida = Fmt::parseDate(m_txtdata_saida->text().trimmed());
+    v.Data_chegada = Fmt::parseDate(m_txtdata_chegada->text().trimmed());
+    v.Uf = m_cmbuf->currentText();
+    v.Destino = m_cmbcidade->currentText();
+    v.Distancia = distancia;
+    v.Locali = textoDe(m_txtdestino);
+    v.Veiculo = m_txtveiculo->text();
+    v.Placa = m_txtplaca->text();
+    v.Motorista = m_txtmotorista->text();
+    v.HSAIDA = Fmt::parseTime(m_txtsaida->text());
+    v.HCHEGADA = Fmt::parseTime(m_txtchegada->text());
+    v.Motivo = textoDe(m_txtmotivo);
+    v.Acompanhante = textoDe(m_txtacompanhantes);
+    v.Obs = textoDe(m_txtobs);
+    if (!v.Save_viagem(m_gravacao))
+        return false;
+    m_mskitem->setText(QString::number(v.Item));
+    m_tag = v.Item;
+    return true;
+}
+
+void frmViagem::Command2_Click()
+{
+    if (!Salvar())
+        return;
+    listaViagens();
+    m_command2->setEnabled(false);
+    m_frame3->setEnabled(true);
+    m_command4->setFocus(Qt::OtherFocusReason);
+}
+
+void frmViagem::editaDespesa(Gravacao modo, qint64 linha)
+{
+    const std::optional<qint64> e = empenho();
+    const std::optional<qint64> v = viagemMostrada();
+    if (!e || !v)
+        return;
+    const PeriodoAdiantamento periodo{Fmt::parseDate(m_txtdata1->text()), Fmt::parseDate(m_txtdata2->text())};
+    auto *editor = new frmDespesas(modo, linha, {*e, *v, periodo}, this);
+    if (editor->Carregada())
+        Dialogs::execModal(editor);
+    else
+        delete editor;
+    listaNotas();
+}
+
+void frmViagem::Command4_Click()
+{
+    if (m_lstNotas->count() >= LinhasPorViagem) {
+        avisa(QStringLiteral("Por favor inicie uma nova Planilha!!!"), Msg::Exclamation);
+        return;
+    }
+    editaDespesa(Gravacao::Inclui, 0);
+    m_command4->setFocus(Qt::OtherFocusReason);
+}
+
+void frmViagem::Command5_Click()
+{
+    if (m_seqDespesa != 0)
+        editaDespesa(Gravacao::Altera, m_seqDespesa);
+}
+
+void frmViagem::Command6_Click()
+{
+    if (m_seqDespesa == 0)
+        return;
+    if (Dialogs::message(QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso, this)
+        != Msg::Yes)
+        return;
+    cPrestContas &prest = gPrestContas();
+    prest.Seq = m_seqDespesa;
+    prest.Del_prest();
+    listaNotas();
+}
+
+// Deletes the trip chosen in the list; its expense lines stay.
+void frmViagem::mnuexcluir_Click()
+{
+    if (!m_tag) {
+        avisa(QStringLiteral("Informe um item !!!"), Msg::Critical);
+        return;
+    }
+    const QString numero = Fmt::zeros(*m_tag, 4);
+    const QString pergunta =
+        QStringLiteral("A Exclusão desta planilha não exclui seus itens na prestação de contas.\n"
+                       "Se esta planilha tiver gastos já cadastrados exclua-os antes de efetuar qualquer operação.\n"
+                       "Confirma a exclusão deste item? - ")
+        + numero;
+    if (Dialogs::message(pergunta, Msg::YesNo | Msg::Exclamation, Aviso, this) != Msg::Yes)
+        return;
+    cViagem &v = gViagem();
+    v.Item = *m_tag;
+    v.Del_viagem();
+    if (viagemMostrada() == m_tag)
+        m_mskitem->clear();
+    m_tag.reset();
+    listaViagens();
+}
+
+void frmViagem::cmbuf_Click()
+{
+    cViagem::Carrega_Cidades(m_cmbcidade, m_cmbuf->currentText());
+}
+
+void frmViagem::cmbcidade_Click()
+{
+    const std::optional<qint64> id = Chave_Combo(m_cmbcidade);
+    m_txtdistancia->setText(QString::number(id ? cViagem::Distancia_Cidade(*id) : 0));
+}
+
+void frmViagem::cmdImprimir_Click()
+{
+    if (viagemMostrada())
+        imprimir();
+}
+
+void frmViagem::imprimir()
+{
+    const std::optional<qint64> v = viagemMostrada();
+    if (!v)
+        return;
+    std::unique_ptr<Report> folha = arTransporte::Viagem(*v);
+    if (!folha) {
+        Mostra_Erro(QStringLiteral("Função imprimir"));
+        return;
+    }
+    if (folha->data.rowCount() == 0) {
+        Avisa_Nao_Encontrado(*v);
+        return;
+    }
+    QString erro;
+    if (folha->print(this, &erro) == Report::Outcome::Failed) {
+        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
+        Mostra_Erro(QStringLiteral("Função imprimir"));
+    }
+}
