@@ -48,7 +48,7 @@ frmDespesas::frmDespesas(Gravacao modo, qint64 linha, const ViagemDespesa &viage
     , m_linha(modo == Gravacao::Altera ? linha : 0)
     , m_viagem(viagem)
 {
-    Prepara_Janela(this, QStringLiteral("frmDespesas"), QStringLiteral("Despesas"), 8400, 3900,
+    Prepara_Janela(this, QStringLiteral("frmDespesas"), QStringLiteral("Despesas"), 8400, 3300,
                    Qt::WindowStaysOnTopHint);
 
     m_frame1 = new EntradaDespesa(formaDespesas(), this);

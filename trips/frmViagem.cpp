@@ -89,7 +89,7 @@ QString textoDe(const QPlainTextEdit *c)
 frmViagem::frmViagem(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    Prepara_Janela(this, QStringLiteral("frmViagem"), QStringLiteral("Cadastro de Viagens"), 12000, 10650,
+    Prepara_Janela(this, QStringLiteral("frmViagem"), QStringLiteral("Cadastro de Viagens"), 12000, 11250,
                    Qt::WindowStaysOnTopHint);
 
     // The advance.
@@ -197,27 +197,27 @@ frmViagem::frmViagem(QWidget *parent)
     poe(m_cmbcidade, QStringLiteral("Destino/Cidade:"), true, 1, 1, 2);
     m_txtdistancia = linha(m_frame1, QStringLiteral("txtdistancia"), 10);
     poe(m_txtdistancia, QStringLiteral("Distância em relação a Origem:"), true, 1, 3);
-    m_txtdestino = texto(m_frame1, QStringLiteral("txtdestino"), 255, 2);
-    poe(m_txtdestino, QStringLiteral("Local/Destino:"), true, 2, 0, 4);
     m_txtveiculo = linha(m_frame1, QStringLiteral("txtveiculo"));
-    poe(m_txtveiculo, QStringLiteral("Veículo:"), true, 3, 0);
+    poe(m_txtveiculo, QStringLiteral("Veículo:"), true, 2, 0);
     m_txtplaca = linha(m_frame1, QStringLiteral("txtplaca"));
-    poe(m_txtplaca, QStringLiteral("Placa:"), false, 3, 1);
-    m_txtmotorista = linha(m_frame1, QStringLiteral("txtmotorista"), 100);
-    poe(m_txtmotorista, QStringLiteral("Nome do Motorista:"), false, 3, 2, 2);
+    poe(m_txtplaca, QStringLiteral("Placa:"), false, 2, 1);
     m_txtsaida = linha(m_frame1, QStringLiteral("txtsaida"), 5);
     m_txtchegada = linha(m_frame1, QStringLiteral("txtchegada"), 5);
     for (QLineEdit *hora : {m_txtsaida, m_txtchegada})
         Instala_Filtra_Hora(hora);
-    poe(m_txtsaida, QStringLiteral("Horário Saída:"), false, 4, 0);
-    poe(m_txtchegada, QStringLiteral("Horario Chegada:"), false, 4, 1);
-    m_txtmotivo = texto(m_frame1, QStringLiteral("txtmotivo"), 400, 2);
-    poe(m_txtmotivo, QStringLiteral("Motivo do Deslocamento:"), true, 5, 0, 4);
+    poe(m_txtsaida, QStringLiteral("Horário Saída:"), false, 2, 2);
+    poe(m_txtchegada, QStringLiteral("Horario Chegada:"), false, 2, 3);
+    m_txtmotorista = linha(m_frame1, QStringLiteral("txtmotorista"), 100);
+    poe(m_txtmotorista, QStringLiteral("Nome do Motorista:"), false, 3, 0, 2);
+    m_txtdestino = texto(m_frame1, QStringLiteral("txtdestino"), 255, 3);
+    poe(m_txtdestino, QStringLiteral("Local/Destino:"), true, 4, 0, 2);
+    m_txtmotivo = texto(m_frame1, QStringLiteral("txtmotivo"), 400, 3);
+    poe(m_txtmotivo, QStringLiteral("Motivo do Deslocamento:"), true, 4, 2, 2);
     m_txtacompanhantes = texto(m_frame1, QStringLiteral("txtacompanhantes"), 300, 2);
     poe(m_txtacompanhantes,
-        QStringLiteral("Acompanhantes (colocar cargo ou função dos mesmos) - separe-os por /:"), true, 6, 0, 4);
+        QStringLiteral("Acompanhantes (colocar cargo ou função dos mesmos) - separe-os por /:"), true, 5, 0, 4);
     m_txtobs = texto(m_frame1, QStringLiteral("txtobs"), 400, 2);
-    poe(m_txtobs, QStringLiteral("Observações:"), false, 7, 0, 4);
+    poe(m_txtobs, QStringLiteral("Observações:"), false, 6, 0, 4);
     for (int c = 0; c < 4; ++c)
         campos->setColumnStretch(c, 1);
 

@@ -1,0 +1,146 @@
+#include "core/platform/Report.h"
+#include "support/PdfTools.h"
+#include "support/TestEnv.h"
+#include "trips/arTransporte.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+// The trip sheet over the demo rows: trip 0001 of the advance 00951/26 to
+// Belo Horizonte with the lines 0027-0029 (616,00), trip 0003 of 00783/26
+// without lines.
+
+namespace {
+
+void linha(qint64 empenho, const QString &dataIso, const QString &ordem, const QString &historico, qint64 unidades,
+           qint64 viagem)
+{
+    TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM) "
+                  "VALUES (?, ?, ?, ?, ?, ?)",
+                  {empenho, dataIso, ordem, historico, unidades, viagem});
+}
+
+// The sheet of a trip as a PDF, read back as its trimmed lines.
+QStringList folha(const TestEnv &env, qint64 viagem, int pagina = 0, int *paginas = nullptr)
+{
+    std::unique_ptr<Report> r = arTransporte::Viagem(viagem);
+    if (!r)
+        return {QStringLiteral("no report")};
+    const QString pdf = env.file(QStringLiteral("viagem%1.pdf").arg(viagem));
+    if (!r->exportPdf(pdf))
+        return {QStringLiteral("no pdf")};
+    if (paginas)
+        *paginas = PdfTools::pageCount(pdf);
+    return PdfTools::lines(pdf, pagina);
+}
+
+// The lines that begin with a date: the sheet's expense lines.
+QStringList linhasDeDespesa(const QStringList &linhas)
+{
+    QStringList out;
+    for (const QString &l : linhas)
+        if (QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}\\s")).match(l).hasMatch())
+            out << l.simplified();
+    return out;
+}
+
+bool tem(const QStringList &linhas, const QString &texto)
+{
+    for (const QString &l : linhas)
+        if (l.simplified().contains(texto))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TstArTransporte : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true}); }
+    void cleanup() { env.reset(); }
+
+    void theSheetOfATripWithItsLinesAndTotal()
+    {
+        const QStringList l = folha(*env, 1);
+        for (const QString &t : {QStringLiteral("PREFEITURA MUNICIPAL DE VILAMORENA"),
+                                 QStringLiteral("PLANILHA DIÁRIA DOS TRANSPORTES"),
+                                 QStringLiteral("Secretaria Municipal de Saúde"),
+                                 QStringLiteral("Belo Horizonte - MG 320 KM"),
+                                 QStringLiteral("Superintendência Regional de Saúde - Cidade Administrativa"),
+                                 QStringLiteral("VW Gol 1.6 QNB-4F21 09/12/2026 07:00 10/12/2026 19:30"),
+                                 QStringLiteral("Entrega da documentação do programa estadual de imunização"),
+                                 QStringLiteral("DEMONSTRATIVO DAS DESPESAS CONTRAÍDAS"),
+                                 QStringLiteral("DATA RAZÃO SOCIAL DOC. FISCAIS VALOR"), QStringLiteral("TOTAL 616,00"),
+                                 QStringLiteral("João Batista Rocha"),
+                                 QStringLiteral("Luiz Fernando Almeida - Enfermeiro / Patrícia Gomes Ribeiro"),
+                                 QStringLiteral("Pernoite em Belo Horizonte."),
+                                 QStringLiteral("Assinatura do Responsável Assinatura de quem usufruiu da viagem"),
+                                 QStringLiteral("(Servidor Responsável pelo Empenho) (Servidor Responsável pela Viagem)")})
+            QVERIFY2(tem(l, t), qPrintable(t + QStringLiteral(" not in:\n") + l.join(u'\n')));
+        QCOMPARE(linhasDeDespesa(l), (QStringList{"09/12/2026 AUTO POSTO TREVO LTDA NF 91533 280,00",
+                                                   "09/12/2026 HOTEL CONFIANCA NF 2210 240,00",
+                                                   "10/12/2026 RESTAURANTE PANORAMA CF 7702 96,00"}));
+    }
+
+    void aTripWithoutLinesPrintsItsHeadingAndANilTotal()
+    {
+        const QStringList l = folha(*env, 3);
+        QVERIFY(tem(l, "Expominas - Congresso Estadual de Educação Infantil"));
+        QVERIFY(tem(l, "DATA RAZÃO SOCIAL DOC. FISCAIS VALOR"));
+        QVERIFY(tem(l, "TOTAL 0,00"));
+        QVERIFY(tem(l, "Mariana Costa Rezende - Professora"));
+        QVERIFY(linhasDeDespesa(l).isEmpty());
+    }
+
+    void linesAreThoseOfTheTripsAdvanceByDateThenKey()
+    {
+        // Another advance's line with the same trip number is not the trip's;
+        // a later line dated first comes first, and one of a shared date
+        // after the lines stored before it.
+        linha(78326, "2026-11-05", "NF 1", "OUTRO ADIANTAMENTO", 1000000, 1);
+        linha(95126, "2026-12-10", "NF 2", "MESMO DIA", 50000, 1);
+        linha(95126, "2026-12-08", "NF 3", "ANTES", 20000, 1);
+        const QStringList l = folha(*env, 1);
+        QCOMPARE(linhasDeDespesa(l), (QStringList{"08/12/2026 ANTES NF 3 2,00",
+                                                   "09/12/2026 AUTO POSTO TREVO LTDA NF 91533 280,00",
+                                                   "09/12/2026 HOTEL CONFIANCA NF 2210 240,00",
+                                                   "10/12/2026 RESTAURANTE PANORAMA CF 7702 96,00",
+                                                   "10/12/2026 MESMO DIA NF 2 5,00"}));
+        QVERIFY(tem(l, "TOTAL 623,00"));
+    }
+
+    void theFootIsOnEveryPageOfALongSheet()
+    {
+        for (int i = 0; i < 30; ++i)
+            linha(95126, "2026-12-11", QStringLiteral("NF %1").arg(100 + i), "POSTO", 100000, 2);
+        int paginas = 0;
+        QStringList todas = folha(*env, 2, 0, &paginas);
+        QCOMPARE(paginas, 2);
+        QCOMPARE(linhasDeDespesa(todas).size(), 32);
+        for (int p = 1; p <= paginas; ++p) {
+            const QStringList l = folha(*env, 2, p);
+            QVERIFY2(tem(l, "NOME DO MOTORISTA"), qPrintable(QString::number(p)));
+            QVERIFY(tem(l, "João Batista Rocha"));
+            QVERIFY(tem(l, "Luiz Fernando Almeida - Enfermeiro"));
+            QVERIFY(tem(l, "OBSERVAÇÕES"));
+            QVERIFY(tem(l, "(Servidor Responsável pelo Empenho) (Servidor Responsável pela Viagem)"));
+        }
+        QVERIFY(tem(folha(*env, 2, 2), "TOTAL 492,50"));
+    }
+
+    void aTripThatIsNotThereHasNoRow()
+    {
+        const std::optional<ReportData> d = arTransporte::consultaViagem(99);
+        QVERIFY(d);
+        QCOMPARE(d->rowCount(), 0);
+        // The trip's own columns by name, none of the lines' among them.
+        QVERIFY(d->columnIndex("DISTANCIA") >= 0 && d->columnIndex("DESPESAS") >= 0);
+    }
+};
+
+QTEST_MAIN(TstArTransporte)
+#include "tst_artransporte.moc"
