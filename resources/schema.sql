@@ -207,7 +207,7 @@ CREATE INDEX ix_Cidades_nome ON Cidades (nome);
 CREATE TABLE Viagem (
     ITEM            INTEGER PRIMARY KEY AUTOINCREMENT,
     PROCESSO        INTEGER NOT NULL,               -- Adiantamento.EMPENHO
-    PLANILHA        INTEGER NOT NULL DEFAULT 0,     -- written on every save, read by nothing
+    PLANILHA        INTEGER NOT NULL DEFAULT 0,     -- the trip's number within its advance: 1, 2, 3 ...
     ORGAO           TEXT,                           -- body or unit served, free text, 35 characters
     DATA_SAIDA      TEXT CHECK (DATA_SAIDA IS NULL OR
                                 DATA_SAIDA GLOB '[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]'),
@@ -216,7 +216,7 @@ CREATE TABLE Viagem (
     UF              TEXT,                           -- state code of the destination
     DESTINO         TEXT,                           -- city (Cidades.nome or typed)
     LOCALIDADE      TEXT,                           -- place visited, 255 characters
-    DISTANCIA       INTEGER NOT NULL DEFAULT 0,     -- km
+    DISTANCIA       INTEGER NOT NULL DEFAULT 0,     -- km, 1 to 32767 as the trip log takes it
     VEICULO         TEXT,
     PLACA           TEXT,
     HSAIDA          TEXT CHECK (HSAIDA IS NULL OR HSAIDA GLOB '[0-2][0-9]:[0-5][0-9]'),
