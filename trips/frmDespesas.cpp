@@ -95,10 +95,10 @@ void frmDespesas::Form_Load()
         break;
     case Resultado::NaoEncontrado:
         Avisa_Nao_Encontrado(m_linha);
-        m_carregada = false;
+        m_carregado = false;
         break;
     case Resultado::Falhou:  // the error box has been shown
-        m_carregada = false;
+        m_carregado = false;
         break;
     }
 }

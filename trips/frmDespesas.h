@@ -25,7 +25,7 @@ struct ViagemDespesa
 // when the editor closes:
 //
 //     auto *d = new frmDespesas(Gravacao::Inclui, 0, {empenho, viagem, {retirada, fecharEm}}, this);
-//     if (d->Carregada()) Dialogs::execModal(d); else delete d;
+//     if (d->Carregado()) Dialogs::execModal(d); else delete d;
 //     ... list the trip's lines again ...
 //
 // "OK" checks the line (date, supplier "Informe o histórico !!", amount,
@@ -42,7 +42,7 @@ public:
 
     // False when the line to alter is no longer there (the user has been
     // told): the window is then not to be shown.
-    bool Carregada() const { return m_carregada; }
+    bool Carregado() const { return m_carregado; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -54,7 +54,7 @@ private:
     Gravacao m_modo;
     qint64 m_linha;
     ViagemDespesa m_viagem;
-    bool m_carregada = true;
+    bool m_carregado = true;
     EntradaDespesa *m_frame1 = nullptr;
     QLineEdit *m_txtseq = nullptr;
     QLineEdit *m_txtplanilha = nullptr;

@@ -596,7 +596,7 @@ void frmViagem::editaDespesa(Gravacao modo, qint64 linha)
         return;
     const PeriodoAdiantamento periodo{Fmt::parseDate(m_txtdata1->text()), Fmt::parseDate(m_txtdata2->text())};
     auto *editor = new frmDespesas(modo, linha, {*e, *v, periodo}, this);
-    if (editor->Carregada())
+    if (editor->Carregado())
         Dialogs::execModal(editor);
     else
         delete editor;

@@ -22,7 +22,7 @@ class TstFrmDespesas : public QObject
     void abre(Gravacao modo = Gravacao::Inclui, qint64 linha = 0, std::optional<PeriodoAdiantamento> p = {})
     {
         editor = new frmDespesas(modo, linha, {95126, 1, p.value_or(periodo)});
-        if (editor->Carregada()) {
+        if (editor->Carregado()) {
             editor->show();
             QApplication::setActiveWindow(editor);
         }
@@ -159,7 +159,7 @@ private slots:
     {
         TestEnv::exec("DELETE FROM PrestContas WHERE SEQ = 28");
         abre(Gravacao::Altera, 28);
-        QVERIFY(!editor->Carregada());
+        QVERIFY(!editor->Carregado());
         QCOMPARE(env->dialogs.lastMessage().text, "O registro 0028 não foi encontrado: ele pode ter sido excluído.");
     }
 
