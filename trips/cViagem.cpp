@@ -70,15 +70,25 @@ bool cViagem::Lista_Viagem(ListView *lista, qint64 empenho)
 
 bool cViagem::Save_viagem(Gravacao modo)
 {
+    // What the record holds now, for a save that is declined or fails.
+    const QStringList colunas = Colunas();
+    QVariantList antes;
+    for (const QString &coluna : colunas)
+        antes << ValorDe(coluna);
+    const auto desfaz = [&] {
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            DefineValor(colunas[i], antes[i]);
+    };
+
     for (QString *t : {&Destino, &Locali, &Veiculo, &Placa, &Motorista, &Acompanhante, &Motivo, &Obs})
         *t = t->trimmed();
-    const qint64 planilha = Planilha;
     if (modo == Gravacao::Inclui) {
         // The next number within the advance; nothing depends on it being unique.
         bool ok = false;
         const QVariant maior = Sql::scalar(QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) FROM Viagem WHERE PROCESSO = ?"),
                                            {numero(processo)}, &ok);
         if (!ok) {
+            desfaz();
             Mostra_Erro_Gravacao();
             return false;
         }
@@ -86,7 +96,7 @@ bool cViagem::Save_viagem(Gravacao modo)
     }
     if (Grava_Registro(*this, modo))
         return true;
-    Planilha = planilha;
+    desfaz();
     return false;
 }
 

@@ -74,7 +74,7 @@ private slots:
         env->dialogs.answers << Msg::No;
         QVERIFY(!v.Save_viagem(Gravacao::Inclui));
         QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Viagem").toInt(), 3);
-        QCOMPARE(v.Orgao, " Obras ");  // kept as it was
+        QCOMPARE(v.Destino, " Santos ");  // the record as it was
         QCOMPARE(v.Planilha, 0);
 
         QVERIFY(v.Save_viagem(Gravacao::Inclui));
