@@ -92,7 +92,44 @@ frmViagem::frmViagem(QWidget *parent)
     Prepara_Janela(this, QStringLiteral("frmViagem"), QStringLiteral("Cadastro de Viagens"), 12000, 11250,
                    Qt::WindowStaysOnTopHint);
 
-    // The advance.
+    m_txtdata1 = linha(this, QStringLiteral("txtdata1"));
+    m_txtdata1->hide();
+    m_txtdata2 = linha(this, QStringLiteral("txtdata2"));
+    m_txtdata2->hide();
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(50);
+    m_timer1->setSingleShot(true);
+
+    QGroupBox *empenho = quadroEmpenho();
+    m_sstab = new QTabWidget(this);
+    m_sstab->setObjectName(QStringLiteral("SSTab"));
+    m_sstab->addTab(paginaConsulta(), QStringLiteral("Consulta"));
+    m_sstab->addTab(paginaCadastro(), QStringLiteral("Cadastro"));
+
+    auto *frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto *command3 = new QPushButton(QStringLiteral("Sair"), frame2);
+    command3->setObjectName(QStringLiteral("Command3"));
+    command3->setAutoDefault(false);
+    auto *sair = new QHBoxLayout(frame2);
+    sair->setContentsMargins(6, 4, 6, 4);
+    sair->addStretch(1);
+    sair->addWidget(command3);
+    connect(command3, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *janela = new QVBoxLayout(this);
+    janela->addWidget(empenho);
+    janela->addWidget(m_sstab, 1);
+    janela->addWidget(frame2);
+
+    Form_Load();
+}
+
+// The advance: the picker's button, the empenho, its servant and type, and
+// the trip chosen.
+QGroupBox *frmViagem::quadroEmpenho()
+{
     m_fraempenho = new QGroupBox(QStringLiteral("Empenho"), this);
     m_fraempenho->setObjectName(QStringLiteral("fraempenho"));
     auto *command1_2 = botao(m_fraempenho, QStringLiteral("Command1_2"), QString(), QStringLiteral("Procura"),
@@ -118,19 +155,15 @@ frmViagem::frmViagem(QWidget *parent)
     empenho->addWidget(new QLabel(QStringLiteral("Viagem:"), m_fraempenho));
     empenho->addWidget(m_mskitem);
 
-    m_txtdata1 = linha(this, QStringLiteral("txtdata1"));
-    m_txtdata1->hide();
-    m_txtdata2 = linha(this, QStringLiteral("txtdata2"));
-    m_txtdata2->hide();
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(50);
-    m_timer1->setSingleShot(true);
+    connect(command1_2, &QPushButton::clicked, this, [this] { Command1_Click(Procura); });
+    connect(m_mskprocesso, &QLineEdit::textChanged, m_timer1, qOverload<>(&QTimer::start));
+    connect(m_timer1, &QTimer::timeout, this, &frmViagem::Timer1_Timer);
+    return m_fraempenho;
+}
 
-    m_sstab = new QTabWidget(this);
-    m_sstab->setObjectName(QStringLiteral("SSTab"));
-
-    // Page "Consulta": the trips of the advance.
+// Page "Consulta": the trips of the advance.
+QWidget *frmViagem::paginaConsulta()
+{
     auto *consulta = new QWidget(m_sstab);
     m_lstViagem = new ListView(consulta);
     m_lstViagem->setObjectName(QStringLiteral("lstViagem"));
@@ -147,14 +180,28 @@ frmViagem::frmViagem(QWidget *parent)
     botoesConsulta->addWidget(command1_3);
     botoesConsulta->addWidget(command1_1);
     botoesConsulta->addStretch(1);
-    auto *paginaConsulta = new QHBoxLayout(consulta);
-    paginaConsulta->addWidget(m_lstViagem, 1);
-    paginaConsulta->addLayout(botoesConsulta);
-    m_sstab->addTab(consulta, QStringLiteral("Consulta"));
+    auto *pagina = new QHBoxLayout(consulta);
+    pagina->addWidget(m_lstViagem, 1);
+    pagina->addLayout(botoesConsulta);
 
-    // Page "Cadastro": the trip's fields, created in their tab order, each
-    // under its caption; "*" marks the required ones.
+    connect(command1_3, &QPushButton::clicked, this, [this] { Command1_Click(IncluirPlanilha); });
+    connect(command1_1, &QPushButton::clicked, this, [this] { Command1_Click(AlterarPlanilha); });
+    connect(mnuexcluir, &QAction::triggered, this, &frmViagem::mnuexcluir_Click);
+    connect(m_lstViagem, &QTreeWidget::itemClicked, this, &frmViagem::lstViagem_ItemClick);
+    connect(m_lstViagem, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstViagem, c); });
+    connect(m_lstViagem, &ListView::rightButtonReleased, this,
+            [this](ListItem *, const QPoint &onde) { m_mnuopcoes->popup(onde); });
+    return consulta;
+}
+
+// Page "Cadastro": the trip's fields, created in their tab order, each under
+// its caption ("*" marks the required ones); the trip's expense lines with
+// their total; "Gravar", "Voltar" and "Imprimir".
+QWidget *frmViagem::paginaCadastro()
+{
     auto *cadastro = new QWidget(m_sstab);
+    QFont negrito = cadastro->font();
+    negrito.setBold(true);
     m_frame1 = new QGroupBox(cadastro);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     auto *campos = new QGridLayout(m_frame1);
@@ -275,49 +322,21 @@ frmViagem::frmViagem(QWidget *parent)
     total->addWidget(m_lbllanca_1);
     notas->addLayout(total, 2, 0, 1, 3);
     notas->setColumnStretch(1, 1);
-    auto *paginaCadastro = new QVBoxLayout(cadastro);
-    paginaCadastro->addWidget(m_frame1);
-    paginaCadastro->addLayout(notas, 1);
-    m_sstab->addTab(cadastro, QStringLiteral("Cadastro"));
+    auto *pagina = new QVBoxLayout(cadastro);
+    pagina->addWidget(m_frame1);
+    pagina->addLayout(notas, 1);
 
-    auto *frame2 = new QGroupBox(this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *command3 = new QPushButton(QStringLiteral("Sair"), frame2);
-    command3->setObjectName(QStringLiteral("Command3"));
-    command3->setAutoDefault(false);
-    auto *sair = new QHBoxLayout(frame2);
-    sair->setContentsMargins(6, 4, 6, 4);
-    sair->addStretch(1);
-    sair->addWidget(command3);
-
-    auto *janela = new QVBoxLayout(this);
-    janela->addWidget(m_fraempenho);
-    janela->addWidget(m_sstab, 1);
-    janela->addWidget(frame2);
-
-    connect(command1_2, &QPushButton::clicked, this, [this] { Command1_Click(Procura); });
-    connect(command1_3, &QPushButton::clicked, this, [this] { Command1_Click(IncluirPlanilha); });
-    connect(command1_1, &QPushButton::clicked, this, [this] { Command1_Click(AlterarPlanilha); });
     connect(command1_0, &QPushButton::clicked, this, [this] { Command1_Click(Voltar); });
     connect(m_command2, &QPushButton::clicked, this, &frmViagem::Command2_Click);
-    connect(command3, &QPushButton::clicked, this, &QWidget::close);
     connect(m_command4, &QPushButton::clicked, this, &frmViagem::Command4_Click);
     connect(command5, &QPushButton::clicked, this, &frmViagem::Command5_Click);
     connect(command6, &QPushButton::clicked, this, &frmViagem::Command6_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmViagem::cmdImprimir_Click);
-    connect(mnuexcluir, &QAction::triggered, this, &frmViagem::mnuexcluir_Click);
-    connect(m_mskprocesso, &QLineEdit::textChanged, m_timer1, qOverload<>(&QTimer::start));
-    connect(m_timer1, &QTimer::timeout, this, &frmViagem::Timer1_Timer);
-    connect(m_lstViagem, &QTreeWidget::itemClicked, this, &frmViagem::lstViagem_ItemClick);
-    connect(m_lstViagem, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstViagem, c); });
-    connect(m_lstViagem, &ListView::rightButtonReleased, this,
-            [this](ListItem *, const QPoint &onde) { m_mnuopcoes->popup(onde); });
     connect(m_lstNotas, &QTreeWidget::itemClicked, this, &frmViagem::lstNotas_ItemClick);
     connect(m_lstNotas, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstNotas, c); });
     connect(m_cmbuf, &QComboBox::activated, this, &frmViagem::cmbuf_Click);
     connect(m_cmbcidade, &QComboBox::activated, this, &frmViagem::cmbcidade_Click);
-
-    Form_Load();
+    return cadastro;
 }
 
 frmViagem::~frmViagem() = default;

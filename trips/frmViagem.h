@@ -53,6 +53,9 @@ public:
     qint64 Seq_despesa() const { return m_seqDespesa; }
 
 private:
+    QGroupBox *quadroEmpenho();
+    QWidget *paginaConsulta();
+    QWidget *paginaCadastro();
     void Form_Load();
     void Command1_Click(int index);
     void Command2_Click();
