@@ -11,6 +11,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 
 DialogProvider::~DialogProvider() = default;
 
@@ -119,6 +121,10 @@ public:
     {
         QPrintPreviewDialog dlg(printer, parent);
         dlg.setWindowTitle(titleOr(title));
+        // Maximized where a window manager honours it; as large as the
+        // screen where none does, so the page is never shown as a stamp.
+        if (const QScreen *screen = (parent ? parent->screen() : QGuiApplication::primaryScreen()))
+            dlg.setGeometry(screen->availableGeometry());
         dlg.setWindowState(Qt::WindowMaximized);
         QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
                          [&paint](QPrinter *p) { paint(p); });
