@@ -180,7 +180,7 @@ private slots:
     }
 
     // A period that ends before it starts is refused with a message, from
-    // step 1 and from "Concluir", and nothing is printed.
+    // step 1 and from a clicked tab, and nothing is printed.
     void startAfterEndIsRefused()
     {
         period(QDate(2027, 2, 10), QDate(2027, 2, 9));
@@ -190,11 +190,15 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
 
+        // A clicked tab does not lead past the dates either.
         clickTab(2);
+        QCOMPARE(w->passo(), 0);
+        QCOMPARE(child<QTabWidget>("TabStrip1")->currentIndex(), 0);
+        QCOMPARE(buttons(), QList<bool>({false, true, false}));
+        QCOMPARE(env->dialogs.messages().size(), 2);
         click("cmdConcluir");
         settle();
         QVERIFY(!w.isNull());
-        QCOMPARE(w->passo(), 0);
         QCOMPARE(env->dialogs.messages().size(), 2);
         QVERIFY(env->dialogs.printed.isEmpty());
 
