@@ -7,6 +7,7 @@
 #include "core/platform/Money.h"
 #include "core/platform/XlsxWorkbook.h"
 #include "support/TestEnv.h"
+#include "support/XlsxTools.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,70 +23,12 @@
 #include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
-#include <zip.h>
+
+using namespace XlsxTools;
 
 namespace {
 
 // ------------------------------------------------------------ reading a result
-
-QByteArray zipEntry(const QString &file, const QString &name)
-{
-    int err = 0;
-    zip_t *z = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    QByteArray data;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat(z, name.toUtf8().constData(), 0, &st) == 0) {
-        if (zip_file_t *f = zip_fopen(z, name.toUtf8().constData(), 0)) {
-            data.resize(qsizetype(st.size));
-            zip_fread(f, data.data(), st.size);
-            zip_fclose(f);
-        }
-    }
-    zip_discard(z);
-    return data;
-}
-
-struct Cell
-{
-    QString type;     // the t attribute: "" number, "inlineStr", "s", "str"
-    int style = 0;
-    QString value;    // number or text
-    QString formula;
-    bool hasCachedValue = false;
-};
-
-// The cells of sheet n (the sheets of these workbooks are sheet1.xml, sheet2.xml, ...).
-QHash<QString, Cell> cellsOf(const QString &file, int sheet)
-{
-    QHash<QString, Cell> cells;
-    QXmlStreamReader r(zipEntry(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
-    QString ref;
-    Cell cell;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            if (r.name() == u"c") {
-                ref = r.attributes().value("r").toString();
-                cell = Cell();
-                cell.type = r.attributes().value("t").toString();
-                cell.style = r.attributes().value("s").toInt();
-            } else if (r.name() == u"v") {
-                cell.value = r.readElementText();
-                cell.hasCachedValue = true;
-            } else if (r.name() == u"t") {
-                cell.value += r.readElementText();
-            } else if (r.name() == u"f") {
-                cell.formula = r.readElementText();
-            }
-        } else if (r.isEndElement() && r.name() == u"c") {
-            cells.insert(ref, cell);
-        }
-    }
-    return cells;
-}
 
 // The number format of each style of the workbook.
 QStringList formatsOf(const QString &file)
@@ -109,11 +52,6 @@ QStringList formatsOf(const QString &file)
     for (const int id : ids)
         formats << codes.value(id, QString::number(id));
     return formats;
-}
-
-QString serial(const QDate &d)
-{
-    return QString::number(QDate(1899, 12, 30).daysTo(d));
 }
 
 // What the spreadsheet reader openpyxl makes of some cells ("1!D6" is
