@@ -1,0 +1,257 @@
+#include "advances/frmProcura.h"
+#include "advances/frmTab3.h"
+#include "core/platform/Clock.h"
+#include "core/platform/ListView.h"
+#include "support/Controles.h"
+#include "support/PdfTools.h"
+#include "support/TestEnv.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+// The accounting print wizard over the demo rows. 00098/26 is closed:
+// process 0001/26 of 500,00 authorised by Carlos Eduardo Martins
+// (Secretário Municipal de Administração), opened 22/01/2026, withdrawn
+// 27/01/2026, refund of 123,60 on 24/02/2026; its lines 0016 (28/01/2026,
+// NF 5120, 120,50), 0017 (10/02/2026, NF 1402, 210,00) and 0018
+// (19/02/2026, NF 3788, 45,90). 00819/25 is closed without lines: 600,00,
+// all of it refunded.
+class TstFrmTab3 : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QPointer<frmTab3> w;
+
+    template<class T = QWidget>
+    T *c(const QString &nome) { return controle<T>(w.data(), nome); }
+
+    void clicaAba(int i)
+    {
+        QTabBar *barra = c<QTabWidget>("TabStrip1")->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+    }
+
+    // The step shown and the enabled state of "<<  Voltar", "Avançar >>", "Concluir".
+    QString estado()
+    {
+        QString s = QString::number(c<QTabWidget>("TabStrip1")->currentIndex());
+        for (const char *b : {"cmdVoltar", "cmdAvancar", "cmdConcluir"})
+            s += c<QPushButton>(b)->isEnabled() ? u'1' : u'0';
+        return s;
+    }
+
+    void escolhe(qint64 empenho)
+    {
+        clica(w, "Command2");
+        auto *procura = w->findChild<frmProcura *>();
+        QVERIFY(procura);
+        QCOMPARE(procura->origem(), frmProcura::Origem::Tab3);
+        QVERIFY(controle<ListView>(procura, "ListView1")->selectKey(empenho));
+        clica(procura, "Command1");
+        QTRY_VERIFY(!w->findChild<frmProcura *>());
+    }
+
+    // Steps to the end and clicks "Concluir"; the PDF of the preview, or
+    // "" when nothing was shown.
+    QString conclui()
+    {
+        clica(w, "cmdAvancar");
+        clica(w, "cmdAvancar");
+        const qsizetype antes = env->dialogs.printed.size();
+        clica(w, "cmdConcluir");
+        return env->dialogs.printed.size() == antes + 1 ? env->dialogs.printed.last() : QString();
+    }
+
+    // The moment's date is typed key by key, through its filter.
+    void digitaData(const QString &digitos)
+    {
+        c<QLineEdit>("txtmomento")->clear();
+        QTest::keyClicks(c<QLineEdit>("txtmomento"), digitos);
+    }
+
+    void assenta() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        Clock::set(QDateTime(QDate(2026, 12, 12), QTime(14, 7, 31)));
+        w = new frmTab3;
+        w->show();
+    }
+    void cleanup()
+    {
+        TestEnv::deleteWindows();
+        env.reset();
+    }
+
+    void opensAtStepOneWithTheMoment()
+    {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Prestação de Contas"));
+        QCOMPARE(estado(), QStringLiteral("0010"));
+        QCOMPARE(texto(w, "txtmomento"), QStringLiteral("12/12/2026"));
+        QCOMPARE(texto(w, "txthora"), QStringLiteral("14:07:31"));
+        QCOMPARE(c<QLineEdit>("txtlocal")->maxLength(), 60);
+        QCOMPARE(c<QLineEdit>("txtatipicidade")->maxLength(), 60);
+        QCOMPARE(c<QLabel>("Label2_3")->text(), QStringLiteral("Para visualizar o relatório clique em concluir."));
+        QCOMPARE(c<QLabel>("Label2_4")->text(), QStringLiteral("Operação concluída com sucesso!!!"));
+        QCOMPARE(c<QTabWidget>("TabStrip1")->tabText(2), QStringLiteral("3° Passo"));
+    }
+
+    // The arrows walk the steps; a clicked tab shows its step with the
+    // buttons that go with it, and never leads past the moment's checks.
+    void navigation()
+    {
+        clica(w, "cmdAvancar");
+        QCOMPARE(estado(), QStringLiteral("1110"));
+        clica(w, "cmdAvancar");
+        QCOMPARE(estado(), QStringLiteral("2101"));
+        clica(w, "cmdVoltar");
+        QCOMPARE(estado(), QStringLiteral("1110"));
+        clica(w, "cmdVoltar");
+        QCOMPARE(estado(), QStringLiteral("0010"));
+        clicaAba(2);
+        QCOMPARE(estado(), QStringLiteral("2101"));
+        clicaAba(1);
+        QCOMPARE(estado(), QStringLiteral("1110"));
+        QVERIFY(env->dialogs.shown.isEmpty());
+
+        escreve(w, "txthora", QStringLiteral("25:00"));
+        clicaAba(0);
+        clicaAba(2);
+        QCOMPARE(estado(), QStringLiteral("1110"));
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Informe a hora do momento como hh:mm:ss !!"});
+        escreve(w, "txthora", QStringLiteral("09:30"));
+        digitaData(QStringLiteral("3112"));
+        clica(w, "cmdAvancar");
+        QCOMPARE(estado(), QStringLiteral("1110"));
+        QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Informe a data do momento como dd/mm/aaaa !!"));
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+        digitaData(QStringLiteral("31122026"));
+        clica(w, "cmdAvancar");
+        QCOMPARE(estado(), QStringLiteral("2101"));
+    }
+
+    void pickingAClosedAdvance()
+    {
+        escolhe(9826);
+        const QString quem = TestEnv::rows("SELECT Tomador.NOME1, Tipos.TIPO FROM Requisicao "
+                                          "JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR "
+                                          "JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE WHERE SEQ = 126")
+                                 .value(0);
+        QCOMPARE(texto(w, "mskempenho"), QStringLiteral("00098/26"));
+        QCOMPARE(c<QLabel>("lblststus")->text(), QString(quem).replace(u'|', QStringLiteral(" - ")));
+        // A number typed by hand is no longer the advance chosen.
+        QTest::keyClick(c<QLineEdit>("mskempenho"), Qt::Key_Backspace);
+        QVERIFY(c<QLabel>("lblststus")->text().isEmpty());
+    }
+
+    // The statement: the advance, its ledger with the lines in date order
+    // and the totals, the refund, the moment as typed, the place, the
+    // atypicality and the authoriser.
+    void theStatement()
+    {
+        TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM) "
+                      "VALUES (9826, '2026-01-27', 'CF 11', 'PADARIA PAO DOURADO', 100000, 0)");
+        escolhe(9826);
+        clica(w, "cmdAvancar");
+        digitaData(QStringLiteral("05012027"));
+        escreve(w, "txthora", QStringLiteral("09:30:00"));
+        escreve(w, "txtlocal", QStringLiteral("Sede da Prefeitura"));
+        escreve(w, "txtatipicidade", QStringLiteral("Nenhuma"));
+        const QString pdf = conclui();
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(env->dialogs.shown.last().kind, QStringLiteral("preview"));
+        QCOMPARE(env->dialogs.shown.last().text, QStringLiteral("Prestação de Contas"));
+        QVERIFY(env->dialogs.messages().isEmpty());
+        QStringList linhas;
+        for (const QString &l : PdfTools::lines(pdf))
+            linhas << l.simplified();
+        QCOMPARE(linhas.mid(0, 3), (QStringList{"PREFEITURA MUNICIPAL DE VILAMORENA", "ESTADO DE MINAS GERAIS",
+                                                "PRESTAÇÃO DE CONTAS DE ADIANTAMENTO"}));
+        QCOMPARE(linhas.mid(3), (QStringList{
+                                    "Processo n°.: 0001/26 Empenho n°.: 00098/26 Valor: 500,00",
+                                    "Data de Abertura: 22/01/2026 Data da Retirada: 27/01/2026",
+                                    "Data Documento Histórico Adiantamento R$ Despesas R$",
+                                    "ADIANTAMENTO 500,00",
+                                    "27/01/2026 CF 11 PADARIA PAO DOURADO 10,00",
+                                    "28/01/2026 NF 5120 PAPELARIA CENTRAL LTDA 120,50",
+                                    "10/02/2026 NF 1402 CASA DAS FERRAGENS VILAMORENA 210,00",
+                                    "19/02/2026 NF 3788 SUPERMERCADO BOM PRECO 45,90",
+                                    "TOTAIS 500,00 386,40",
+                                    "Valor devolvido: 123,60 Data da Devolução: 24/02/2026",
+                                    "Momento (dia e hora).....: 05/01/2027 - 09:30:00",
+                                    "Local....................: Sede da Prefeitura",
+                                    "Atipicidade..............: Nenhuma",
+                                    "Carlos Eduardo Martins",
+                                    "Secretário Municipal de Administração",
+                                    "Ordenador da Despesa",
+                                    "Pag: 1 de 1",
+                                }));
+        assenta();
+        QVERIFY(w.isNull());  // the wizard closes after the preview
+    }
+
+    // An advance without lines prints its value and a total of 0,00; the
+    // moment is the one of opening unless changed.
+    void aStatementWithoutLines()
+    {
+        escreve(w, "mskempenho", QStringLiteral("0081925"));
+        const QString pdf = conclui();
+        QVERIFY(!pdf.isEmpty());
+        const QString t = PdfTools::text(pdf).simplified();
+        QVERIFY2(t.contains("ADIANTAMENTO 600,00 TOTAIS 600,00 0,00"), qPrintable(t));
+        QVERIFY(t.contains("Valor devolvido: 600,00 Data da Devolução: 15/10/2025"));
+        QVERIFY(t.contains("Momento (dia e hora).....: 12/12/2026 - 14:07:31"));
+    }
+
+    // "Concluir" without an advance, or with one that is not there, says
+    // so and goes back to step 1; nothing is printed.
+    void concludingWithoutAnAdvance_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("none") << "" << "Informe o número do empenho ou escolha o adiantamento !!";
+        QTest::newRow("not there") << "0000123" << "O empenho 00001/23 não foi encontrado.";
+    }
+    void concludingWithoutAnAdvance()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, aviso);
+        escreve(w, "mskempenho", digitado);
+        QVERIFY(conclui().isEmpty());
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{aviso});
+        QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+        assenta();
+        QVERIFY(!w.isNull());
+        QCOMPARE(estado(), QStringLiteral("0010"));
+        QVERIFY(c("mskempenho")->hasFocus() || !w->isActiveWindow());
+    }
+
+    void aFailureShowsTheErrorBoxAndStays()
+    {
+        TestEnv::exec("ALTER TABLE PrestContas RENAME TO PrestContasAntigas");
+        escolhe(9826);
+        QVERIFY(conclui().isEmpty());
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função imprimir"));
+        assenta();
+        QVERIFY(!w.isNull());
+        QCOMPARE(estado(), QStringLiteral("2101"));
+    }
+
+    void cancelCloses()
+    {
+        clica(w, "Command1");
+        assenta();
+        QVERIFY(w.isNull());
+    }
+};
+
+QTEST_MAIN(TstFrmTab3)
+#include "tst_frmtab3.moc"
