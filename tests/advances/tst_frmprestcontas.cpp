@@ -1,6 +1,7 @@
 #include "advances/frmPrestContas.h"
 #include "advances/frmProcura.h"
 #include "core/Planilha.h"
+#include "core/Processos.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
 #include "core/Timbre.h"
@@ -18,7 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace XlsxTools;
@@ -401,7 +402,9 @@ private slots:
         QFETCH(QString, fechado);
         TestEnv::exec("UPDATE Requisicao SET VALOR = ? WHERE SEQ = 426", {valor});
         escolhe();
+        QSignalSpy anunciados(&Processos::instancia(), &Processos::alteracao);
         exporta(QStringLiteral("15/12/2026"), Msg::Yes);
+        QCOMPARE(anunciados.count(), 1);  // the process list follows
         QCOMPARE(env->dialogs.messageTexts(),
                  (QStringList{"Dados exportados para o Excel com sucesso!", "Deseja Encerrar o Adiantamento agora?",
                               "Empenho Encerrado!!!"}));
