@@ -1,10 +1,8 @@
 #include "advances/frmPrintList.h"
 
 #include "advances/arListagem.h"
-#include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 
 #include <QDateEdit>
@@ -102,16 +100,5 @@ void frmPrintList::Concluir()
         ordem = arListagem::Ordem::Processo;
     else if (m_option3->isChecked())
         ordem = arListagem::Ordem::Abertura;
-    std::unique_ptr<Report> relatorio = arListagem::criar(m_dtpinicial->date(), m_dtpfinal->date(), ordem);
-    if (!relatorio) {
-        Mostra_Erro(QStringLiteral("Função imprimir"));
-        return;
-    }
-    QString erro;
-    if (relatorio->preview(this, &erro) == Report::Outcome::Failed) {
-        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
-        Mostra_Erro(QStringLiteral("Função imprimir"));
-        return;
-    }
-    close();
+    Visualiza(arListagem::criar(m_dtpinicial->date(), m_dtpfinal->date(), ordem));
 }

@@ -3,10 +3,8 @@
 #include "advances/arDemonstrativo.h"
 #include "core/Mascaras.h"
 #include "core/Numeros.h"
-#include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 
 #include <QFrame>
@@ -173,19 +171,9 @@ void frmTab3::Concluir()
         m_txtmomento->text().trimmed() + QStringLiteral(" - ") + m_txthora->text().trimmed(),
         m_txtlocal->text().trimmed(), m_txtatipicidade->text().trimmed()};
     std::unique_ptr<Report> relatorio = arDemonstrativo::criar(*e, textos);
-    if (!relatorio) {
-        Mostra_Erro(QStringLiteral("Função imprimir"));
-        return;
-    }
-    if (relatorio->data.rowCount() == 0) {
+    if (relatorio && relatorio->data.rowCount() == 0) {
         voltaAoEmpenho(QStringLiteral("O empenho %1 não foi encontrado.").arg(Formata_Empenho(*e)));
         return;
     }
-    QString erro;
-    if (relatorio->preview(this, &erro) == Report::Outcome::Failed) {
-        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
-        Mostra_Erro(QStringLiteral("Função imprimir"));
-        return;
-    }
-    close();
+    Visualiza(std::move(relatorio));
 }

@@ -1,6 +1,9 @@
 #include "core/Assistente.h"
 
 #include "core/Janelas.h"
+#include "core/Rotinas.h"
+#include "core/platform/Err.h"
+#include "core/platform/Report.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -200,4 +203,19 @@ void Assistente::cmdConcluir_Click()
 {
     if (confereAte(0, Passos - 1))
         Concluir();
+}
+
+void Assistente::Visualiza(std::unique_ptr<Report> relatorio)
+{
+    if (!relatorio) {
+        Mostra_Erro(QStringLiteral("Função imprimir"));
+        return;
+    }
+    QString erro;
+    if (relatorio->preview(this, &erro) == Report::Outcome::Failed) {
+        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
+        Mostra_Erro(QStringLiteral("Função imprimir"));
+        return;
+    }
+    close();
 }

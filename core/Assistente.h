@@ -3,9 +3,12 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QFrame;
 class QPushButton;
 class QTabWidget;
+class Report;
 
 // A wizard of three steps in the office's style: the tabs "1° Passo",
 // "2° Passo" and "3° Passo" (TabStrip1) over the steps' frames (Frame1,
@@ -51,6 +54,10 @@ protected:
     virtual bool Confere_Passo(int passo);
     // "Concluir", once every step's checks passed.
     virtual void Concluir() = 0;
+    // Shows the report's preview and closes the wizard. A report that could
+    // not be made (nullptr, the error pending in Err) or shown gets the
+    // error box ("Função imprimir"), and the wizard stays.
+    void Visualiza(std::unique_ptr<Report> relatorio);
 
 private:
     void Command1_Click();
