@@ -93,15 +93,7 @@ class TstFrmPrestContas : public QObject
     }
 
     // The spreadsheets opened with the desktop's program.
-    QStringList abertas() const
-    {
-        QStringList files;
-        for (const auto &s : env->dialogs.shown) {
-            if (s.kind == "open")
-                files << QUrl(s.text).toLocalFile();
-        }
-        return files;
-    }
+    QStringList abertas() const { return env->dialogs.opened(); }
 
     // "Excel" with the closing date typed, and the answer to the closing.
     void exporta(const QString &encerramento, int resposta)

@@ -159,15 +159,7 @@ class TstPlanilha : public QObject
                                 a.abertura, a.retirada, a.valor, a.encerramento);
     }
 
-    QStringList opened() const
-    {
-        QStringList files;
-        for (const auto &s : env->dialogs.shown) {
-            if (s.kind == "open")
-                files << QUrl(s.text).toLocalFile();
-        }
-        return files;
-    }
+    QStringList opened() const { return env->dialogs.opened(); }
 
     QStringList tempFiles() const
     {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
+#include <QUrl>
 
 ScriptedDialogs::ScriptedDialogs()
 {
@@ -33,6 +34,16 @@ QStringList ScriptedDialogs::messageTexts() const
     for (const Shown &s : messages())
         out.append(s.text);
     return out;
+}
+
+QStringList ScriptedDialogs::opened() const
+{
+    QStringList files;
+    for (const Shown &s : shown) {
+        if (s.kind == QStringLiteral("open"))
+            files << QUrl(s.text).toLocalFile();
+    }
+    return files;
 }
 
 ScriptedDialogs::Shown ScriptedDialogs::lastMessage() const

@@ -53,6 +53,8 @@ public:
     QList<Shown> messages() const;
     QStringList messageTexts() const;
     Shown lastMessage() const;
+    // The local files opened with the desktop's own program, in order.
+    QStringList opened() const;
     void clear() { shown.clear(); }
 
     int message(QWidget *parent, const QString &text, int flags, const QString &title) override;
