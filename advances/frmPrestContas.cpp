@@ -1,8 +1,8 @@
 #include "advances/frmPrestContas.h"
 
 #include "advances/ArquivoDespesas.h"
-#include "advances/DatasAdiantamento.h"
 #include "advances/EntradaDespesa.h"
+#include "advances/cAdiantamento.h"
 #include "advances/LancamentoDespesas.h"
 #include "advances/cPrestContas.h"
 #include "core/Janelas.h"
@@ -10,8 +10,6 @@
 #include "core/Numeros.h"
 #include "core/Planilha.h"
 #include "core/PreencheLista.h"
-#include "core/Processos.h"
-#include "core/Registro.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
@@ -33,27 +31,6 @@ namespace {
 const QColor VerdeEscuro(0x00, 0x80, 0x00);
 const QColor Azul(0x00, 0x00, 0xFF);
 const QColor Vermelho(0xFF, 0x00, 0x00);
-
-// The three closing columns of an advance, written by the record layer.
-class FechamentoAdiantamento : public Registro
-{
-public:
-    FechamentoAdiantamento()
-        : Registro(QStringLiteral("Adiantamento"), QStringLiteral("EMPENHO"), Numeracao::Informada)
-    {
-        LigaChave(&Empenho);
-        Liga(QStringLiteral("FECHAMENTO"), &Fechamento);
-        Liga(QStringLiteral("DEVOLUCAO"), &Devolucao);
-        Liga(QStringLiteral("DATADEV"), &Datadev);
-    }
-    qint64 Empenho = 0;
-    QDate Fechamento;
-    Money Devolucao;
-    QDate Datadev;
-
-protected:
-    void Alterado() override { Processos::alterados(); }
-};
 
 QLabel *rotulo(QWidget *pai, const QString &texto)
 {
@@ -333,19 +310,25 @@ void frmPrestContas::Command1_2_Click()
     }
     const QDate encerramento = Fmt::parseDate(digitada);
 
-    // The lines as they are now, in the order the list shows them.
+    // The advance and its lines as they are now; the lines in the order
+    // the list shows them.
+    cAdiantamento &a = gAdiantamento();
+    const Resultado lido = a.Dados_Planilha(m_adiantamento->processo);
+    if (lido == Resultado::Falhou)
+        return;
+    if (lido == Resultado::NaoEncontrado || a.Empenho != m_adiantamento->empenho) {
+        aviso(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
+                        .arg(Formata_Empenho(m_adiantamento->empenho)));
+        return;
+    }
+    DadosPlanilha dados = a.Planilha();
+    dados.encerramento = encerramento;
+    m_adiantamento->valor = dados.valor;
+    m_lblvalor->setText(dados.valor.toString());
     m_lancamento->Lista();
     QList<LinhaPlanilha> linhas;
     for (const LinhaArquivo &l : Linhas_Da_Lista(m_listView1, m_adiantamento->empenho))
         linhas.append({l.data, l.ordem, l.historico, l.valor});
-    DadosPlanilha dados;
-    dados.nome = m_adiantamento->nome;
-    dados.funcao = m_adiantamento->cargo;
-    dados.empenho = m_adiantamento->empenho;
-    dados.abertura = m_adiantamento->abertura;
-    dados.retirada = m_adiantamento->retirada;
-    dados.valor = m_adiantamento->valor;
-    dados.encerramento = encerramento;
     int planilha = 1;
     if (!Exporta_Planilha(Modelo_Planilha(), linhas, dados, planilha, m_pbr))
         return;
@@ -357,8 +340,8 @@ void frmPrestContas::Command1_2_Click()
 bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
 {
     const qint64 empenho = m_adiantamento->empenho;
-    DatasAdiantamento datas;
-    switch (datas.Le(empenho)) {
+    cAdiantamento &a = gAdiantamento();
+    switch (a.Le(empenho)) {
     case Resultado::Falhou:
         Mostra_Erro(QStringLiteral("Função Encerra"));
         return false;
@@ -370,9 +353,9 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
         break;
     }
     // A closed advance keeps its closing and its refund.
-    if (datas.Fechamento.isValid()) {
+    if (a.Fechamento.isValid()) {
         Dialogs::message(QStringLiteral("O empenho %1 já foi encerrado em %2.")
-                             .arg(Formata_Empenho(empenho), Fmt::date(datas.Fechamento)),
+                             .arg(Formata_Empenho(empenho), Fmt::date(a.Fechamento)),
                          Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"), this);
         return false;
     }
@@ -381,22 +364,18 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
         != Msg::Yes)
         return false;
 
-    // Every closing column is set here, from this advance alone.
-    const Money gasto = m_lancamento->Total();
-    FechamentoAdiantamento f;
-    f.Empenho = empenho;
-    f.Fechamento = encerramento;
-    if (valor > gasto) {
-        f.Devolucao = valor - gasto;
-        f.Datadev = Clock::today();
-    } else {
-        f.Devolucao = Money();
-        f.Datadev = QDate();
-    }
-    if (!f.Atualiza()) {
-        Mostra_Erro(QStringLiteral("Encerra_adiantamento"));
+    // Every closing column is set here, from this advance alone: the
+    // closing on the typed date; with money left, the refund of what is
+    // left, dated today.
+    const std::optional<Money> gasto = cAdiantamento::Soma_despesas(empenho);
+    if (!gasto)
         return false;
-    }
+    a.Empenho = empenho;
+    a.Prepara_Encerramento(encerramento, valor, *gasto);
+    if (a.Datadev.isValid())
+        a.Datadev = Clock::today();
+    if (!a.Encerra_adiantamento())
+        return false;
     Dialogs::message(QStringLiteral("Empenho Encerrado!!!"), Msg::OKOnly | Msg::Information,
                      QStringLiteral("Finalizar Prestação de Contas"), this);
     return true;

@@ -30,7 +30,7 @@ using namespace XlsxTools;
 // 1.500,00, lines 0025 (03/11/2026, NF 3110, INSTITUTO MINEIRO DE
 // CAPACITACAO, 890,00) and 0026 (04/11/2026, NF 8820, AUTO POSTO TREVO
 // LTDA, 150,00). 01012/26 (process 0007/26) is open too: value 700,00,
-// one line of 215,60.
+// three lines 0034, 0037, 0038 of 731,80 in all.
 class TstFrmPrestContas : public QObject
 {
     Q_OBJECT
@@ -165,8 +165,9 @@ private slots:
         escolhe(101226);
         QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("01012/26"));
         QCOMPARE(rotulo("lblprocesso")->text(), QStringLiteral("0007/26"));
-        QCOMPARE(lista()->columnTexts(0), QStringList{"0034"});
-        QCOMPARE(rotulo("lbltotal")->text(), QStringLiteral("484,40"));
+        QCOMPARE(lista()->columnTexts(0), (QStringList{"0034", "0037", "0038"}));
+        QCOMPARE(rotulo("lbltotal")->text(), QStringLiteral("-31,80"));
+        QCOMPARE(rotulo("lbltotal")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(entrada().join(QString()).isEmpty());
     }
 
@@ -392,11 +393,14 @@ private slots:
     {
         QFETCH(qint64, valor);
         QFETCH(QString, fechado);
-        TestEnv::exec("UPDATE Requisicao SET VALOR = ? WHERE SEQ = 426", {valor});
         escolhe();
+        // The value as it is at the export, not as it was picked.
+        TestEnv::exec("UPDATE Requisicao SET VALOR = ? WHERE SEQ = 426", {valor});
         QSignalSpy anunciados(&Processos::instancia(), &Processos::alteracao);
         exporta(QStringLiteral("15/12/2026"), Msg::Yes);
         QCOMPARE(anunciados.count(), 1);  // the process list follows
+        QCOMPARE(rotulo("lblvalor")->text(), Money::fromUnits(valor).toString());
+        QCOMPARE(cellsOf(abertas().value(0), 1).value("F13").value, QString::number(double(valor) / 10000));
         QCOMPARE(env->dialogs.messageTexts(),
                  (QStringList{"Dados exportados para o Excel com sucesso!", "Deseja Encerrar o Adiantamento agora?",
                               "Empenho Encerrado!!!"}));
@@ -409,10 +413,10 @@ private slots:
         QCOMPARE(input.title, QStringLiteral("Aviso"));
     }
 
-    // One window closing two advances: the second's refund is its own.
+    // One window closing two advances: the second, overspent, refunds
+    // nothing whatever the first refunded.
     void theClosingUsesOnlyItsOwnAdvance()
     {
-        TestEnv::exec("UPDATE Requisicao SET VALOR = 2156000 WHERE SEQ = 726");  // 01012/26 exactly spent
         escolhe();
         exporta(QStringLiteral("13/12/2026"), Msg::Yes);
         QCOMPARE(fechamento(), QStringLiteral("2026-12-13|4600000|2026-12-12"));
