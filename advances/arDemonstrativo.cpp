@@ -1,5 +1,6 @@
 #include "advances/arDemonstrativo.h"
 
+#include "advances/cPrestContas.h"
 #include "advances/srPrestacao.h"
 #include "core/Timbre.h"
 #include "core/platform/Database.h"
@@ -43,7 +44,7 @@ std::unique_ptr<Report> arDemonstrativo::criar(qint64 empenho, const Textos &tex
     const int w = r->printableWidth();
     if (r->data.rowCount() == 0)
         return r;
-    std::optional<ReportData> linhas = srPrestacao::consulta(empenho);
+    const std::optional<QList<LinhaPlanilha>> linhas = cPrestContas::Linhas_Empenho(empenho);
     if (!linhas)
         return nullptr;
     const Money valor = Money::fromUnits(r->data.value(0, QStringLiteral("VALOR")).toLongLong());
@@ -76,7 +77,7 @@ std::unique_ptr<Report> arDemonstrativo::criar(qint64 empenho, const Textos &tex
 
     const int topoRazao = 3 * Linha;
     d.addSubReport(QStringLiteral("sr_Prestacao"), QRect(0, topoRazao, w, 10),
-                   srPrestacao::criar(std::move(*linhas), valor, w));
+                   srPrestacao::criar(*linhas, valor, w));
 
     int y = topoRazao + 250;
     rotuloCampo(d, QStringLiteral("Label9"), QStringLiteral("Valor devolvido:"), QStringLiteral("Field6"), 0, y, 1750,

@@ -1,6 +1,5 @@
 #include "advances/srPrestacao.h"
 
-#include "core/platform/Database.h"
 #include "core/platform/ReportContext.h"
 
 namespace {
@@ -45,22 +44,13 @@ ReportElement &valor(ReportBand &b, const QString &nome, int x, int y, int altur
 
 } // namespace
 
-std::optional<ReportData> srPrestacao::consulta(qint64 empenho)
-{
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q,
-                   QStringLiteral("SELECT PrestContas.DATA, PrestContas.ORDEM, PrestContas.HISTORICO, "
-                                  "PrestContas.DESPESAS FROM PrestContas WHERE PrestContas.PROCESSO = ? "
-                                  "ORDER BY PrestContas.DATA, PrestContas.SEQ"),
-                   {QVariant::fromValue<qint64>(empenho)}))
-        return std::nullopt;
-    return ReportData::fromQuery(q);
-}
-
-std::shared_ptr<Report> srPrestacao::criar(ReportData linhas, Money valorAdiantamento, int largura)
+std::shared_ptr<Report> srPrestacao::criar(const QList<LinhaPlanilha> &linhas, Money valorAdiantamento, int largura)
 {
     auto r = std::make_shared<Report>(QStringLiteral("srPrestacao"));
-    r->data = std::move(linhas);
+    r->data = ReportData({QStringLiteral("DATA"), QStringLiteral("ORDEM"), QStringLiteral("HISTORICO"),
+                          QStringLiteral("DESPESAS")});
+    for (const LinhaPlanilha &l : linhas)
+        r->data.addRow({l.data, l.documento, l.historico, QVariant::fromValue(l.valor)});
     const Colunas c(largura);
 
     // The heads and the advance's row; both print even without lines.
