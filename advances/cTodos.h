@@ -52,12 +52,17 @@ public:
     // "Total: n Registros Localizados...." into panel 1 of `barra`.
     // Returns the number of rows listed, or -1 when the option is unknown
     // or the database failed: the error box is shown ("Função
-    // Lista_Movimento"), the rows read so far stay and the status bar
-    // keeps its text. Either way listaPreenchida is emitted afterwards.
+    // Lista_Movimento"), the rows read so far stay (none of the list of
+    // every process, which reads table by table) and the status bar keeps
+    // its text. Either way listaPreenchida is emitted afterwards.
+    // The list shows its old rows until the new ones replace them; a list
+    // the user sorted comes back sorted the same way.
     int Lista_Movimento(ListView *lista, int opcao, StatusBar *barra);
 
     // The statement of an option with its bound values (the current year
-    // and the search inputs); false for an unknown option.
+    // and the search inputs); false for an unknown option. The list of
+    // every process (option 0) has the rows of its statement, read table
+    // by table and joined in memory.
     bool Instrucao(int opcao, QString *sql, QVariantList *valores) const;
 
     // The columns of the deadline alert's list.
@@ -69,6 +74,8 @@ public:
     // still due). False with the error pending in Err; the rows read
     // before it stay.
     bool Lista_Aviso(ListView *lista, const QDate &ultimoPrazo);
+    // Its statement, bound to the last deadline that is due.
+    static QString InstrucaoAviso();
 
     // The options of Lista_Procura, the advance picker's list.
     enum Procura {

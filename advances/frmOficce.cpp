@@ -171,8 +171,8 @@ frmOficce::frmOficce(QWidget *parent)
 
     connect(m_ribbon, &VexoRibbon::ButtonClick, this,
             [this](const QString &key, const QString &caption) { Ribbon_ButtonClick(key, caption); });
-    connect(m_listView1, &QTreeWidget::itemClicked, this, [this] { ListView1_ItemClick(); });
-    connect(m_listView1, &QTreeWidget::itemSelectionChanged, this, [this] { ListView1_ItemClick(); });
+    connect(m_listView1, &ListView::itemClicked, this, [this] { ListView1_ItemClick(); });
+    connect(m_listView1, &ListView::itemSelectionChanged, this, [this] { ListView1_ItemClick(); });
     connect(m_listView1, &ListView::columnClicked, this, [this](int column) { Ordena_Lista(m_listView1, column); });
     connect(m_timer1, &QTimer::timeout, this, &frmOficce::Timer1_Timer);
     connect(&gTodos(), &cTodos::listaPreenchida, this, &frmOficce::listaPreenchida);
@@ -409,13 +409,14 @@ void frmOficce::listaPreenchida(ListView *lista)
 {
     if (lista != m_listView1 || m_tag.isEmpty())
         return;
-    const QList<QTreeWidgetItem *> achadas = m_listView1->findItems(m_tag, Qt::MatchExactly, cTodos::ColProcesso);
-    if (achadas.isEmpty()) {
+    const std::optional<qint64> seq = Le_Numero(m_tag);
+    ListItem *linha = seq ? m_listView1->findKey(*seq) : nullptr;
+    if (!linha || linha->text(cTodos::ColProcesso) != m_tag) {
         m_tag.clear();
         return;
     }
-    m_listView1->setCurrentItem(achadas.first());
-    m_listView1->scrollToItem(achadas.first());
+    m_listView1->setCurrentItem(linha);
+    m_listView1->scrollToItem(linha);
 }
 
 bool frmOficce::eventFilter(QObject *watched, QEvent *event)

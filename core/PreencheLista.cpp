@@ -85,23 +85,28 @@ bool preencheLinhas(ListView *lista, const FormaLista &forma, const QString &sql
                     QList<Money> &somas)
 {
     CursorEspera espera;
-    lista->clear();
     QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, sql, valores))
+    if (!Sql::exec(q, sql, valores)) {
+        lista->clear();
         return false;
+    }
     const QSqlRecord registro = q.record();
     QList<Posicao> posicoes;
     for (const ColunaLista &c : forma.colunas)
         posicoes.append({int(registro.indexOf(c.campo)), int(registro.indexOf(c.campoNome))});
     const int iMarca = forma.campoMarca.isEmpty() ? -1 : int(registro.indexOf(forma.campoMarca));
+    QList<ListItem *> linhas;
     while (q.next()) {
         auto *item = new ListItem;
         for (int c = 0; c < forma.colunas.size(); ++c)
             preenche(item, c, forma.colunas[c], posicoes[c], q, somas[c]);
         if (iMarca >= 0)
             item->setChecked(q.value(iMarca).toLongLong() != 0);
-        lista->add(item);
+        linhas << item;
     }
+    // The old rows go and the new ones come in one step.
+    lista->clear();
+    lista->add(linhas);
     if (q.lastError().isValid()) {
         Err::raiseSql(q.lastError());
         return false;

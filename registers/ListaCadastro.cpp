@@ -20,8 +20,8 @@ ListaCadastro::ListaCadastro(Cadastro &registro, ListView *lista, QWidget *janel
     QAction *excluir = m_menu->addAction(textoExcluir);
     excluir->setObjectName(QStringLiteral("mnuexcluir"));
     connect(excluir, &QAction::triggered, this, &ListaCadastro::excluir);
-    connect(m_lista, &QTreeWidget::itemSelectionChanged, this, &ListaCadastro::escolhe);
-    connect(m_lista, &QTreeWidget::itemClicked, this, &ListaCadastro::escolhe);
+    connect(m_lista, &ListView::itemSelectionChanged, this, &ListaCadastro::escolhe);
+    connect(m_lista, &ListView::itemClicked, this, &ListaCadastro::escolhe);
     connect(m_lista, &ListView::rightButtonReleased, this,
             [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
 }

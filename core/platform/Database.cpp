@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 sqlite3 *handleOf(const QSqlDatabase &db)
@@ -91,6 +93,10 @@ bool Database::isReadOnly()
 
 QString Database::fold(const QString &text)
 {
+    // Plain ASCII has no accents to take off: only the case changes.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return text.toLower();
     const QString d = text.normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(d.size());

@@ -1,39 +1,12 @@
 #include "core/platform/ListView.h"
-#include "core/platform/Variants.h"
 
-#include "core/platform/Database.h"
 #include "core/platform/Formats.h"
+#include "core/platform/ListModel.h"
 #include "core/platform/Money.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
-
-namespace {
-
-
-// -1, 0 or 1 for two sort values of one column; an empty value sorts first.
-int compareValues(const QVariant &a, const QVariant &b)
-{
-    const bool av = a.isValid() && !a.isNull();
-    const bool bv = b.isValid() && !b.isNull();
-    if (!av || !bv)
-        return int(av) - int(bv);
-    if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate) {
-        const QDate x = a.toDate();
-        const QDate y = b.toDate();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    if (isIntegral(a) && isIntegral(b)) {
-        const qint64 x = a.toLongLong();
-        const qint64 y = b.toLongLong();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    const double x = a.toDouble();
-    const double y = b.toDouble();
-    return x < y ? -1 : (y < x ? 1 : 0);
-}
-
-} // namespace
+#include <QStyle>
 
 ListItem::ListItem()
     : QTreeWidgetItem(Type)
@@ -91,47 +64,76 @@ void ListItem::setChecked(bool checked)
     setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
-bool ListItem::operator<(const QTreeWidgetItem &other) const
+void ListItem::setData(int column, int role, const QVariant &value)
 {
-    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    const QVariant a = data(column, SortRole);
-    const QVariant b = other.data(column, SortRole);
-    int c = 0;
-    if (a.isValid() || b.isValid())
-        c = compareValues(a, b);
-    if (c == 0)
-        c = Database::compareText(text(column), other.text(column));
-    return c < 0;
+    QTreeWidgetItem::setData(column, role, value);
+    if (m_model)
+        m_model->itemChanged(this);
 }
 
 ListView::ListView(QWidget *parent)
-    : QTreeWidget(parent)
+    : QTableView(parent)
+    , m_model(new ListModel(this))
 {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    setModel(m_model);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAlternatingRowColors(true);
-    header()->setSectionsClickable(true);
-    header()->setStretchLastSection(true);
-    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(header(), &QHeaderView::sectionClicked, this, &ListView::columnClicked);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *h = horizontalHeader();
+    h->setSectionsClickable(true);
+    h->setHighlightSections(false);
+    h->setStretchLastSection(true);
+    h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    updateRowHeight();
+    connect(h, &QHeaderView::sectionClicked, this, &ListView::columnClicked);
+    connect(this, &QAbstractItemView::iconSizeChanged, this, &ListView::updateRowHeight);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListView::itemSelectionChanged);
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &i) { emit itemClicked(m_model->item(i.row()), i.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &i) { emit itemDoubleClicked(m_model->item(i.row()), i.column()); });
+}
+
+ListView::~ListView() = default;
+
+void ListView::updateRowHeight()
+{
+    // The height a row of text with an icon takes, as the item delegate draws it.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.text = QStringLiteral("Ág");
+    option.decorationSize = iconSize().isValid() ? iconSize() : QSize(16, 16);
+    const QSize size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+    verticalHeader()->setDefaultSectionSize(qMax(size.height(), fontMetrics().height() + 2));
+}
+
+void ListView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateRowHeight();
 }
 
 void ListView::setColumns(const QList<Column> &columns)
 {
-    setColumnCount(int(columns.size()));
-    QStringList titles;
-    for (const Column &c : columns)
-        titles << c.title;
-    setHeaderLabels(titles);
+    QTreeWidgetItem header;
     for (int i = 0; i < columns.size(); ++i) {
-        setColumnWidth(i, columns[i].width);
-        headerItem()->setTextAlignment(i, columns[i].alignment);
+        header.setText(i, columns[i].title);
+        header.setTextAlignment(i, columns[i].alignment);
     }
+    m_model->setHeader(header);
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, columns[i].width);
 }
 
 void ListView::setColumns(const QStringList &titles)
@@ -142,35 +144,57 @@ void ListView::setColumns(const QStringList &titles)
     setColumns(columns);
 }
 
-void ListView::setCheckBoxes(bool on, bool userCheckable)
+int ListView::columnCount() const
 {
-    m_checkBoxes = on;
-    m_userCheckable = userCheckable;
-    for (int i = 0; i < count(); ++i) {
-        ListItem *r = row(i);
-        if (!r)
-            continue;
-        if (on) {
-            if (!r->data(0, Qt::CheckStateRole).isValid())
-                r->setChecked(false);
-            r->setFlags(userCheckable ? r->flags() | Qt::ItemIsUserCheckable
-                                      : r->flags() & ~Qt::ItemIsUserCheckable);
-        } else {
-            r->setData(0, Qt::CheckStateRole, QVariant());
-        }
-    }
+    return m_model->columnCount();
 }
 
-ListItem *ListView::add(ListItem *item)
+QTreeWidgetItem *ListView::headerItem() const
+{
+    return m_model->header();
+}
+
+QHeaderView *ListView::header() const
+{
+    return horizontalHeader();
+}
+
+void ListView::applyCheckBoxes(ListItem *item) const
 {
     if (m_checkBoxes) {
         if (!item->data(0, Qt::CheckStateRole).isValid())
             item->setChecked(false);
         item->setFlags(m_userCheckable ? item->flags() | Qt::ItemIsUserCheckable
                                        : item->flags() & ~Qt::ItemIsUserCheckable);
+    } else if (item->data(0, Qt::CheckStateRole).isValid()) {
+        item->setData(0, Qt::CheckStateRole, QVariant());
     }
-    addTopLevelItem(item);
+}
+
+void ListView::setCheckBoxes(bool on, bool userCheckable)
+{
+    m_checkBoxes = on;
+    m_userCheckable = userCheckable;
+    if (!m_model->holdsItems())
+        return;
+    for (int i = 0; i < count(); ++i)
+        applyCheckBoxes(row(i));
+    viewport()->update();
+}
+
+ListItem *ListView::add(ListItem *item)
+{
+    add(QList<ListItem *>{item});
     return item;
+}
+
+void ListView::add(const QList<ListItem *> &items)
+{
+    for (ListItem *i : items) {
+        if (m_checkBoxes)
+            applyCheckBoxes(i);
+    }
+    m_model->addItems(items);
 }
 
 ListItem *ListView::addRow(const QStringList &texts, std::optional<qint64> key)
@@ -181,44 +205,100 @@ ListItem *ListView::addRow(const QStringList &texts, std::optional<qint64> key)
     return add(item);
 }
 
+void ListView::setRows(std::unique_ptr<ListRows> rows)
+{
+    m_model->setRows(std::move(rows));
+}
+
+void ListView::clear()
+{
+    m_model->setRows(nullptr);
+}
+
+int ListView::count() const
+{
+    return m_model->rowCount();
+}
+
 ListItem *ListView::row(int index) const
 {
-    QTreeWidgetItem *item = topLevelItem(index);
-    return item && item->type() == ListItem::Type ? static_cast<ListItem *>(item) : nullptr;
+    return m_model->item(index);
 }
 
 ListItem *ListView::selectedRow() const
 {
-    const QList<QTreeWidgetItem *> sel = selectedItems();
-    QTreeWidgetItem *item = sel.isEmpty() ? nullptr : sel.first();
-    return item && item->type() == ListItem::Type ? static_cast<ListItem *>(item) : nullptr;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? nullptr : m_model->item(rows.first().row());
+}
+
+ListItem *ListView::currentItem() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? m_model->item(i.row()) : nullptr;
+}
+
+void ListView::setCurrentItem(const QTreeWidgetItem *item)
+{
+    const int r = m_model->rowOf(item);
+    if (r >= 0)
+        setCurrentIndex(m_model->index(r, 0));
 }
 
 ListItem *ListView::findKey(qint64 key) const
 {
-    for (int i = 0; i < count(); ++i) {
-        ListItem *r = row(i);
-        if (r && r->hasKey() && r->key() == key)
-            return r;
-    }
-    return nullptr;
+    return m_model->item(m_model->rowOfKey(key));
 }
 
 bool ListView::selectKey(qint64 key)
 {
-    ListItem *r = findKey(key);
-    if (!r)
+    const int r = m_model->rowOfKey(key);
+    if (r < 0)
         return false;
-    setCurrentItem(r);
-    scrollToItem(r);
+    const QModelIndex i = m_model->index(r, 0);
+    setCurrentIndex(i);
+    scrollTo(i);
     return true;
+}
+
+QList<QTreeWidgetItem *> ListView::findItems(const QString &text, Qt::MatchFlags flags, int column) const
+{
+    QList<QTreeWidgetItem *> out;
+    if (count() == 0 || column < 0 || column >= columnCount())
+        return out;
+    const QModelIndexList found = m_model->match(m_model->index(0, column), Qt::DisplayRole, text, -1, flags);
+    for (const QModelIndex &i : found)
+        out << m_model->item(i.row());
+    return out;
+}
+
+QRect ListView::visualItemRect(const QTreeWidgetItem *item) const
+{
+    const int r = m_model->rowOf(item);
+    if (r < 0)
+        return QRect();
+    // Across the columns in sight, as far as they go.
+    int first = columnAt(0);
+    int last = columnAt(viewport()->width() - 1);
+    if (first < 0)
+        first = 0;
+    if (last < 0)
+        last = columnCount() - 1;
+    return visualRect(m_model->index(r, first)).united(visualRect(m_model->index(r, last)));
+}
+
+void ListView::scrollToItem(const QTreeWidgetItem *item)
+{
+    const int r = m_model->rowOf(item);
+    if (r >= 0)
+        scrollTo(m_model->index(r, 0));
 }
 
 QStringList ListView::columnTexts(int column) const
 {
     QStringList out;
+    out.reserve(count());
     for (int i = 0; i < count(); ++i)
-        out << topLevelItem(i)->text(column);
+        out << m_model->value(i, column, Qt::DisplayRole).toString();
     return out;
 }
 
@@ -226,19 +306,22 @@ void ListView::sortByColumnNow(int column)
 {
     if (column < 0 || column >= columnCount())
         return;
-    header()->setSortIndicatorShown(true);
-    // Sorting stays on so that rows added later keep the order.
-    if (!isSortingEnabled())
-        setSortingEnabled(true);
-    sortByColumn(column, m_direction);
+    QHeaderView *h = horizontalHeader();
+    h->setSortIndicatorShown(true);
+    h->setSortIndicator(column, m_direction);
+    m_model->sortBy(column, m_direction);
+}
+
+int ListView::sortColumn() const
+{
+    return m_model->sortColumn();
 }
 
 void ListView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTreeWidget::mouseReleaseEvent(event);
+    QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton) {
-        QTreeWidgetItem *item = itemAt(event->position().toPoint());
-        ListItem *r = item && item->type() == ListItem::Type ? static_cast<ListItem *>(item) : nullptr;
-        emit rightButtonReleased(r, event->globalPosition().toPoint());
+        const QModelIndex i = indexAt(event->position().toPoint());
+        emit rightButtonReleased(i.isValid() ? m_model->item(i.row()) : nullptr, event->globalPosition().toPoint());
     }
 }

@@ -153,19 +153,37 @@ QString SqlCursor::text(int column) const
 
 QByteArray SqlCursor::bytes(int column) const
 {
-    if (isNull(column))
-        return QByteArray();
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-    return QByteArray::fromRawData(p, sqlite3_column_bytes(m_stmt, column));
+    const QByteArrayView v = utf8(column);
+    return QByteArray::fromRawData(v.data(), v.size());
+}
+
+QByteArrayView SqlCursor::utf8(int column) const
+{
+    // One call gives the text, or a null pointer for NULL.
+    const auto *p = m_stmt ? reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)) : nullptr;
+    return p ? QByteArrayView(p, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
 }
 
 QDate SqlCursor::isoDate(int column) const
 {
-    if (isNull(column) || sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+    const QByteArrayView v = utf8(column);
+    if (v.size() != 10 || v[4] != '-' || v[7] != '-')
         return QDate();
-    const unsigned char *p = sqlite3_column_text(m_stmt, column);
-    if (sqlite3_column_bytes(m_stmt, column) != 10 || p[4] != '-' || p[7] != '-')
-        return QDate();
+    const auto *p = reinterpret_cast<const unsigned char *>(v.data());
     const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
     return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
+}
+
+SqlSnapshot::SqlSnapshot()
+{
+    sqlite3 *h = handle();
+    if (h && sqlite3_get_autocommit(h))
+        m_began = sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+SqlSnapshot::~SqlSnapshot()
+{
+    sqlite3 *h = handle();
+    if (m_began && h && !sqlite3_get_autocommit(h))
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -41,6 +42,7 @@ public:
     // The UTF-8 bytes of a value, without a copy: valid until the next row.
     // Empty for NULL.
     QByteArray bytes(int column) const;
+    QByteArrayView utf8(int column) const;
     // A date stored as "yyyy-MM-dd"; an invalid date for NULL or any other text.
     QDate isoDate(int column) const;
 
@@ -49,4 +51,19 @@ private:
 
     sqlite3_stmt *m_stmt = nullptr;
     bool m_failed = false;
+};
+
+// One consistent picture of the database for several statements read one
+// after the other (a read transaction), unless the connection is already
+// inside a transaction, whose picture they then share. Ends with the scope.
+class SqlSnapshot
+{
+public:
+    SqlSnapshot();
+    ~SqlSnapshot();
+    SqlSnapshot(const SqlSnapshot &) = delete;
+    SqlSnapshot &operator=(const SqlSnapshot &) = delete;
+
+private:
+    bool m_began = false;
 };

@@ -10,6 +10,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,67 @@ class TstCTodos : public QObject
                       {empenho, processo, abertura, retirada, fechamento});
     }
     static QVariant nulo() { return QVariant(QMetaType(QMetaType::QString)); }
+
+    // Requisitions whose values sort in ways their texts or a plain
+    // comparison would get wrong: names that differ only in accents or
+    // case, equal names, an empty name, equal dates, empty dates, negative
+    // and equal amounts, negative and zero days. With `largo`, one process
+    // and one empenho number wider than their pictures ("12345/26").
+    static void linhasDificeis(bool largo)
+    {
+        TestEnv::exec("DELETE FROM PrestContas");
+        TestEnv::exec("DELETE FROM Adiantamento");
+        TestEnv::exec("DELETE FROM Requisicao");
+        TestEnv::exec("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (50, 'Saúde'), (51, 'saude'), (52, 'SAÚDE'), "
+                      "(53, 'Ação Social'), (54, 'acao social')");
+        TestEnv::exec("INSERT INTO Executor (ORDEM, IDORGAO, NOME, ATIVO) VALUES (50, 50, 'E', 1), (51, 51, 'E', 1), "
+                      "(52, 52, 'E', 1), (53, 53, 'E', 1), (54, 54, 'E', 1)");
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1, ATIVO) VALUES (50, 'Ávila', 1), (51, 'avila', 1), "
+                      "(52, 'Avila', 1), (53, 'Maria', 1), (54, 'Maria', 1), (55, 'Émerson', 1), (56, 'emerson', 1), "
+                      "(57, 'Zélia', 1), (58, 'Ângela', 1), (59, '', 1)");
+        TestEnv::exec("INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO, PRAZO, ATIVO) VALUES (50, 50, 'Miúdas', '30', 1), "
+                      "(51, 50, 'miudas', '30', 1), (52, 50, 'Viagens', '30', 1)");
+        const auto req = [](qint64 seq, const char *data, int orgao, int tomador, qint64 valor, int tipo) {
+            TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) VALUES (?, ?, ?, ?, ?, ?)",
+                          {seq, data, orgao, tomador, valor, tipo});
+        };
+        const auto adi = [](qint64 empenho, qint64 processo, const QVariant &abertura, const QVariant &retirada,
+                            const QVariant &fechamento) {
+            TestEnv::exec("INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO) "
+                          "VALUES (?, ?, ?, ?, NULL, ?)",
+                          {empenho, processo, abertura, retirada, fechamento});
+        };
+        req(126, "2026-01-05", 50, 50, 1000000, 50);
+        req(226, "2026-01-05", 51, 53, -500000, 51);
+        req(326, "2026-02-10", 52, 54, 0, 52);
+        req(1225, "2025-12-31", 53, 51, 1000000, 50);
+        req(99925, "2025-03-01", 54, 52, -1, 51);
+        req(426, "2026-01-05", 50, 56, -500000, 50);
+        req(526, "2026-04-01", 51, 57, 1, 50);
+        req(626, "2026-04-02", 52, 58, 99, 51);
+        req(726, "2026-04-03", 53, 59, 100, 52);
+        req(125, "2025-01-01", 54, 53, 100, 52);
+        req(2026, "2026-01-05", 52, 55, 1000000, 51);
+        adi(10026, 126, "2026-01-06", "2026-01-07", "2026-02-01");
+        adi(20026, 226, "2026-01-06", nulo(), nulo());
+        adi(5525, 1225, "2025-12-31", "2026-01-02", "2026-01-02");
+        adi(7725, 99925, "2025-03-02", "2025-03-05", "2025-03-01");
+        adi(30026, 426, nulo(), nulo(), nulo());
+        adi(40026, 526, "2026-01-06", "2026-04-02", nulo());
+        adi(126, 2026, "2026-01-10", "2026-01-12", "2026-01-12");
+        // Numbers whose texts sort before wider ones of smaller value.
+        req(200026, "2026-05-01", 50, 50, 100, 50);
+        adi(2000026, 200026, "2026-05-02", "2026-05-03", nulo());
+        // References that have gone (an old database): empty names.
+        TestEnv::exec("PRAGMA foreign_keys = OFF");
+        TestEnv::exec("INSERT INTO Executor (ORDEM, IDORGAO, NOME, ATIVO) VALUES (55, 99, 'E', 1)");
+        req(826, "2026-01-05", 55, 99, 100, 99);
+        TestEnv::exec("PRAGMA foreign_keys = ON");
+        if (largo) {
+            req(1234526, "2026-03-01", 50, 55, 25000000, 52);
+            adi(123456726, 1234526, "2026-03-02", "2026-03-03", "2026-03-20");
+        }
+    }
 
     int lista_(int opcao) { return gTodos().Lista_Movimento(lista.get(), opcao, barra.get()); }
     QStringList numeros() const { return lista->columnTexts(cTodos::ColProcesso); }
@@ -271,6 +333,127 @@ private slots:
         QCOMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(env->dialogs.lastMessage().text.contains("Número do erro:3704"));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void everyProcessShowsAsItsOwnSearchShowsIt()
+    {
+        // The list of every process and the search of one process number
+        // show the same cells and icon for each process.
+        linhasDificeis(true);
+        const int n = lista_(cTodos::Todos);
+        QCOMPARE(n, TestEnv::scalar("SELECT COUNT(*) FROM Sel_Req_left").toInt());
+        const auto linha = [this](int i) {
+            QStringList textos;
+            for (int c = 0; c < cTodos::NumColunas; ++c)
+                textos << lista->row(i)->text(c);
+            textos << QString::number(lista->row(i)->icon(cTodos::ColProcesso).cacheKey());
+            return textos;
+        };
+        QList<QStringList> todas;
+        for (int i = 0; i < n; ++i)
+            todas << linha(i);
+        for (const QStringList &esperada : todas) {
+            gTodos().Seq = Le_Numero(esperada.first()).value();
+            QCOMPARE(lista_(cTodos::PorProcesso), 1);
+            QCOMPARE(linha(0), esperada);
+        }
+    }
+
+    void sortingKeepsItsOrderOnTrickyRows_data()
+    {
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<bool>("largo");
+        QTest::addColumn<QStringList>("descendente");
+        QTest::addColumn<QStringList>("ascendente");
+        QTest::addColumn<QStringList>("recarregada");
+        // The orders the list gave before it kept its rows in a table of its own.
+        QTest::newRow("process number")
+            << int(cTodos::ColProcesso) << false
+            << QStringList{"2000/26", "0999/25", "0020/26", "0012/25", "0008/26", "0007/26", "0006/26", "0005/26", "0004/26", "0003/26", "0002/26", "0001/26", "0001/25"}
+            << QStringList{"0001/25", "0001/26", "0002/26", "0003/26", "0004/26", "0005/26", "0006/26", "0007/26", "0008/26", "0012/25", "0020/26", "0999/25", "2000/26"}
+            << QStringList{"0001/25", "0001/26", "0002/26", "0003/26", "0004/26", "0005/26", "0006/26", "0007/26", "0008/26", "0012/25", "0020/26", "0999/25", "2000/26"};
+        QTest::newRow("process number wider than its picture")
+            << int(cTodos::ColProcesso) << true
+            << QStringList{"2000/26", "12345/26", "0999/25", "0020/26", "0012/25", "0008/26", "0007/26", "0006/26", "0005/26", "0004/26", "0003/26", "0002/26", "0001/26", "0001/25"}
+            << QStringList{"0001/25", "0001/26", "0002/26", "0003/26", "0004/26", "0005/26", "0006/26", "0007/26", "0008/26", "0012/25", "0020/26", "0999/25", "12345/26", "2000/26"}
+            << QStringList{"0001/25", "0001/26", "0002/26", "0003/26", "0004/26", "0005/26", "0006/26", "0007/26", "0008/26", "0012/25", "0020/26", "0999/25", "12345/26", "2000/26"};
+        QTest::newRow("empenho")
+            << int(cTodos::ColEmpenho) << false
+            << QStringList{"2000/26", "0005/26", "0004/26", "0002/26", "0001/26", "0999/25", "0012/25", "0020/26", "0007/26", "0006/26", "0003/26", "0008/26", "0001/25"}
+            << QStringList{"0007/26", "0006/26", "0003/26", "0008/26", "0001/25", "0020/26", "0012/25", "0999/25", "0001/26", "0002/26", "0004/26", "0005/26", "2000/26"}
+            << QStringList{"0007/26", "0006/26", "0003/26", "0008/26", "0001/25", "0020/26", "0012/25", "0999/25", "0001/26", "0002/26", "0004/26", "0005/26", "2000/26"};
+        QTest::newRow("empenho wider than its picture")
+            << int(cTodos::ColEmpenho) << true
+            << QStringList{"2000/26", "12345/26", "0005/26", "0004/26", "0002/26", "0001/26", "0999/25", "0012/25", "0020/26", "0007/26", "0006/26", "0003/26", "0008/26", "0001/25"}
+            << QStringList{"0007/26", "0006/26", "0003/26", "0008/26", "0001/25", "0020/26", "0012/25", "0999/25", "0001/26", "0002/26", "0004/26", "0005/26", "12345/26", "2000/26"}
+            << QStringList{"0007/26", "0006/26", "0003/26", "0008/26", "0001/25", "0020/26", "0012/25", "0999/25", "0001/26", "0002/26", "0004/26", "0005/26", "12345/26", "2000/26"};
+        QTest::newRow("date, equal dates")
+            << int(cTodos::ColData) << false
+            << QStringList{"2000/26", "0007/26", "0006/26", "0005/26", "0003/26", "0020/26", "0002/26", "0001/26", "0008/26", "0004/26", "0012/25", "0999/25", "0001/25"}
+            << QStringList{"0001/25", "0999/25", "0012/25", "0020/26", "0002/26", "0001/26", "0008/26", "0004/26", "0003/26", "0005/26", "0006/26", "0007/26", "2000/26"}
+            << QStringList{"0001/25", "0999/25", "0012/25", "0020/26", "0002/26", "0001/26", "0008/26", "0004/26", "0003/26", "0005/26", "0006/26", "0007/26", "2000/26"};
+        QTest::newRow("date, empty dates")
+            << int(cTodos::ColFechamento) << true
+            << QStringList{"12345/26", "0001/26", "0020/26", "0012/25", "0999/25", "2000/26", "0005/26", "0002/26", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25"}
+            << QStringList{"2000/26", "0005/26", "0002/26", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25", "0999/25", "0012/25", "0020/26", "0001/26", "12345/26"}
+            << QStringList{"2000/26", "0005/26", "0002/26", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25", "0999/25", "0012/25", "0020/26", "0001/26", "12345/26"};
+        QTest::newRow("opening date")
+            << int(cTodos::ColAbertura) << false
+            << QStringList{"2000/26", "0020/26", "0005/26", "0002/26", "0001/26", "0012/25", "0999/25", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25"}
+            << QStringList{"0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25", "0999/25", "0012/25", "0005/26", "0002/26", "0001/26", "0020/26", "2000/26"}
+            << QStringList{"0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25", "0999/25", "0012/25", "0005/26", "0002/26", "0001/26", "0020/26", "2000/26"};
+        QTest::newRow("amount, negative and equal")
+            << int(cTodos::ColValor) << true
+            << QStringList{"12345/26", "0020/26", "0001/26", "0012/25", "2000/26", "0007/26", "0008/26", "0001/25", "0006/26", "0005/26", "0003/26", "0999/25", "0002/26", "0004/26"}
+            << QStringList{"0002/26", "0004/26", "0999/25", "0003/26", "0005/26", "0006/26", "2000/26", "0007/26", "0008/26", "0001/25", "0020/26", "0001/26", "0012/25", "12345/26"}
+            << QStringList{"0002/26", "0004/26", "0999/25", "0003/26", "0005/26", "0006/26", "2000/26", "0007/26", "0008/26", "0001/25", "0020/26", "0001/26", "0012/25", "12345/26"};
+        QTest::newRow("text, accents, case and equal names")
+            << int(cTodos::ColResponsavel) << true
+            << QStringList{"0005/26", "0002/26", "0003/26", "0001/25", "12345/26", "0020/26", "0004/26", "2000/26", "0001/26", "0012/25", "0999/25", "0006/26", "0007/26", "0008/26"}
+            << QStringList{"0007/26", "0008/26", "0006/26", "0999/25", "0012/25", "2000/26", "0001/26", "0004/26", "12345/26", "0020/26", "0002/26", "0003/26", "0001/25", "0005/26"}
+            << QStringList{"0007/26", "0008/26", "0006/26", "0999/25", "0012/25", "2000/26", "0001/26", "0004/26", "12345/26", "0020/26", "0002/26", "0003/26", "0001/25", "0005/26"};
+        QTest::newRow("text, bodies")
+            << int(cTodos::ColSecretaria) << false
+            << QStringList{"0005/26", "0002/26", "2000/26", "0001/26", "0004/26", "0020/26", "0006/26", "0003/26", "0999/25", "0001/25", "0012/25", "0007/26", "0008/26"}
+            << QStringList{"0008/26", "0012/25", "0007/26", "0999/25", "0001/25", "0020/26", "0006/26", "0003/26", "2000/26", "0001/26", "0004/26", "0005/26", "0002/26"}
+            << QStringList{"0008/26", "0012/25", "0007/26", "0999/25", "0001/25", "0020/26", "0006/26", "0003/26", "2000/26", "0001/26", "0004/26", "0005/26", "0002/26"};
+        QTest::newRow("text, types")
+            << int(cTodos::ColTipo) << true
+            << QStringList{"12345/26", "0007/26", "0003/26", "0001/25", "0020/26", "0002/26", "0999/25", "0006/26", "2000/26", "0005/26", "0001/26", "0012/25", "0004/26", "0008/26"}
+            << QStringList{"0008/26", "2000/26", "0005/26", "0001/26", "0012/25", "0004/26", "0020/26", "0002/26", "0999/25", "0006/26", "12345/26", "0007/26", "0003/26", "0001/25"}
+            << QStringList{"0008/26", "2000/26", "0005/26", "0001/26", "0012/25", "0004/26", "0020/26", "0002/26", "0999/25", "0006/26", "12345/26", "0007/26", "0003/26", "0001/25"};
+        QTest::newRow("days, empty, zero and negative")
+            << int(cTodos::ColDias) << true
+            << QStringList{"0001/26", "12345/26", "0020/26", "0012/25", "0999/25", "2000/26", "0005/26", "0002/26", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25"}
+            << QStringList{"2000/26", "0005/26", "0002/26", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25", "0999/25", "0020/26", "0012/25", "12345/26", "0001/26"}
+            << QStringList{"2000/26", "0005/26", "0002/26", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25", "0999/25", "0020/26", "0012/25", "12345/26", "0001/26"};
+    }
+    void sortingKeepsItsOrderOnTrickyRows()
+    {
+        QFETCH(int, coluna);
+        QFETCH(bool, largo);
+        QFETCH(QStringList, descendente);
+        QFETCH(QStringList, ascendente);
+        QFETCH(QStringList, recarregada);
+        linhasDificeis(largo);
+        QCOMPARE(lista_(cTodos::Todos), largo ? 14 : 13);
+        // Sorted as the user sorts it: by clicks on the column's header.
+        connect(lista.get(), &ListView::columnClicked, lista.get(), [this](int c) { Ordena_Lista(lista.get(), c); });
+        lista->resize(1600, 400);
+        lista->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lista.get()));
+        QHeaderView *h = lista->header();
+        const QPoint cabecalho(h->sectionViewportPosition(coluna) + 10, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, cabecalho);
+        const QStringList d = numeros();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, cabecalho);
+        const QStringList a = numeros();
+        // A refill while sorted: ties come in the order of the filter.
+        lista_(cTodos::Todos);
+        const QStringList r = numeros();
+        QCOMPARE(d, descendente);
+        QCOMPARE(a, ascendente);
+        QCOMPARE(r, recarregada);
     }
 
     void columnSortsByValue_data()

@@ -625,6 +625,52 @@ private slots:
         QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("1.500,00"));
     }
 
+    void selectedRowSurvivesASortedRefill()
+    {
+        frmOficce *w = abre();
+        w->Ribbon_ButtonClick("21");
+        clicaLinha(w, "0004/25");
+        QHeaderView *h = w->ListView1()->header();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(cTodos::ColResponsavel) + 10, h->height() / 2));
+        const QStringList ordenada = numeros(w);
+        QVERIFY(ordenada != QStringList({"0005/26", "0007/26", "0006/26", "0004/26", "0003/26", "0002/26", "0001/26",
+                                         "0006/25", "0005/25", "0004/25", "0003/25", "0002/25", "0001/25", "0010/26",
+                                         "0009/26", "0008/26"}));
+        // Another window stores something: the list comes back in the same
+        // order with the same row chosen.
+        Processos::alterados();
+        QCOMPARE(numeros(w), ordenada);
+        QCOMPARE(w->Tag(), QStringLiteral("0004/25"));
+        QCOMPARE(w->ListView1()->currentItem()->text(cTodos::ColProcesso), QStringLiteral("0004/25"));
+        QCOMPARE(w->ListView1()->selectedRow()->text(cTodos::ColProcesso), QStringLiteral("0004/25"));
+    }
+
+    void refillIsNotPaintedEmpty()
+    {
+        frmOficce *w = abre();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Every paint of the list while it is refilled, with its number of rows.
+        struct Pinturas : QObject
+        {
+            ListView *lista;
+            QList<int> linhas;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    linhas << lista->count();
+                return false;
+            }
+        } pinturas;
+        pinturas.lista = w->ListView1();
+        w->ListView1()->viewport()->installEventFilter(&pinturas);
+        w->Ribbon_ButtonClick("21");
+        QCoreApplication::processEvents();
+        QVERIFY(!pinturas.linhas.isEmpty());
+        QVERIFY2(!pinturas.linhas.contains(0), qPrintable(QString::number(pinturas.linhas.size())));
+        QCOMPARE(pinturas.linhas.last(), 16);
+    }
+
     void listFollowsTheWindowSize()
     {
         frmOficce *w = abre();

@@ -1,0 +1,342 @@
+#include "advances/LinhasProcesso.h"
+
+#include "advances/Imagens.h"
+#include "advances/cTodos.h"
+#include "core/Numeros.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+#include "core/platform/Money.h"
+#include "core/platform/SqlCursor.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// Positions of the columns of the saved queries Sel_Req_left and Sel_Req_inner.
+enum ColunaConsulta {
+    cSeq, cData, cValor, cExecutor, cOrgao, cNome1, cTipo, cEmpenho, cAbertura, cRetirada,
+    cFecharEm, cFechamento, cDias
+};
+
+// The largest numbers whose texts ("0000/00", "00000/00") all have one
+// width, so that they sort as their texts do.
+constexpr qint64 MaiorProcesso = 999999;
+constexpr qint64 MaiorEmpenho = 9999999;
+
+// The names of one reading, each kept once: the rows hold their places.
+class Nomes
+{
+public:
+    explicit Nomes(QStringList &nomes)
+        : m_nomes(nomes)
+    {
+    }
+    // By the bytes of a value (the rows of a statement).
+    quint32 operator()(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return 0;
+        const std::string_view chave(bytes.data(), size_t(bytes.size()));
+        auto it = m_vistos.find(chave);
+        if (it == m_vistos.end())
+            it = m_vistos.emplace(std::string(chave), novo(QString::fromUtf8(bytes))).first;
+        return it->second;
+    }
+
+private:
+    quint32 novo(const QString &nome)
+    {
+        m_nomes << nome;
+        return quint32(m_nomes.size() - 1);
+    }
+    struct Hash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    QStringList &m_nomes;
+    std::unordered_map<std::string, quint32, Hash, std::equal_to<>> m_vistos;
+};
+
+// A register's names by key: the place of the name, 0 for a key that has none.
+using NomesPorChave = std::unordered_map<qint64, quint32>;
+
+quint32 nomeDe(const NomesPorChave &nomes, const SqlCursor &c, int coluna)
+{
+    if (c.isNull(coluna))
+        return 0;
+    const auto it = nomes.find(c.int64(coluna));
+    return it == nomes.end() ? 0 : it->second;
+}
+
+// Reads `key, name` pairs of a register into `nomes`.
+bool leNomes(SqlCursor &c, const QString &sql, Nomes &todos, NomesPorChave &nomes)
+{
+    if (!c.exec(sql))
+        return false;
+    while (c.next())
+        nomes[c.int64(0)] = todos(c.utf8(1));
+    return !c.failed();
+}
+
+// Puts the rows where `ordem` says (ordem[i]: the row that goes to place i),
+// without a second copy of them.
+template<class T>
+void aplica(std::vector<T> &linhas, std::vector<int> &ordem)
+{
+    for (size_t i = 0; i < ordem.size(); ++i) {
+        if (size_t(ordem[i]) == i)
+            continue;
+        T guardada = linhas[i];
+        size_t j = i;
+        for (;;) {
+            const size_t k = size_t(ordem[j]);
+            ordem[j] = int(j);
+            if (k == i) {
+                linhas[j] = guardada;
+                break;
+            }
+            linhas[j] = linhas[k];
+            j = k;
+        }
+    }
+}
+
+} // namespace
+
+qint32 LinhasProcesso::dia(const SqlCursor &c, int coluna)
+{
+    const QDate d = c.isoDate(coluna);
+    return d.isValid() ? qint32(d.toJulianDay()) : SemData;
+}
+
+void LinhasProcesso::leAdiantamento(Linha &l, const SqlCursor &c, int primeira)
+{
+    // EMPENHO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO, DIAS from `primeira` on.
+    l.empenho = c.int64(primeira);
+    l.abertura = dia(c, primeira + 1);
+    l.retirada = dia(c, primeira + 2);
+    l.fecharEm = dia(c, primeira + 3);
+    l.fechamento = dia(c, primeira + 4);
+    l.dias = c.isNull(primeira + 5) ? SemData
+                                    : qint32(std::clamp<qint64>(c.int64(primeira + 5), SemData + 1LL,
+                                                                std::numeric_limits<qint32>::max()));
+}
+
+bool LinhasProcesso::Le(const QString &sql, const QVariantList &valores)
+{
+    SqlCursor c;
+    if (!c.exec(sql, valores))
+        return false;
+    Nomes nomes(m_nomes);
+    while (c.next()) {
+        Linha l;
+        l.seq = c.int64(cSeq);
+        l.data = dia(c, cData);
+        l.valor = c.int64(cValor);
+        l.orgao = nomes(c.utf8(cOrgao));
+        l.nome1 = nomes(c.utf8(cNome1));
+        l.tipo = nomes(c.utf8(cTipo));
+        leAdiantamento(l, c, cEmpenho);
+        m_linhas.push_back(l);
+    }
+    return !c.failed();
+}
+
+bool LinhasProcesso::LeTodas()
+{
+    m_linhas.clear();
+    m_nomes = QStringList{QString()};
+    bool ok = false;
+    {
+        // The tables as one picture, though read one after the other.
+        SqlSnapshot retrato;
+        SqlCursor c;
+        Nomes nomes(m_nomes);
+        NomesPorChave orgaos, secretarias, tomadores, tipos;
+        ok = leNomes(c, QStringLiteral("SELECT IDORGAO, ORGAO FROM Orgao"), nomes, orgaos)
+            && c.exec(QStringLiteral("SELECT ORDEM, IDORGAO FROM Executor"));
+        // An authoriser's body is the requisition's "secretaria".
+        while (ok && c.next())
+            secretarias[c.int64(0)] = nomeDe(orgaos, c, 1);
+        ok = ok && !c.failed() && leNomes(c, QStringLiteral("SELECT ID, NOME1 FROM Tomador"), nomes, tomadores)
+            && leNomes(c, QStringLiteral("SELECT SEQUENCIA, TIPO FROM Tipos"), nomes, tipos)
+            && c.exec(QStringLiteral("SELECT COUNT(*) FROM Requisicao")) && c.next();
+        if (ok)
+            m_linhas.reserve(size_t(c.int64(0)));
+        // In order of number, so that each advance finds its requisition.
+        ok = ok && c.exec(QStringLiteral("SELECT SEQ, DATA, VALOR, ORGAO, TOMADOR, FINALIDADE FROM Requisicao ORDER BY SEQ"));
+        while (ok && c.next()) {
+            Linha l;
+            l.seq = c.int64(0);
+            l.data = dia(c, 1);
+            l.valor = c.int64(2);
+            l.orgao = nomeDe(secretarias, c, 3);
+            l.nome1 = nomeDe(tomadores, c, 4);
+            l.tipo = nomeDe(tipos, c, 5);
+            m_linhas.push_back(l);
+        }
+        // DIAS as the saved queries compute it.
+        ok = ok && !c.failed()
+            && c.exec(QStringLiteral("SELECT PROCESSO, EMPENHO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO, "
+                                     "CAST(julianday(FECHAMENTO) - julianday(RETIRADA) AS INTEGER) FROM Adiantamento"));
+        while (ok && c.next()) {
+            const qint64 processo = c.int64(0);
+            const auto it = std::lower_bound(m_linhas.begin(), m_linhas.end(), processo,
+                                             [](const Linha &l, qint64 seq) { return l.seq < seq; });
+            if (it != m_linhas.end() && it->seq == processo && !c.isNull(0))
+                leAdiantamento(*it, c, 1);
+        }
+        ok = ok && !c.failed();
+    }
+    if (!ok) {
+        m_linhas.clear();
+        m_linhas.shrink_to_fit();
+    }
+    return ok;
+}
+
+void LinhasProcesso::Ordena(Ordem ordem)
+{
+    std::vector<int> lugares(m_linhas.size());
+    std::iota(lugares.begin(), lugares.end(), 0);
+    const auto &l = m_linhas;
+    switch (ordem) {
+    case Ordem::AberturaDesc:
+        std::stable_sort(lugares.begin(), lugares.end(), [&l](int a, int b) {
+            const Linha &x = l[size_t(a)], &y = l[size_t(b)];
+            if (x.abertura != y.abertura)
+                return x.abertura > y.abertura;
+            if (x.data != y.data)
+                return x.data > y.data;
+            return x.seq > y.seq;
+        });
+        break;
+    case Ordem::SeqDesc:
+        std::stable_sort(lugares.begin(), lugares.end(), [&l](int a, int b) { return l[size_t(a)].seq > l[size_t(b)].seq; });
+        break;
+    case Ordem::Data:
+        std::stable_sort(lugares.begin(), lugares.end(), [&l](int a, int b) {
+            const Linha &x = l[size_t(a)], &y = l[size_t(b)];
+            return x.data != y.data ? x.data < y.data : x.seq < y.seq;
+        });
+        break;
+    }
+    aplica(m_linhas, lugares);
+}
+
+int LinhasProcesso::estado(const Linha &l) const
+{
+    if (l.fechamento != SemData)
+        return Imagens::AdiantamentoEncerrado;
+    return l.retirada != SemData ? Imagens::AdiantamentoAberto : Imagens::SoRequisicao;
+}
+
+QString LinhasProcesso::texto(const Linha &l, int coluna) const
+{
+    const auto data = [](qint32 d) { return d == SemData ? QString() : Fmt::date(QDate::fromJulianDay(d)); };
+    switch (coluna) {
+    case cTodos::ColProcesso: return Formata_Processo(l.seq);
+    case cTodos::ColEmpenho: return l.empenho == 0 ? QString() : Formata_Empenho(l.empenho);
+    case cTodos::ColData: return data(l.data);
+    case cTodos::ColSecretaria: return m_nomes.at(l.orgao);
+    case cTodos::ColResponsavel: return m_nomes.at(l.nome1);
+    case cTodos::ColValor: return Money::fromUnits(l.valor).toString();
+    case cTodos::ColTipo: return m_nomes.at(l.tipo);
+    case cTodos::ColAbertura: return data(l.abertura);
+    case cTodos::ColRetirada: return data(l.retirada);
+    case cTodos::ColFecharEm: return data(l.fecharEm);
+    case cTodos::ColFechamento: return data(l.fechamento);
+    case cTodos::ColDias: return l.dias == SemData ? QString() : QString::number(l.dias);
+    default: return QString();
+    }
+}
+
+QVariant LinhasProcesso::valorOrdem(const Linha &l, int coluna) const
+{
+    const auto data = [](qint32 d) { return d == SemData ? QVariant() : QVariant(QDate::fromJulianDay(d)); };
+    switch (coluna) {
+    case cTodos::ColData: return data(l.data);
+    case cTodos::ColValor: return QVariant::fromValue<qint64>(l.valor);
+    case cTodos::ColAbertura: return data(l.abertura);
+    case cTodos::ColRetirada: return data(l.retirada);
+    case cTodos::ColFecharEm: return data(l.fecharEm);
+    case cTodos::ColFechamento: return data(l.fechamento);
+    case cTodos::ColDias: return l.dias == SemData ? QVariant() : QVariant::fromValue<qint64>(l.dias);
+    default: return QVariant();
+    }
+}
+
+QVariant LinhasProcesso::data(int linha, int coluna, int papel) const
+{
+    const Linha &l = m_linhas[size_t(linha)];
+    switch (papel) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::ToolTipRole:
+        return texto(l, coluna);
+    case Qt::DecorationRole:
+        return coluna == cTodos::ColProcesso ? QVariant(Imagens::estado(estado(l))) : QVariant();
+    case Qt::TextAlignmentRole:
+        return coluna == cTodos::ColValor ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    case ListItem::KeyRole:
+        return coluna == 0 ? QVariant::fromValue<qint64>(l.seq) : QVariant();
+    case ListItem::SortRole:
+        return valorOrdem(l, coluna);
+    default:
+        return QVariant();
+    }
+}
+
+void LinhasProcesso::sortKeys(int coluna, std::vector<qint64> &chaves) const
+{
+    chaves.resize(m_linhas.size());
+    const auto porValor = [&](auto valor) {
+        for (size_t i = 0; i < m_linhas.size(); ++i)
+            chaves[i] = valor(m_linhas[i]);
+    };
+    // Texts: their places in the order of the texts.
+    const auto porTexto = [&] {
+        QStringList textos;
+        textos.reserve(qsizetype(m_linhas.size()));
+        for (const Linha &l : m_linhas)
+            textos << texto(l, coluna);
+        const std::vector<int> lugares = textRanks(textos);
+        std::copy(lugares.begin(), lugares.end(), chaves.begin());
+    };
+    const auto porNome = [&](quint32 Linha::*campo) {
+        const std::vector<int> lugares = textRanks(m_nomes);
+        porValor([&](const Linha &l) { return qint64(lugares[l.*campo]); });
+    };
+    // Numbers sort as their texts: by value while every text has one width.
+    const auto porNumero = [&](qint64 Linha::*campo, qint64 maior) {
+        const bool umaLargura = std::all_of(m_linhas.begin(), m_linhas.end(), [&](const Linha &l) {
+            return l.*campo >= 0 && l.*campo <= maior;
+        });
+        if (umaLargura)
+            porValor([&](const Linha &l) { return l.*campo; });
+        else
+            porTexto();
+    };
+    switch (coluna) {
+    case cTodos::ColProcesso: porNumero(&Linha::seq, MaiorProcesso); break;
+    case cTodos::ColEmpenho: porNumero(&Linha::empenho, MaiorEmpenho); break;
+    case cTodos::ColData: porValor([](const Linha &l) { return qint64(l.data); }); break;
+    case cTodos::ColAbertura: porValor([](const Linha &l) { return qint64(l.abertura); }); break;
+    case cTodos::ColRetirada: porValor([](const Linha &l) { return qint64(l.retirada); }); break;
+    case cTodos::ColFecharEm: porValor([](const Linha &l) { return qint64(l.fecharEm); }); break;
+    case cTodos::ColFechamento: porValor([](const Linha &l) { return qint64(l.fechamento); }); break;
+    case cTodos::ColDias: porValor([](const Linha &l) { return qint64(l.dias); }); break;
+    case cTodos::ColValor: porValor([](const Linha &l) { return l.valor; }); break;
+    case cTodos::ColSecretaria: porNome(&Linha::orgao); break;
+    case cTodos::ColResponsavel: porNome(&Linha::nome1); break;
+    case cTodos::ColTipo: porNome(&Linha::tipo); break;
+    default: porTexto(); break;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+class ListItem;
+
+// The rows of a ListView. A list either holds ListItems (the lists of the
+// registers, the alert, the pickers: a few hundred rows built one by one)
+// or rows that keep their own values in a table of plain fields and give a
+// cell's text, icon or alignment only when the list shows it (the main
+// window's list of many thousands of processes).
+//
+// A row is addressed by its place in the rows as they were given (its
+// "record"); the list keeps the order they are shown in.
+class ListRows
+{
+public:
+    ListRows() = default;
+    virtual ~ListRows();
+    ListRows(const ListRows &) = delete;
+    ListRows &operator=(const ListRows &) = delete;
+
+    virtual int count() const = 0;
+    // The value of a cell for a role: Qt::DisplayRole (the text),
+    // Qt::DecorationRole, Qt::TextAlignmentRole, Qt::CheckStateRole,
+    // ListItem::KeyRole (column 0), ListItem::SortRole; invalid for none.
+    virtual QVariant data(int record, int column, int role) const = 0;
+    virtual Qt::ItemFlags flags(int record) const;
+    // The key of the record the row shows, if it has one.
+    virtual std::optional<qint64> key(int record) const = 0;
+    // One number per record whose order is the order of the column: dates,
+    // amounts and numbers by value, texts without regard to case or accents
+    // (textRanks). Equal numbers are equal values; a sort keeps such rows
+    // in the order they had.
+    virtual void sortKeys(int column, std::vector<qint64> &keys) const = 0;
+    // The row as a ListItem when the rows are ListItems, else nullptr.
+    virtual ListItem *item(int record) const;
+};
+
+// The places of texts in the order of a list's text columns: without
+// regard to case and accents (Database::fold), then as written, so that
+// only equal texts share a place. Each text is folded once.
+std::vector<int> textRanks(const QStringList &texts);
