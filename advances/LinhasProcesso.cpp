@@ -149,8 +149,26 @@ bool LinhasProcesso::Le(const QString &sql, const QVariantList &valores)
     return !c.failed();
 }
 
+QStringList LinhasProcesso::InstrucoesTodas()
+{
+    return {
+        QStringLiteral("SELECT IDORGAO, ORGAO FROM Orgao"),
+        QStringLiteral("SELECT ORDEM, IDORGAO FROM Executor"),
+        QStringLiteral("SELECT ID, NOME1 FROM Tomador"),
+        QStringLiteral("SELECT SEQUENCIA, TIPO FROM Tipos"),
+        QStringLiteral("SELECT COUNT(*) FROM Requisicao"),
+        // In order of number, so that each advance finds its requisition.
+        QStringLiteral("SELECT SEQ, DATA, VALOR, ORGAO, TOMADOR, FINALIDADE FROM Requisicao ORDER BY SEQ"),
+        // DIAS as the saved queries compute it.
+        QStringLiteral("SELECT PROCESSO, EMPENHO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO, "
+                       "CAST(julianday(FECHAMENTO) - julianday(RETIRADA) AS INTEGER) FROM Adiantamento"),
+    };
+}
+
 bool LinhasProcesso::LeTodas()
 {
+    enum { Orgaos, Executores, Tomadores, Tipos, Contagem, Requisicoes, Adiantamentos };
+    const QStringList sql = InstrucoesTodas();
     m_linhas.clear();
     m_nomes = QStringList{QString()};
     bool ok = false;
@@ -160,18 +178,15 @@ bool LinhasProcesso::LeTodas()
         SqlCursor c;
         Nomes nomes(m_nomes);
         NomesPorChave orgaos, secretarias, tomadores, tipos;
-        ok = leNomes(c, QStringLiteral("SELECT IDORGAO, ORGAO FROM Orgao"), nomes, orgaos)
-            && c.exec(QStringLiteral("SELECT ORDEM, IDORGAO FROM Executor"));
+        ok = leNomes(c, sql[Orgaos], nomes, orgaos) && c.exec(sql[Executores]);
         // An authoriser's body is the requisition's "secretaria".
         while (ok && c.next())
             secretarias[c.int64(0)] = nomeDe(orgaos, c, 1);
-        ok = ok && !c.failed() && leNomes(c, QStringLiteral("SELECT ID, NOME1 FROM Tomador"), nomes, tomadores)
-            && leNomes(c, QStringLiteral("SELECT SEQUENCIA, TIPO FROM Tipos"), nomes, tipos)
-            && c.exec(QStringLiteral("SELECT COUNT(*) FROM Requisicao")) && c.next();
+        ok = ok && !c.failed() && leNomes(c, sql[Tomadores], nomes, tomadores) && leNomes(c, sql[Tipos], nomes, tipos)
+            && c.exec(sql[Contagem]) && c.next();
         if (ok)
             m_linhas.reserve(size_t(c.int64(0)));
-        // In order of number, so that each advance finds its requisition.
-        ok = ok && c.exec(QStringLiteral("SELECT SEQ, DATA, VALOR, ORGAO, TOMADOR, FINALIDADE FROM Requisicao ORDER BY SEQ"));
+        ok = ok && c.exec(sql[Requisicoes]);
         while (ok && c.next()) {
             Linha l;
             l.seq = c.int64(0);
@@ -182,10 +197,7 @@ bool LinhasProcesso::LeTodas()
             l.tipo = nomeDe(tipos, c, 5);
             m_linhas.push_back(l);
         }
-        // DIAS as the saved queries compute it.
-        ok = ok && !c.failed()
-            && c.exec(QStringLiteral("SELECT PROCESSO, EMPENHO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO, "
-                                     "CAST(julianday(FECHAMENTO) - julianday(RETIRADA) AS INTEGER) FROM Adiantamento"));
+        ok = ok && !c.failed() && c.exec(sql[Adiantamentos]);
         while (ok && c.next()) {
             const qint64 processo = c.int64(0);
             const auto it = std::lower_bound(m_linhas.begin(), m_linhas.end(), processo,

@@ -34,6 +34,8 @@ public:
     // here: quicker than stepping through the view's six-way join. False
     // with the failure in Err, and then no rows.
     bool LeTodas();
+    // The statements LeTodas runs, in order.
+    static QStringList InstrucoesTodas();
     void Ordena(Ordem ordem);
 
     int count() const override { return int(m_linhas.size()); }

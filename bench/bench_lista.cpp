@@ -1,37 +1,59 @@
-// Time from the call to a filled process list, for each filter of the main
-// window and for the deadline alert, over a database of a municipality that
+// The main window's process list over a database of a municipality that
 // has kept decades of processes in one file: 100,000 requisitions over 25
 // years with their advances, and 1,000,000 expense lines.
 //
-//   bench_lista [--plans] [benchmark options]
+//   bench_lista [--plans] [--memory] [benchmark options]
 //
-// --plans prints the query plan of every statement first. The database is
-// built in a temporary folder (a few seconds), or once in the folder named
-// by the environment variable BENCH_FOLDER and read again by later runs.
+// Each list case times the call and the list laid out and painted, and is
+// printed at the end beside its floor: the same statement stepped through
+// the SQLite API with every column read once (BM_Bruto), as a ratio.
+//   BM_Bruto/filtro:N        floor of filter N (the filter's statement)
+//   BM_BrutoTabelas          what the list of every process reads instead
+//   BM_BrutoAlerta           floor of the deadline alert
+//   BM_Filtro/filtro:N       filter N of the main window, list unsorted
+//   BM_Cabecalho/coluna:C    a click on header C of the list of every process
+//   BM_FiltroOrdenado        filter 0 again while sorted by RESPONSAVEL
+//   BM_FiltroSelecionado     filter 0 again with a row chosen (kept selected)
+//   BM_Alerta                the deadline alert built, shown and painted
+// --plans prints the query plan of every statement first. --memory prints
+// the peak resident memory that the list of 300 rows (filter 4) and of
+// 100,000 rows (filter 0) adds to the program, each measured in a program
+// of its own. The database is built in a temporary folder (a few seconds),
+// or once in the folder named by the environment variable BENCH_FOLDER and
+// read again by later runs.
+#include "advances/LinhasProcesso.h"
 #include "advances/cTodos.h"
 #include "advances/frmAviso.h"
 #include "advances/frmOficce.h"
 #include "core/AbreBD.h"
 #include "core/Inicio.h"
-#include "core/ProgramFolder.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
-#include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -105,84 +127,397 @@ bool criaDados()
     return true;
 }
 
+// The statement of a filter of the main window with its values.
+QString instrucao(int opcao, QVariantList *valores)
+{
+    QString sql;
+    gTodos().Instrucao(opcao, &sql, valores);
+    return sql;
+}
+
+QVariantList valoresDoAlerta()
+{
+    return {Fmt::isoDate(frmAviso::Ultimo_Prazo(Clock::now()))};
+}
+
 void mostraPlanos()
 {
     QTextStream out(stdout);
-    for (int opcao = 0; opcao <= 9; ++opcao) {
-        QString sql;
-        QVariantList valores;
-        gTodos().Nome = QStringLiteral("servidor 12");
-        gTodos().Seq = 1226;
-        gTodos().Instrucao(opcao, &sql, &valores);
+    const auto plano = [&out](const QString &nome, const QString &sql, const QVariantList &valores) {
         QSqlQuery q(Database::connection());
         q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
         for (const QVariant &v : valores)
             q.addBindValue(v);
         q.exec();
-        out << "opção " << opcao << ": " << sql << "\n";
+        out << nome << ": " << sql << "\n";
         while (q.next())
             out << "    " << q.value(3).toString() << "\n";
+    };
+    gTodos().Nome = QStringLiteral("servidor 12");
+    gTodos().Seq = 1226;
+    for (int opcao = 0; opcao <= 9; ++opcao) {
+        QVariantList valores;
+        const QString sql = instrucao(opcao, &valores);
+        plano(QStringLiteral("opção %1").arg(opcao), sql, valores);
     }
+    for (const QString &sql : LinhasProcesso::InstrucoesTodas())
+        plano(QStringLiteral("opção 0, lida"), sql, {});
+    plano(QStringLiteral("alerta"), cTodos::InstrucaoAviso(), valoresDoAlerta());
     out.flush();
+}
+
+sqlite3 *conexao()
+{
+    const QVariant v = Database::connection().driver()->handle();
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+// The floor of a list of a statement's rows: the statement stepped through
+// the SQLite API, every column of every row read once.
+int passoBruto(const QString &sql, const QVariantList &valores)
+{
+    sqlite3_stmt *st = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(conexao(), utf8.constData(), int(utf8.size()), &st, nullptr) != SQLITE_OK)
+        return -1;
+    for (int i = 0; i < valores.size(); ++i) {
+        const QByteArray v = valores.at(i).toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    }
+    const int colunas = sqlite3_column_count(st);
+    int linhas = 0;
+    qint64 soma = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++linhas;
+        for (int c = 0; c < colunas; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER: soma += sqlite3_column_int64(st, c); break;
+            case SQLITE_FLOAT: soma += qint64(sqlite3_column_double(st, c)); break;
+            case SQLITE_TEXT: soma += *sqlite3_column_text(st, c); break;
+            default: break;
+            }
+        }
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(soma);
+    return linhas;
+}
+
+// A fresh main window as the program shows it (its filter 1 listed), without its alert.
+void janelaNova()
+{
+    delete g_janela;
+    g_janela = new frmOficce;
+    if (auto *timer = g_janela->findChild<QTimer *>(QStringLiteral("Timer1")))
+        timer->stop();
+    g_janela->show();
+    QCoreApplication::processEvents();
+}
+
+ListView *lista()
+{
+    return g_janela->ListView1();
+}
+
+// A click on a column header, as the mouse gives it.
+void clicaCabecalho(int coluna)
+{
+    QHeaderView *h = lista()->header();
+    const QPointF p(h->sectionViewportPosition(coluna) + 10, h->height() / 2);
+    const QPointF global = h->viewport()->mapToGlobal(p);
+    QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(h->viewport(), &press);
+    QApplication::sendEvent(h->viewport(), &release);
+}
+
+int preenche(int opcao)
+{
+    const int linhas = gTodos().Lista_Movimento(lista(), opcao, g_janela->sbStatusBar());
+    // The list as the user sees it: laid out and painted.
+    QCoreApplication::processEvents();
+    return linhas;
+}
+
+void BM_Bruto(benchmark::State &state)
+{
+    QVariantList valores;
+    const QString sql = instrucao(int(state.range(0)), &valores);
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passoBruto(sql, valores);
+    state.counters["linhas"] = linhas;
+}
+
+void BM_BrutoTabelas(benchmark::State &state)
+{
+    const QStringList sql = LinhasProcesso::InstrucoesTodas();
+    for (auto _ : state) {
+        for (const QString &s : sql)
+            passoBruto(s, {});
+    }
+    state.counters["linhas"] = Requisicoes;
+}
+
+void BM_BrutoAlerta(benchmark::State &state)
+{
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passoBruto(cTodos::InstrucaoAviso(), valoresDoAlerta());
+    state.counters["linhas"] = linhas;
 }
 
 void BM_Filtro(benchmark::State &state)
 {
+    janelaNova();
     const int opcao = int(state.range(0));
     int linhas = 0;
-    for (auto _ : state) {
-        linhas = gTodos().Lista_Movimento(g_janela->ListView1(), opcao, g_janela->sbStatusBar());
-        // The list as the user sees it: laid out and painted.
-        QCoreApplication::processEvents();
-        if (linhas < 0)
-            state.SkipWithError("the list failed");
-    }
+    for (auto _ : state)
+        linhas = preenche(opcao);
+    if (linhas < 0)
+        state.SkipWithError("the list failed");
     state.counters["linhas"] = linhas;
+}
+
+void BM_Cabecalho(benchmark::State &state)
+{
+    janelaNova();
+    const int linhas = preenche(cTodos::Todos);
+    const int coluna = int(state.range(0));
+    for (auto _ : state) {
+        clicaCabecalho(coluna);
+        QCoreApplication::processEvents();
+    }
+    if (lista()->sortColumn() != coluna)
+        state.SkipWithError("the header did not sort");
+    state.counters["linhas"] = linhas;
+}
+
+void BM_FiltroOrdenado(benchmark::State &state)
+{
+    janelaNova();
+    preenche(cTodos::Todos);
+    clicaCabecalho(cTodos::ColResponsavel);
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = preenche(cTodos::Todos);
+    if (lista()->sortColumn() != cTodos::ColResponsavel)
+        state.SkipWithError("the list lost its order");
+    state.counters["linhas"] = linhas;
+}
+
+void BM_FiltroSelecionado(benchmark::State &state)
+{
+    janelaNova();
+    gFiltroLista() = cTodos::Todos;
+    g_janela->Atualiza_grid();
+    lista()->selectKey(lista()->row(lista()->count() / 2)->key());
+    const QString escolhida = g_janela->Tag();
+    for (auto _ : state) {
+        g_janela->Atualiza_grid();
+        QCoreApplication::processEvents();
+    }
+    if (escolhida.isEmpty() || g_janela->Tag() != escolhida || !lista()->selectedRow())
+        state.SkipWithError("the chosen row was lost");
+    state.counters["linhas"] = lista()->count();
 }
 
 void BM_Alerta(benchmark::State &state)
 {
+    janelaNova();
     int linhas = 0;
     for (auto _ : state) {
         auto *aviso = new frmAviso;
+        aviso->show();
+        QCoreApplication::processEvents();
         linhas = aviso->findChild<ListView *>(QStringLiteral("lvList"))->count();
         delete aviso;
     }
     state.counters["linhas"] = linhas;
 }
 
+// The median (or the one measure) of each case, for the table at the end.
+class Relatorio : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs) {
+            if (r.error_occurred)
+                continue;
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!mediana && r.run_type != Run::RT_Iteration)
+                continue;
+            Caso &c = casos[r.run_name.str()];
+            if (mediana || !c.mediana) {
+                c.ms = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1.0 : 1e-3);
+                c.mediana = mediana;
+                const auto l = r.counters.find("linhas");
+                c.linhas = l == r.counters.end() ? 0 : int(l->second.value);
+            }
+        }
+    }
+
+    void tabela() const
+    {
+        struct Linha
+        {
+            const char *caso, *piso, *meta;
+        };
+        const Linha linhas[] = {
+            {"BM_Filtro/filtro:0", "BM_Bruto/filtro:0", "<= 1.2 x floor"},
+            {"BM_Filtro/filtro:0", "BM_BrutoTabelas", "(its own reads)"},
+            {"BM_Filtro/filtro:1", "BM_Bruto/filtro:1", "< 25 ms"},
+            {"BM_Filtro/filtro:2", "BM_Bruto/filtro:2", "< 25 ms"},
+            {"BM_Filtro/filtro:3", "BM_Bruto/filtro:3", "< 25 ms"},
+            {"BM_Filtro/filtro:4", "BM_Bruto/filtro:4", "< 25 ms"},
+            {"BM_Cabecalho/coluna:0", "BM_Bruto/filtro:0", "< 150 ms"},
+            {"BM_Cabecalho/coluna:2", "BM_Bruto/filtro:0", "< 150 ms"},
+            {"BM_Cabecalho/coluna:5", "BM_Bruto/filtro:0", "< 150 ms"},
+            {"BM_Cabecalho/coluna:4", "BM_Bruto/filtro:0", "< 150 ms"},
+            {"BM_FiltroOrdenado", "BM_Bruto/filtro:0", "<= 1.2 x unsorted"},
+            {"BM_FiltroOrdenado", "BM_Filtro/filtro:0", "<= 1.2"},
+            {"BM_FiltroSelecionado", "BM_Bruto/filtro:0", ""},
+            {"BM_Alerta", "BM_BrutoAlerta", "< 25 ms"},
+        };
+        std::printf("\n%-24s %8s %9s  %-20s %9s %7s  %s\n", "case", "rows", "ms", "floor", "floor ms", "ratio",
+                    "target");
+        for (const Linha &l : linhas) {
+            const auto c = casos.find(l.caso);
+            const auto p = casos.find(l.piso);
+            if (c == casos.end() || p == casos.end())
+                continue;
+            std::printf("%-24s %8d %9.1f  %-20s %9.1f %7.2f  %s\n", l.caso, c->second.linhas, c->second.ms, l.piso,
+                        p->second.ms, c->second.ms / p->second.ms, l.meta);
+        }
+    }
+
+private:
+    struct Caso
+    {
+        double ms = 0;
+        int linhas = 0;
+        bool mediana = false;
+    };
+    std::map<std::string, Caso> casos;
+};
+
+// Resident memory of this program, in kB: now (VmRSS) and at its peak (VmHWM).
+qint64 memoria(const char *campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &linha : f.readAll().split('\n')) {
+        if (linha.startsWith(campo))
+            return linha.mid(int(std::strlen(campo))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// In a program of its own: the main window shown with its list emptied
+// (a search that finds nothing), the peak counted again from there, then
+// the list of `opcao` filled and painted. Prints "rows kB-now kB-added".
+int medeMemoria(int opcao)
+{
+    janelaNova();
+    gTodos().Seq = 0;
+    preenche(cTodos::PorProcesso);
+    const qint64 vazio = memoria("VmRSS:");
+    // Counts the peak from here on.
+    QFile limpa(QStringLiteral("/proc/self/clear_refs"));
+    if (!limpa.open(QIODevice::WriteOnly) || limpa.write("5") != 1)
+        return 1;
+    limpa.close();
+    const int linhas = preenche(opcao);
+    std::printf("%d %lld %lld\n", linhas, vazio, memoria("VmHWM:") - vazio);
+    return 0;
+}
+
+void relatorioDeMemoria(const QString &programa)
+{
+    QTextStream out(stdout);
+    out << "\nPeak resident memory the list adds to the program (each in a program of its own):\n";
+    const auto mede = [&](int opcao) {
+        QProcess p;
+        p.start(programa, {QStringLiteral("--memory-child=%1").arg(opcao)});
+        p.waitForFinished(120000);
+        const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
+        return v.size() == 3 ? std::make_pair(v[0].toLongLong(), v[2].toLongLong() * 1024) : std::make_pair(0LL, 0LL);
+    };
+    const auto [poucas, bytesPoucas] = mede(cTodos::SoRequisicaoDoAno);
+    const auto [muitas, bytesMuitas] = mede(cTodos::Todos);
+    for (const auto &[linhas, bytes] : {std::make_pair(poucas, bytesPoucas), std::make_pair(muitas, bytesMuitas)})
+        out << QStringLiteral("  %1 rows: %2 kB, %3 bytes a row\n")
+                   .arg(linhas)
+                   .arg(bytes / 1024)
+                   .arg(linhas > 0 ? double(bytes) / double(linhas) : 0.0, 0, 'f', 1);
+    if (muitas > poucas)
+        out << QStringLiteral("  between them: %1 bytes a row\n")
+                   .arg(double(bytesMuitas - bytesPoucas) / double(muitas - poucas), 0, 'f', 1);
+    out.flush();
+}
+
+// Takes an option out of the arguments: "--name" whole, or "--name=" with its value.
+bool tiraOpcao(int &argc, char **argv, const char *opcao, QByteArray *valor = nullptr)
+{
+    const size_t n = std::strlen(opcao);
+    for (int i = 1; i < argc; ++i) {
+        if (valor ? std::strncmp(argv[i], opcao, n) == 0 : std::strcmp(argv[i], opcao) == 0) {
+            if (valor)
+                *valor = QByteArray(argv[i] + n);
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
+BENCHMARK(BM_Bruto)->ArgName("filtro")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrutoTabelas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrutoAlerta)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Filtro)->ArgName("filtro")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cabecalho)
+    ->ArgName("coluna")
+    ->Arg(cTodos::ColProcesso)
+    ->Arg(cTodos::ColData)
+    ->Arg(cTodos::ColValor)
+    ->Arg(cTodos::ColResponsavel)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiltroOrdenado)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiltroSelecionado)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Alerta)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    bool planos = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--plans") == 0) {
-            planos = true;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
+    QByteArray filho;
+    const bool ehFilho = tiraOpcao(argc, argv, "--memory-child=", &filho);
+    const bool planos = tiraOpcao(argc, argv, "--plans");
+    const bool memoriaPedida = !ehFilho && tiraOpcao(argc, argv, "--memory");
     QApplication app(argc, argv);
     Inicio::prepare();
-    benchmark::Initialize(&argc, argv);
+    if (!ehFilho)
+        benchmark::Initialize(&argc, argv);
 
     QTemporaryDir pasta;
-    qputenv("VERBALIA_HOME", qEnvironmentVariableIsSet("BENCH_FOLDER") ? qgetenv("BENCH_FOLDER")
-                                                                      : pasta.path().toUtf8());
+    if (!qEnvironmentVariableIsSet("BENCH_FOLDER"))
+        qputenv("BENCH_FOLDER", pasta.path().toUtf8());
+    qputenv("VERBALIA_HOME", qgetenv("BENCH_FOLDER"));
     Clock::set(QDate(2026, 12, 12));
     QString erro;
     if (!Inicio::preparaPasta(&erro) || Abre_Banco() != 0) {
         std::fprintf(stderr, "program folder: %s %s\n", qPrintable(erro), qPrintable(Err::description()));
         return 1;
     }
+    if (ehFilho)
+        return medeMemoria(filho.toInt());
     QElapsedTimer t;
     t.start();
     // A folder kept with BENCH_FOLDER is built once and read again by later runs.
@@ -192,15 +527,14 @@ int main(int argc, char **argv)
     if (planos)
         mostraPlanos();
 
-    g_janela = new frmOficce;
-    if (auto *timer = g_janela->findChild<QTimer *>(QStringLiteral("Timer1")))
-        timer->stop();
-    g_janela->show();
-    QCoreApplication::processEvents();
-
-    benchmark::RunSpecifiedBenchmarks();
+    Relatorio relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
+    relatorio.tabela();
     delete g_janela;
+    g_janela = nullptr;
+    if (memoriaPedida)
+        relatorioDeMemoria(QCoreApplication::applicationFilePath());
     Fecha_Banco();
     return 0;
 }

@@ -7,6 +7,25 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Cells drawn without the focus frame of one cell: the list's unit is the
+// row, which shows itself selected.
+class RowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o(option);
+        o.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+};
+
+} // namespace
 
 ListItem::ListItem()
     : QTreeWidgetItem(Type)
@@ -76,6 +95,7 @@ ListView::ListView(QWidget *parent)
     , m_model(new ListModel(this))
 {
     setModel(m_model);
+    setItemDelegate(new RowDelegate(this));
     setShowGrid(false);
     setWordWrap(false);
     setTabKeyNavigation(false);
@@ -96,6 +116,11 @@ ListView::ListView(QWidget *parent)
     updateRowHeight();
     connect(h, &QHeaderView::sectionClicked, this, &ListView::columnClicked);
     connect(this, &QAbstractItemView::iconSizeChanged, this, &ListView::updateRowHeight);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ListView::updateRowHeight);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first) {
+        if (first == 0)
+            updateRowHeight();
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListView::itemSelectionChanged);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &i) { emit itemClicked(m_model->item(i.row()), i.column()); });
@@ -107,14 +132,12 @@ ListView::~ListView() = default;
 
 void ListView::updateRowHeight()
 {
-    // The height a row of text with an icon takes, as the item delegate draws it.
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
-    option.text = QStringLiteral("Ág");
-    option.decorationSize = iconSize().isValid() ? iconSize() : QSize(16, 16);
-    const QSize size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
-    verticalHeader()->setDefaultSectionSize(qMax(size.height(), fontMetrics().height() + 2));
+    // Every row as high as the first one needs (its texts, its icon), or a
+    // line of text while there is none.
+    int height = fontMetrics().height() + 2;
+    if (count() > 0)
+        height = qMax(height, sizeHintForRow(0));
+    verticalHeader()->setDefaultSectionSize(height);
 }
 
 void ListView::changeEvent(QEvent *event)
