@@ -51,6 +51,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <cstring>
 #include <map>
 #include <string>
@@ -340,6 +341,11 @@ void BM_Alerta(benchmark::State &state)
 class Relatorio : public benchmark::ConsoleReporter
 {
 public:
+    Relatorio()
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
