@@ -630,13 +630,12 @@ private slots:
         frmOficce *w = abre();
         w->Ribbon_ButtonClick("21");
         clicaLinha(w, "0004/25");
+        const QStringList porAbertura = numeros(w);
         QHeaderView *h = w->ListView1()->header();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                           QPoint(h->sectionViewportPosition(cTodos::ColResponsavel) + 10, h->height() / 2));
         const QStringList ordenada = numeros(w);
-        QVERIFY(ordenada != QStringList({"0005/26", "0007/26", "0006/26", "0004/26", "0003/26", "0002/26", "0001/26",
-                                         "0006/25", "0005/25", "0004/25", "0003/25", "0002/25", "0001/25", "0010/26",
-                                         "0009/26", "0008/26"}));
+        QVERIFY(ordenada != porAbertura);
         // Another window stores something: the list comes back in the same
         // order with the same row chosen.
         Processos::alterados();
@@ -668,7 +667,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!pinturas.linhas.isEmpty());
         QVERIFY2(!pinturas.linhas.contains(0), qPrintable(QString::number(pinturas.linhas.size())));
-        QCOMPARE(pinturas.linhas.last(), 16);
+        QCOMPARE(pinturas.linhas.last(), TestEnv::scalar("SELECT COUNT(*) FROM Requisicao").toInt());
     }
 
     void listFollowsTheWindowSize()
