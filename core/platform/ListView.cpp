@@ -132,9 +132,13 @@ ListView::~ListView() = default;
 
 void ListView::updateRowHeight()
 {
-    // Every row as high as the first one needs (its texts, its icon), or a
-    // line of text while there is none.
-    int height = fontMetrics().height() + 2;
+    // Every row as high as the first one needs (its texts, its icon), and
+    // at least a line of text as the item delegate draws it.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Ág");
+    int height = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
     if (count() > 0)
         height = qMax(height, sizeHintForRow(0));
     verticalHeader()->setDefaultSectionSize(height);
