@@ -114,9 +114,9 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     connect(m_cmdOk, &QPushButton::clicked, this, &frmCadastro::cmdOk_Click);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmCadastro::cmdImprimir_Click);
     connect(m_command1_0, &QPushButton::clicked, this, &frmCadastro::Command1_0_Click);
-    connect(m_lstEmpenho, &QTreeWidget::currentItemChanged, this, &frmCadastro::lstEmpenho_ItemClick);
-    connect(m_lstEmpenho, &QTreeWidget::itemClicked, this, &frmCadastro::lstEmpenho_ItemClick);
-    connect(m_lstEmpenho, &QTreeWidget::itemDoubleClicked, this, &frmCadastro::cmdalterar_Click);
+    connect(m_lstEmpenho, &ListView::currentItemChanged, this, &frmCadastro::lstEmpenho_ItemClick);
+    connect(m_lstEmpenho, &ListView::itemClicked, this, &frmCadastro::lstEmpenho_ItemClick);
+    connect(m_lstEmpenho, &ListView::itemDoubleClicked, this, &frmCadastro::cmdalterar_Click);
     connect(m_lstEmpenho, &ListView::columnClicked, this, [this](int coluna) { Ordena_Lista(m_lstEmpenho, coluna); });
     connect(m_cmdnovo, &QPushButton::clicked, this, &frmCadastro::cmdnovo_Click);
     connect(m_cmdalterar, &QPushButton::clicked, this, &frmCadastro::cmdalterar_Click);

@@ -122,6 +122,11 @@ ListView::ListView(QWidget *parent)
             updateRowHeight();
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListView::itemSelectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                emit currentItemChanged(current.isValid() ? m_model->item(current.row()) : nullptr,
+                                        previous.isValid() ? m_model->item(previous.row()) : nullptr);
+            });
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &i) { emit itemClicked(m_model->item(i.row()), i.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,

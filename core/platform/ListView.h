@@ -144,6 +144,8 @@ signals:
     // A click or a double click on a row.
     void itemClicked(ListItem *row, int column);
     void itemDoubleClicked(ListItem *row, int column);
+    // The current row changed (by mouse, keyboard or code); either may be null.
+    void currentItemChanged(ListItem *current, ListItem *previous);
     // The selected row changed (by mouse, keyboard or code).
     void itemSelectionChanged();
 
