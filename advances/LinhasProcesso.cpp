@@ -113,7 +113,7 @@ void aplica(std::vector<T> &linhas, std::vector<int> &ordem)
 qint32 LinhasProcesso::dia(const SqlCursor &c, int coluna)
 {
     const QDate d = c.isoDate(coluna);
-    return d.isValid() ? qint32(d.toJulianDay()) : SemData;
+    return d.isValid() ? qint32(d.toJulianDay()) : Vazio;
 }
 
 void LinhasProcesso::leAdiantamento(Linha &l, const SqlCursor &c, int primeira)
@@ -124,8 +124,8 @@ void LinhasProcesso::leAdiantamento(Linha &l, const SqlCursor &c, int primeira)
     l.retirada = dia(c, primeira + 2);
     l.fecharEm = dia(c, primeira + 3);
     l.fechamento = dia(c, primeira + 4);
-    l.dias = c.isNull(primeira + 5) ? SemData
-                                    : qint32(std::clamp<qint64>(c.int64(primeira + 5), SemData + 1LL,
+    l.dias = c.isNull(primeira + 5) ? Vazio
+                                    : qint32(std::clamp<qint64>(c.int64(primeira + 5), Vazio + 1LL,
                                                                 std::numeric_limits<qint32>::max()));
 }
 
@@ -245,14 +245,14 @@ void LinhasProcesso::Ordena(Ordem ordem)
 
 int LinhasProcesso::estado(const Linha &l) const
 {
-    if (l.fechamento != SemData)
+    if (l.fechamento != Vazio)
         return Imagens::AdiantamentoEncerrado;
-    return l.retirada != SemData ? Imagens::AdiantamentoAberto : Imagens::SoRequisicao;
+    return l.retirada != Vazio ? Imagens::AdiantamentoAberto : Imagens::SoRequisicao;
 }
 
 QString LinhasProcesso::texto(const Linha &l, int coluna) const
 {
-    const auto data = [](qint32 d) { return d == SemData ? QString() : Fmt::date(QDate::fromJulianDay(d)); };
+    const auto data = [](qint32 d) { return d == Vazio ? QString() : Fmt::date(QDate::fromJulianDay(d)); };
     switch (coluna) {
     case cTodos::ColProcesso: return Formata_Processo(l.seq);
     case cTodos::ColEmpenho: return l.empenho == 0 ? QString() : Formata_Empenho(l.empenho);
@@ -265,14 +265,14 @@ QString LinhasProcesso::texto(const Linha &l, int coluna) const
     case cTodos::ColRetirada: return data(l.retirada);
     case cTodos::ColFecharEm: return data(l.fecharEm);
     case cTodos::ColFechamento: return data(l.fechamento);
-    case cTodos::ColDias: return l.dias == SemData ? QString() : QString::number(l.dias);
+    case cTodos::ColDias: return l.dias == Vazio ? QString() : QString::number(l.dias);
     default: return QString();
     }
 }
 
 QVariant LinhasProcesso::valorOrdem(const Linha &l, int coluna) const
 {
-    const auto data = [](qint32 d) { return d == SemData ? QVariant() : QVariant(QDate::fromJulianDay(d)); };
+    const auto data = [](qint32 d) { return d == Vazio ? QVariant() : QVariant(QDate::fromJulianDay(d)); };
     switch (coluna) {
     case cTodos::ColData: return data(l.data);
     case cTodos::ColValor: return QVariant::fromValue<qint64>(l.valor);
@@ -280,7 +280,7 @@ QVariant LinhasProcesso::valorOrdem(const Linha &l, int coluna) const
     case cTodos::ColRetirada: return data(l.retirada);
     case cTodos::ColFecharEm: return data(l.fecharEm);
     case cTodos::ColFechamento: return data(l.fechamento);
-    case cTodos::ColDias: return l.dias == SemData ? QVariant() : QVariant::fromValue<qint64>(l.dias);
+    case cTodos::ColDias: return l.dias == Vazio ? QVariant() : QVariant::fromValue<qint64>(l.dias);
     default: return QVariant();
     }
 }

@@ -44,17 +44,20 @@ public:
     void sortKeys(int coluna, std::vector<qint64> &chaves) const override;
 
 private:
-    static constexpr qint32 SemData = std::numeric_limits<qint32>::min();
+    // An empty date or number of days.
+    static constexpr qint32 Vazio = std::numeric_limits<qint32>::min();
 
     struct Linha
     {
         qint64 seq = 0;
         qint64 empenho = 0; // 0: no advance
         qint64 valor = 0;   // Money units
-        qint32 data = SemData, abertura = SemData, retirada = SemData, fecharEm = SemData, fechamento = SemData;
-        qint32 dias = SemData; // SemData: none
+        qint32 data = Vazio, abertura = Vazio, retirada = Vazio, fecharEm = Vazio, fechamento = Vazio;
+        qint32 dias = Vazio;
         quint32 orgao = 0, nome1 = 0, tipo = 0; // places in m_nomes; 0 is the empty name
     };
+    // What a row of a list of 100,000 costs.
+    static_assert(sizeof(Linha) <= 64);
 
     QString texto(const Linha &l, int coluna) const;
     QVariant valorOrdem(const Linha &l, int coluna) const;
