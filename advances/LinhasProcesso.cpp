@@ -87,13 +87,13 @@ bool leNomes(SqlCursor &c, const QString &sql, Nomes &todos, NomesPorChave &nome
 
 // Puts the rows where `ordem` says (ordem[i]: the row that goes to place i),
 // without a second copy of them.
-template<class T>
-void aplica(std::vector<T> &linhas, std::vector<int> &ordem)
+template<class Linhas>
+void aplica(Linhas &linhas, std::vector<int> &ordem)
 {
     for (size_t i = 0; i < ordem.size(); ++i) {
         if (size_t(ordem[i]) == i)
             continue;
-        T guardada = linhas[i];
+        auto guardada = linhas[i];
         size_t j = i;
         for (;;) {
             const size_t k = size_t(ordem[j]);
@@ -156,7 +156,6 @@ QStringList LinhasProcesso::InstrucoesTodas()
         QStringLiteral("SELECT ORDEM, IDORGAO FROM Executor"),
         QStringLiteral("SELECT ID, NOME1 FROM Tomador"),
         QStringLiteral("SELECT SEQUENCIA, TIPO FROM Tipos"),
-        QStringLiteral("SELECT COUNT(*) FROM Requisicao"),
         // In order of number, so that each advance finds its requisition.
         QStringLiteral("SELECT SEQ, DATA, VALOR, ORGAO, TOMADOR, FINALIDADE FROM Requisicao ORDER BY SEQ"),
         // DIAS as the saved queries compute it.
@@ -167,7 +166,7 @@ QStringList LinhasProcesso::InstrucoesTodas()
 
 bool LinhasProcesso::LeTodas()
 {
-    enum { Orgaos, Executores, Tomadores, Tipos, Contagem, Requisicoes, Adiantamentos };
+    enum { Orgaos, Executores, Tomadores, Tipos, Requisicoes, Adiantamentos };
     const QStringList sql = InstrucoesTodas();
     m_linhas.clear();
     m_nomes = QStringList{QString()};
@@ -183,10 +182,7 @@ bool LinhasProcesso::LeTodas()
         while (ok && c.next())
             secretarias[c.int64(0)] = nomeDe(orgaos, c, 1);
         ok = ok && !c.failed() && leNomes(c, sql[Tomadores], nomes, tomadores) && leNomes(c, sql[Tipos], nomes, tipos)
-            && c.exec(sql[Contagem]) && c.next();
-        if (ok)
-            m_linhas.reserve(size_t(c.int64(0)));
-        ok = ok && c.exec(sql[Requisicoes]);
+            && c.exec(sql[Requisicoes]);
         while (ok && c.next()) {
             Linha l;
             l.seq = c.int64(0);
@@ -198,12 +194,15 @@ bool LinhasProcesso::LeTodas()
             m_linhas.push_back(l);
         }
         ok = ok && !c.failed() && c.exec(sql[Adiantamentos]);
+        // The numbers in order, apart from the rows, for a quick search.
+        std::vector<qint64> numeros(m_linhas.size());
+        for (size_t i = 0; i < m_linhas.size(); ++i)
+            numeros[i] = m_linhas[i].seq;
         while (ok && c.next()) {
             const qint64 processo = c.int64(0);
-            const auto it = std::lower_bound(m_linhas.begin(), m_linhas.end(), processo,
-                                             [](const Linha &l, qint64 seq) { return l.seq < seq; });
-            if (it != m_linhas.end() && it->seq == processo && !c.isNull(0))
-                leAdiantamento(*it, c, 1);
+            const auto it = std::lower_bound(numeros.begin(), numeros.end(), processo);
+            if (it != numeros.end() && *it == processo && !c.isNull(0))
+                leAdiantamento(m_linhas[size_t(it - numeros.begin())], c, 1);
         }
         ok = ok && !c.failed();
     }

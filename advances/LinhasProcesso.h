@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -14,7 +15,9 @@ class SqlCursor;
 // The rows of the main window's process list, each kept in a few plain
 // fields (numbers, days, the amount, and names as places in one table of
 // names that the rows share), so that a list of decades of processes costs
-// about sixty bytes a row and the list formats a row only when it shows it.
+// 64 bytes a row, and the list formats a row only when it shows it. The
+// rows are kept in small blocks (a deque): they are never copied to a
+// larger place while they come in.
 class LinhasProcesso : public ListRows
 {
 public:
@@ -65,6 +68,6 @@ private:
     static qint32 dia(const SqlCursor &c, int coluna);
     static void leAdiantamento(Linha &l, const SqlCursor &c, int primeira);
 
-    std::vector<Linha> m_linhas;
+    std::deque<Linha> m_linhas;
     QStringList m_nomes{QString()};
 };

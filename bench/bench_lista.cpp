@@ -50,6 +50,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 #include <cstring>
@@ -444,24 +445,47 @@ int medeMemoria(int opcao)
 void relatorioDeMemoria(const QString &programa)
 {
     QTextStream out(stdout);
-    out << "\nPeak resident memory the list adds to the program (each in a program of its own):\n";
-    const auto mede = [&](int opcao) {
-        QProcess p;
-        p.start(programa, {QStringLiteral("--memory-child=%1").arg(opcao)});
-        p.waitForFinished(120000);
-        const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
-        return v.size() == 3 ? std::make_pair(v[0].toLongLong(), v[2].toLongLong() * 1024) : std::make_pair(0LL, 0LL);
+    out << "\nPeak resident memory the list adds to the program (median of five programs of their own each;\n"
+           "resident memory counts whole pages of 4 kB):\n";
+    // The rows listed and the bytes the peak grew by, median and range.
+    struct Medida
+    {
+        qint64 linhas = 0, bytes = 0, menor = 0, maior = 0;
     };
-    const auto [poucas, bytesPoucas] = mede(cTodos::SoRequisicaoDoAno);
-    const auto [muitas, bytesMuitas] = mede(cTodos::Todos);
-    for (const auto &[linhas, bytes] : {std::make_pair(poucas, bytesPoucas), std::make_pair(muitas, bytesMuitas)})
-        out << QStringLiteral("  %1 rows: %2 kB, %3 bytes a row\n")
-                   .arg(linhas)
-                   .arg(bytes / 1024)
-                   .arg(linhas > 0 ? double(bytes) / double(linhas) : 0.0, 0, 'f', 1);
-    if (muitas > poucas)
+    const auto mede = [&](int opcao) {
+        Medida m;
+        QList<qint64> bytes;
+        for (int i = 0; i < 5; ++i) {
+            QProcess p;
+            p.start(programa, {QStringLiteral("--memory-child=%1").arg(opcao)});
+            p.waitForFinished(120000);
+            const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
+            if (v.size() != 3)
+                return Medida();
+            m.linhas = v[0].toLongLong();
+            bytes << v[2].toLongLong() * 1024;
+        }
+        std::sort(bytes.begin(), bytes.end());
+        m.bytes = bytes.at(bytes.size() / 2);
+        m.menor = bytes.first();
+        m.maior = bytes.last();
+        return m;
+    };
+    const Medida poucas = mede(cTodos::SoRequisicaoDoAno);
+    const Medida muitas = mede(cTodos::Todos);
+    const auto porLinha = [](qint64 bytes, qint64 linhas) { return linhas > 0 ? double(bytes) / double(linhas) : 0.0; };
+    for (const Medida &m : {poucas, muitas})
+        out << QStringLiteral("  %1 rows: %2 kB (%3 to %4), %5 bytes a row (%6 to %7)\n")
+                   .arg(m.linhas)
+                   .arg(m.bytes / 1024)
+                   .arg(m.menor / 1024)
+                   .arg(m.maior / 1024)
+                   .arg(porLinha(m.bytes, m.linhas), 0, 'f', 1)
+                   .arg(porLinha(m.menor, m.linhas), 0, 'f', 1)
+                   .arg(porLinha(m.maior, m.linhas), 0, 'f', 1);
+    if (muitas.linhas > poucas.linhas)
         out << QStringLiteral("  between them: %1 bytes a row\n")
-                   .arg(double(bytesMuitas - bytesPoucas) / double(muitas - poucas), 0, 'f', 1);
+                   .arg(porLinha(muitas.bytes - poucas.bytes, muitas.linhas - poucas.linhas), 0, 'f', 1);
     out.flush();
 }
 
