@@ -17,8 +17,8 @@
 //   BM_Alerta                the deadline alert built, shown and painted
 // --plans prints the query plan of every statement first. --memory prints
 // the peak resident memory that the list of 300 rows (filter 4) and of
-// 100,000 rows (filter 0) adds to the program, each measured in a program
-// of its own. The database is built in a temporary folder (a few seconds),
+// 100,000 rows (filter 0) adds to the program, each the median of five
+// programs of its own. The database is built in a temporary folder (a few seconds),
 // or once in the folder named by the environment variable BENCH_FOLDER and
 // read again by later runs.
 #include "advances/LinhasProcesso.h"
