@@ -90,7 +90,7 @@ frmProcura::frmProcura(Origem origem, QWidget *parent)
     connect(command3, &QPushButton::clicked, this, &frmProcura::Command3_Click);
     connect(m_txtprocura, &QLineEdit::returnPressed, this, &frmProcura::Command3_Click);
     connect(command1, &QPushButton::clicked, this, &frmProcura::Envia_selecao);
-    connect(m_listView1, &QTreeWidget::itemDoubleClicked, this, &frmProcura::Envia_selecao);
+    connect(m_listView1, &ListView::itemDoubleClicked, this, &frmProcura::Envia_selecao);
     connect(m_listView1, &ListView::columnClicked, m_listView1,
             [this](int coluna) { Ordena_Lista(m_listView1, coluna); });
     connect(command2, &QPushButton::clicked, this, &QWidget::close);

@@ -187,7 +187,7 @@ QWidget *frmViagem::paginaConsulta()
     connect(command1_3, &QPushButton::clicked, this, [this] { Command1_Click(IncluirPlanilha); });
     connect(command1_1, &QPushButton::clicked, this, [this] { Command1_Click(AlterarPlanilha); });
     connect(mnuexcluir, &QAction::triggered, this, &frmViagem::mnuexcluir_Click);
-    connect(m_lstViagem, &QTreeWidget::itemClicked, this, &frmViagem::lstViagem_ItemClick);
+    connect(m_lstViagem, &ListView::itemClicked, this, &frmViagem::lstViagem_ItemClick);
     connect(m_lstViagem, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstViagem, c); });
     connect(m_lstViagem, &ListView::rightButtonReleased, this,
             [this](ListItem *, const QPoint &onde) { m_mnuopcoes->popup(onde); });
@@ -332,7 +332,7 @@ QWidget *frmViagem::paginaCadastro()
     connect(command5, &QPushButton::clicked, this, &frmViagem::Command5_Click);
     connect(command6, &QPushButton::clicked, this, &frmViagem::Command6_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmViagem::cmdImprimir_Click);
-    connect(m_lstNotas, &QTreeWidget::itemClicked, this, &frmViagem::lstNotas_ItemClick);
+    connect(m_lstNotas, &ListView::itemClicked, this, &frmViagem::lstNotas_ItemClick);
     connect(m_lstNotas, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstNotas, c); });
     connect(m_cmbuf, &QComboBox::activated, this, &frmViagem::cmbuf_Click);
     connect(m_cmbcidade, &QComboBox::activated, this, &frmViagem::cmbcidade_Click);
