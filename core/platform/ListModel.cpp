@@ -1,5 +1,6 @@
 #include "core/platform/ListModel.h"
 
+#include "core/platform/Database.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Variants.h"
 
@@ -47,7 +48,18 @@ public:
     ListItem *item(int record) const override { return m_items.at(record); }
 
     // A value to sort by (SortRole) first; rows without one, or with equal
-    // ones, by their texts.
+    // ones, by their texts. Negative, 0 or positive.
+    int compare(int a, int b, int column) const
+    {
+        const QVariant x = m_items.at(a)->data(column, ListItem::SortRole);
+        const QVariant y = m_items.at(b)->data(column, ListItem::SortRole);
+        int c = 0;
+        if (x.isValid() || y.isValid())
+            c = compareValues(x, y);
+        return c != 0 ? c : Database::compareText(m_items.at(a)->text(column), m_items.at(b)->text(column));
+    }
+
+    // The order of compare(), each text folded once.
     void sortKeys(int column, std::vector<qint64> &keys) const override
     {
         const int n = count();
@@ -220,15 +232,14 @@ void ListModel::addItems(const QList<ListItem *> &items)
         return;
     }
     // Into a sorted list: each after the rows that sort with it or before it.
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
     for (ListItem *i : items) {
         rows->append(i);
         const int record = rows->count() - 1;
-        std::vector<qint64> keys;
-        rows->sortKeys(m_sortColumn, keys);
-        const qint64 k = keys[size_t(record)];
-        const auto at = m_sortOrder == Qt::AscendingOrder
-            ? std::find_if(m_order.begin(), m_order.end(), [&](int r) { return keys[size_t(r)] > k; })
-            : std::find_if(m_order.begin(), m_order.end(), [&](int r) { return keys[size_t(r)] < k; });
+        const auto at = std::partition_point(m_order.begin(), m_order.end(), [&](int r) {
+            const int c = rows->compare(r, record, m_sortColumn);
+            return ascending ? c <= 0 : c >= 0;
+        });
         const int row = int(at - m_order.begin());
         beginInsertRows(QModelIndex(), row, row);
         m_order.insert(m_order.begin() + row, record);
