@@ -19,33 +19,22 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
 
-// The buttons of the bar by their index, as the window numbers them.
-enum Botao { Cancel = 0, Excluir = 1, Gravar = 2, Incluir = 3, Alterar = 4, Imprimir = 5 };
-
-struct BotaoBarra
+// The bar and the arrows as the form names them.
+BarraRegistros::Forma formaBarra()
 {
-    int indice;
-    const char *texto;
-    const char *dica;
-    const char *figura;
-};
-
-// Top to bottom.
-const BotaoBarra barra[] = {
-    {Incluir, "Incluir", "Inclui uma planilha", "document-new"},
-    {Gravar, "Gravar", "Grava a planilha", "media-floppy"},
-    {Alterar, "Alterar", "Altera a planilha", "accessories-text-editor"},
-    {Excluir, "Excluir", "Cancela a inclusão ou alteração da planilha", "edit-delete"},
-    {Cancel, "Cancel", "Cancela a inclusão ou alteração da planilha", "view-refresh"},
-    {Imprimir, "Imprimir", "Imprime a planilha", "document-print"},
-};
+    BarraRegistros::Forma f;
+    f.indices = {3, 2, 4, 1, 0, 5};  // Incluir, Gravar, Alterar, Excluir, Cancel, Imprimir
+    f.nomeSetas = QStringLiteral("Command4");
+    f.tituloSetas = QStringLiteral("Navegador de Registros");
+    f.cancelAposExcluir = true;
+    return f;
+}
 
 // The date picker's lowest date stands for "no date" (a row stored without one).
 const QDate SemData(1900, 1, 1);
@@ -63,41 +52,10 @@ JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *paren
 {
     Prepara_Janela(this, forma.nome, forma.titulo, forma.larguraTwips, forma.alturaTwips);
 
-    // The button bar at the left.
-    auto *colunaBotoes = new QVBoxLayout;
-    colunaBotoes->setSpacing(4);
-    for (const BotaoBarra &b : barra) {
-        auto *botao = new QToolButton(this);
-        botao->setObjectName(QStringLiteral("Command1_%1").arg(b.indice));
-        botao->setText(QString::fromUtf8(b.texto));
-        botao->setToolTip(QString::fromUtf8(b.dica));
-        botao->setIcon(QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(QLatin1String(b.figura))));
-        botao->setIconSize(QSize(24, 24));
-        botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        botao->setMinimumSize(72, 54);
-        colunaBotoes->addWidget(botao);
-        m_command1[size_t(b.indice)] = botao;
-        connect(botao, &QToolButton::clicked, this, [this, i = b.indice] { Command1_Click(i); });
-    }
-    colunaBotoes->addStretch(1);
-
-    // The arrows.
-    auto *navegador = new QGroupBox(QStringLiteral("Navegador de Registros"), this);
-    auto *hn = new QHBoxLayout(navegador);
-    const char *setas[] = {"<<", ">>"};
-    const char *cores[] = {"#ff9b9b", "#9bef9b"};
-    for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(setas[i]), navegador);
-        b->setObjectName(QStringLiteral("Command4_%1").arg(i));
-        b->setAutoDefault(false);
-        b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; font-weight: bold; padding: 3px 18px; }"
-                                        "QPushButton:disabled { color: #808080; }")
-                             .arg(QLatin1String(cores[i])));
-        hn->addWidget(b);
-        m_command4[size_t(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
-    }
-    hn->addStretch(1);
+    // The button bar at the left, the arrows above the data.
+    m_barra = new BarraRegistros(formaBarra(), this);
+    connect(m_barra, &BarraRegistros::clicado, this, &JanelaPedido::Command1_Click);
+    connect(m_barra, &BarraRegistros::seta, this, &JanelaPedido::Command4_Click);
 
     // The data of the requisition.
     m_frame3 = new QGroupBox(QStringLiteral("Dados do Pedido"), this);
@@ -168,18 +126,17 @@ JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *paren
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     auto *direita = new QVBoxLayout;
-    direita->addWidget(navegador);
+    direita->addWidget(m_barra->Setas());
     direita->addWidget(m_frame3, 1);
     direita->addLayout(fundo);
     auto *raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(8, 8, 8, 8);
-    raiz->addLayout(colunaBotoes);
+    raiz->addWidget(m_barra);
     raiz->addLayout(direita, 1);
 
     // The controls' states at opening: browsing.
+    m_barra->Liga_Edicao({m_frame3});
     m_frame3->setEnabled(false);
-    m_command1[Gravar]->setEnabled(false);
-    m_command1[Cancel]->setEnabled(false);
 }
 
 JanelaPedido::~JanelaPedido() = default;
@@ -188,9 +145,8 @@ void JanelaPedido::defineOrdemItens(const QList<QWidget *> &itens)
 {
     QList<QWidget *> ordem = {m_txtrequisitante, m_txtlocal, m_txtjustifica};
     ordem += itens;
-    for (int i : {Incluir, Gravar, Alterar, Excluir, Cancel, Imprimir})
-        ordem << m_command1[size_t(i)];
-    ordem << m_command4[0] << m_command4[1] << m_dtpdata << m_mskprocesso;
+    ordem += m_barra->OrdemTab();
+    ordem << m_dtpdata << m_mskprocesso;
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 }
@@ -273,17 +229,8 @@ void JanelaPedido::Carrega_registros()
 
 void JanelaPedido::Habilita_botoes(Modo modo)
 {
-    const bool edita = modo == Modo::Incluir || modo == Modo::Altera;
-    m_command1[Cancel]->setEnabled(edita || modo == Modo::Excluir);
-    m_command1[Excluir]->setEnabled(!edita);
-    m_command1[Gravar]->setEnabled(edita);
-    m_command1[Incluir]->setEnabled(!edita);
-    m_command1[Alterar]->setEnabled(!edita);
-    m_command1[Imprimir]->setEnabled(!edita);
-    m_command4[0]->setEnabled(!edita);
-    m_command4[1]->setEnabled(!edita);
-    m_frame3->setEnabled(edita);
-    if (edita) {
+    m_barra->Habilita_botoes(modo);
+    if (BarraRegistros::Editando(modo)) {
         m_gravacao = modo == Modo::Incluir ? Gravacao::Inclui : Gravacao::Altera;
         m_mskprocesso->setEnabled(m_gravacao == Gravacao::Inclui);
     }
@@ -291,26 +238,27 @@ void JanelaPedido::Habilita_botoes(Modo modo)
         m_txtrequisitante->setFocus();
 }
 
-void JanelaPedido::Command1_Click(int index)
+void JanelaPedido::Command1_Click(BarraRegistros::Botao botao)
 {
-    switch (index) {
-    case Incluir:
+    using Botao = BarraRegistros::Botao;
+    switch (botao) {
+    case Botao::Incluir:
         Limpa_campos();
         m_dtpdata->setDate(Clock::today());
         Habilita_botoes(Modo::Incluir);
         break;
-    case Alterar:
+    case Botao::Alterar:
         if (chaveMostrada())
             Habilita_botoes(Modo::Altera);
         break;
-    case Cancel:
+    case Botao::Cancel:
         Carrega_registros();
         Habilita_botoes(Modo::Cancel);
         break;
-    case Gravar:
+    case Botao::Gravar:
         Grava_planilha();
         break;
-    case Excluir: {
+    case Botao::Excluir: {
         const std::optional<qint64> chave = chaveMostrada();
         if (!chave || *chave == 0) {
             aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
@@ -328,10 +276,8 @@ void JanelaPedido::Command1_Click(int index)
         Habilita_botoes(Modo::Excluir);
         break;
     }
-    case Imprimir:
+    case Botao::Imprimir:
         imprimir();
-        break;
-    default:
         break;
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/BarraRegistros.h"
 #include "requisitions/cPedido.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -35,8 +35,7 @@ class JanelaPedido : public QWidget
 {
     Q_OBJECT
 public:
-    // The modes of the buttons.
-    enum class Modo { Incluir, Altera, Cancel, Gravar, Excluir };
+    using Modo = BarraRegistros::Modo;
 
     ~JanelaPedido() override;
 
@@ -71,7 +70,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Command1_Click(int index);
+    void Command1_Click(BarraRegistros::Botao botao);
     void Command4_Click(int index);
 
     void Limpa_campos();
@@ -90,8 +89,7 @@ private:
 
     cPedido &m_registro;
     Gravacao m_gravacao = Gravacao::Inclui;  // what the next Gravar does
-    std::array<QAbstractButton *, 6> m_command1{};
-    std::array<QAbstractButton *, 2> m_command4{};
+    BarraRegistros *m_barra = nullptr;
     QAbstractButton *m_command3 = nullptr;
     QGroupBox *m_frame3 = nullptr;
     QLineEdit *m_mskprocesso = nullptr;
