@@ -69,12 +69,4 @@ std::unique_ptr<Report> cria(const QString &titulo, ReportData dados)
     return r;
 }
 
-void assinatura(ReportBand &banda, const QString &nome, const QRect &lugar, const QString &legenda)
-{
-    banda.addLine(nome + QStringLiteral("Linha"), lugar.x(), lugar.y(), lugar.x() + lugar.width(), lugar.y());
-    banda.addLabel(nome, QRect(lugar.x(), lugar.y() + 40, lugar.width(), lugar.height() - 40), legenda)
-        .alignment(Qt::AlignHCenter | Qt::AlignTop)
-        .wrap();
-}
-
 } // namespace FolhaPedido

@@ -23,7 +23,4 @@ std::optional<ReportData> consulta(const QString &tabela, qint64 item);
 // the detail and the footer.
 std::unique_ptr<Report> cria(const QString &titulo, ReportData dados);
 
-// A signature: a rule with its caption (several lines where it wraps) under it.
-void assinatura(ReportBand &banda, const QString &nome, const QRect &lugar, const QString &legenda);
-
 } // namespace FolhaPedido

@@ -1,5 +1,6 @@
 #include "requisitions/arPrestacao.h"
 
+#include "core/Assinatura.h"
 #include "requisitions/FolhaPedido.h"
 #include "requisitions/cProdutos.h"
 
@@ -65,10 +66,10 @@ std::unique_ptr<Report> arPrestacao::criar(qint64 item)
                QStringLiteral("Data da Verificação: __________/__________/__________"))
         .size(10);
     const int metade = (w - 600) / 2;
-    FolhaPedido::assinatura(d, QStringLiteral("Label14"), QRect(0, fim + 1500, metade, 600),
-                            QStringLiteral("Assinatura do Requisitante"));
-    FolhaPedido::assinatura(d, QStringLiteral("Label15"), QRect(metade + 600, fim + 1500, metade, 600),
-                            QStringLiteral("Assinatura do Responsável do Almoxarifado"));
+    Linha_Assinatura(d, QStringLiteral("Label14"), QRect(0, fim + 1500, metade, 600),
+                     QStringLiteral("Assinatura do Requisitante"));
+    Linha_Assinatura(d, QStringLiteral("Label15"), QRect(metade + 600, fim + 1500, metade, 600),
+                     QStringLiteral("Assinatura do Responsável do Almoxarifado"));
     d.height = fim + 2100;
     return r;
 }

@@ -1,5 +1,6 @@
 #include "requisitions/arServicos.h"
 
+#include "core/Assinatura.h"
 #include "requisitions/FolhaPedido.h"
 
 std::unique_ptr<Report> arServicos::criar(qint64 item)
@@ -24,10 +25,10 @@ std::unique_ptr<Report> arServicos::criar(qint64 item)
                 QStringLiteral("Data da Autorização: __________/__________/__________"))
         .size(10);
     const int metade = (w - 600) / 2;
-    FolhaPedido::assinatura(rf, QStringLiteral("Label14"), QRect(0, 1500, metade, 600),
-                            QStringLiteral("Assinatura do Requisitante"));
-    FolhaPedido::assinatura(rf, QStringLiteral("Label15"), QRect(metade + 600, 1500, metade, 600),
-                            QStringLiteral("Ass. do Responsável pelo Almoxarifado, Frota, Suprimentos ou Manut. Geral"));
+    Linha_Assinatura(rf, QStringLiteral("Label14"), QRect(0, 1500, metade, 600),
+                     QStringLiteral("Assinatura do Requisitante"));
+    Linha_Assinatura(rf, QStringLiteral("Label15"), QRect(metade + 600, 1500, metade, 600),
+                     QStringLiteral("Ass. do Responsável pelo Almoxarifado, Frota, Suprimentos ou Manut. Geral"));
     rf.height = 2100;
     return r;
 }

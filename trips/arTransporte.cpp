@@ -1,5 +1,6 @@
 #include "trips/arTransporte.h"
 
+#include "core/Assinatura.h"
 #include "core/Timbre.h"
 #include "core/platform/Database.h"
 #include "core/platform/ReportContext.h"
@@ -78,18 +79,6 @@ void preencheCaixas(ReportBand &banda, const QList<Caixa> &caixas)
         for (const Caixa &c : caixas)
             ctx.setText(c.nome, valor(c, ctx));
     };
-}
-
-void assinatura(ReportBand &banda, const QString &nome, const QRect &lugar, const QString &titulo,
-                const QString &legenda)
-{
-    banda.addLine(nome + QStringLiteral("Linha"), lugar.x(), lugar.y(), lugar.x() + lugar.width(), lugar.y());
-    banda.addLabel(nome, QRect(lugar.x(), lugar.y() + 30, lugar.width(), 240), titulo)
-        .size(8)
-        .alignment(Qt::AlignHCenter | Qt::AlignTop);
-    banda.addLabel(nome + QStringLiteral("Legenda"), QRect(lugar.x(), lugar.y() + 270, lugar.width(), 240), legenda)
-        .size(7)
-        .alignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 Caixa caixa(const QString &nome, const QString &titulo, const QStringList &colunas, const QStringList &formatos = {})
@@ -265,10 +254,11 @@ std::unique_ptr<Report> arTransporte::criar(const Forma &forma, const ReportData
     preencheCaixas(pf, forma.rodape);
     yp += 700;
     const int assina = (w - 1200) / 2;
-    assinatura(pf, QStringLiteral("Label70"), QRect(0, yp, assina, 540), QStringLiteral("Assinatura do Responsável"),
-               QStringLiteral("(Servidor Responsável pelo Empenho)"));
-    assinatura(pf, QStringLiteral("Label71"), QRect(w - assina, yp, assina, 540),
-               QStringLiteral("Assinatura de quem usufruiu da viagem"), QStringLiteral("(Servidor Responsável pela Viagem)"));
+    Linha_Assinatura(pf, QStringLiteral("Label70"), QRect(0, yp, assina, 540),
+                     QStringLiteral("Assinatura do Responsável"), QStringLiteral("(Servidor Responsável pelo Empenho)"));
+    Linha_Assinatura(pf, QStringLiteral("Label71"), QRect(w - assina, yp, assina, 540),
+                     QStringLiteral("Assinatura de quem usufruiu da viagem"),
+                     QStringLiteral("(Servidor Responsável pela Viagem)"));
     pf.height = yp + 540;
     return r;
 }
