@@ -624,7 +624,7 @@ void frmViagem::editaDespesa(Gravacao modo, qint64 linha)
 
 void frmViagem::Command4_Click()
 {
-    if (m_lstNotas->count() >= LinhasPorViagem) {
+    if (m_lstNotas->count() >= EditorDespesa::LinhasPorPlanilha) {
         avisa(QStringLiteral("Por favor inicie uma nova Planilha!!!"), Msg::Exclamation);
         return;
     }

@@ -37,9 +37,6 @@ public:
     explicit frmViagem(QWidget *parent = nullptr);
     ~frmViagem() override;
 
-    // The most expense lines a trip holds: one more is refused.
-    static constexpr int LinhasPorViagem = 20;
-
     // Checks the trip's fields and stores it (a new trip or the one being
     // altered); true when it was stored, with its number in mskitem.
     bool Salvar();

@@ -1,0 +1,80 @@
+#include "trips/EditorDespesa.h"
+
+#include "core/GravaRegistro.h"
+#include "core/Janelas.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+EditorDespesa::EditorDespesa(const Forma &forma, Gravacao modo, qint64 linha, const PeriodoAdiantamento &periodo,
+                             QWidget *parent)
+    : QDialog(parent)
+    , m_modo(modo)
+    , m_linha(modo == Gravacao::Altera ? linha : 0)
+    , m_periodo(periodo)
+{
+    Prepara_Janela(this, forma.nome, forma.titulo, forma.larguraTwips, forma.alturaTwips, Qt::WindowStaysOnTopHint);
+
+    m_entrada = new EntradaDespesa(forma.entrada, this);
+    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setAutoDefault(false);
+    auto *command2 = new QPushButton(QStringLiteral("Cancelar"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setAutoDefault(false);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(command1);
+    botoes->addWidget(command2);
+    auto *janela = new QVBoxLayout(this);
+    janela->addWidget(m_entrada);
+    janela->addStretch(1);
+    janela->addLayout(botoes);
+
+    // Tab order: the entry's boxes, then "OK".
+    setTabOrder(m_entrada->caixaHistorico(), command1);
+    setTabOrder(command1, command2);
+
+    connect(command1, &QPushButton::clicked, this, &EditorDespesa::Command1_Click);
+    connect(command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+EditorDespesa::~EditorDespesa() = default;
+
+void EditorDespesa::Form_Load()
+{
+    if (m_modo != Gravacao::Altera)
+        return;
+    LinhaDespesa lida;
+    switch (le(m_linha, &lida)) {
+    case Resultado::Feito:
+        m_entrada->Mostra(lida);
+        break;
+    case Resultado::NaoEncontrado:
+        Avisa_Nao_Encontrado(m_linha);
+        m_carregado = false;
+        break;
+    case Resultado::Falhou:  // the error box has been shown
+        m_carregado = false;
+        break;
+    }
+}
+
+void EditorDespesa::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_entrada->Focaliza();
+}
+
+void EditorDespesa::Command1_Click()
+{
+    LinhaDespesa linha;
+    if (!m_entrada->Confere(m_periodo, &linha))
+        return;
+    // Declined or failed, the window stays with what was typed.
+    if (grava(m_modo, m_linha, linha))
+        accept();
+}

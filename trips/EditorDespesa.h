@@ -1,0 +1,76 @@
+#pragma once
+
+#include "advances/EntradaDespesa.h"
+#include "core/Registro.h"
+
+#include <QDialog>
+
+// The small modal editor of one expense line of a journey, in the shared
+// entry of the expense lines: the trip's lines (frmDespesas, stored as
+// expense lines of the advance) and the transport sheet's (frmItensTransp,
+// stored as lines of the sheet). It adds a line (Gravacao::Inclui) or
+// alters the line `linha` (Gravacao::Altera); each editor says how a line
+// is read and stored, names and captions its entry, and gets everything
+// else from its opener, which refreshes its own list when the editor
+// closes:
+//
+//     auto *d = new frmDespesas(Gravacao::Inclui, 0, {empenho, viagem, periodo}, this);
+//     if (d->Carregado()) Dialogs::execModal(d); else delete d;
+//     ... list the lines again ...
+//
+// "OK" (Command1) checks the line (date, supplier, amount, the document
+// date between the advance's withdrawal and deadline, both days included)
+// and stores it; the window closes once it is stored. A warning, an
+// alteration the user declines and a failure keep the window open with
+// what was typed. "Cancelar" (Command2) and the close box store nothing.
+class EditorDespesa : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Forma
+    {
+        QString nome;    // objectName
+        QString titulo;  // caption
+        int larguraTwips = 0;
+        int alturaTwips = 0;
+        EntradaDespesa::Forma entrada;
+    };
+
+    // The most lines a trip or a transport sheet holds: the opener refuses one more.
+    static constexpr int LinhasPorPlanilha = 20;
+
+    ~EditorDespesa() override;
+
+    // False when the line to alter is no longer there (the user has been
+    // told): the window is then not to be shown.
+    bool Carregado() const { return m_carregado; }
+
+protected:
+    EditorDespesa(const Forma &forma, Gravacao modo, qint64 linha, const PeriodoAdiantamento &periodo,
+                  QWidget *parent);
+
+    // The end of the editor's constructor: the line to alter is read and shown.
+    void Form_Load();
+
+    // The line `linha` as stored: NaoEncontrado when it is not there (the
+    // editor tells it), Falhou after the error box.
+    virtual Resultado le(qint64 linha, LinhaDespesa *lida) = 0;
+    // Stores the checked line (a new one, or the line `linha`): true when it
+    // was stored; false after "Não" or a failure, which the store has told.
+    virtual bool grava(Gravacao modo, qint64 linha, const LinhaDespesa &conferida) = 0;
+
+    Gravacao Modo() const { return m_modo; }
+    qint64 Linha() const { return m_linha; }
+    EntradaDespesa *Entrada() const { return m_entrada; }
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Command1_Click();
+
+    Gravacao m_modo;
+    qint64 m_linha;
+    PeriodoAdiantamento m_periodo;
+    bool m_carregado = true;
+    EntradaDespesa *m_entrada = nullptr;
+};
