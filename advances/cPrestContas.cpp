@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/CursorEspera.h"
+#include "core/GravaRegistro.h"
 #include "core/Janelas.h"
 #include "core/Listas.h"
 #include "core/Mascaras.h"
@@ -56,24 +57,7 @@ LinhaDespesa cPrestContas::Linha() const
 
 bool cPrestContas::Save_prest(Gravacao tipo)
 {
-    if (tipo == Gravacao::Altera) {
-        if (Dialogs::message(QStringLiteral("Confirma alteração do registro?"), Msg::YesNo | Msg::Question,
-                             QStringLiteral("Aviso"))
-            != Msg::Yes)
-            return false;
-        if (!Atualiza()) {
-            Mostra_Erro_Gravacao();
-            return false;
-        }
-        Dialogs::message(QStringLiteral("Registro Alterado!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
-        return true;
-    }
-    if (!Insere()) {
-        Mostra_Erro_Gravacao();
-        return false;
-    }
-    Dialogs::message(QStringLiteral("Registro Salvo!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
-    return true;
+    return Grava_Linha(*this, tipo);
 }
 
 bool cPrestContas::Save_import()

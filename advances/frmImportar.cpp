@@ -1,13 +1,11 @@
 #include "advances/frmImportar.h"
 
 #include "advances/cAdiantamento.h"
-#include "advances/cPrestContas.h"
+#include "advances/SubstituiDespesas.h"
 #include "core/CursorEspera.h"
 #include "core/Janelas.h"
 #include "core/Numeros.h"
-#include "core/Processos.h"
 #include "core/Rotinas.h"
-#include "core/Status.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
@@ -227,39 +225,8 @@ void frmImportar::cmdGravar_Click()
 {
     if (m_linhas.isEmpty())
         return;
-    const qint64 empenho = m_linhas.first().empenho;
-    cPrestContas &p = gPrestContas();
-    p.processo = empenho;
-    const std::optional<bool> tinha = p.Verifica_Prest();
-    if (!tinha)
+    if (!Substitui_Despesas(m_linhas.first().empenho, m_linhas, m_pbr, this))
         return;
-    if (*tinha
-        && Dialogs::message(QStringLiteral("Já existe Registros Gravados com este Empenho. Deseja apagar os dados já "
-                                           "exitentes e atualizar com estes?"),
-                            Msg::YesNo | Msg::Question, QStringLiteral("Abortar Processo"), this)
-            != Msg::Yes)
-        return;
-    QList<LinhaDespesa> linhas;
-    linhas.reserve(m_linhas.size());
-    for (const LinhaArquivo &l : std::as_const(m_linhas))
-        linhas.append({l.data, l.ordem, l.historico, l.valor, 0});  // an imported line belongs to no trip
-    m_pbr->setRange(0, int(linhas.size()));
-    m_pbr->setValue(0);
-    bool ok = false;
-    {
-        CursorEspera espera;
-        ok = p.Substitui_Prest(empenho, linhas, [this](int feitas) { m_pbr->setValue(feitas); });
-    }
-    m_pbr->setValue(0);
-    if (!ok) {
-        Mostra_Erro_Gravacao();
-        Dialogs::message(QStringLiteral("Nenhuma linha foi gravada: o empenho %1 continua com as linhas que tinha.")
-                             .arg(Formata_Empenho(empenho)),
-                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), this);
-        return;
-    }
-    if (*tinha)
-        Mostra_Exclusao();
     limpaLista();
     Dialogs::message(QStringLiteral("Registro Gravado!!!"), Msg::OKOnly | Msg::Information,
                      QStringLiteral("Gravar Registro"), this);

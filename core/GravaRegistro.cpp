@@ -9,13 +9,16 @@ namespace {
 const QString Aviso = QStringLiteral("Aviso");
 }
 
-bool Grava_Registro(Registro &registro, Gravacao modo)
+namespace {
+
+bool grava(Registro &registro, Gravacao modo, bool pergunta)
 {
     const bool inclui = modo == Gravacao::Inclui;
-    const int resposta = Dialogs::message(inclui ? QStringLiteral("Confirma inclusão do novo registro?")
-                                                 : QStringLiteral("Confirma alteração do registro?"),
-                                          Msg::YesNo | Msg::Question, Aviso);
-    if (resposta != Msg::Yes)
+    if (pergunta
+        && Dialogs::message(inclui ? QStringLiteral("Confirma inclusão do novo registro?")
+                                   : QStringLiteral("Confirma alteração do registro?"),
+                            Msg::YesNo | Msg::Question, Aviso)
+            != Msg::Yes)
         return false;
     if (inclui ? !registro.Insere() : !registro.Atualiza()) {
         Mostra_Erro_Gravacao();
@@ -24,6 +27,18 @@ bool Grava_Registro(Registro &registro, Gravacao modo)
     Dialogs::message(inclui ? QStringLiteral("Registro Salvo!") : QStringLiteral("Registro Alterado!"),
                      Msg::Information, Aviso);
     return true;
+}
+
+} // namespace
+
+bool Grava_Registro(Registro &registro, Gravacao modo)
+{
+    return grava(registro, modo, true);
+}
+
+bool Grava_Linha(Registro &registro, Gravacao modo)
+{
+    return grava(registro, modo, modo == Gravacao::Altera);
 }
 
 bool Exclui_Registro(Registro &registro)

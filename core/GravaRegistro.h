@@ -14,6 +14,10 @@
 // what it held. An update whose key has no row is a failure.
 bool Grava_Registro(Registro &registro, Gravacao modo);
 
+// The same for one line of a record that has many (an expense line, a line
+// of a transport sheet): a new line is inserted without the question.
+bool Grava_Linha(Registro &registro, Gravacao modo);
+
 // Deletes the row with the record's key (the caller has asked first), then
 // shows the deletion progress and the closing message. A key without a row
 // is told (Avisa_Nao_Encontrado) and a row that others still point at is

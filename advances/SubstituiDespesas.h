@@ -1,0 +1,25 @@
+#pragma once
+
+#include "advances/ArquivoDespesas.h"
+
+#include <QList>
+
+class QProgressBar;
+class QWidget;
+
+// Stores `linhas` as the expense lines of the advance `empenho` in place of
+// the lines it has, as the import and the transport sheet's posting do
+// (the lines belong to no trip; their keys in the writer's list are not
+// stored):
+// when the advance has lines, the question "Já existe Registros Gravados
+// com este Empenho. Deseja apagar os dados já exitentes e atualizar com
+// estes?" (title "Abortar Processo") comes first, and "Não" changes
+// nothing. Then, under the wait cursor and with the progress on `pbr`
+// (shown meanwhile), the old lines are deleted and the new ones stored in
+// one transaction (cPrestContas::Substitui_Prest): all or nothing. After a
+// deletion its progress window shows. A failure shows the "Erro n°" box
+// and says that the advance keeps the lines it had.
+//
+// True only when the lines are stored (committed): the caller then says
+// so in its own words. `pbr` ends at 0, hidden again if it was.
+bool Substitui_Despesas(qint64 empenho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr, QWidget *janela);
