@@ -61,15 +61,15 @@ bool Grava_Arquivo_Despesas(const QString &caminho, const QList<LinhaArquivo> &l
     return true;
 }
 
-QList<LinhaArquivo> Linhas_Da_Lista(const ListView *lista, qint64 empenho)
+QList<LinhaArquivo> Linhas_Da_Lista(const ListView *lista, qint64 empenho, const ColunasDespesa &c)
 {
     QList<LinhaArquivo> linhas;
     for (int i = 0; i < lista->count(); ++i) {
         const ListItem *r = lista->row(i);
         if (!r)
             continue;
-        linhas.append({r->text(0), empenho, r->data(1, ListItem::SortRole).toDate(), r->text(2), r->text(3),
-                       Money::fromUnits(r->data(4, ListItem::SortRole).toLongLong())});
+        linhas.append({r->text(c.seq), empenho, r->data(c.data, ListItem::SortRole).toDate(), r->text(c.ordem),
+                       r->text(c.historico), Money::fromUnits(r->data(c.valor, ListItem::SortRole).toLongLong())});
     }
     return linhas;
 }

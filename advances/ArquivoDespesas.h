@@ -44,10 +44,21 @@ QByteArray Texto_Arquivo_Despesas(const QList<LinhaArquivo> &linhas);
 // pending in Err (ErrorNumber::PathFileAccess).
 bool Grava_Arquivo_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas);
 
-// The lines of a list filled by cPrestContas::Lista_Prest, in the order
-// the list shows them (a list re-sorted by a column is written in that
-// order), as lines of the empenho `empenho`.
-QList<LinhaArquivo> Linhas_Da_Lista(const ListView *lista, qint64 empenho);
+// Where a list of expense lines shows each field of a line: by default
+// as cPrestContas::Lista_Prest fills it.
+struct ColunasDespesa
+{
+    int seq = 0;
+    int data = 1;
+    int ordem = 2;
+    int historico = 3;
+    int valor = 4;
+};
+
+// The lines of a list of expense lines (dates and amounts by their sort
+// values), in the order the list shows them (a list re-sorted by a column
+// is written in that order), as lines of the empenho `empenho`.
+QList<LinhaArquivo> Linhas_Da_Lista(const ListView *lista, qint64 empenho, const ColunasDespesa &colunas = {});
 
 // A line of a file that cannot be read, by its number (counted from 1,
 // blank lines included).

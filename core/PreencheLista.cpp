@@ -195,3 +195,11 @@ bool Preenche_Lista(ListView *lista, const FormaLista &forma, const QString &sql
     }
     return ok;
 }
+
+Money Soma_Coluna(const ListView *lista, int coluna)
+{
+    Money total;
+    for (int i = 0; i < lista->count(); ++i)
+        total += Money::fromUnits(lista->row(i)->data(coluna, ListItem::SortRole).toLongLong());
+    return Money::fromCents(total.cents());
+}

@@ -85,3 +85,7 @@ void Prepara_Lista(ListView *lista, const FormaLista &forma);
 // the sum of each Acumulado column over the rows read, in column order.
 bool Preenche_Lista(ListView *lista, const FormaLista &forma, const QString &sql,
                     const QVariantList &valores = {}, QList<Money> *acumulados = nullptr);
+
+// The sum of a Dinheiro column over the list's rows, rounded to the cent
+// (the total a list of expense lines shows under it).
+Money Soma_Coluna(const ListView *lista, int coluna);

@@ -129,6 +129,22 @@ QVariantList Registro::valoresGravados() const
     return out;
 }
 
+Registro::Copia Registro::Guarda() const
+{
+    Copia c;
+    c.chave = Chave();
+    for (const Ligacao &l : m_ligacoes)
+        c.valores << ValorDe(l.coluna);
+    return c;
+}
+
+void Registro::Restaura(const Copia &copia)
+{
+    DefineChave(copia.chave);
+    for (qsizetype i = 0; i < m_ligacoes.size() && i < copia.valores.size(); ++i)
+        atribui(m_ligacoes[i].membro, copia.valores[i]);
+}
+
 void Registro::Limpa()
 {
     for (const Ligacao &l : m_ligacoes)

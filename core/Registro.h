@@ -88,6 +88,16 @@ public:
     // Every bound member back to 0, "", false, no date, no time, 0,00; the key stays.
     void Limpa();
 
+    // What the key and the bound members hold, to put back (Restaura) after
+    // a store that was declined or failed, so the record is as it was.
+    struct Copia
+    {
+        qint64 chave = 0;
+        QVariantList valores;
+    };
+    Copia Guarda() const;
+    void Restaura(const Copia &copia);
+
     // Reads the row with that key into the members and the key. With no
     // such row the members are emptied (NaoEncontrado); on a failure they
     // are left as they were (Falhou).

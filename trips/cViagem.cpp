@@ -71,14 +71,7 @@ bool cViagem::Lista_Viagem(ListView *lista, qint64 empenho)
 bool cViagem::Save_viagem(Gravacao modo)
 {
     // What the record holds now, for a save that is declined or fails.
-    const QStringList colunas = Colunas();
-    QVariantList antes;
-    for (const QString &coluna : colunas)
-        antes << ValorDe(coluna);
-    const auto desfaz = [&] {
-        for (qsizetype i = 0; i < colunas.size(); ++i)
-            DefineValor(colunas[i], antes[i]);
-    };
+    const Copia antes = Guarda();
 
     for (QString *t : {&Destino, &Locali, &Veiculo, &Placa, &Motorista, &Acompanhante, &Motivo, &Obs})
         *t = t->trimmed();
@@ -88,7 +81,7 @@ bool cViagem::Save_viagem(Gravacao modo)
         const QVariant maior = Sql::scalar(QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) FROM Viagem WHERE PROCESSO = ?"),
                                            {numero(processo)}, &ok);
         if (!ok) {
-            desfaz();
+            Restaura(antes);
             Mostra_Erro_Gravacao();
             return false;
         }
@@ -96,7 +89,7 @@ bool cViagem::Save_viagem(Gravacao modo)
     }
     if (Grava_Registro(*this, modo))
         return true;
-    desfaz();
+    Restaura(antes);
     return false;
 }
 
@@ -143,11 +136,7 @@ Money cViagem::Lista_Transp(ListView *lista, qint64 empenho, qint64 viagem)
         Mostra_Erro(QStringLiteral("Função Lista_Transp"));
         return Money();
     }
-    const int valor = int(forma.colunas.size()) - 1;
-    Money total;
-    for (int i = 0; i < lista->count(); ++i)
-        total += Money::fromUnits(lista->row(i)->data(valor, ListItem::SortRole).toLongLong());
-    return Money::fromCents(total.cents());
+    return Soma_Coluna(lista, int(forma.colunas.size()) - 1);
 }
 
 Resultado cViagem::Le_Adiantamento(qint64 empenho, AdiantamentoViagem *adiantamento)
