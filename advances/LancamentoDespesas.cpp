@@ -1,6 +1,7 @@
 #include "advances/LancamentoDespesas.h"
 
 #include "advances/ArquivoDespesas.h"
+#include "advances/EnvioDespesas.h"
 #include "advances/EntradaDespesa.h"
 #include "core/Listas.h"
 #include "core/platform/Dialogs.h"
@@ -248,25 +249,5 @@ bool LancamentoDespesas::Exporta_Texto()
         caminho += QStringLiteral(".txt");
     if (m_c.caminhoExportado)
         m_c.caminhoExportado->setText(caminho);
-    const QList<LinhaArquivo> linhas = Linhas_Da_Lista(m_c.lista, m_empenho);
-    if (m_c.pbr) {
-        m_c.pbr->setRange(0, int(linhas.size()));
-        m_c.pbr->setValue(0);
-        m_c.pbr->show();
-    }
-    const bool ok = Grava_Arquivo_Despesas(caminho, linhas);
-    if (m_c.pbr) {
-        m_c.pbr->setValue(0);
-        m_c.pbr->hide();
-    }
-    if (!ok) {
-        Dialogs::message(QStringLiteral("Erro ao exportar registro! ") + Err::description(),
-                         Msg::OKOnly | Msg::Critical, QStringLiteral("Erro n.º ") + QString::number(Err::number()),
-                         m_janela);
-        Err::clear();
-        return false;
-    }
-    Dialogs::message(QStringLiteral("Exportado com sucesso!!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"),
-                     m_janela);
-    return true;
+    return Exporta_Despesas(caminho, Linhas_Da_Lista(m_c.lista, m_empenho), m_c.pbr, m_janela);
 }

@@ -1,7 +1,7 @@
 #include "advances/frmImportar.h"
 
 #include "advances/cAdiantamento.h"
-#include "advances/SubstituiDespesas.h"
+#include "advances/EnvioDespesas.h"
 #include "core/CursorEspera.h"
 #include "core/Janelas.h"
 #include "core/Numeros.h"

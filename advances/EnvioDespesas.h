@@ -7,6 +7,18 @@
 class QProgressBar;
 class QWidget;
 
+// The two ways a window sends many expense lines on, with its boxes:
+// into a text file, or into an advance's accounting in place of its lines.
+
+// Writes `linhas` to the expense-line text file `caminho` (whole or not at
+// all, its folder made when it is missing), with the progress on `pbr`
+// (may be null; shown meanwhile, hidden again if it was). Then "Exportado
+// com sucesso!!", or on a failure the box "Erro ao exportar registro! "
+// with the reason (title "Erro n.º " and the error's number), the file as
+// it was. True when written.
+bool Exporta_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr,
+                      QWidget *janela);
+
 // Stores `linhas` as the expense lines of the advance `empenho` in place of
 // the lines it has, as the import and the transport sheet's posting do
 // (the lines belong to no trip; their keys in the writer's list are not
@@ -21,5 +33,5 @@ class QWidget;
 // and says that the advance keeps the lines it had.
 //
 // True only when the lines are stored (committed): the caller then says
-// so in its own words. `pbr` ends at 0, hidden again if it was.
+// so in its own words. `pbr` (may be null) ends at 0, hidden again if it was.
 bool Substitui_Despesas(qint64 empenho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr, QWidget *janela);
