@@ -19,6 +19,7 @@
 #include "core/platform/Report.h"
 #include "trips/arTransporte.h"
 #include "trips/cViagem.h"
+#include "trips/QuadroEmpenho.h"
 #include "trips/frmDespesas.h"
 
 #include <QAction>
@@ -41,7 +42,7 @@ namespace {
 const QString Aviso = QStringLiteral("Aviso");
 
 // The page buttons by their index, as the window numbers them.
-enum Botao { Voltar = 0, AlterarPlanilha = 1, Procura = 2, IncluirPlanilha = 3 };
+enum Botao { Voltar = 0, AlterarPlanilha = 1, IncluirPlanilha = 3 };  // 2 is the picker's, in the empenho frame
 
 QIcon figura(const char *nome)
 {
@@ -92,15 +93,6 @@ frmViagem::frmViagem(QWidget *parent)
     Prepara_Janela(this, QStringLiteral("frmViagem"), QStringLiteral("Cadastro de Viagens"), 12000, 11250,
                    Qt::WindowStaysOnTopHint);
 
-    m_txtdata1 = linha(this, QStringLiteral("txtdata1"));
-    m_txtdata1->hide();
-    m_txtdata2 = linha(this, QStringLiteral("txtdata2"));
-    m_txtdata2->hide();
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(50);
-    m_timer1->setSingleShot(true);
-
     QGroupBox *empenho = quadroEmpenho();
     m_sstab = new QTabWidget(this);
     m_sstab->setObjectName(QStringLiteral("SSTab"));
@@ -126,38 +118,20 @@ frmViagem::frmViagem(QWidget *parent)
     Form_Load();
 }
 
-// The advance: the picker's button, the empenho, its servant and type, and
-// the trip chosen.
+// The advance, and the trip chosen.
 QGroupBox *frmViagem::quadroEmpenho()
 {
-    m_fraempenho = new QGroupBox(QStringLiteral("Empenho"), this);
-    m_fraempenho->setObjectName(QStringLiteral("fraempenho"));
-    auto *command1_2 = botao(m_fraempenho, QStringLiteral("Command1_2"), QString(), QStringLiteral("Procura"),
-                             "system-search");
-    m_mskprocesso = linha(m_fraempenho, QStringLiteral("mskprocesso"));
-    m_mskprocesso->setInputMask(QStringLiteral("99999/99;_"));
-    m_mskprocesso->setMaximumWidth(100);
-    QFont negrito = m_mskprocesso->font();
-    negrito.setBold(true);
-    m_mskprocesso->setFont(negrito);
-    m_label3 = new QLabel(QStringLiteral("--"), m_fraempenho);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setFont(negrito);
+    m_fraempenho = new QuadroEmpenho({QStringLiteral("fraempenho"), QStringLiteral("Command1_2"),
+                                      frmProcura::Origem::Viagem},
+                                     this);
     m_mskitem = linha(m_fraempenho, QStringLiteral("mskitem"));
     m_mskitem->setReadOnly(true);
     m_mskitem->setFocusPolicy(Qt::NoFocus);
     m_mskitem->setMaximumWidth(70);
     m_mskitem->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; }"));
-    auto *empenho = new QHBoxLayout(m_fraempenho);
-    empenho->addWidget(command1_2);
-    empenho->addWidget(m_mskprocesso);
-    empenho->addWidget(m_label3, 1);
-    empenho->addWidget(new QLabel(QStringLiteral("Viagem:"), m_fraempenho));
-    empenho->addWidget(m_mskitem);
-
-    connect(command1_2, &QPushButton::clicked, this, [this] { Command1_Click(Procura); });
-    connect(m_mskprocesso, &QLineEdit::textChanged, m_timer1, qOverload<>(&QTimer::start));
-    connect(m_timer1, &QTimer::timeout, this, &frmViagem::Timer1_Timer);
+    m_fraempenho->Linha()->addWidget(new QLabel(QStringLiteral("Viagem:"), m_fraempenho));
+    m_fraempenho->Linha()->addWidget(m_mskitem);
+    connect(m_fraempenho, &QuadroEmpenho::lido, this, &frmViagem::Timer1_Timer);
     return m_fraempenho;
 }
 
@@ -358,11 +332,7 @@ void frmViagem::avisa(const QString &texto, int icone, QWidget *foco)
 
 std::optional<qint64> frmViagem::empenho() const
 {
-    QString digitos = m_mskprocesso->text();
-    digitos.removeIf([](QChar c) { return !c.isDigit(); });
-    if (digitos.isEmpty())
-        return std::nullopt;
-    return digitos.toLongLong();
+    return m_fraempenho->Empenho();
 }
 
 std::optional<qint64> frmViagem::viagemMostrada() const
@@ -377,12 +347,6 @@ std::optional<qint64> frmViagem::viagemMostrada() const
 void frmViagem::Command1_Click(int index)
 {
     switch (index) {
-    case Procura: {
-        auto *procura = new frmProcura(frmProcura::Origem::Viagem, this);
-        connect(procura, &frmProcura::escolhido, this, &frmViagem::Recebe_Adiantamento);
-        procura->show();
-        return;
-    }
     case IncluirPlanilha:
         if (!empenho())
             return;
@@ -423,37 +387,10 @@ void frmViagem::Command1_Click(int index)
     }
 }
 
-// The advance chosen in the picker.
-void frmViagem::Recebe_Adiantamento(const AdiantamentoEscolhido &a)
-{
-    m_mskprocesso->setText(Formata_Empenho(a.empenho));
-    m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
-    m_txtdata1->setText(Fmt::date(a.retirada));
-    m_txtdata2->setText(Fmt::date(a.fecharEm));
-}
-
-// A while after the empenho changed, typed or picked: the advance's name,
-// type and dates, and its trips.
+// A while after the empenho changed, typed or picked (the advance has
+// been read): its trips.
 void frmViagem::Timer1_Timer()
 {
-    m_label3->setText(QStringLiteral("--"));
-    m_txtdata1->clear();
-    m_txtdata2->clear();
-    if (const std::optional<qint64> e = empenho()) {
-        AdiantamentoViagem a;
-        switch (cViagem::Le_Adiantamento(*e, &a)) {
-        case Resultado::Feito:
-            m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
-            m_txtdata1->setText(Fmt::date(a.retirada));
-            m_txtdata2->setText(Fmt::date(a.fecharEm));
-            break;
-        case Resultado::NaoEncontrado:  // an empenho without an advance: no name, no dates
-            break;
-        case Resultado::Falhou:
-            Mostra_Erro(QStringLiteral("Função Timer1_Timer"));
-            break;
-        }
-    }
     listaViagens();
     if (!m_tag)
         m_mskitem->clear();
@@ -613,8 +550,7 @@ void frmViagem::editaDespesa(Gravacao modo, qint64 linha)
     const std::optional<qint64> v = viagemMostrada();
     if (!e || !v)
         return;
-    const PeriodoAdiantamento periodo{Fmt::parseDate(m_txtdata1->text()), Fmt::parseDate(m_txtdata2->text())};
-    auto *editor = new frmDespesas(modo, linha, {*e, *v, periodo}, this);
+    auto *editor = new frmDespesas(modo, linha, {*e, *v, m_fraempenho->Periodo()}, this);
     if (editor->Carregado())
         Dialogs::execModal(editor);
     else

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-struct AdiantamentoEscolhido;
 class ComboRecarregavel;
 class ListView;
+class QuadroEmpenho;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -17,7 +17,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTimer;
 
 // "Cadastro de Viagens", the trip log: the user chooses an advance (typed
 // or picked in "Procura"), sees its trips on the page "Consulta", enters or
@@ -66,7 +65,6 @@ private:
     void lstNotas_ItemClick();
     void cmbuf_Click();
     void cmbcidade_Click();
-    void Recebe_Adiantamento(const AdiantamentoEscolhido &adiantamento);
 
     // The empenho typed or picked: the box's digits; nullopt when it has none.
     std::optional<qint64> empenho() const;
@@ -81,13 +79,8 @@ private:
     qint64 m_seqDespesa = 0;
     Gravacao m_gravacao = Gravacao::Inclui;
 
-    QGroupBox *m_fraempenho = nullptr;
-    QLineEdit *m_mskprocesso = nullptr;
+    QuadroEmpenho *m_fraempenho = nullptr;
     QLineEdit *m_mskitem = nullptr;
-    QLabel *m_label3 = nullptr;
-    QLineEdit *m_txtdata1 = nullptr;
-    QLineEdit *m_txtdata2 = nullptr;
-    QTimer *m_timer1 = nullptr;
     QTabWidget *m_sstab = nullptr;
     ListView *m_lstViagem = nullptr;
     QMenu *m_mnuopcoes = nullptr;

@@ -1,0 +1,118 @@
+#include "trips/QuadroEmpenho.h"
+
+#include "core/Numeros.h"
+#include "core/Rotinas.h"
+#include "core/platform/Formats.h"
+#include "trips/cViagem.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QLineEdit *oculta(QWidget *pai, const QString &nome)
+{
+    auto *c = new QLineEdit(pai);
+    c->setObjectName(nome);
+    c->hide();
+    return c;
+}
+
+} // namespace
+
+QuadroEmpenho::QuadroEmpenho(const Forma &forma, QWidget *janela)
+    : QGroupBox(QStringLiteral("Empenho"), janela)
+    , m_origem(forma.origem)
+{
+    setObjectName(forma.nome);
+    auto *procura = new QPushButton(this);
+    procura->setObjectName(forma.nomeProcura);
+    procura->setToolTip(QStringLiteral("Procura"));
+    procura->setIcon(QIcon(QStringLiteral(":/icons/24x24/system-search.png")));
+    procura->setIconSize(QSize(24, 24));
+    procura->setAutoDefault(false);
+    m_mskprocesso = new QLineEdit(this);
+    m_mskprocesso->setObjectName(QStringLiteral("mskprocesso"));
+    m_mskprocesso->setInputMask(QStringLiteral("99999/99;_"));
+    m_mskprocesso->setMaximumWidth(100);
+    QFont negrito = m_mskprocesso->font();
+    negrito.setBold(true);
+    m_mskprocesso->setFont(negrito);
+    m_label3 = new QLabel(QStringLiteral("--"), this);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label3->setFont(negrito);
+    m_txtdata1 = oculta(this, QStringLiteral("txtdata1"));
+    m_txtdata2 = oculta(this, QStringLiteral("txtdata2"));
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(50);
+    m_timer1->setSingleShot(true);
+
+    m_linha = new QHBoxLayout(this);
+    m_linha->addWidget(procura);
+    m_linha->addWidget(m_mskprocesso);
+    m_linha->addWidget(m_label3, 1);
+
+    connect(procura, &QPushButton::clicked, this, &QuadroEmpenho::Command_Click);
+    connect(m_mskprocesso, &QLineEdit::textChanged, m_timer1, qOverload<>(&QTimer::start));
+    connect(m_timer1, &QTimer::timeout, this, &QuadroEmpenho::Timer1_Timer);
+}
+
+std::optional<qint64> QuadroEmpenho::Empenho() const
+{
+    QString digitos = m_mskprocesso->text();
+    digitos.removeIf([](QChar c) { return !c.isDigit(); });
+    if (digitos.isEmpty())
+        return std::nullopt;
+    return digitos.toLongLong();
+}
+
+PeriodoAdiantamento QuadroEmpenho::Periodo() const
+{
+    return {Fmt::parseDate(m_txtdata1->text()), Fmt::parseDate(m_txtdata2->text())};
+}
+
+void QuadroEmpenho::Command_Click()
+{
+    auto *procura = new frmProcura(m_origem, window());
+    connect(procura, &frmProcura::escolhido, this, &QuadroEmpenho::Recebe_Adiantamento);
+    procura->show();
+}
+
+// The advance chosen in the picker.
+void QuadroEmpenho::Recebe_Adiantamento(const AdiantamentoEscolhido &a)
+{
+    m_mskprocesso->setText(Formata_Empenho(a.empenho));
+    m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
+    m_txtdata1->setText(Fmt::date(a.retirada));
+    m_txtdata2->setText(Fmt::date(a.fecharEm));
+}
+
+// A while after the empenho changed, typed or picked: the advance's name,
+// type and dates.
+void QuadroEmpenho::Timer1_Timer()
+{
+    m_label3->setText(QStringLiteral("--"));
+    m_txtdata1->clear();
+    m_txtdata2->clear();
+    if (const std::optional<qint64> e = Empenho()) {
+        AdiantamentoViagem a;
+        switch (cViagem::Le_Adiantamento(*e, &a)) {
+        case Resultado::Feito:
+            m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
+            m_txtdata1->setText(Fmt::date(a.retirada));
+            m_txtdata2->setText(Fmt::date(a.fecharEm));
+            break;
+        case Resultado::NaoEncontrado:  // an empenho without an advance: no name, no dates
+            break;
+        case Resultado::Falhou:
+            Mostra_Erro(QStringLiteral("Função Timer1_Timer"));
+            break;
+        }
+    }
+    emit lido();
+}
