@@ -2,7 +2,10 @@
 
 #include "core/platform/ReportDocument.h"
 
+#include <memory>
+
 class QWidget;
+class Report;
 
 // Prints a laid-out document the way the print settings say: with
 // Config.ini [Requisicao] valor2 = 0 straight through the print dialog,
@@ -11,3 +14,9 @@ class QWidget;
 // when it could not be printed; a print dialog the user cancelled is no
 // failure.
 bool Imprime_Documento(const ReportDocument &documento, QWidget *parent = nullptr);
+
+// Prints the sheet of the record `chave` through the print dialog. A sheet
+// that could not be made (nullptr, the error pending in Err) or printed
+// shows the error box ("Função imprimir"); a sheet without rows (the
+// record is no longer there) is told (Avisa_Nao_Encontrado).
+void Imprime_Folha(std::unique_ptr<Report> folha, qint64 chave, QWidget *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "requisitions/JanelaPedido.h"
 
 #include "core/GravaRegistro.h"
+#include "core/Impressao.h"
 #include "core/Janelas.h"
 #include "core/LimiteTexto.h"
 #include "core/Rotinas.h"
@@ -344,18 +345,5 @@ void JanelaPedido::imprimir()
         aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
         return;
     }
-    std::unique_ptr<Report> relatorio = folha(*chave);
-    if (!relatorio) {
-        Mostra_Erro(QStringLiteral("Função imprimir"));
-        return;
-    }
-    if (relatorio->data.rowCount() == 0) {
-        Avisa_Nao_Encontrado(*chave);
-        return;
-    }
-    QString erro;
-    if (relatorio->print(this, &erro) == Report::Outcome::Failed) {
-        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
-        Mostra_Erro(QStringLiteral("Função imprimir"));
-    }
+    Imprime_Folha(folha(*chave), *chave, this);
 }

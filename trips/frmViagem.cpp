@@ -5,6 +5,7 @@
 #include "core/ComboRecarregavel.h"
 #include "core/Digitacao.h"
 #include "core/GravaRegistro.h"
+#include "core/Impressao.h"
 #include "core/Janelas.h"
 #include "core/LimiteTexto.h"
 #include "core/Listas.h"
@@ -630,21 +631,6 @@ void frmViagem::cmdImprimir_Click()
 
 void frmViagem::imprimir()
 {
-    const std::optional<qint64> v = viagemMostrada();
-    if (!v)
-        return;
-    std::unique_ptr<Report> folha = arTransporte::Viagem(*v);
-    if (!folha) {
-        Mostra_Erro(QStringLiteral("Função imprimir"));
-        return;
-    }
-    if (folha->data.rowCount() == 0) {
-        Avisa_Nao_Encontrado(*v);
-        return;
-    }
-    QString erro;
-    if (folha->print(this, &erro) == Report::Outcome::Failed) {
-        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
-        Mostra_Erro(QStringLiteral("Função imprimir"));
-    }
+    if (const std::optional<qint64> v = viagemMostrada())
+        Imprime_Folha(arTransporte::Viagem(*v), *v, this);
 }
