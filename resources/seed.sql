@@ -232,11 +232,16 @@ INSERT INTO Viagem (ITEM, PROCESSO, PLANILHA, ORGAO, DATA_SAIDA, DATA_CHEGADA, U
 INSERT INTO Viagem (ITEM, PROCESSO, PLANILHA, ORGAO, DATA_SAIDA, DATA_CHEGADA, UF, DESTINO, LOCALIDADE, DISTANCIA, VEICULO, PLACA, HSAIDA, HCHEGADA, MOTORISTA, PARTICIPANTES, MOTIVO, OBS) VALUES
     (3, 78326, 1, 'Secretaria Municipal de Educação', '2026-11-04', '2026-11-06', 'MG', 'Belo Horizonte', 'Expominas - Congresso Estadual de Educação Infantil', 320, 'Fiat Cronos', 'QOP-8D14', '05:30', '21:00', 'João Batista Rocha', 'Mariana Costa Rezende - Professora / Renata Oliveira Campos - Coordenadora Pedagógica', 'Participação no congresso estadual de educação infantil.', 'Hospedagem paga pela organização do congresso.');
 
--- A transport sheet of the advance 00978/26 of the works fleet, with one expense line
+-- Transport sheets of the advance 00978/26 of the works fleet: sheets 1 and 2 with
+-- the fuel that its accounting holds (lines 0032 and 0033), sheet 3 whose lines
+-- are not entered yet
 INSERT INTO IdentificaTransp (ITEM, PLANILHA, PROCESSO, DATA, DESTINO, LOCALIDADE, "VEÍCULO", PLACA, HSAIDA, HCHEGADA, MOTORISTA, ACOMPANHANTE, OBS, MOTIVO) VALUES
-    (1, 1, 97826, '2026-11-18', 'Vilamorena - zona rural', 'Estradas vicinais da região do Córrego Fundo', 'Caminhão basculante MB 1718', 'HMT-2J47', 45210, 45388, 'Sebastião Moreira Dias', 'Pedro Lopes - Operador de máquinas', NULL, 'Recuperação das estradas vicinais após as chuvas.');
+    (1, 1, 97826, '2026-11-18', 'Vilamorena - zona rural', 'Estradas vicinais da região do Córrego Fundo', 'Caminhão basculante MB 1718', 'HMT-2J47', 45210, 45388, 'Sebastião Moreira Dias', 'Pedro Lopes - Operador de máquinas', NULL, 'Recuperação das estradas vicinais após as chuvas.'),
+    (2, 2, 97826, '2026-11-27', 'Vilamorena - zona rural', 'Estrada do Pinhal e ponte do Ribeirão Claro', 'Caminhão basculante MB 1718', 'HMT-2J47', 45388, 45603, 'Sebastião Moreira Dias', 'Pedro Lopes - Operador de máquinas / Carlos Henrique Souza - Encarregado de obras', 'Três viagens de cascalho da jazida do Pinhal.', 'Transporte de cascalho para a recuperação da Estrada do Pinhal.'),
+    (3, 3, 97826, '2026-12-04', 'Barbacena', 'Concessionária Mercedes-Benz - oficina', 'Caminhão basculante MB 1718', 'HMT-2J47', 45603, 45795, 'Sebastião Moreira Dias', NULL, NULL, 'Revisão dos 45.000 km do caminhão basculante na concessionária.');
 INSERT INTO ItensTransp (IDENTIFICA, IDENT_TRANSP, DATADOC, RAZAO, DOCUMENTO, VALOR) VALUES
-    (1, 1, '2026-11-18', 'AUTO POSTO TREVO LTDA', 'NF 11802', 3804000);
+    (1, 1, '2026-11-18', 'AUTO POSTO TREVO LTDA', 'NF 11802', 3804000),
+    (2, 2, '2026-11-27', 'POSTO SAO CRISTOVAO', 'NF 11955', 3551000);
 
 -- Stand-alone requisitions (printed only, never a process)
 INSERT INTO ReqAvulso (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE, JUSTIFICATIVA, FICHA) VALUES

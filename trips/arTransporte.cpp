@@ -134,6 +134,69 @@ arTransporte::Forma arTransporte::formaViagem()
     return f;
 }
 
+arTransporte::Forma arTransporte::formaTransporte()
+{
+    Forma f;
+    f.titulo = QStringLiteral("Planilha de Transporte");
+
+    Caixa data = caixa(QStringLiteral("DATAPLANILHA"), QStringLiteral("DATA"), {QStringLiteral("DATA")},
+                       {QStringLiteral("dd/MM/yyyy")});
+    data.largura = 2000;
+    const auto km = [](const QString &nome, const QString &titulo, const QString &coluna) {
+        Caixa c = caixa(nome, titulo, {coluna});
+        c.sufixo = QStringLiteral(" km");
+        c.largura = 1500;
+        return c;
+    };
+    Caixa placa = caixa(QStringLiteral("PLACA"), QStringLiteral("PLACA"), {QStringLiteral("PLACA")});
+    placa.largura = 1500;
+    Caixa motivo = caixa(QStringLiteral("MOTIVO"), QStringLiteral("MOTIVO DO DESLOCAMENTO"), {QStringLiteral("MOTIVO")});
+    motivo.linhas = 2;
+    f.cabecalho = {
+        {data, caixa(QStringLiteral("DESTINO"), QStringLiteral("DESTINO / CIDADE"), {QStringLiteral("DESTINO")})},
+        {caixa(QStringLiteral("LOCALIDADE"), QStringLiteral("LOCAL (DESTINO)"), {QStringLiteral("LOCALIDADE")})},
+        {caixa(QStringLiteral("VEICULO"), QStringLiteral("VEÍCULO"), {QStringLiteral("VEICULO")}),
+         placa,
+         km(QStringLiteral("HSAIDA"), QStringLiteral("KM SAÍDA"), QStringLiteral("HSAIDA")),
+         km(QStringLiteral("HCHEGADA"), QStringLiteral("KM CHEGADA"), QStringLiteral("HCHEGADA")),
+         km(QStringLiteral("PERCORRIDO"), QStringLiteral("KM PERCORRIDOS"), QStringLiteral("PERCORRIDO"))},
+        {motivo},
+    };
+    f.colunaData = QStringLiteral("DATADOC");
+    f.colunaHistorico = QStringLiteral("RAZAO");
+    f.colunaOrdem = QStringLiteral("DOCUMENTO");
+    f.colunaValor = QStringLiteral("VALOR");
+    Caixa acompanhantes = caixa(QStringLiteral("ACOMPANHANTE"), QStringLiteral("ACOMPANHANTES"),
+                                {QStringLiteral("ACOMPANHANTE")});
+    acompanhantes.linhas = 3;
+    Caixa obs = caixa(QStringLiteral("OBS"), QStringLiteral("OBSERVAÇÕES"), {QStringLiteral("OBS")});
+    obs.linhas = 3;
+    f.rodape = {caixa(QStringLiteral("MOTORISTA"), QStringLiteral("NOME DO MOTORISTA"), {QStringLiteral("MOTORISTA")}),
+                acompanhantes, obs};
+    return f;
+}
+
+std::optional<ReportData> arTransporte::consultaTransporte(qint64 item)
+{
+    // A left join, so that a sheet without lines still prints its heading.
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q,
+                   QStringLiteral("SELECT IdentificaTransp.DATA, IdentificaTransp.DESTINO, IdentificaTransp.LOCALIDADE, "
+                                  "IdentificaTransp.\"VEÍCULO\" AS VEICULO, IdentificaTransp.PLACA, "
+                                  "IdentificaTransp.HSAIDA, IdentificaTransp.HCHEGADA, "
+                                  "IdentificaTransp.HCHEGADA - IdentificaTransp.HSAIDA AS PERCORRIDO, "
+                                  "IdentificaTransp.MOTORISTA, IdentificaTransp.ACOMPANHANTE, IdentificaTransp.OBS, "
+                                  "IdentificaTransp.MOTIVO, ItensTransp.DATADOC, ItensTransp.RAZAO, "
+                                  "ItensTransp.DOCUMENTO, ItensTransp.VALOR "
+                                  "FROM IdentificaTransp "
+                                  "LEFT JOIN ItensTransp ON ItensTransp.IDENT_TRANSP = IdentificaTransp.ITEM "
+                                  "WHERE IdentificaTransp.ITEM = ? "
+                                  "ORDER BY ItensTransp.DATADOC, ItensTransp.IDENTIFICA"),
+                   {QVariant::fromValue<qint64>(item)}))
+        return std::nullopt;
+    return ReportData::fromQuery(q);
+}
+
 std::optional<ReportData> arTransporte::consultaViagem(qint64 viagem)
 {
     // A left join, so that a trip without lines still prints its heading;
@@ -263,10 +326,23 @@ std::unique_ptr<Report> arTransporte::criar(const Forma &forma, const ReportData
     return r;
 }
 
-std::unique_ptr<Report> arTransporte::Viagem(qint64 viagem)
+namespace {
+
+std::unique_ptr<Report> folha(const std::optional<ReportData> &dados, const arTransporte::Forma &forma)
 {
-    const std::optional<ReportData> dados = consultaViagem(viagem);
     if (!dados)
         return nullptr;
-    return criar(formaViagem(), *dados);
+    return arTransporte::criar(forma, *dados);
+}
+
+} // namespace
+
+std::unique_ptr<Report> arTransporte::Viagem(qint64 viagem)
+{
+    return folha(consultaViagem(viagem), formaViagem());
+}
+
+std::unique_ptr<Report> arTransporte::Transporte(qint64 item)
+{
+    return folha(consultaTransporte(item), formaTransporte());
 }

@@ -22,6 +22,7 @@
 // total of 0,00.
 //
 //     std::unique_ptr<Report> folha = arTransporte::Viagem(item);  // the trip log's sheet
+//     ... arTransporte::Transporte(item) ...                        // a transport sheet
 //     if (!folha) Mostra_Erro(...);  // the failure is pending in Err
 //     folha->print(this, &erro);
 class arTransporte
@@ -61,9 +62,23 @@ public:
     // such trip; nullopt with the error pending in Err.
     static std::optional<ReportData> consultaViagem(qint64 viagem);
 
+    // The transport sheet's, over the rows of consultaTransporte: the
+    // sheet's date and destination, the place, the vehicle, its plate and
+    // odometer readings with the distance driven, the reason; the lines'
+    // document date, supplier, document number and amount; the driver,
+    // the companions and the remarks at the foot.
+    static Forma formaTransporte();
+
+    // The transport sheet `item` with its lines, by document date, then
+    // key; one row without a line when it has none. No row when there is
+    // no such sheet; nullopt with the error pending in Err.
+    static std::optional<ReportData> consultaTransporte(qint64 item);
+
     // The sheet laid out by `forma` over `dados`.
     static std::unique_ptr<Report> criar(const Forma &forma, const ReportData &dados);
 
     // The sheet of the trip `viagem`; nullptr with the error pending in Err.
     static std::unique_ptr<Report> Viagem(qint64 viagem);
+    // The transport sheet `item`; nullptr with the error pending in Err.
+    static std::unique_ptr<Report> Transporte(qint64 item);
 };

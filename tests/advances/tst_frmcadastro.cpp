@@ -685,7 +685,7 @@ private slots:
         clica(w, "cmdexcluir");
         QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE EMPENHO = 97826"), 0);
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 97826"), 0);
-        QCOMPARE(conta("SELECT COUNT(*) FROM IdentificaTransp WHERE PROCESSO = 97826"), 1);  // sheets stay
+        QCOMPARE(conta("SELECT COUNT(*) FROM IdentificaTransp WHERE PROCESSO = 97826"), 3);  // sheets stay
         QCOMPARE(lista()->count(), 0);
         QCOMPARE(botoes(), QString("1110"));
         QVERIFY(!c("fracadastro")->isEnabled());

@@ -8,7 +8,8 @@
 
 // The trip sheet over the demo rows: trip 0001 of the advance 00951/26 to
 // Belo Horizonte with the lines 0027-0029 (616,00), trip 0003 of 00783/26
-// without lines.
+// without lines. The same sheet of the transport sheets: sheet 0002 of
+// 00978/26 with its line 0002 (355,10), sheet 0003 without lines.
 
 namespace {
 
@@ -32,6 +33,25 @@ QStringList folha(const TestEnv &env, qint64 viagem, int pagina = 0, int *pagina
     if (paginas)
         *paginas = PdfTools::pageCount(pdf);
     return PdfTools::lines(pdf, pagina);
+}
+
+// The transport sheet `item` as a PDF, read back as its trimmed lines.
+QStringList transporte(const TestEnv &env, qint64 item)
+{
+    std::unique_ptr<Report> r = arTransporte::Transporte(item);
+    if (!r)
+        return {QStringLiteral("no report")};
+    const QString pdf = env.file(QStringLiteral("transporte%1.pdf").arg(item));
+    if (!r->exportPdf(pdf))
+        return {QStringLiteral("no pdf")};
+    return PdfTools::lines(pdf);
+}
+
+// The lines after the heading (whose first box is a date too).
+QStringList depoisDoCabecalho(const QStringList &linhas)
+{
+    const qsizetype i = linhas.indexOf(QStringLiteral("DEMONSTRATIVO DAS DESPESAS CONTRAÍDAS"));
+    return i < 0 ? QStringList{QStringLiteral("no heading")} : linhas.mid(i);
 }
 
 // The lines that begin with a date: the sheet's expense lines.
@@ -130,6 +150,40 @@ private slots:
             QVERIFY(tem(l, "(Servidor Responsável pelo Empenho) (Servidor Responsável pela Viagem)"));
         }
         QVERIFY(tem(folha(*env, 2, 2), "TOTAL 492,50"));
+    }
+
+    // A transport sheet prints its own columns: its date, destination,
+    // place, vehicle, plate, the odometer readings and the distance
+    // driven, the reason, its lines by document date then key with their
+    // total, the driver and the companions.
+    void theTransportSheetWithItsLines()
+    {
+        TestEnv::exec("INSERT INTO ItensTransp (IDENT_TRANSP, DATADOC, RAZAO, DOCUMENTO, VALOR) VALUES "
+                      "(2, '2026-11-27', 'BORRACHARIA', 'RPA 7', 400000), (2, '2026-11-26', 'ANTES', 'CF 1', 5000)");
+        const QStringList l = transporte(*env, 2);
+        for (const QString &t : {QStringLiteral("PLANILHA DIÁRIA DOS TRANSPORTES"),
+                                 QStringLiteral("27/11/2026 Vilamorena - zona rural"),
+                                 QStringLiteral("Estrada do Pinhal e ponte do Ribeirão Claro"),
+                                 QStringLiteral("Caminhão basculante MB 1718 HMT-2J47 45388 km 45603 km 215 km"),
+                                 QStringLiteral("Transporte de cascalho para a recuperação da Estrada do Pinhal."),
+                                 QStringLiteral("TOTAL 395,60"), QStringLiteral("Sebastião Moreira Dias"),
+                                 QStringLiteral("Pedro Lopes - Operador de máquinas / Carlos Henrique Souza"),
+                                 QStringLiteral("Três viagens de cascalho da jazida do Pinhal."),
+                                 QStringLiteral("Assinatura do Responsável Assinatura de quem usufruiu da viagem")})
+            QVERIFY2(tem(l, t), qPrintable(t + QStringLiteral(" not in:\n") + l.join(u'\n')));
+        QCOMPARE(linhasDeDespesa(depoisDoCabecalho(l)), (QStringList{"26/11/2026 ANTES CF 1 0,50",
+                                                   "27/11/2026 POSTO SAO CRISTOVAO NF 11955 355,10",
+                                                   "27/11/2026 BORRACHARIA RPA 7 40,00"}));
+    }
+
+    void aTransportSheetWithoutLinesPrintsItsHeading()
+    {
+        const QStringList l = transporte(*env, 3);
+        QVERIFY(tem(l, "Concessionária Mercedes-Benz - oficina"));
+        QVERIFY(tem(l, "45603 km 45795 km 192 km"));
+        QVERIFY(tem(l, "TOTAL 0,00"));
+        QVERIFY(linhasDeDespesa(depoisDoCabecalho(l)).isEmpty());
+        QCOMPARE(arTransporte::consultaTransporte(99)->rowCount(), 0);
     }
 
     void aTripThatIsNotThereHasNoRow()

@@ -1,0 +1,162 @@
+#include "trips/cTransporte.h"
+
+#include "core/AppContext.h"
+#include "core/GravaRegistro.h"
+#include "core/Rotinas.h"
+#include "core/platform/Database.h"
+
+namespace {
+
+QVariant numero(qint64 n)
+{
+    return QVariant::fromValue<qint64>(n);
+}
+
+} // namespace
+
+// The line of a sheet, table ItensTransp, over the line's members of the
+// sheet's record.
+class cTransporte::ItensTransp : public Registro
+{
+public:
+    explicit ItensTransp(cTransporte &t)
+        : Registro(QStringLiteral("ItensTransp"), QStringLiteral("IDENTIFICA"), Numeracao::PeloBanco)
+    {
+        LigaChave(&t.Identifica);
+        Liga(QStringLiteral("IDENT_TRANSP"), &t.Ident_transp);
+        Liga(QStringLiteral("DATADOC"), &t.DataDoc);
+        Liga(QStringLiteral("RAZAO"), &t.Razao);
+        Liga(QStringLiteral("DOCUMENTO"), &t.Documento);
+        Liga(QStringLiteral("VALOR"), &t.Valor);
+    }
+};
+
+cTransporte::cTransporte()
+    : Navegador(QStringLiteral("IdentificaTransp"), QStringLiteral("ITEM"))
+    , m_itens(std::make_unique<ItensTransp>(*this))
+{
+    LigaChave(&Item);
+    Liga(QStringLiteral("PLANILHA"), &Planilha);
+    Liga(QStringLiteral("PROCESSO"), &processo);
+    Liga(QStringLiteral("DATA"), &Data);
+    Liga(QStringLiteral("DESTINO"), &Destino);
+    Liga(QStringLiteral("LOCALIDADE"), &Locali);
+    Liga(QStringLiteral("VEÍCULO"), &Veiculo);
+    Liga(QStringLiteral("PLACA"), &Placa);
+    Liga(QStringLiteral("HSAIDA"), &HSAIDA);
+    Liga(QStringLiteral("HCHEGADA"), &HCHEGADA);
+    Liga(QStringLiteral("MOTORISTA"), &Motorista);
+    Liga(QStringLiteral("ACOMPANHANTE"), &Acompanhante);
+    Liga(QStringLiteral("OBS"), &Obs);
+    Liga(QStringLiteral("MOTIVO"), &Motivo);
+}
+
+cTransporte::~cTransporte() = default;
+
+Navegador::Condicao cTransporte::CondicaoNavegacao() const
+{
+    return {QStringLiteral("PROCESSO = ?"), {numero(processo)}};
+}
+
+std::optional<qint64> cTransporte::ProximoNumero(qint64 empenho)
+{
+    bool ok = false;
+    const QVariant maior = Sql::scalar(
+        QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) FROM IdentificaTransp WHERE PROCESSO = ?"),
+        {numero(empenho)}, &ok);
+    if (!ok)
+        return std::nullopt;
+    return maior.toLongLong() + 1;
+}
+
+bool cTransporte::Save_IdentificaTransp(Gravacao modo)
+{
+    // What the record holds now, for a save that is declined or fails.
+    const Copia antes = Guarda();
+    for (QString *t : {&Destino, &Locali, &Veiculo, &Placa, &Motorista, &Acompanhante, &Obs, &Motivo})
+        *t = t->trimmed();
+    if (modo == Gravacao::Inclui) {
+        // Numbered when it is stored: a sheet stored meanwhile by another
+        // computer keeps its number.
+        const std::optional<qint64> proximo = ProximoNumero(processo);
+        if (!proximo) {
+            Restaura(antes);
+            Mostra_Erro_Gravacao();
+            return false;
+        }
+        Planilha = *proximo;
+    }
+    if (Grava(modo))
+        return true;
+    Restaura(antes);
+    return false;
+}
+
+bool cTransporte::Del_transporte()
+{
+    return Exclui();
+}
+
+bool cTransporte::Save_ItensTransp(Gravacao modo)
+{
+    return Grava_Linha(*m_itens, modo);
+}
+
+bool cTransporte::Del_ItensTransp()
+{
+    return Exclui_Registro(*m_itens);
+}
+
+Resultado cTransporte::Envia_item(qint64 identifica)
+{
+    cTransporte lido;
+    const Resultado r = lido.m_itens->Le(identifica);
+    switch (r) {
+    case Resultado::Feito:
+        Identifica = lido.Identifica;
+        Ident_transp = lido.Ident_transp;
+        DataDoc = lido.DataDoc;
+        Razao = lido.Razao;
+        Documento = lido.Documento;
+        Valor = lido.Valor;
+        break;
+    case Resultado::NaoEncontrado:
+        break;
+    case Resultado::Falhou:
+        Mostra_Erro(QStringLiteral("Função Envia_item"));
+        break;
+    }
+    return r;
+}
+
+FormaLista cTransporte::formaItens(const QString &tituloDocumento)
+{
+    return {{ColunaLista::chave(QStringLiteral("SEQ"), 53, QStringLiteral("IDENTIFICA"), 4),
+             ColunaLista::data(QStringLiteral("DATA"), 80, QStringLiteral("DATADOC")).alinhada(Qt::AlignCenter),
+             ColunaLista::texto(QStringLiteral("RAZÃO SOCIAL"), 250, QStringLiteral("RAZAO")),
+             ColunaLista::texto(tituloDocumento, 130, QStringLiteral("DOCUMENTO")),
+             ColunaLista::dinheiro(QStringLiteral("VALOR"), 90, QStringLiteral("VALOR"))},
+            QString()};
+}
+
+Money cTransporte::Lista_Transp(ListView *lista, Itens quais, qint64 chave)
+{
+    const QString sql = quais == Itens::DaPlanilha
+        ? QStringLiteral("SELECT IDENTIFICA, DATADOC, RAZAO, DOCUMENTO, VALOR FROM ItensTransp "
+                         "WHERE IDENT_TRANSP = ? ORDER BY DATADOC, IDENTIFICA")
+        : QStringLiteral("SELECT ItensTransp.IDENTIFICA, ItensTransp.DATADOC, ItensTransp.RAZAO, "
+                         "ItensTransp.DOCUMENTO, ItensTransp.VALOR "
+                         "FROM IdentificaTransp INNER JOIN ItensTransp ON IdentificaTransp.ITEM = ItensTransp.IDENT_TRANSP "
+                         "WHERE IdentificaTransp.PROCESSO = ? ORDER BY ItensTransp.DATADOC, ItensTransp.IDENTIFICA");
+    // The titles do not matter to the rows.
+    if (!Preenche_Lista(lista, formaItens(QString()), sql, {numero(chave)})) {
+        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+        return Money();
+    }
+    return Soma_Coluna(lista, ColunaValor);
+}
+
+cTransporte &gTransporte()
+{
+    return AppContext::instance<cTransporte>();
+}

@@ -1,0 +1,700 @@
+#include "trips/frmTransporte.h"
+
+#include "advances/EnvioDespesas.h"
+#include "core/Digitacao.h"
+#include "core/Impressao.h"
+#include "core/Janelas.h"
+#include "core/LimiteTexto.h"
+#include "core/Listas.h"
+#include "core/Mascaras.h"
+#include "core/Rotinas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+#include "trips/QuadroEmpenho.h"
+#include "trips/arTransporte.h"
+#include "trips/cTransporte.h"
+#include "trips/frmItensTransp.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+using Botao = BarraRegistros::Botao;
+using Modo = BarraRegistros::Modo;
+
+// The toolbar and the arrows as the form names them.
+BarraRegistros::Forma formaBarra()
+{
+    BarraRegistros::Forma f;
+    f.indices = {3, 4, 5, 2, 1, 6};  // Incluir, Gravar, Alterar, Excluir, Cancel, Imprimir
+    f.nomeSetas = QStringLiteral("Command6");
+    f.nomeQuadroSetas = QStringLiteral("Frame4");
+    f.tituloSetas = QStringLiteral("Navegar Planilhas");
+    f.orientacao = Qt::Horizontal;
+    return f;
+}
+
+// Where the list of the page "Agrupamento das Despesas" shows each field of a line.
+const ColunasDespesa ColunasAgrupamento{0, cTransporte::ColunaData, cTransporte::ColunaDocumento,
+                                        cTransporte::ColunaRazao, cTransporte::ColunaValor};
+
+QLineEdit *linha(QWidget *pai, const QString &nome, int maximo = 0)
+{
+    auto *c = new QLineEdit(pai);
+    c->setObjectName(nome);
+    if (maximo > 0)
+        c->setMaxLength(maximo);
+    return c;
+}
+
+QPlainTextEdit *texto(QWidget *pai, const QString &nome, int maximo, int linhas)
+{
+    auto *c = new QPlainTextEdit(pai);
+    c->setObjectName(nome);
+    c->setTabChangesFocus(true);
+    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c->setFixedHeight(c->fontMetrics().lineSpacing() * linhas + 12);
+    Limita_Texto(c, maximo);
+    return c;
+}
+
+QPushButton *botaoLinha(QWidget *pai, const QString &nome, const QString &dica, const char *icone)
+{
+    auto *b = new QPushButton(pai);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setIcon(QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(QLatin1String(icone))));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *negrito(QLabel *l)
+{
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// An odometer reading: a whole number of km, digits only (nullopt for an
+// empty box or one that holds anything else).
+std::optional<qint64> leitura(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return std::nullopt;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return std::nullopt;
+    return t.toLongLong();
+}
+
+// The same where an empty box counts as 0 (the distance shown, the check
+// on leaving the arrival reading).
+std::optional<qint64> leituraOuZero(const QLineEdit *caixa)
+{
+    return caixa->text().trimmed().isEmpty() ? std::optional<qint64>(0) : leitura(caixa->text());
+}
+
+} // namespace
+
+frmTransporte::frmTransporte(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    Prepara_Janela(this, QStringLiteral("frmTransporte"), QStringLiteral("Planilha de Transporte"), 11400, 11400);
+
+    m_frame1 = new QuadroEmpenho({QStringLiteral("Frame1"), QStringLiteral("Command1_0"), frmProcura::Origem::Transporte},
+                                 this);
+    m_barra = new BarraRegistros(formaBarra(), this);
+    m_barra->setObjectName(QStringLiteral("Picture1"));
+    m_lblplanilha = negrito(new QLabel(QStringLiteral("00"), m_barra->Setas()));
+    m_lblplanilha->setObjectName(QStringLiteral("lblplanilha"));
+    m_barra->LinhaSetas()->insertWidget(2, new QLabel(QStringLiteral("Planilha nº"), m_barra->Setas()));
+    m_barra->LinhaSetas()->insertWidget(3, m_lblplanilha);
+
+    m_sstab1 = new QTabWidget(this);
+    m_sstab1->setObjectName(QStringLiteral("SSTab1"));
+    m_sstab1->addTab(paginaPlanilha(), QStringLiteral("Dados da Planilha"));
+    m_sstab1->addTab(paginaAgrupamento(), QStringLiteral("Agrupamento das Despesas"));
+
+    m_pbr = new QProgressBar(this);
+    m_pbr->setObjectName(QStringLiteral("pbr"));
+    m_pbr->setTextVisible(false);
+    m_pbr->hide();
+    m_txtmarca = linha(this, QStringLiteral("txtmarca"));
+    m_txtmarca->setText(QStringLiteral("0"));
+    m_txtmarca->hide();
+    auto *command5 = new QPushButton(QStringLiteral("Sair"), this);
+    command5->setObjectName(QStringLiteral("Command5"));
+    command5->setAutoDefault(false);
+
+    auto *topo = new QHBoxLayout;
+    topo->addWidget(m_frame1, 1);
+    topo->addWidget(m_barra->Setas());
+    auto *fundo = new QHBoxLayout;
+    fundo->addWidget(m_pbr, 1);
+    fundo->addStretch(0);
+    fundo->addWidget(command5);
+    auto *janela = new QVBoxLayout(this);
+    janela->addLayout(topo);
+    janela->addWidget(m_barra);
+    janela->addWidget(m_sstab1, 1);
+    janela->addLayout(fundo);
+
+    m_barra->Liga_Navegacao({m_frame1, m_frame2});
+    m_barra->Liga_Edicao({m_frame3});
+
+    connect(m_frame1, &QuadroEmpenho::lido, this, &frmTransporte::Timer1_Timer);
+    connect(m_barra, &BarraRegistros::clicado, this, &frmTransporte::Command1_Click);
+    connect(m_barra, &BarraRegistros::seta, this, &frmTransporte::Command6_Click);
+    connect(m_sstab1, &QTabWidget::currentChanged, this, &frmTransporte::SSTab1_Click);
+    connect(command5, &QPushButton::clicked, this, &QWidget::close);
+
+    // At the opening no advance: browsing, the sheet's fields and its lines locked.
+    m_frame2->setEnabled(false);
+    m_frame3->setEnabled(false);
+}
+
+frmTransporte::~frmTransporte() = default;
+
+// Page "Dados da Planilha": the sheet's fields, created in their tab order,
+// each under its caption; the sheet's lines with their buttons and total.
+QWidget *frmTransporte::paginaPlanilha()
+{
+    auto *pagina = new QWidget(m_sstab1);
+    auto *frame3 = new QGroupBox(pagina);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    m_frame3 = frame3;
+    auto *campos = new QGridLayout(frame3);
+    campos->setVerticalSpacing(2);
+    const auto poe = [frame3, campos](QWidget *campo, const QString &rotulo, int linhaGrade, int coluna,
+                                      int largura = 1) {
+        auto *l = new QLabel(rotulo, frame3);
+        l->setBuddy(campo);
+        campos->addWidget(l, linhaGrade * 2, coluna, 1, largura);
+        campos->addWidget(campo, linhaGrade * 2 + 1, coluna, 1, largura);
+    };
+    m_txtdata = linha(frame3, QStringLiteral("txtdata"), 10);
+    Instala_Filtra_Data(m_txtdata);
+    Instala_Enter_Tab(m_txtdata);
+    poe(m_txtdata, QStringLiteral("Data:"), 0, 0);
+    m_txtcidade = linha(frame3, QStringLiteral("txtcidade"));
+    poe(m_txtcidade, QStringLiteral("Destino/Cidade:"), 0, 1, 4);
+    m_txtdestino = texto(frame3, QStringLiteral("txtdestino"), 255, 2);
+    poe(m_txtdestino, QStringLiteral("Local/Destino:"), 1, 0, 5);
+    m_txtveiculo = linha(frame3, QStringLiteral("txtveiculo"));
+    poe(m_txtveiculo, QStringLiteral("Veículo:"), 2, 0, 2);
+    m_txtplaca = linha(frame3, QStringLiteral("txtplaca"));
+    poe(m_txtplaca, QStringLiteral("Placa:"), 2, 2);
+    m_txtmotorista = linha(frame3, QStringLiteral("txtmotorista"), 100);
+    poe(m_txtmotorista, QStringLiteral("Nome do Motorista:"), 2, 3, 2);
+    m_txtsaida = linha(frame3, QStringLiteral("txtsaida"));
+    poe(m_txtsaida, QStringLiteral("Km Saída:"), 3, 0);
+    m_txtchegada = linha(frame3, QStringLiteral("txtchegada"));
+    poe(m_txtchegada, QStringLiteral("Km Chegada:"), 3, 1);
+    m_lblsoma = negrito(new QLabel(frame3));
+    m_lblsoma->setObjectName(QStringLiteral("lblsoma"));
+    poe(m_lblsoma, QStringLiteral("Soma:"), 3, 2);
+    for (QLineEdit *c : {m_txtdata, m_txtsaida, m_txtchegada})
+        Instala_Seleciona_Tudo(c);
+    m_txtmotivo = texto(frame3, QStringLiteral("txtmotivo"), 400, 3);
+    poe(m_txtmotivo, QStringLiteral("Motivo do Deslocamento:"), 4, 0, 5);
+    m_txtacompanhantes = texto(frame3, QStringLiteral("txtacompanhantes"), 300, 2);
+    poe(m_txtacompanhantes, QStringLiteral("Acompanhantes (colocar cargo ou função dos mesmos):"), 5, 0, 5);
+    m_txtobs = texto(frame3, QStringLiteral("txtobs"), 400, 2);
+    poe(m_txtobs, QStringLiteral("Observações:"), 6, 0, 5);
+    for (int c = 0; c < 5; ++c)
+        campos->setColumnStretch(c, 1);
+
+    // The sheet's lines.
+    auto *frame2 = new QGroupBox(pagina);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    m_frame2 = frame2;
+    auto *command2 = botaoLinha(frame2, QStringLiteral("Command2"), QStringLiteral("Incluir"), "document-new");
+    auto *command3 = botaoLinha(frame2, QStringLiteral("Command3"), QStringLiteral("Alterar"),
+                                "accessories-text-editor");
+    auto *command4 = botaoLinha(frame2, QStringLiteral("Command4"), QStringLiteral("Excluir"), "edit-delete");
+    auto *botoes = new QVBoxLayout(frame2);
+    botoes->addWidget(command2);
+    botoes->addWidget(command3);
+    botoes->addWidget(command4);
+    botoes->addStretch(1);
+    m_listView1 = new ListView(pagina);
+    m_listView1->setObjectName(QStringLiteral("ListView1"));
+    Prepara_Lista(m_listView1, cTransporte::formaItens(QStringLiteral("DOCUMENTOS FISCAIS")));
+    auto *label1_10 = negrito(new QLabel(QStringLiteral("Despesas Contraídas"), pagina));
+    label1_10->setObjectName(QStringLiteral("Label1_10"));
+    auto *lbllanca_0 = new QLabel(QStringLiteral("Total dos Lançamentos"), pagina);
+    lbllanca_0->setObjectName(QStringLiteral("lbllanca_0"));
+    m_lbllanca_1 = negrito(new QLabel(QStringLiteral("0,00"), pagina));
+    m_lbllanca_1->setObjectName(QStringLiteral("lbllanca_1"));
+    m_lbllanca_1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lbllanca_1->setMinimumWidth(110);
+    m_lbllanca_1->setFrameShape(QFrame::Panel);
+    m_lbllanca_1->setFrameShadow(QFrame::Sunken);
+    m_mskitem = linha(pagina, QStringLiteral("mskitem"));
+    m_mskitem->setEnabled(false);  // the sheet's key: the database's, never typed
+    m_mskitem->setMaximumWidth(70);
+    m_mskitem->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; }"));
+
+    auto *notas = new QGridLayout;
+    notas->addWidget(label1_10, 0, 0, 1, 2);
+    notas->addWidget(frame2, 1, 0);
+    notas->addWidget(m_listView1, 1, 1);
+    auto *total = new QHBoxLayout;
+    total->addWidget(new QLabel(QStringLiteral("Planilha (ID):"), pagina));
+    total->addWidget(m_mskitem);
+    total->addStretch(1);
+    total->addWidget(lbllanca_0);
+    total->addWidget(m_lbllanca_1);
+    notas->addLayout(total, 2, 0, 1, 2);
+    notas->setColumnStretch(1, 1);
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(frame3);
+    v->addLayout(notas, 1);
+
+    connect(m_mskitem, &QLineEdit::textChanged, this, &frmTransporte::mskitem_Change);
+    connect(m_txtchegada, &QLineEdit::textChanged, this, &frmTransporte::txtchegada_Change);
+    connect(m_txtsaida, &QLineEdit::textChanged, this, &frmTransporte::mostraSoma);
+    m_txtchegada->installEventFilter(this);
+    connect(command2, &QPushButton::clicked, this, &frmTransporte::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, &frmTransporte::Command3_Click);
+    connect(command4, &QPushButton::clicked, this, &frmTransporte::Command4_Click);
+    connect(m_listView1, &QTreeWidget::itemClicked, this, [this] {
+        const ListItem *r = m_listView1->selectedRow();
+        m_tag = r && r->hasKey() ? std::optional<qint64>(r->key()) : std::nullopt;
+    });
+    connect(m_listView1, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_listView1, c); });
+    return pagina;
+}
+
+// Page "Agrupamento das Despesas": the lines of every sheet of the advance,
+// their total and the two ways of sending them on.
+QWidget *frmTransporte::paginaAgrupamento()
+{
+    auto *pagina = new QWidget(m_sstab1);
+    m_label2 = negrito(new QLabel(QStringLiteral("--"), pagina));
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_listView2 = new ListView(pagina);
+    m_listView2->setObjectName(QStringLiteral("ListView2"));
+    Prepara_Lista(m_listView2, cTransporte::formaItens(QStringLiteral("DOC. FISCAIS")));
+    m_command7 = new QPushButton(QStringLiteral("Enviar Despesas para Arquivo"), pagina);
+    m_command7->setObjectName(QStringLiteral("Command7"));
+    m_command7->setToolTip(QStringLiteral("Envia dados para um arquivo texto"));
+    m_command7->setAutoDefault(false);
+    m_cmdEnviar_dados = new QPushButton(QStringLiteral("Enviar Despesas para Prestação de Contas"), pagina);
+    m_cmdEnviar_dados->setObjectName(QStringLiteral("cmdEnviar_dados"));
+    m_cmdEnviar_dados->setToolTip(QStringLiteral("Envia dados diretamente para Prestação de Contas"));
+    m_cmdEnviar_dados->setAutoDefault(false);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(m_command7);
+    botoes->addWidget(m_cmdEnviar_dados);
+    botoes->addStretch(1);
+    auto *v = new QVBoxLayout(pagina);
+    v->addWidget(m_listView2, 1);
+    v->addWidget(m_label2, 0, Qt::AlignRight);
+    v->addLayout(botoes);
+
+    connect(m_command7, &QPushButton::clicked, this, &frmTransporte::Command7_Click);
+    connect(m_cmdEnviar_dados, &QPushButton::clicked, this, &frmTransporte::cmdEnviar_dados_Click);
+    return pagina;
+}
+
+void frmTransporte::closeEvent(QCloseEvent *event)
+{
+    gTransporte().Termina_class();
+    QWidget::closeEvent(event);
+}
+
+bool frmTransporte::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtchegada && event->type() == QEvent::FocusOut) {
+        // Leaving the box for another control of the window, not the
+        // window for another one (a message box among them).
+        const Qt::FocusReason razao = static_cast<QFocusEvent *>(event)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+            txtchegada_LostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTransporte::aviso(const QString &texto, int icone, QWidget *foco)
+{
+    Dialogs::message(texto, Msg::OKOnly | icone, Aviso, this);
+    if (foco)
+        foco->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<qint64> frmTransporte::planilhaMostrada() const
+{
+    bool ok = false;
+    const qint64 item = m_mskitem->text().trimmed().toLongLong(&ok);
+    if (!ok || item < 0)
+        return std::nullopt;
+    return item;
+}
+
+// A while after the empenho changed (its advance read): its sheets, the
+// newest shown.
+void frmTransporte::Timer1_Timer()
+{
+    Limpa_campos();
+    Carrega_registros();
+}
+
+void frmTransporte::Carrega_registros()
+{
+    cTransporte &t = gTransporte();
+    t.processo = m_frame1->Empenho().value_or(0);
+    if (!t.Inicia_class()) {
+        Mostra_Erro(QStringLiteral("Função Carrega_registros"));
+        return;
+    }
+    if (t.Reg_tem()) {
+        Mostra_dados();
+        m_frame2->setEnabled(true);
+    } else {
+        Limpa_campos();
+    }
+    m_txtmarca->setText(QStringLiteral("1"));
+}
+
+void frmTransporte::Mostra_dados()
+{
+    const cTransporte &t = gTransporte();
+    const QString chave = Fmt::zeros(t.Item, 4);
+    if (m_mskitem->text() == chave)
+        mskitem_Change();  // the same sheet again: its lines again
+    else
+        m_mskitem->setText(chave);
+    m_lblplanilha->setText(Fmt::zeros(t.Planilha, 2));
+    m_txtdata->setText(Fmt::date(t.Data));
+    m_txtcidade->setText(t.Destino);
+    m_txtdestino->setPlainText(t.Locali);
+    m_txtveiculo->setText(t.Veiculo);
+    m_txtplaca->setText(t.Placa);
+    m_txtsaida->setText(QString::number(t.HSAIDA));
+    m_txtchegada->setText(QString::number(t.HCHEGADA));
+    m_txtmotorista->setText(t.Motorista);
+    m_txtacompanhantes->setPlainText(t.Acompanhante);
+    m_txtobs->setPlainText(t.Obs);
+    m_txtmotivo->setPlainText(t.Motivo);
+}
+
+// The empenho, the sheet's number and the advance's name stay.
+void frmTransporte::Limpa_campos()
+{
+    m_lbllanca_1->setText(Money().toString());
+    m_mskitem->clear();
+    m_txtdata->clear();
+    m_txtcidade->clear();
+    m_txtdestino->clear();
+    m_txtveiculo->clear();
+    m_txtplaca->clear();
+    m_txtsaida->clear();
+    m_txtchegada->clear();
+    m_txtmotorista->clear();
+    m_txtacompanhantes->clear();
+    m_txtobs->clear();
+    m_txtmotivo->clear();
+    m_listView1->clear();
+    m_tag.reset();
+}
+
+void frmTransporte::Habilita_botoes(Modo modo)
+{
+    m_barra->Habilita_botoes(modo);
+    if (BarraRegistros::Editando(modo))
+        m_inclui = modo == Modo::Incluir;
+    if (modo == Modo::Incluir)
+        m_txtdata->setFocus(Qt::OtherFocusReason);
+}
+
+// The sheet's lines follow the sheet shown.
+void frmTransporte::mskitem_Change()
+{
+    m_tag.reset();
+    const std::optional<qint64> item = planilhaMostrada();
+    if (!item)
+        return;
+    m_lbllanca_1->setText(cTransporte::Lista_Transp(m_listView1, cTransporte::Itens::DaPlanilha, *item).toString());
+}
+
+// An emptied reading reads 0, in both boxes, whenever the arrival changes.
+void frmTransporte::txtchegada_Change()
+{
+    if (m_txtchegada->text().isEmpty())
+        m_txtchegada->setText(QStringLiteral("0"));
+    if (m_txtsaida->text().isEmpty())
+        m_txtsaida->setText(QStringLiteral("0"));
+    mostraSoma();
+}
+
+// The distance driven: arrival minus departure; nothing while a reading is
+// not a number.
+void frmTransporte::mostraSoma()
+{
+    const std::optional<qint64> saida = leituraOuZero(m_txtsaida);
+    const std::optional<qint64> chegada = leituraOuZero(m_txtchegada);
+    m_lblsoma->setText(saida && chegada ? QString::number(*chegada - *saida) : QString());
+}
+
+void frmTransporte::txtchegada_LostFocus()
+{
+    if (leituraOuZero(m_txtsaida) == 0 && leituraOuZero(m_txtchegada) == 0)
+        Dialogs::message(QStringLiteral("Especificar no campo observação a distância em quilometros percorrido."),
+                         Msg::OKOnly, QString(), this);
+}
+
+void frmTransporte::Command1_Click(Botao botao)
+{
+    switch (botao) {
+    case Botao::Incluir: {
+        const std::optional<qint64> e = m_frame1->Empenho();
+        if (!e)
+            return;
+        const std::optional<qint64> numero = cTransporte::ProximoNumero(*e);
+        if (!numero) {
+            Mostra_Erro(QStringLiteral("Função Command1_Click"));
+            return;
+        }
+        Limpa_campos();
+        m_lblplanilha->setText(Fmt::zeros(*numero, 2));
+        m_txtdata->setText(Fmt::date(Clock::today()));
+        Habilita_botoes(Modo::Incluir);
+        return;
+    }
+    case Botao::Alterar:
+        if (m_frame1->Empenho() && planilhaMostrada())
+            Habilita_botoes(Modo::Altera);
+        return;
+    case Botao::Cancel:
+        Carrega_registros();
+        Habilita_botoes(Modo::Cancel);
+        return;
+    case Botao::Gravar:
+        Grava_planilha();
+        return;
+    case Botao::Excluir:
+        Excluir();
+        return;
+    case Botao::Imprimir:
+        imprimir();
+        return;
+    }
+}
+
+// "<<" one sheet newer, ">>" one older. After a save, or when the empenho
+// changed, the sheets are read again first, so the step starts from the
+// newest.
+void frmTransporte::Command6_Click(int index)
+{
+    const std::optional<qint64> e = m_frame1->Empenho();
+    if (!e)
+        return;
+    cTransporte &t = gTransporte();
+    if (!t.Percorrendo() || t.processo != *e)
+        Carrega_registros();
+    if (index == 0)
+        t.Move_proximo();
+    else
+        t.Move_anterior();
+    if (t.Reg_tem())  // an advance without sheets has nothing to show
+        Mostra_dados();
+    m_txtmarca->setText(QStringLiteral("1"));
+}
+
+void frmTransporte::Grava_planilha()
+{
+    if (!m_frame3->isEnabled())
+        return;
+    const QString aviso_leitura =
+        QStringLiteral("Campo não aceita letras, só números!!! Por favor descreva na observação\n"
+                       "caso não tenha dados em números a lançar neste campo.");
+    std::optional<qint64> km[2];
+    QLineEdit *caixas[2] = {m_txtsaida, m_txtchegada};
+    for (int i = 0; i < 2; ++i) {
+        km[i] = leitura(caixas[i]->text());
+        if (!km[i]) {
+            caixas[i]->setText(QStringLiteral("0"));
+            aviso(aviso_leitura, Msg::Exclamation, caixas[i]);
+            return;
+        }
+    }
+    if (m_txtmotivo->toPlainText().trimmed().isEmpty()) {
+        aviso(QStringLiteral("Motivo do Deslocamento - Campo obrigatório!!! Por favor descreva na observação\n"
+                             "caso não tenha dados em números a lançar neste campo."),
+              Msg::Exclamation, m_txtmotivo);
+        return;
+    }
+    const QString data = m_txtdata->text().trimmed();
+    if (!data.isEmpty() && !Valida_Data(data)) {
+        aviso(QStringLiteral("Data inválida!!"), Msg::Exclamation, m_txtdata);
+        return;
+    }
+    const std::optional<qint64> e = m_frame1->Empenho();
+    if (!e)
+        return;  // the empenho cannot change while a sheet is edited
+
+    cTransporte &t = gTransporte();
+    t.Planilha = m_lblplanilha->text().toLongLong();
+    t.processo = *e;
+    t.Data = Fmt::parseDate(data);
+    t.Destino = m_txtcidade->text();
+    t.Locali = m_txtdestino->toPlainText();
+    t.Veiculo = m_txtveiculo->text();
+    t.Placa = m_txtplaca->text();
+    t.HSAIDA = *km[0];
+    t.HCHEGADA = *km[1];
+    t.Motorista = m_txtmotorista->text();
+    t.Acompanhante = m_txtacompanhantes->toPlainText();
+    t.Obs = m_txtobs->toPlainText();
+    t.Motivo = m_txtmotivo->toPlainText();
+    if (m_inclui) {
+        // Declined or failed: still entering, everything as typed.
+        if (!t.Save_IdentificaTransp(Gravacao::Inclui)) {
+            Habilita_botoes(Modo::Incluir);
+            return;
+        }
+        m_mskitem->setText(QString::number(t.Item));
+        m_lblplanilha->setText(Fmt::zeros(t.Planilha, 2));
+    } else {
+        t.Item = planilhaMostrada().value_or(0);
+        if (!t.Save_IdentificaTransp(Gravacao::Altera)) {
+            Habilita_botoes(Modo::Altera);
+            return;
+        }
+    }
+    m_txtmarca->setText(QStringLiteral("0"));
+    Habilita_botoes(Modo::Gravar);
+}
+
+void frmTransporte::Excluir()
+{
+    const std::optional<qint64> item = planilhaMostrada();
+    if (!item || *item == 0) {
+        aviso(QStringLiteral("Informe um registro !!!"), Msg::Critical);
+        return;
+    }
+    // The key as the lists show keys.
+    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(*item, 4),
+                         Msg::YesNo | Msg::Question, Aviso, this)
+        == Msg::Yes) {
+        cTransporte &t = gTransporte();
+        t.Item = *item;
+        t.Del_transporte();  // its lines stay
+    }
+    // Whatever the answer, the newest sheet is shown.
+    Carrega_registros();
+    Habilita_botoes(Modo::Excluir);
+}
+
+void frmTransporte::imprimir()
+{
+    if (const std::optional<qint64> item = planilhaMostrada())
+        Imprime_Folha(arTransporte::Transporte(*item), *item, this);
+}
+
+void frmTransporte::editaLinha(Gravacao modo, qint64 linha)
+{
+    const std::optional<qint64> item = planilhaMostrada();
+    if (!item)
+        return;
+    auto *editor = new frmItensTransp(modo, linha, {*item, m_frame1->Periodo()}, this);
+    if (editor->Carregado())
+        Dialogs::execModal(editor);
+    else
+        delete editor;
+    mskitem_Change();
+}
+
+void frmTransporte::Command2_Click()
+{
+    if (!planilhaMostrada())
+        return;
+    if (m_listView1->count() >= EditorDespesa::LinhasPorPlanilha) {
+        aviso(QStringLiteral("Por favor inicie uma nova Planilha!!!"), Msg::Exclamation);
+        return;
+    }
+    editaLinha(Gravacao::Inclui, 0);
+}
+
+void frmTransporte::Command3_Click()
+{
+    if (m_tag)
+        editaLinha(Gravacao::Altera, *m_tag);
+}
+
+void frmTransporte::Command4_Click()
+{
+    if (!m_tag)
+        return;
+    if (Dialogs::message(QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso, this)
+        != Msg::Yes)
+        return;
+    cTransporte &t = gTransporte();
+    t.Identifica = *m_tag;
+    t.Del_ItensTransp();
+    mskitem_Change();
+}
+
+// Entering the page "Agrupamento das Despesas": the lines of every sheet of
+// the advance, by document date, then key.
+void frmTransporte::SSTab1_Click(int pagina)
+{
+    if (pagina != 1)
+        return;
+    const std::optional<qint64> e = m_frame1->Empenho();
+    if (!e) {
+        aviso(QStringLiteral("Selecione o empenho antes de prosseguir !!"), Msg::Exclamation);
+        m_sstab1->setCurrentIndex(0);
+        return;
+    }
+    const Money total = cTransporte::Lista_Transp(m_listView2, cTransporte::Itens::DoEmpenho, *e);
+    m_label2->setText(QStringLiteral("Total das Despesas: R$ ") + total.toString());
+    m_command7->setEnabled(true);
+    m_cmdEnviar_dados->setEnabled(true);
+}
+
+// The lines listed, in the list's order, into the transfer file Temp.txt.
+void frmTransporte::Command7_Click()
+{
+    const std::optional<qint64> e = m_frame1->Empenho();
+    if (m_listView2->count() == 0 || !e)
+        return;
+    if (Exporta_Despesas(Caminho_Transporte(), Linhas_Da_Lista(m_listView2, *e, ColunasAgrupamento), m_pbr, this))
+        m_command7->setEnabled(false);
+}
+
+// The lines listed as the advance's expense lines, in place of those it has.
+void frmTransporte::cmdEnviar_dados_Click()
+{
+    const std::optional<qint64> e = m_frame1->Empenho();
+    if (m_listView2->count() == 0 || !e)
+        return;
+    if (!Substitui_Despesas(*e, Linhas_Da_Lista(m_listView2, *e, ColunasAgrupamento), m_pbr, this))
+        return;  // nothing changed: the list and the buttons stay
+    m_listView2->clear();
+    m_command7->setEnabled(false);
+    m_cmdEnviar_dados->setEnabled(false);
+    Dialogs::message(QStringLiteral("Dados exportados com sucesso!!!"), Msg::OKOnly | Msg::Information,
+                     QStringLiteral("Gravar Registro"), this);
+}
