@@ -1,6 +1,7 @@
 #include "core/Janelas.h"
 
 #include "core/CaixaData.h"
+#include "core/LimiteTexto.h"
 #include "core/platform/Clock.h"
 #include "core/platform/WindowPlacement.h"
 
@@ -11,8 +12,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -211,4 +214,36 @@ void Limpa_Controles(QWidget *janela)
     const QList<QWidget *> controles = janela->findChildren<QWidget *>();
     for (QWidget *w : controles)
         Limpa_Controle(w);
+}
+
+QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo)
+{
+    auto *c = new QLineEdit(pai);
+    c->setObjectName(nome);
+    if (maximo > 0)
+        c->setMaxLength(maximo);
+    return c;
+}
+
+QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int linhas)
+{
+    auto *c = new QPlainTextEdit(pai);
+    c->setObjectName(nome);
+    c->setTabChangesFocus(true);
+    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c->setFixedHeight(c->fontMetrics().lineSpacing() * linhas + 12);
+    Limita_Texto(c, maximo);
+    return c;
+}
+
+QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica,
+                        const QString &figura)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setToolTip(dica);
+    b->setIcon(QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(figura)));
+    b->setIconSize(QSize(24, 24));
+    b->setAutoDefault(false);
+    return b;
 }

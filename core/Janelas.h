@@ -3,6 +3,9 @@
 #include <QString>
 #include <Qt>
 
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -15,6 +18,17 @@ class QWidget;
 // constructor gave (a dialog, a window) stays.
 void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo, int larguraTwips,
                     int alturaTwips, Qt::WindowFlags extras = {});
+
+// Controls made with their given names, as the entry windows lay them out:
+// a line box (with a length limit above 0); a box of several lines,
+// `linhas` lines high, with a vertical scroll bar, Tab moving on and at
+// most `maximo` characters; a button with a 24-pixel picture of the
+// program's icons (":/icons/24x24/<figura>.png") that is never the
+// window's default button.
+QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo = 0);
+QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int linhas);
+QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica,
+                        const QString &figura);
 
 // The property that marks a required field: a text box (QLineEdit,
 // QPlainTextEdit, QTextEdit), a combo box, a masked box (QLineEdit with an

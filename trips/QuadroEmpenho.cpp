@@ -1,5 +1,6 @@
 #include "trips/QuadroEmpenho.h"
 
+#include "core/Janelas.h"
 #include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "core/platform/Formats.h"
@@ -16,8 +17,7 @@ namespace {
 
 QLineEdit *oculta(QWidget *pai, const QString &nome)
 {
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(nome);
+    QLineEdit *c = Cria_Linha(pai, nome);
     c->hide();
     return c;
 }
@@ -29,14 +29,9 @@ QuadroEmpenho::QuadroEmpenho(const Forma &forma, QWidget *janela)
     , m_origem(forma.origem)
 {
     setObjectName(forma.nome);
-    auto *procura = new QPushButton(this);
-    procura->setObjectName(forma.nomeProcura);
-    procura->setToolTip(QStringLiteral("Procura"));
-    procura->setIcon(QIcon(QStringLiteral(":/icons/24x24/system-search.png")));
-    procura->setIconSize(QSize(24, 24));
-    procura->setAutoDefault(false);
-    m_mskprocesso = new QLineEdit(this);
-    m_mskprocesso->setObjectName(QStringLiteral("mskprocesso"));
+    auto *procura = Cria_Botao(this, forma.nomeProcura, QString(), QStringLiteral("Procura"),
+                               QStringLiteral("system-search"));
+    m_mskprocesso = Cria_Linha(this, QStringLiteral("mskprocesso"));
     m_mskprocesso->setInputMask(QStringLiteral("99999/99;_"));
     m_mskprocesso->setMaximumWidth(100);
     QFont negrito = m_mskprocesso->font();

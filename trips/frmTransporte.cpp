@@ -4,7 +4,6 @@
 #include "core/Digitacao.h"
 #include "core/Impressao.h"
 #include "core/Janelas.h"
-#include "core/LimiteTexto.h"
 #include "core/Listas.h"
 #include "core/Mascaras.h"
 #include "core/Rotinas.h"
@@ -22,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,37 +51,6 @@ BarraRegistros::Forma formaBarra()
 // Where the list of the page "Agrupamento das Despesas" shows each field of a line.
 const ColunasDespesa ColunasAgrupamento{0, cTransporte::ColunaData, cTransporte::ColunaDocumento,
                                         cTransporte::ColunaRazao, cTransporte::ColunaValor};
-
-QLineEdit *linha(QWidget *pai, const QString &nome, int maximo = 0)
-{
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    if (maximo > 0)
-        c->setMaxLength(maximo);
-    return c;
-}
-
-QPlainTextEdit *texto(QWidget *pai, const QString &nome, int maximo, int linhas)
-{
-    auto *c = new QPlainTextEdit(pai);
-    c->setObjectName(nome);
-    c->setTabChangesFocus(true);
-    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c->setFixedHeight(c->fontMetrics().lineSpacing() * linhas + 12);
-    Limita_Texto(c, maximo);
-    return c;
-}
-
-QPushButton *botaoLinha(QWidget *pai, const QString &nome, const QString &dica, const char *icone)
-{
-    auto *b = new QPushButton(pai);
-    b->setObjectName(nome);
-    b->setToolTip(dica);
-    b->setIcon(QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(QLatin1String(icone))));
-    b->setIconSize(QSize(24, 24));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel *negrito(QLabel *l)
 {
@@ -138,7 +105,7 @@ frmTransporte::frmTransporte(QWidget *parent)
     m_pbr->setObjectName(QStringLiteral("pbr"));
     m_pbr->setTextVisible(false);
     m_pbr->hide();
-    m_txtmarca = linha(this, QStringLiteral("txtmarca"));
+    m_txtmarca = Cria_Linha(this, QStringLiteral("txtmarca"));
     m_txtmarca->setText(QStringLiteral("0"));
     m_txtmarca->hide();
     auto *command5 = new QPushButton(QStringLiteral("Sair"), this);
@@ -191,34 +158,34 @@ QWidget *frmTransporte::paginaPlanilha()
         campos->addWidget(l, linhaGrade * 2, coluna, 1, largura);
         campos->addWidget(campo, linhaGrade * 2 + 1, coluna, 1, largura);
     };
-    m_txtdata = linha(frame3, QStringLiteral("txtdata"), 10);
+    m_txtdata = Cria_Linha(frame3, QStringLiteral("txtdata"), 10);
     Instala_Filtra_Data(m_txtdata);
     Instala_Enter_Tab(m_txtdata);
     poe(m_txtdata, QStringLiteral("Data:"), 0, 0);
-    m_txtcidade = linha(frame3, QStringLiteral("txtcidade"));
+    m_txtcidade = Cria_Linha(frame3, QStringLiteral("txtcidade"));
     poe(m_txtcidade, QStringLiteral("Destino/Cidade:"), 0, 1, 4);
-    m_txtdestino = texto(frame3, QStringLiteral("txtdestino"), 255, 2);
+    m_txtdestino = Cria_Texto(frame3, QStringLiteral("txtdestino"), 255, 2);
     poe(m_txtdestino, QStringLiteral("Local/Destino:"), 1, 0, 5);
-    m_txtveiculo = linha(frame3, QStringLiteral("txtveiculo"));
+    m_txtveiculo = Cria_Linha(frame3, QStringLiteral("txtveiculo"));
     poe(m_txtveiculo, QStringLiteral("Veículo:"), 2, 0, 2);
-    m_txtplaca = linha(frame3, QStringLiteral("txtplaca"));
+    m_txtplaca = Cria_Linha(frame3, QStringLiteral("txtplaca"));
     poe(m_txtplaca, QStringLiteral("Placa:"), 2, 2);
-    m_txtmotorista = linha(frame3, QStringLiteral("txtmotorista"), 100);
+    m_txtmotorista = Cria_Linha(frame3, QStringLiteral("txtmotorista"), 100);
     poe(m_txtmotorista, QStringLiteral("Nome do Motorista:"), 2, 3, 2);
-    m_txtsaida = linha(frame3, QStringLiteral("txtsaida"));
+    m_txtsaida = Cria_Linha(frame3, QStringLiteral("txtsaida"));
     poe(m_txtsaida, QStringLiteral("Km Saída:"), 3, 0);
-    m_txtchegada = linha(frame3, QStringLiteral("txtchegada"));
+    m_txtchegada = Cria_Linha(frame3, QStringLiteral("txtchegada"));
     poe(m_txtchegada, QStringLiteral("Km Chegada:"), 3, 1);
     m_lblsoma = negrito(new QLabel(frame3));
     m_lblsoma->setObjectName(QStringLiteral("lblsoma"));
     poe(m_lblsoma, QStringLiteral("Soma:"), 3, 2);
     for (QLineEdit *c : {m_txtdata, m_txtsaida, m_txtchegada})
         Instala_Seleciona_Tudo(c);
-    m_txtmotivo = texto(frame3, QStringLiteral("txtmotivo"), 400, 3);
+    m_txtmotivo = Cria_Texto(frame3, QStringLiteral("txtmotivo"), 400, 3);
     poe(m_txtmotivo, QStringLiteral("Motivo do Deslocamento:"), 4, 0, 5);
-    m_txtacompanhantes = texto(frame3, QStringLiteral("txtacompanhantes"), 300, 2);
+    m_txtacompanhantes = Cria_Texto(frame3, QStringLiteral("txtacompanhantes"), 300, 2);
     poe(m_txtacompanhantes, QStringLiteral("Acompanhantes (colocar cargo ou função dos mesmos):"), 5, 0, 5);
-    m_txtobs = texto(frame3, QStringLiteral("txtobs"), 400, 2);
+    m_txtobs = Cria_Texto(frame3, QStringLiteral("txtobs"), 400, 2);
     poe(m_txtobs, QStringLiteral("Observações:"), 6, 0, 5);
     for (int c = 0; c < 5; ++c)
         campos->setColumnStretch(c, 1);
@@ -227,10 +194,12 @@ QWidget *frmTransporte::paginaPlanilha()
     auto *frame2 = new QGroupBox(pagina);
     frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2 = frame2;
-    auto *command2 = botaoLinha(frame2, QStringLiteral("Command2"), QStringLiteral("Incluir"), "document-new");
-    auto *command3 = botaoLinha(frame2, QStringLiteral("Command3"), QStringLiteral("Alterar"),
-                                "accessories-text-editor");
-    auto *command4 = botaoLinha(frame2, QStringLiteral("Command4"), QStringLiteral("Excluir"), "edit-delete");
+    auto *command2 = Cria_Botao(frame2, QStringLiteral("Command2"), QString(), QStringLiteral("Incluir"),
+                                QStringLiteral("document-new"));
+    auto *command3 = Cria_Botao(frame2, QStringLiteral("Command3"), QString(), QStringLiteral("Alterar"),
+                                QStringLiteral("accessories-text-editor"));
+    auto *command4 = Cria_Botao(frame2, QStringLiteral("Command4"), QString(), QStringLiteral("Excluir"),
+                                QStringLiteral("edit-delete"));
     auto *botoes = new QVBoxLayout(frame2);
     botoes->addWidget(command2);
     botoes->addWidget(command3);
@@ -249,7 +218,7 @@ QWidget *frmTransporte::paginaPlanilha()
     m_lbllanca_1->setMinimumWidth(110);
     m_lbllanca_1->setFrameShape(QFrame::Panel);
     m_lbllanca_1->setFrameShadow(QFrame::Sunken);
-    m_mskitem = linha(pagina, QStringLiteral("mskitem"));
+    m_mskitem = Cria_Linha(pagina, QStringLiteral("mskitem"));
     m_mskitem->setEnabled(false);  // the sheet's key: the database's, never typed
     m_mskitem->setMaximumWidth(70);
     m_mskitem->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; }"));

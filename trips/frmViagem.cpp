@@ -7,7 +7,6 @@
 #include "core/GravaRegistro.h"
 #include "core/Impressao.h"
 #include "core/Janelas.h"
-#include "core/LimiteTexto.h"
 #include "core/Listas.h"
 #include "core/Mascaras.h"
 #include "core/Numeros.h"
@@ -28,7 +27,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,42 +42,6 @@ const QString Aviso = QStringLiteral("Aviso");
 
 // The page buttons by their index, as the window numbers them.
 enum Botao { Voltar = 0, AlterarPlanilha = 1, IncluirPlanilha = 3 };  // 2 is the picker's, in the empenho frame
-
-QIcon figura(const char *nome)
-{
-    return QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(QLatin1String(nome)));
-}
-
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica, const char *icone)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setToolTip(dica);
-    b->setIcon(figura(icone));
-    b->setIconSize(QSize(24, 24));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *linha(QWidget *pai, const QString &nome, int maximo = 0)
-{
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    if (maximo > 0)
-        c->setMaxLength(maximo);
-    return c;
-}
-
-QPlainTextEdit *texto(QWidget *pai, const QString &nome, int maximo, int linhas)
-{
-    auto *c = new QPlainTextEdit(pai);
-    c->setObjectName(nome);
-    c->setTabChangesFocus(true);
-    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c->setFixedHeight(c->fontMetrics().lineSpacing() * linhas + 12);
-    Limita_Texto(c, maximo);
-    return c;
-}
 
 QString textoDe(const QPlainTextEdit *c)
 {
@@ -125,7 +87,7 @@ QGroupBox *frmViagem::quadroEmpenho()
     m_fraempenho = new QuadroEmpenho({QStringLiteral("fraempenho"), QStringLiteral("Command1_2"),
                                       frmProcura::Origem::Viagem},
                                      this);
-    m_mskitem = linha(m_fraempenho, QStringLiteral("mskitem"));
+    m_mskitem = Cria_Linha(m_fraempenho, QStringLiteral("mskitem"));
     m_mskitem->setReadOnly(true);
     m_mskitem->setFocusPolicy(Qt::NoFocus);
     m_mskitem->setMaximumWidth(70);
@@ -143,10 +105,10 @@ QWidget *frmViagem::paginaConsulta()
     m_lstViagem = new ListView(consulta);
     m_lstViagem->setObjectName(QStringLiteral("lstViagem"));
     Prepara_Lista(m_lstViagem, cViagem::formaViagens());
-    auto *command1_3 = botao(consulta, QStringLiteral("Command1_3"), QStringLiteral("Incluir Planilha"),
-                             QStringLiteral("Novo"), "document-new");
-    auto *command1_1 = botao(consulta, QStringLiteral("Command1_1"), QStringLiteral("Alterar dados da Planilha"),
-                             QStringLiteral("Altera"), "accessories-text-editor");
+    auto *command1_3 = Cria_Botao(consulta, QStringLiteral("Command1_3"), QStringLiteral("Incluir Planilha"),
+                                  QStringLiteral("Novo"), QStringLiteral("document-new"));
+    auto *command1_1 = Cria_Botao(consulta, QStringLiteral("Command1_1"), QStringLiteral("Alterar dados da Planilha"),
+                                  QStringLiteral("Altera"), QStringLiteral("accessories-text-editor"));
     m_mnuopcoes = new QMenu(QStringLiteral("Opcoes"), this);
     m_mnuopcoes->setObjectName(QStringLiteral("mnuopcoes"));
     QAction *mnuexcluir = m_mnuopcoes->addAction(QStringLiteral("Excluir item"));
@@ -189,10 +151,10 @@ QWidget *frmViagem::paginaCadastro()
         campos->addWidget(campo, linhaGrade * 2 + 1, coluna, 1, largura);
         Marca_Obrigatorio(campo, obrigatorio);
     };
-    m_txtorgao1 = linha(m_frame1, QStringLiteral("txtorgao1"), 35);
+    m_txtorgao1 = Cria_Linha(m_frame1, QStringLiteral("txtorgao1"), 35);
     poe(m_txtorgao1, QStringLiteral("Orgão/ Unidade:"), true, 0, 0, 2);
-    m_txtdata_saida = linha(m_frame1, QStringLiteral("txtdata_saida"), 10);
-    m_txtdata_chegada = linha(m_frame1, QStringLiteral("txtdata_chegada"), 10);
+    m_txtdata_saida = Cria_Linha(m_frame1, QStringLiteral("txtdata_saida"), 10);
+    m_txtdata_chegada = Cria_Linha(m_frame1, QStringLiteral("txtdata_chegada"), 10);
     for (QLineEdit *data : {m_txtdata_saida, m_txtdata_chegada}) {
         Instala_Formata_Data(data);
         Instala_Seleciona_Tudo(data);
@@ -217,46 +179,48 @@ QWidget *frmViagem::paginaCadastro()
     Instala_Busca_Automatica(
         m_cmbcidade->lineEdit(), [] { return true; }, &cViagem::Completa_Cidade);
     poe(m_cmbcidade, QStringLiteral("Destino/Cidade:"), true, 1, 1, 2);
-    m_txtdistancia = linha(m_frame1, QStringLiteral("txtdistancia"), 10);
+    m_txtdistancia = Cria_Linha(m_frame1, QStringLiteral("txtdistancia"), 10);
     poe(m_txtdistancia, QStringLiteral("Distância em relação a Origem:"), true, 1, 3);
-    m_txtveiculo = linha(m_frame1, QStringLiteral("txtveiculo"));
+    m_txtveiculo = Cria_Linha(m_frame1, QStringLiteral("txtveiculo"));
     poe(m_txtveiculo, QStringLiteral("Veículo:"), true, 2, 0);
-    m_txtplaca = linha(m_frame1, QStringLiteral("txtplaca"));
+    m_txtplaca = Cria_Linha(m_frame1, QStringLiteral("txtplaca"));
     poe(m_txtplaca, QStringLiteral("Placa:"), false, 2, 1);
-    m_txtsaida = linha(m_frame1, QStringLiteral("txtsaida"), 5);
-    m_txtchegada = linha(m_frame1, QStringLiteral("txtchegada"), 5);
+    m_txtsaida = Cria_Linha(m_frame1, QStringLiteral("txtsaida"), 5);
+    m_txtchegada = Cria_Linha(m_frame1, QStringLiteral("txtchegada"), 5);
     for (QLineEdit *hora : {m_txtsaida, m_txtchegada})
         Instala_Filtra_Hora(hora);
     poe(m_txtsaida, QStringLiteral("Horário Saída:"), false, 2, 2);
     poe(m_txtchegada, QStringLiteral("Horario Chegada:"), false, 2, 3);
-    m_txtmotorista = linha(m_frame1, QStringLiteral("txtmotorista"), 100);
+    m_txtmotorista = Cria_Linha(m_frame1, QStringLiteral("txtmotorista"), 100);
     poe(m_txtmotorista, QStringLiteral("Nome do Motorista:"), false, 3, 0, 2);
-    m_txtdestino = texto(m_frame1, QStringLiteral("txtdestino"), 255, 3);
+    m_txtdestino = Cria_Texto(m_frame1, QStringLiteral("txtdestino"), 255, 3);
     poe(m_txtdestino, QStringLiteral("Local/Destino:"), true, 4, 0, 2);
-    m_txtmotivo = texto(m_frame1, QStringLiteral("txtmotivo"), 400, 3);
+    m_txtmotivo = Cria_Texto(m_frame1, QStringLiteral("txtmotivo"), 400, 3);
     poe(m_txtmotivo, QStringLiteral("Motivo do Deslocamento:"), true, 4, 2, 2);
-    m_txtacompanhantes = texto(m_frame1, QStringLiteral("txtacompanhantes"), 300, 2);
+    m_txtacompanhantes = Cria_Texto(m_frame1, QStringLiteral("txtacompanhantes"), 300, 2);
     poe(m_txtacompanhantes,
         QStringLiteral("Acompanhantes (colocar cargo ou função dos mesmos) - separe-os por /:"), true, 5, 0, 4);
-    m_txtobs = texto(m_frame1, QStringLiteral("txtobs"), 400, 2);
+    m_txtobs = Cria_Texto(m_frame1, QStringLiteral("txtobs"), 400, 2);
     poe(m_txtobs, QStringLiteral("Observações:"), false, 6, 0, 4);
     for (int c = 0; c < 4; ++c)
         campos->setColumnStretch(c, 1);
 
-    m_command2 = botao(cadastro, QStringLiteral("Command2"), QStringLiteral("Gravar"), QStringLiteral("Gravar"),
-                       "media-floppy");
-    auto *command1_0 = botao(cadastro, QStringLiteral("Command1_0"), QStringLiteral("Voltar"), QStringLiteral("Altera"),
-                             "go-home");
-    auto *cmdImprimir = botao(cadastro, QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"),
-                              QStringLiteral("Imprimir"), "document-print");
+    m_command2 = Cria_Botao(cadastro, QStringLiteral("Command2"), QStringLiteral("Gravar"), QStringLiteral("Gravar"),
+                            QStringLiteral("media-floppy"));
+    auto *command1_0 = Cria_Botao(cadastro, QStringLiteral("Command1_0"), QStringLiteral("Voltar"),
+                                  QStringLiteral("Altera"), QStringLiteral("go-home"));
+    auto *cmdImprimir = Cria_Botao(cadastro, QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"),
+                                   QStringLiteral("Imprimir"), QStringLiteral("document-print"));
 
     // The trip's expense lines.
     m_frame3 = new QGroupBox(cadastro);
     m_frame3->setObjectName(QStringLiteral("Frame3"));
-    m_command4 = botao(m_frame3, QStringLiteral("Command4"), QString(), QStringLiteral("Incluir"), "list-add");
-    auto *command5 = botao(m_frame3, QStringLiteral("Command5"), QString(), QStringLiteral("Alterar"),
-                           "accessories-text-editor");
-    auto *command6 = botao(m_frame3, QStringLiteral("Command6"), QString(), QStringLiteral("Excluir"), "edit-delete");
+    m_command4 = Cria_Botao(m_frame3, QStringLiteral("Command4"), QString(), QStringLiteral("Incluir"),
+                            QStringLiteral("list-add"));
+    auto *command5 = Cria_Botao(m_frame3, QStringLiteral("Command5"), QString(), QStringLiteral("Alterar"),
+                                QStringLiteral("accessories-text-editor"));
+    auto *command6 = Cria_Botao(m_frame3, QStringLiteral("Command6"), QString(), QStringLiteral("Excluir"),
+                                QStringLiteral("edit-delete"));
     auto *despesas = new QVBoxLayout(m_frame3);
     despesas->addWidget(m_command4);
     despesas->addWidget(command5);

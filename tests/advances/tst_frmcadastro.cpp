@@ -110,11 +110,6 @@ class TstFrmCadastro : public QObject
             out += c(b)->isEnabled() ? u'1' : u'0';
         return out;
     }
-    void clicaLinha(int linha)
-    {
-        ListView *l = lista();
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->row(linha)).center());
-    }
     static frmAdiantamento *janelaAdiantamento()
     {
         frmAdiantamento *achada = nullptr;
@@ -658,7 +653,7 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Selecione um item da lista !!!"});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QVERIFY(!janelaAdiantamento());
-        clicaLinha(0);
+        clicaLinha(lista(), 0);
         QCOMPARE(c<QLineEdit>("txtkey")->text(), QString("00978/26"));
         clica(w, "cmdalterar");
         frmAdiantamento *a = janelaAdiantamento();
@@ -676,7 +671,7 @@ private slots:
     void deleteWithItsLines()
     {
         abre(Gravacao::Altera, 626);
-        clicaLinha(0);
+        clicaLinha(lista(), 0);
         env->dialogs.answers << Msg::No;
         clica(w, "cmdexcluir");
         QCOMPARE(env->dialogs.messageTexts(),

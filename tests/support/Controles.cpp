@@ -2,6 +2,8 @@
 
 #include "support/TestEnv.h"
 
+#include "core/platform/ListView.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +13,11 @@
 void clica(QWidget *janela, const QString &nome)
 {
     QTest::mouseClick(controle<QAbstractButton>(janela, nome), Qt::LeftButton);
+}
+
+void clicaLinha(ListView *lista, int linha)
+{
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->row(linha)).center());
 }
 
 void escreve(QWidget *janela, const QString &nome, const QString &texto)

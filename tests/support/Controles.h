@@ -2,12 +2,16 @@
 
 #include <QString>
 
+class ListView;
 class QWidget;
 
 // What a user does with the controls of a window, by their given names.
 
 // Clicks a button.
 void clica(QWidget *janela, const QString &nome);
+
+// Clicks the row `linha` (counted from 0) of a list, as a user does.
+void clicaLinha(ListView *lista, int linha);
 
 // Types a text into a line (through its mask or filter where it has one,
 // as typed; otherwise set) or a box of several lines.

@@ -115,11 +115,6 @@ class TstFrmTransporte : public QObject
         return out;
     }
 
-    static void clicaLinha(ListView *l, int linha)
-    {
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->row(linha)).center());
-    }
-
     // The sheet's fields as shown.
     QString campos()
     {

@@ -63,11 +63,6 @@ class TstFrmViagem : public QObject
         QTest::keyClicks(e, texto);
     }
 
-    static void clicaLinha(ListView *l, int linha)
-    {
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->row(linha)).center());
-    }
-
     // Chooses the trip of that row and opens it on "Cadastro".
     void alteraViagem(int linha)
     {
