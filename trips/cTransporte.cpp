@@ -133,8 +133,8 @@ FormaLista cTransporte::formaItens(const QString &tituloDocumento)
 {
     return {{ColunaLista::chave(QStringLiteral("SEQ"), 53, QStringLiteral("IDENTIFICA"), 4),
              ColunaLista::data(QStringLiteral("DATA"), 80, QStringLiteral("DATADOC")).alinhada(Qt::AlignCenter),
-             ColunaLista::texto(QStringLiteral("RAZÃO SOCIAL"), 250, QStringLiteral("RAZAO")),
-             ColunaLista::texto(tituloDocumento, 130, QStringLiteral("DOCUMENTO")),
+             ColunaLista::texto(QStringLiteral("RAZÃO SOCIAL"), 240, QStringLiteral("RAZAO")),
+             ColunaLista::texto(tituloDocumento, 150, QStringLiteral("DOCUMENTO")),
              ColunaLista::dinheiro(QStringLiteral("VALOR"), 90, QStringLiteral("VALOR"))},
             QString()};
 }

@@ -85,7 +85,7 @@ std::optional<qint64> leituraOuZero(const QLineEdit *caixa)
 frmTransporte::frmTransporte(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    Prepara_Janela(this, QStringLiteral("frmTransporte"), QStringLiteral("Planilha de Transporte"), 11400, 11400);
+    Prepara_Janela(this, QStringLiteral("frmTransporte"), QStringLiteral("Planilha de Transporte"), 11400, 12300);
 
     m_frame1 = new QuadroEmpenho({QStringLiteral("Frame1"), QStringLiteral("Command1_0"), frmProcura::Origem::Transporte},
                                  this);
@@ -221,7 +221,7 @@ QWidget *frmTransporte::paginaPlanilha()
     m_mskitem = Cria_Linha(pagina, QStringLiteral("mskitem"));
     m_mskitem->setEnabled(false);  // the sheet's key: the database's, never typed
     m_mskitem->setMaximumWidth(70);
-    m_mskitem->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; }"));
+    m_mskitem->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; color: black; }"));
 
     auto *notas = new QGridLayout;
     notas->addWidget(label1_10, 0, 0, 1, 2);
