@@ -246,8 +246,7 @@ QWidget *frmTransporte::paginaPlanilha()
     connect(command2, &QPushButton::clicked, this, &frmTransporte::Command2_Click);
     connect(command3, &QPushButton::clicked, this, &frmTransporte::Command3_Click);
     connect(command4, &QPushButton::clicked, this, &frmTransporte::Command4_Click);
-    connect(m_listView1, &QTreeWidget::itemClicked, this, [this] {
-        const ListItem *r = m_listView1->selectedRow();
+    connect(m_listView1, &ListView::itemClicked, this, [this](ListItem *r, int) {
         m_tag = r && r->hasKey() ? std::optional<qint64>(r->key()) : std::nullopt;
     });
     connect(m_listView1, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_listView1, c); });
