@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -32,7 +33,56 @@ private:
     Acao m_acao;
 };
 
+// The first blank of a masked box: a place that shows the blank character
+// where an empty box of the same mask shows it too, so that a typed
+// character that looks like the blank is not taken for one; -1 when the box
+// is full.
+int primeiroBranco(const QLineEdit *caixa)
+{
+    const QString mascara = caixa->inputMask();
+    const qsizetype ponto = mascara.lastIndexOf(QLatin1Char(';'));
+    const QChar branco = ponto >= 0 && ponto + 1 < mascara.size() ? mascara.at(ponto + 1) : QLatin1Char(' ');
+    QLineEdit vazia;
+    vazia.setInputMask(mascara);
+    const QString mostrado = caixa->displayText();
+    const QString molde = vazia.displayText();
+    for (qsizetype i = 0; i < mostrado.size() && i < molde.size(); ++i) {
+        if (mostrado.at(i) == branco && molde.at(i) == branco)
+            return int(i);
+    }
+    return -1;
+}
+
+class CliqueMascaras : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *caixa = qobject_cast<QLineEdit *>(watched);
+            if (caixa && !caixa->inputMask().isEmpty() && !caixa->hasSelectedText()) {
+                const int branco = primeiroBranco(caixa);
+                if (branco >= 0 && caixa->cursorPosition() > branco)
+                    caixa->setCursorPosition(branco);
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void Instala_Clique_Mascaras()
+{
+    static QPointer<CliqueMascaras> instalado;
+    if (instalado || !QCoreApplication::instance())
+        return;
+    instalado = new CliqueMascaras(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(instalado);
+}
 
 void Instala_Maiusculas(QLineEdit *caixa, const QString &recusados)
 {

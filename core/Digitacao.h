@@ -23,6 +23,12 @@ void Instala_Enter_Tab(QWidget *caixa);
 // The box selects its whole text whenever it gets the focus, by the mouse too.
 void Instala_Seleciona_Tudo(QLineEdit *caixa);
 
+// For every masked box of the program: a click past what the box holds puts
+// the caret on its first blank, where typing goes on, not behind the blanks,
+// where nothing can be typed. A click inside what was typed, or a drag that
+// selects, stays as it is. Installed once, at the program's start.
+void Instala_Clique_Mascaras();
+
 // The text in proper case: the first letter of each word (after a blank)
 // in upper case, every other letter in lower case ("nota fiscal 12" gives
 // "Nota Fiscal 12").

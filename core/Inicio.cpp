@@ -2,6 +2,7 @@
 
 #include "core/ConfigIni.h"
 #include "core/Contador.h"
+#include "core/Digitacao.h"
 #include "core/Planilha.h"
 #include "core/ProgramFolder.h"
 #include "core/frmLogin.h"
@@ -55,6 +56,7 @@ void prepare()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     QGuiApplication::setApplicationDisplayName(Dialogs::programTitle());
+    Instala_Clique_Mascaras();
     static bool fontsLoaded = false;
     if (!fontsLoaded) {
         fontsLoaded = true;

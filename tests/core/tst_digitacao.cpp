@@ -62,6 +62,29 @@ private slots:
         QTRY_COMPARE(b->selectedText(), QStringLiteral("123"));
     }
 
+    void clickInAMaskedBoxLandsOnItsFirstBlank()
+    {
+        Instala_Clique_Mascaras();
+        b->setInputMask(QStringLiteral("99999/99;_"));
+        const auto clica = [this](int x) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(x, b->height() / 2)); };
+        // Empty: a click at the far end, and typing goes in from the start.
+        clica(b->width() - 4);
+        QCOMPARE(b->cursorPosition(), 0);
+        QTest::keyClicks(b, "00978");
+        QCOMPARE(b->displayText(), QStringLiteral("00978/__"));
+        // Half typed: a click past it lands on the first blank after the bar.
+        a->setFocus();
+        clica(b->width() - 4);
+        QCOMPARE(b->cursorPosition(), 6);
+        QTest::keyClicks(b, "26");
+        QCOMPARE(b->text(), QStringLiteral("00978/26"));
+        // Full: the caret stays where it was clicked.
+        clica(2);
+        QCOMPARE(b->cursorPosition(), 0);
+        clica(b->width() - 4);
+        QCOMPARE(b->cursorPosition(), 8);
+    }
+
     void properCase_data()
     {
         QTest::addColumn<QString>("digitado");
