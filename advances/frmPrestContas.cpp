@@ -188,6 +188,8 @@ frmPrestContas::frmPrestContas(QWidget *parent)
         l->setMinimumWidth(100);
     m_pbr = new QProgressBar(this);
     m_pbr->setObjectName(QStringLiteral("pbr"));
+    // Narrow enough to fit beside the amounts without pushing them aside.
+    m_pbr->setFixedWidth(60);
     auto *command2 = new QPushButton(QStringLiteral("OK"), this);
     command2->setObjectName(QStringLiteral("Command2"));
     command2->setAutoDefault(false);
@@ -202,7 +204,7 @@ frmPrestContas::frmPrestContas(QWidget *parent)
     saldo->addWidget(rotulo(this, QStringLiteral("Dif.:")));
     saldo->addWidget(m_lbltotal);
     saldo->addStretch(1);
-    saldo->addWidget(m_pbr, 1);
+    saldo->addWidget(m_pbr);
     saldo->addSpacing(16);
     saldo->addWidget(command2);
 
