@@ -4,6 +4,7 @@
 #include "advances/EnvioDespesas.h"
 #include "advances/EntradaDespesa.h"
 #include "core/Listas.h"
+#include "core/ProgramFolder.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
@@ -242,7 +243,8 @@ bool LancamentoDespesas::Exporta_Texto()
     if (m_c.caminhoExportado)
         m_c.caminhoExportado->clear();
     QString caminho =
-        Dialogs::saveFile(QStringLiteral("Salvar..."), QString(), QStringLiteral("TXT Files (*.txt)"), m_janela);
+        Dialogs::saveFile(QStringLiteral("Salvar..."), ProgramFolder::path(), QStringLiteral("TXT Files (*.txt)"),
+                          m_janela);
     if (caminho.isEmpty())
         return false;
     if (QFileInfo(caminho).suffix().isEmpty())

@@ -5,6 +5,7 @@
 #include "core/CursorEspera.h"
 #include "core/Janelas.h"
 #include "core/Numeros.h"
+#include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
@@ -153,7 +154,7 @@ void frmImportar::Command3_Click()
 {
     m_text1->clear();
     const QString caminho =
-        Dialogs::openFile(QStringLiteral("Abrir"), QString(), QStringLiteral("TXT Files (*.txt)"), this);
+        Dialogs::openFile(QStringLiteral("Abrir"), ProgramFolder::path(), QStringLiteral("TXT Files (*.txt)"), this);
     m_text1->setText(QDir::toNativeSeparators(caminho));
 }
 

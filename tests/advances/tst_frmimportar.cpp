@@ -95,6 +95,9 @@ private slots:
                                         "0003;00783/26;07/11/2026;NF 3;LANCHE;0,44\r\n");
         carrega(caminho);
         QCOMPARE(c<QLineEdit>("Text1")->text(), QDir::toNativeSeparators(caminho));
+        // The dialog opens in the program's folder, where the exports go.
+        QCOMPARE(env->dialogs.shown.first().kind, QStringLiteral("openFile"));
+        QCOMPARE(env->dialogs.shown.first().dir, ProgramFolder::path());
         QCOMPARE(lista()->columnTexts(0), (QStringList{"0001", "0002", "0003"}));
         QCOMPARE(lista()->columnTexts(1), (QStringList{"00783/26", "00783/26", "00783/26"}));
         QCOMPARE(lista()->columnTexts(2), (QStringList{"05/11/2026", "06/11/2026", "07/11/2026"}));

@@ -1,6 +1,7 @@
 #include "advances/LancamentoDespesas.h"
 #include "advances/PaginaPrestacao.h"
 #include "advances/frmCadastro.h"
+#include "core/ProgramFolder.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "support/TestEnv.h"
@@ -324,6 +325,9 @@ private slots:
         env->dialogs.files << arquivo;
         botao(5)->click();
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Exportado com sucesso!!"});
+        // The dialog opens in the program's folder, where the import looks too.
+        QCOMPARE(env->dialogs.shown.first().kind, QStringLiteral("saveFile"));
+        QCOMPARE(env->dialogs.shown.first().dir, ProgramFolder::path());
         QCOMPARE(caixa("Text1")->text(), arquivo + ".txt");
         QCOMPARE(TestEnv::readBytes(arquivo + ".txt"),
                  QByteArray("0026;00783/26;04/11/2026;NF 8820;AUTO POSTO TREVO LTDA;150,00\r\n"

@@ -54,7 +54,8 @@ ScriptedDialogs::Shown ScriptedDialogs::lastMessage() const
 
 int ScriptedDialogs::message(QWidget *, const QString &text, int flags, const QString &title)
 {
-    shown.append({QStringLiteral("message"), text, flags, title.isEmpty() ? Dialogs::programTitle() : title});
+    shown.append(
+        {QStringLiteral("message"), text, flags, title.isEmpty() ? Dialogs::programTitle() : title, QString()});
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (Msg::buttonsOf(flags)) {
@@ -70,34 +71,34 @@ int ScriptedDialogs::message(QWidget *, const QString &text, int flags, const QS
 std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt, const QString &title,
                                               const QString &defaultText)
 {
-    shown.append({QStringLiteral("input"), prompt, 0, title.isEmpty() ? Dialogs::programTitle() : title});
+    shown.append({QStringLiteral("input"), prompt, 0, title.isEmpty() ? Dialogs::programTitle() : title, QString()});
     if (!inputs.isEmpty())
         return inputs.dequeue();
     return defaultText;
 }
 
-QString ScriptedDialogs::openFile(QWidget *, const QString &caption, const QString &, const QString &filter)
+QString ScriptedDialogs::openFile(QWidget *, const QString &caption, const QString &dir, const QString &filter)
 {
-    shown.append({QStringLiteral("openFile"), caption, 0, filter});
+    shown.append({QStringLiteral("openFile"), caption, 0, filter, dir});
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedDialogs::saveFile(QWidget *, const QString &caption, const QString &, const QString &filter)
+QString ScriptedDialogs::saveFile(QWidget *, const QString &caption, const QString &dir, const QString &filter)
 {
-    shown.append({QStringLiteral("saveFile"), caption, 0, filter});
+    shown.append({QStringLiteral("saveFile"), caption, 0, filter, dir});
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedDialogs::folder(QWidget *, const QString &caption, const QString &)
+QString ScriptedDialogs::folder(QWidget *, const QString &caption, const QString &dir)
 {
-    shown.append({QStringLiteral("folder"), caption, 0, QString()});
+    shown.append({QStringLiteral("folder"), caption, 0, QString(), dir});
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
 void ScriptedDialogs::preview(QWidget *, QPrinter *printer, const QString &title,
                               const std::function<void(QPrinter *)> &paint)
 {
-    shown.append({QStringLiteral("preview"), title, 0, title});
+    shown.append({QStringLiteral("preview"), title, 0, title, QString()});
     printToPdf(printer, QStringLiteral("preview"));
     paint(printer);
     if (onPreview)
@@ -106,7 +107,7 @@ void ScriptedDialogs::preview(QWidget *, QPrinter *printer, const QString &title
 
 bool ScriptedDialogs::printDialog(QWidget *, QPrinter *printer)
 {
-    shown.append({QStringLiteral("print"), QString(), 0, QString()});
+    shown.append({QStringLiteral("print"), QString(), 0, QString(), QString()});
     const bool answer = printAnswers.isEmpty() ? true : printAnswers.dequeue();
     if (answer)
         printToPdf(printer, QStringLiteral("print"));
@@ -125,7 +126,7 @@ void ScriptedDialogs::printToPdf(QPrinter *printer, const QString &kind)
 
 int ScriptedDialogs::execModal(QDialog *dialog)
 {
-    shown.append({QStringLiteral("modal"), dialog->objectName(), 0, dialog->windowTitle()});
+    shown.append({QStringLiteral("modal"), dialog->objectName(), 0, dialog->windowTitle(), QString()});
     if (onModal)
         return onModal(dialog);
     QPointer<QDialog> guard(dialog);
@@ -138,6 +139,6 @@ int ScriptedDialogs::execModal(QDialog *dialog)
 
 bool ScriptedDialogs::openExternally(const QUrl &url)
 {
-    shown.append({QStringLiteral("open"), url.toString(), 0, QString()});
+    shown.append({QStringLiteral("open"), url.toString(), 0, QString(), QString()});
     return true;
 }

@@ -26,6 +26,7 @@ public:
         QString text;   // message text, prompt, caption, dialog objectName or URL
         int flags = 0;  // message flags
         QString title;  // title as shown (the program's title when none of its own)
+        QString dir;    // the folder a file dialog opens in
     };
 
     ScriptedDialogs();
