@@ -233,14 +233,7 @@ bool frmAdiantamento::eventFilter(QObject *watched, QEvent *event)
 
 std::optional<qint64> frmAdiantamento::empenhoDigitado() const
 {
-    QString digitos;
-    for (const QChar c : m_mskempenho->text()) {
-        if (c >= u'0' && c <= u'9')
-            digitos += c;
-    }
-    if (digitos.isEmpty())
-        return std::nullopt;
-    const std::optional<qint64> n = Le_Numero(digitos);
+    const std::optional<qint64> n = Le_Numero(m_mskempenho->text());  // the mask's digits and "/"
     if (!n || *n == 0)
         return std::nullopt;
     return n;

@@ -124,14 +124,7 @@ void frmTab3::Recebe_Adiantamento(const AdiantamentoEscolhido &a)
 
 std::optional<qint64> frmTab3::empenho() const
 {
-    QString digitos;
-    for (const QChar c : m_mskempenho->text()) {
-        if (c.isDigit())
-            digitos += c;
-    }
-    if (digitos.isEmpty())
-        return std::nullopt;
-    return Le_Numero(digitos);
+    return Le_Numero(m_mskempenho->text());  // the mask's text: its digits and the "/"
 }
 
 // The moment printed must be a date and a time.
