@@ -56,12 +56,7 @@ public:
 
     explicit EntradaDespesa(const Forma &forma, QWidget *parent = nullptr);
 
-    QLineEdit *caixaData() const { return m_data; }
-    QLineEdit *caixaOrdem() const { return m_ordem; }
-    QLineEdit *caixaValor() const { return m_valor; }
     QLineEdit *caixaHistorico() const { return m_historico; }
-    QCheckBox *Check1() const { return m_check1; }
-    QCheckBox *Check2() const { return m_check2; }  // nullptr without it
 
     // The four boxes as typed.
     LinhaDigitada Digitada() const;

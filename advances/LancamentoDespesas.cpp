@@ -86,10 +86,10 @@ Money LancamentoDespesas::Lista()
 {
     cPrestContas &p = gPrestContas();
     p.processo = m_empenho;
-    m_total = p.Lista_Prest(m_c.lista);
+    const Money total = p.Lista_Prest(m_c.lista);
     mostraEstado();
-    emit listada(m_total, m_c.lista->count());
-    return m_total;
+    emit listada(total, m_c.lista->count());
+    return total;
 }
 
 bool LancamentoDespesas::eventFilter(QObject *watched, QEvent *event)

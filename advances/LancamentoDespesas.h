@@ -65,18 +65,9 @@ public:
     // Shows the lines of the advance `empenho`, whose dates bound the
     // document dates, and goes to browsing with the entry emptied.
     void Abre(qint64 empenho, const PeriodoAdiantamento &periodo);
-    qint64 Empenho() const { return m_empenho; }
-    const PeriodoAdiantamento &Periodo() const { return m_periodo; }
 
     // Refills the list from the database; its total, also told by listada.
     Money Lista();
-    Money Total() const { return m_total; }
-
-    Estado estado() const { return m_estado; }
-    // The key of the line last clicked in the list, 0 for none.
-    qint64 ChaveClicada() const { return m_chaveClicada; }
-    // The key of the line being altered, 0 unless altering.
-    qint64 ChaveEditada() const { return m_chaveEditada; }
 
     // The commands, also run by their buttons and menu item.
     void Incluir();    // a new line: the boxes but the date emptied
@@ -108,7 +99,6 @@ private:
     Estado m_estado = Estado::Navegando;
     qint64 m_empenho = 0;
     PeriodoAdiantamento m_periodo;
-    qint64 m_chaveClicada = 0;
-    qint64 m_chaveEditada = 0;
-    Money m_total;
+    qint64 m_chaveClicada = 0;  // the line last clicked in the list, 0 for none
+    qint64 m_chaveEditada = 0;  // the line being altered, 0 unless altering
 };

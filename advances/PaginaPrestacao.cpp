@@ -202,11 +202,6 @@ bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
     return true;
 }
 
-Money PaginaPrestacao::Gasto() const
-{
-    return m_lancamento->Total();
-}
-
 void PaginaPrestacao::Mostra_Encerrar(bool encerrado)
 {
     m_cmdEncerrar->setText(encerrado ? Reativar : QStringLiteral("Encerrar Empenho"));

@@ -46,15 +46,8 @@ public:
     // could not be read (after a box saying why).
     bool Abre(const ContaAdiantamento &conta);
 
-    const ContaAdiantamento &Conta() const { return m_conta; }
-    Money Gasto() const;
-    Money NaoAplicado() const { return m_conta.valor - Gasto(); }
     LancamentoDespesas *Lancamento() const { return m_lancamento; }
     ListView *lstNotas() const { return m_lstNotas; }
-    QLabel *lblIdentificacao() const { return m_lblIdentificacao_27; }
-    QLabel *lblEmpenho() const { return m_lblEmpenho; }
-    QLabel *lblGasto() const { return m_lblGasto; }
-    QLabel *lblNao_aplicado() const { return m_lblNao_aplicado; }
     QPushButton *command1_4() const { return m_command1_4; }
     QPushButton *cmdEncerrar() const { return m_cmdEncerrar; }
 

@@ -9,14 +9,12 @@
 #include "core/Rotinas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
-#include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
