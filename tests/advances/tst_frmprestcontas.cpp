@@ -57,12 +57,6 @@ class TstFrmPrestContas : public QObject
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
-    void clicaLinha(int i)
-    {
-        const QRect r = lista()->visualItemRect(lista()->row(i));
-        QTest::mouseClick(lista()->viewport(), Qt::LeftButton, {}, r.center());
-    }
-
     void digita(const QString &data, const QString &ordem, const QString &valor, const QString &historico)
     {
         c<QCheckBox>("Check1")->setChecked(false);
@@ -245,7 +239,7 @@ private slots:
     void includeLeavesTheAlteration()
     {
         escolhe();
-        clicaLinha(1);
+        clicaLinha(lista(), 1);
         clica(w, "Command1_1");
         QCOMPARE(entrada(), (QStringList{"04/11/2026", "NF 8820", "150,00", "AUTO POSTO TREVO LTDA"}));
         clica(w, "Command1_3");
@@ -265,10 +259,10 @@ private slots:
     void declinedAlterationKeepsTheTypedValues()
     {
         escolhe();
-        clicaLinha(1);
+        clicaLinha(lista(), 1);
         clica(w, "Command1_1");
         escreve(w, "mskvalor", QStringLiteral("155,00"));
-        clicaLinha(0);  // another click does not change the line altered
+        clicaLinha(lista(), 0);  // another click does not change the line altered
         env->dialogs.answers << Msg::No;
         clica(w, "Command1_0");
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Confirma alteração do registro?"});
@@ -293,7 +287,7 @@ private slots:
         escolhe();
         QAction *excluir = c<QAction>("mnuexcluir");
         QCOMPARE(excluir->text(), QStringLiteral("Excluir item"));
-        clicaLinha(1);
+        clicaLinha(lista(), 1);
         env->dialogs.answers << Msg::Yes;
         excluir->trigger();
         QCOMPARE(env->dialogs.messageTexts().first(), QStringLiteral("Confirma exclusão deste item? - 0026"));
@@ -301,7 +295,7 @@ private slots:
         QCOMPARE(rotulo("lbllanca")->text(), QStringLiteral("890,00"));
 
         // A line deleted meanwhile by another window is told, not deleted twice.
-        clicaLinha(0);
+        clicaLinha(lista(), 0);
         TestEnv::exec("DELETE FROM PrestContas WHERE SEQ = 25");
         env->dialogs.clear();
         env->dialogs.answers << Msg::Yes;

@@ -4,6 +4,7 @@
 #include "core/ProgramFolder.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "support/Controles.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -56,13 +57,6 @@ class TstPaginaPrestacao : public QObject
         caixa("txtordem")->setText(ordem);
         caixa("mskValor_nota")->setText(valor);
         caixa("txtrazao_social")->setText(historico);
-    }
-
-    void clica(int linha)
-    {
-        ListView *l = lista();
-        const QRect r = l->visualItemRect(l->row(linha));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, r.center());
     }
 
     QStringList linhas()
@@ -210,7 +204,7 @@ private slots:
     void alterStoresIntoTheLineItLoaded()
     {
         abre();
-        clica(0);
+        clicaLinha(lista(), 0);
         QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0025"));
         botao(1)->click();
         QCOMPARE(estado(), QStringLiteral("10111"));
@@ -245,7 +239,7 @@ private slots:
         botao(1)->click();
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Selecione um item da lista !!!"});
         QCOMPARE(estado(), QStringLiteral("01100"));
-        clica(1);
+        clicaLinha(lista(), 1);
         TestEnv::exec("DELETE FROM PrestContas WHERE SEQ = 26");
         env->dialogs.clear();
         botao(1)->click();
@@ -267,7 +261,7 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
 
         // Altering line 0026, then deleting it: no key of it stays behind.
-        clica(1);
+        clicaLinha(lista(), 1);
         botao(1)->click();
         env->dialogs.clear();
         env->dialogs.answers << Msg::No;
@@ -303,7 +297,7 @@ private slots:
     void cancelEmptiesTheEntry()
     {
         abre();
-        clica(0);
+        clicaLinha(lista(), 0);
         botao(3)->click();
         digita("05112026", "1", "2", "X");
         botao(6)->click();
