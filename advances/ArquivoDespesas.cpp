@@ -86,7 +86,7 @@ LeituraArquivo Le_Arquivo_Despesas(const QByteArray &bytes,
         linhas.removeLast();  // what follows the last line's ending
 
     QHash<qint64, bool> existe;
-    std::optional<LinhaArquivo> primeira;
+    qint64 empenhoDoArquivo = 0;  // the empenho of the first good line
     int numeroPrimeira = 0;
     for (int n = 0; n < linhas.size(); ++n) {
         const int numero = n + 1;
@@ -137,15 +137,15 @@ LeituraArquivo Le_Arquivo_Despesas(const QByteArray &bytes,
             falha(QStringLiteral("o empenho %1 não está cadastrado.").arg(Formata_Empenho(l.empenho)));
             continue;
         }
-        if (!primeira) {
-            primeira = l;
+        if (empenhoDoArquivo == 0) {
+            empenhoDoArquivo = l.empenho;
             numeroPrimeira = numero;
-        } else if (l.empenho != primeira->empenho) {
+        } else if (l.empenho != empenhoDoArquivo) {
             falha(QStringLiteral("o empenho %1 não é o da linha %2 (%3): um arquivo traz as despesas de um só "
                                  "empenho.")
                       .arg(Formata_Empenho(l.empenho))
                       .arg(numeroPrimeira)
-                      .arg(Formata_Empenho(primeira->empenho)));
+                      .arg(Formata_Empenho(empenhoDoArquivo)));
             continue;
         }
         out.linhas.append(l);
