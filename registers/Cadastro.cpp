@@ -21,14 +21,12 @@ void Cadastro::Listagem(const QString &selectLista, const QString &ordemLista, c
 
 void Cadastro::LigaPesquisa(const QString &coluna, QString *membro)
 {
-    m_descricao.pesquisa = DescricaoCadastro::Pesquisa::Contem;
     m_descricao.colunaPesquisa = coluna;
     m_pesquisa = membro;
 }
 
 void Cadastro::LigaPesquisa(const QString &coluna, qint64 *membro)
 {
-    m_descricao.pesquisa = DescricaoCadastro::Pesquisa::Igual;
     m_descricao.colunaPesquisa = coluna;
     m_pesquisa = membro;
 }
@@ -60,14 +58,14 @@ bool Cadastro::Lista(ListView *lista, ModoLista modo)
 {
     QString sql = m_descricao.selectLista;
     QVariantList valores;
-    if (modo == ModoLista::Pesquisa && m_descricao.pesquisa == DescricaoCadastro::Pesquisa::Contem) {
-        const QString *texto = std::holds_alternative<QString *>(m_pesquisa) ? std::get<QString *>(m_pesquisa) : nullptr;
-        sql += QStringLiteral(" WHERE sem_acento(%1) LIKE ? ESCAPE '\\'").arg(m_descricao.colunaPesquisa);
-        valores << Database::likeContains(texto ? *texto : QString());
-    } else if (modo == ModoLista::Pesquisa && m_descricao.pesquisa == DescricaoCadastro::Pesquisa::Igual) {
-        const qint64 *numero = std::holds_alternative<qint64 *>(m_pesquisa) ? std::get<qint64 *>(m_pesquisa) : nullptr;
-        sql += QStringLiteral(" WHERE %1 = ?").arg(m_descricao.colunaPesquisa);
-        valores << QVariant::fromValue<qint64>(numero ? *numero : 0);
+    if (modo == ModoLista::Pesquisa) {
+        if (QString *const *texto = std::get_if<QString *>(&m_pesquisa)) {
+            sql += QStringLiteral(" WHERE sem_acento(%1) LIKE ? ESCAPE '\\'").arg(m_descricao.colunaPesquisa);
+            valores << Database::likeContains(**texto);
+        } else if (qint64 *const *numero = std::get_if<qint64 *>(&m_pesquisa)) {
+            sql += QStringLiteral(" WHERE %1 = ?").arg(m_descricao.colunaPesquisa);
+            valores << QVariant::fromValue<qint64>(**numero);
+        }
     }
     if (!m_descricao.ordemLista.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + m_descricao.ordemLista;

@@ -12,18 +12,12 @@
 class ListView;
 
 // How a register is listed: the statement, its order, the columns and the
-// search of the list's mode Pesquisa.
+// column searched in the list's mode Pesquisa (see Cadastro::LigaPesquisa).
 struct DescricaoCadastro
 {
-    enum class Pesquisa {
-        Nenhuma,  // Pesquisa lists every row, as Todos
-        Contem,   // the column contains the search text (case and accents ignored)
-        Igual,    // the column equals the search number
-    };
     // "SELECT ... FROM ... [JOIN ...]" without WHERE or ORDER BY; the
     // columns named in `colunas` and `colunaAtivo` come out under those names.
     QString selectLista;
-    Pesquisa pesquisa = Pesquisa::Nenhuma;
     QString colunaPesquisa;  // qualified column searched in mode Pesquisa
     QString ordemLista;      // ORDER BY of the list
     QList<ColunaLista> colunas;
@@ -93,12 +87,14 @@ protected:
     void Listagem(const QString &selectLista, const QString &ordemLista, const QList<ColunaLista> &colunas,
                   const QString &colunaAtivo = QString());
     // The search of the list's mode Pesquisa: the column searched and the
-    // member that holds what is searched; a text is contained in the column,
-    // a number equals it.
+    // member that holds what is searched; a text is contained in the column
+    // (case and accents ignored), a number equals it. Without a search,
+    // Pesquisa lists every row, as Todos.
     void LigaPesquisa(const QString &coluna, QString *membro);
     void LigaPesquisa(const QString &coluna, qint64 *membro);
 
 private:
     DescricaoCadastro m_descricao;
+    // The member searched; its type tells the kind of search.
     std::variant<std::monostate, QString *, qint64 *> m_pesquisa;
 };
