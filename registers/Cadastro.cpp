@@ -89,11 +89,6 @@ bool Cadastro::CarregaAvisando(qint64 chave, const QString &origem)
 {
     const Resultado r = Carrega(chave, origem);
     if (r == Resultado::NaoEncontrado)
-        AvisaNaoEncontrado(chave);
+        Avisa_Nao_Encontrado(chave);
     return r == Resultado::Feito;
-}
-
-void Cadastro::AvisaNaoEncontrado(qint64 chave)
-{
-    Avisa_Nao_Encontrado(chave);
 }

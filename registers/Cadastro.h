@@ -75,9 +75,6 @@ public:
     // Carrega, telling the user when the key has no row; true when loaded.
     bool CarregaAvisando(qint64 chave, const QString &origem = QStringLiteral("Função Envia_dados"));
 
-    // The box that tells a key was not found in this register.
-    static void AvisaNaoEncontrado(qint64 chave);
-
 protected:
     Cadastro(QString tabela, QString chave);
 

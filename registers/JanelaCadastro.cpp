@@ -1,5 +1,6 @@
 #include "registers/JanelaCadastro.h"
 
+#include "core/GravaRegistro.h"
 #include "core/Janelas.h"
 #include "core/Listas.h"
 #include "core/platform/Dialogs.h"
@@ -281,7 +282,7 @@ bool JanelaCadastro::carregaRegistro(qint64 chave)
         return true;
     case Resultado::NaoEncontrado:
         // Deleted since the list was filled (in another window, perhaps).
-        Cadastro::AvisaNaoEncontrado(chave);
+        Avisa_Nao_Encontrado(chave);
         recarrega(ModoLista::Todos);
         return false;
     case Resultado::Falhou:
