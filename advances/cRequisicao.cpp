@@ -28,20 +28,16 @@ cRequisicao::cRequisicao()
 
 bool cRequisicao::Del_req()
 {
-    bool ok = false;
-    {
-        Transaction t;
-        QSqlQuery q = Sql::query();
-        ok = t.active()
-            && Sql::exec(q, QStringLiteral("DELETE FROM Requisicao WHERE SEQ = ?"), {QVariant::fromValue<qint64>(Seq)})
-            && t.commit();
-    }
-    if (!ok) {
+    // Apaga's announcement and the one below make one refill of the process
+    // list, after the closing message.
+    Processos::Lote lote;
+    if (Apaga() == Resultado::Falhou) {
         Mostra_Erro_Exclusao();
         return false;
     }
     Mostra_Exclusao();
     Mostra_Exclusao_Concluida();
+    // Also when another window or computer deleted it first.
     Alterado();
     return true;
 }

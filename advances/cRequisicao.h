@@ -21,14 +21,14 @@ class cRequisicao : public DadosRequisicao
 public:
     cRequisicao();
 
-    // Deletes the requisition row Seq alone, in a transaction. Its advance,
+    // Deletes the requisition row Seq alone (one statement). Its advance,
     // the advance's expense lines, trips and transport sheets are never
     // deleted with it: while an advance points at the requisition the
-    // database refuses the delete, the transaction rolls back and the
-    // "Erro n°" box explains that another record is linked to it; false
-    // then. After a delete shows the deletion progress and the closing
-    // message (also when there was no such requisition) and announces the
-    // change (Processos). The caller asks for confirmation.
+    // database refuses the delete and the "Erro n°" box explains that
+    // another record is linked to it; false then. After a delete shows the
+    // deletion progress and the closing message (also when there was no such
+    // requisition) and announces the change (Processos). The caller asks for
+    // confirmation.
     bool Del_req();
 
     // Whether the servant Tomador already has a requisition of the type
