@@ -237,15 +237,13 @@ void frmCadastro::cmdAplicar_Click()
     if (!m_fracadastro->Confere())
         return;
     const bool inclui = m_modo == Gravacao::Inclui;
-    qint64 seq = m_processo;
+    const std::optional<qint64> seq = inclui ? numeroNovo() : std::optional<qint64>(m_processo);
+    if (!seq)
+        return;
     cRequisicao &r = gRequisicao();
+    m_fracadastro->Copia(r);
     if (inclui) {
-        const std::optional<qint64> n = numeroNovo();
-        if (!n)
-            return;
-        seq = *n;
         // The same servant with an open advance of the same type: the user may go on.
-        m_fracadastro->Copia(r);
         const std::optional<bool> aberto = r.Verifica_registro();
         if (!aberto) {
             Mostra_Erro(QStringLiteral("Função cmdAplicar_Click"));
@@ -257,8 +255,7 @@ void frmCadastro::cmdAplicar_Click()
                 != Msg::OK)
             return;
     }
-    m_fracadastro->Copia(r);
-    r.Seq = seq;
+    r.Seq = *seq;
     if (inclui && !confereNumeroLivre())
         return;
     if (!r.Save_req(m_modo))
