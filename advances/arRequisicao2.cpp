@@ -235,8 +235,7 @@ bool arRequisicao2::imprime(QWidget *janela, Fonte fonte, qint64 chave)
     std::unique_ptr<Report> relatorio = criar(*dados, mostraNumero);
     QString erro;
     if (relatorio->preview(janela, &erro) == Report::Outcome::Failed) {
-        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
-        Mostra_Erro(origem);
+        Mostra_Erro(ErrorNumber::PrinterError, erro, origem);
         return false;
     }
     return true;
