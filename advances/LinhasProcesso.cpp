@@ -8,8 +8,6 @@
 #include "core/platform/Money.h"
 #include "core/platform/SqlCursor.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <numeric>
 #include <string>

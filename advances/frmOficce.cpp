@@ -34,7 +34,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>

@@ -84,7 +84,6 @@ private:
     void ListView1_ItemClick();
     void listaPreenchida(ListView *lista);
 
-
     VexoRibbon *m_ribbon = nullptr;
     VexoImageList *m_imageList = nullptr;   // the pictures of the bar's buttons
     ListView *m_listView1 = nullptr;

@@ -21,8 +21,6 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 const QString AutNum = QStringLiteral("Aut.Num.");
