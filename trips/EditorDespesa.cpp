@@ -8,6 +8,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The entry of an editor: its own names and captions on the common frame.
+EntradaDespesa::Forma formaEntrada(const EditorDespesa::Forma &forma)
+{
+    EntradaDespesa::Forma f;
+    f.quadro = QStringLiteral("Frame1");
+    f.valor = forma.valor;
+    f.historico = forma.historico;
+    f.rotuloData = QStringLiteral("Data do documento");
+    f.rotuloOrdem = forma.rotuloOrdem;
+    f.rotuloValor = QStringLiteral("Valor do documento");
+    f.rotuloHistorico = forma.rotuloHistorico;
+    f.regras.avisoHistorico = forma.avisoHistorico;
+    f.comExcecoes = true;
+    f.excecoesAlteraveis = false;
+    f.comDica = false;
+    return f;
+}
+
+} // namespace
+
 EditorDespesa::EditorDespesa(const Forma &forma, Gravacao modo, qint64 linha, const PeriodoAdiantamento &periodo,
                              QWidget *parent)
     : QDialog(parent)
@@ -15,9 +37,9 @@ EditorDespesa::EditorDespesa(const Forma &forma, Gravacao modo, qint64 linha, co
     , m_linha(modo == Gravacao::Altera ? linha : 0)
     , m_periodo(periodo)
 {
-    Prepara_Janela(this, forma.nome, forma.titulo, forma.larguraTwips, forma.alturaTwips, Qt::WindowStaysOnTopHint);
+    Prepara_Janela(this, forma.nome, forma.titulo, 8400, 3300, Qt::WindowStaysOnTopHint);
 
-    m_entrada = new EntradaDespesa(forma.entrada, this);
+    m_entrada = new EntradaDespesa(formaEntrada(forma), this);
     auto *command1 = new QPushButton(QStringLiteral("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setAutoDefault(false);

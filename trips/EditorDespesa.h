@@ -27,13 +27,19 @@ class EditorDespesa : public QDialog
 {
     Q_OBJECT
 public:
+    // What each editor names and captions. The rest is the same for every
+    // editor: the window's size, the entry's frame (Frame1), the captions
+    // "Data do documento" and "Valor do documento", "Exceções na data"
+    // ticked for good, no hint labels.
     struct Forma
     {
-        QString nome;    // objectName
-        QString titulo;  // caption
-        int larguraTwips = 0;
-        int alturaTwips = 0;
-        EntradaDespesa::Forma entrada;
+        QString nome;             // objectName
+        QString titulo;           // caption
+        QString valor;            // the amount box's objectName
+        QString historico;        // the supplier box's objectName
+        QString rotuloOrdem;      // the document number's caption
+        QString rotuloHistorico;  // the supplier's caption
+        QString avisoHistorico;   // the warning for an empty supplier
     };
 
     // The most lines a trip or a transport sheet holds: the opener refuses one more.

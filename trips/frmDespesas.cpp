@@ -7,22 +7,15 @@
 namespace {
 
 // The window and its entry as this editor names and captions them.
-EditorDespesa::Forma formaDespesas()
-{
-    EntradaDespesa::Forma f;
-    f.quadro = QStringLiteral("Frame1");
-    f.valor = QStringLiteral("mskvalor");
-    f.historico = QStringLiteral("txtHistorico");
-    f.rotuloData = QStringLiteral("Data do documento");
-    f.rotuloOrdem = QStringLiteral("Documentos Fiscais (identificação da nota)");
-    f.rotuloValor = QStringLiteral("Valor do documento");
-    f.rotuloHistorico = QStringLiteral("Histórico (discriminação da razão social do fornecedor)");
-    f.regras.avisoHistorico = QStringLiteral("Informe o histórico !!");
-    f.comExcecoes = true;
-    f.excecoesAlteraveis = false;
-    f.comDica = false;
-    return {QStringLiteral("frmDespesas"), QStringLiteral("Despesas"), 8400, 3300, f};
-}
+const EditorDespesa::Forma FormaDespesas{
+    .nome = QStringLiteral("frmDespesas"),
+    .titulo = QStringLiteral("Despesas"),
+    .valor = QStringLiteral("mskvalor"),
+    .historico = QStringLiteral("txtHistorico"),
+    .rotuloOrdem = QStringLiteral("Documentos Fiscais (identificação da nota)"),
+    .rotuloHistorico = QStringLiteral("Histórico (discriminação da razão social do fornecedor)"),
+    .avisoHistorico = QStringLiteral("Informe o histórico !!"),
+};
 
 // A box the user does not see: what the window works on, for the record.
 void oculta(QWidget *pai, const QString &nome, const QString &texto)
@@ -36,7 +29,7 @@ void oculta(QWidget *pai, const QString &nome, const QString &texto)
 } // namespace
 
 frmDespesas::frmDespesas(Gravacao modo, qint64 linha, const ViagemDespesa &viagem, QWidget *parent)
-    : EditorDespesa(formaDespesas(), modo, linha, viagem.periodo, parent)
+    : EditorDespesa(FormaDespesas, modo, linha, viagem.periodo, parent)
     , m_viagem(viagem)
 {
     oculta(this, QStringLiteral("txtseq"), QString::number(Linha()));

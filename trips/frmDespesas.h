@@ -2,8 +2,6 @@
 
 #include "trips/EditorDespesa.h"
 
-class QLineEdit;
-
 // The trip whose expense line the editor enters: the advance's empenho,
 // under which the line is stored, the trip's number, which the line
 // carries, and the advance's dates, between which its document date lies.

@@ -5,27 +5,20 @@
 namespace {
 
 // The window and its entry as this editor names and captions them.
-EditorDespesa::Forma formaItens()
-{
-    EntradaDespesa::Forma f;
-    f.quadro = QStringLiteral("Frame1");
-    f.valor = QStringLiteral("txtvalor");
-    f.historico = QStringLiteral("txtrazao");
-    f.rotuloData = QStringLiteral("Data do documento");
-    f.rotuloOrdem = QStringLiteral("Documento fiscal (número da nota)");
-    f.rotuloValor = QStringLiteral("Valor do documento");
-    f.rotuloHistorico = QStringLiteral("Razão social do fornecedor");
-    f.regras.avisoHistorico = QStringLiteral("Informe a razão social !!");
-    f.comExcecoes = true;
-    f.excecoesAlteraveis = false;
-    f.comDica = false;
-    return {QStringLiteral("frmItensTransp"), QStringLiteral("Despesas da Planilha"), 8400, 3300, f};
-}
+const EditorDespesa::Forma FormaItens{
+    .nome = QStringLiteral("frmItensTransp"),
+    .titulo = QStringLiteral("Despesas da Planilha"),
+    .valor = QStringLiteral("txtvalor"),
+    .historico = QStringLiteral("txtrazao"),
+    .rotuloOrdem = QStringLiteral("Documento fiscal (número da nota)"),
+    .rotuloHistorico = QStringLiteral("Razão social do fornecedor"),
+    .avisoHistorico = QStringLiteral("Informe a razão social !!"),
+};
 
 } // namespace
 
 frmItensTransp::frmItensTransp(Gravacao modo, qint64 linha, const PlanilhaDespesa &planilha, QWidget *parent)
-    : EditorDespesa(formaItens(), modo, linha, planilha.periodo, parent)
+    : EditorDespesa(FormaItens, modo, linha, planilha.periodo, parent)
     , m_planilha(planilha)
 {
     Form_Load();
