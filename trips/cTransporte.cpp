@@ -109,23 +109,13 @@ bool cTransporte::Del_ItensTransp()
 
 Resultado cTransporte::Envia_item(qint64 identifica)
 {
-    cTransporte lido;
-    const Resultado r = lido.m_itens->Le(identifica);
-    switch (r) {
-    case Resultado::Feito:
-        Identifica = lido.Identifica;
-        Ident_transp = lido.Ident_transp;
-        DataDoc = lido.DataDoc;
-        Razao = lido.Razao;
-        Documento = lido.Documento;
-        Valor = lido.Valor;
-        break;
-    case Resultado::NaoEncontrado:
-        break;
-    case Resultado::Falhou:
+    // A line that is not there leaves the line's members as they were.
+    const Registro::Copia antes = m_itens->Guarda();
+    const Resultado r = m_itens->Le(identifica);
+    if (r == Resultado::NaoEncontrado)
+        m_itens->Restaura(antes);
+    else if (r == Resultado::Falhou)
         Mostra_Erro(QStringLiteral("Função Envia_item"));
-        break;
-    }
     return r;
 }
 

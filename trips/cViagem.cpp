@@ -96,17 +96,13 @@ bool cViagem::Save_viagem(Gravacao modo)
 Resultado cViagem::Envia_dados(qint64 item)
 {
     CursorEspera espera;
-    cViagem lida;
-    const Resultado r = lida.Le(item);
-    if (r == Resultado::Falhou) {
+    // A trip that is not there leaves the members as they were.
+    const Copia antes = Guarda();
+    const Resultado r = Le(item);
+    if (r == Resultado::NaoEncontrado)
+        Restaura(antes);
+    else if (r == Resultado::Falhou)
         Mostra_Erro(QStringLiteral("Função Envia_dados"));
-        return r;
-    }
-    if (r == Resultado::Feito) {
-        Item = lida.Item;
-        for (const QString &coluna : Colunas())
-            DefineValor(coluna, lida.ValorDe(coluna));
-    }
     return r;
 }
 
