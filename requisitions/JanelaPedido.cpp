@@ -1,13 +1,11 @@
 #include "requisitions/JanelaPedido.h"
 
-#include "core/GravaRegistro.h"
 #include "core/Impressao.h"
 #include "core/Janelas.h"
 #include "core/LimiteTexto.h"
 #include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/Report.h"
 
@@ -122,7 +120,6 @@ JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *paren
     ok->setObjectName(QStringLiteral("Command3"));
     ok->setAutoDefault(false);
     ok->setMinimumWidth(90);
-    m_command3 = ok;
     fundo->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 

@@ -10,12 +10,10 @@
 #include <memory>
 #include <optional>
 
-class QAbstractButton;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
-class QVBoxLayout;
 class Report;
 
 // The window of a goods or a services requisition, one pattern configured
@@ -90,7 +88,6 @@ private:
     cPedido &m_registro;
     Gravacao m_gravacao = Gravacao::Inclui;  // what the next Gravar does
     BarraRegistros *m_barra = nullptr;
-    QAbstractButton *m_command3 = nullptr;
     QGroupBox *m_frame3 = nullptr;
     QLineEdit *m_mskprocesso = nullptr;
     QDateEdit *m_dtpdata = nullptr;
