@@ -50,7 +50,6 @@ frmProdutos::frmProdutos(QWidget *parent)
         g->addWidget(numero, linha, x);
         g->addWidget(descricao, linha, x + 1);
         g->addWidget(quant, linha, x + 2, Qt::AlignTop);
-        m_label2[size_t(i)] = numero;
         m_text2[size_t(i)] = descricao;
         m_text3[size_t(i)] = quant;
         ordem << descricao << quant;

@@ -5,7 +5,6 @@
 
 #include <array>
 
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -26,8 +25,7 @@ protected:
     std::unique_ptr<Report> folha(qint64 item) const override;
 
 private:
-    // Row i is item i + 1: Label2_i "01", the description Text2_i, the quantity Text3_i.
-    std::array<QLabel *, cProdutos::Itens> m_label2{};
+    // Row i is item i + 1 (Label2_i "01"): the description Text2_i, the quantity Text3_i.
     std::array<QPlainTextEdit *, cProdutos::Itens> m_text2{};
     std::array<QLineEdit *, cProdutos::Itens> m_text3{};
 };
