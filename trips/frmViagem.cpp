@@ -270,7 +270,7 @@ QWidget *frmViagem::paginaCadastro()
     connect(m_command4, &QPushButton::clicked, this, &frmViagem::Command4_Click);
     connect(command5, &QPushButton::clicked, this, &frmViagem::Command5_Click);
     connect(command6, &QPushButton::clicked, this, &frmViagem::Command6_Click);
-    connect(cmdImprimir, &QPushButton::clicked, this, &frmViagem::cmdImprimir_Click);
+    connect(cmdImprimir, &QPushButton::clicked, this, &frmViagem::imprimir);
     connect(m_lstNotas, &ListView::itemClicked, this, &frmViagem::lstNotas_ItemClick);
     connect(m_lstNotas, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstNotas, c); });
     connect(m_cmbuf, &QComboBox::activated, this, &frmViagem::cmbuf_Click);
@@ -585,12 +585,6 @@ void frmViagem::cmbcidade_Click()
 {
     const std::optional<qint64> id = Chave_Combo(m_cmbcidade);
     m_txtdistancia->setText(QString::number(id ? cViagem::Distancia_Cidade(*id) : 0));
-}
-
-void frmViagem::cmdImprimir_Click()
-{
-    if (viagemMostrada())
-        imprimir();
 }
 
 void frmViagem::imprimir()

@@ -58,7 +58,6 @@ private:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
-    void cmdImprimir_Click();
     void mnuexcluir_Click();
     void Timer1_Timer();
     void lstViagem_ItemClick();
