@@ -9,11 +9,8 @@
 #include "core/Janelas.h"
 #include "core/Listas.h"
 #include "core/Mascaras.h"
-#include "core/Numeros.h"
-#include "core/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Report.h"
@@ -33,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,11 +38,6 @@ const QString Aviso = QStringLiteral("Aviso");
 
 // The page buttons by their index, as the window numbers them.
 enum Botao { Voltar = 0, AlterarPlanilha = 1, IncluirPlanilha = 3 };  // 2 is the picker's, in the empenho frame
-
-QString textoDe(const QPlainTextEdit *c)
-{
-    return c->toPlainText();
-}
 
 } // namespace
 
@@ -483,15 +474,15 @@ bool frmViagem::Salvar()
     v.Uf = m_cmbuf->currentText();
     v.Destino = m_cmbcidade->currentText();
     v.Distancia = distancia;
-    v.Locali = textoDe(m_txtdestino);
+    v.Locali = m_txtdestino->toPlainText();
     v.Veiculo = m_txtveiculo->text();
     v.Placa = m_txtplaca->text();
     v.Motorista = m_txtmotorista->text();
     v.HSAIDA = Fmt::parseTime(m_txtsaida->text());
     v.HCHEGADA = Fmt::parseTime(m_txtchegada->text());
-    v.Motivo = textoDe(m_txtmotivo);
-    v.Acompanhante = textoDe(m_txtacompanhantes);
-    v.Obs = textoDe(m_txtobs);
+    v.Motivo = m_txtmotivo->toPlainText();
+    v.Acompanhante = m_txtacompanhantes->toPlainText();
+    v.Obs = m_txtobs->toPlainText();
     if (!v.Save_viagem(m_gravacao))
         return false;
     m_mskitem->setText(QString::number(v.Item));
