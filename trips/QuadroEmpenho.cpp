@@ -7,7 +7,6 @@
 #include "trips/cViagem.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

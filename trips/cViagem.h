@@ -8,8 +8,6 @@
 #include <QString>
 #include <QTime>
 
-#include <optional>
-
 class ListView;
 class QComboBox;
 
