@@ -91,6 +91,18 @@ Caixa caixa(const QString &nome, const QString &titulo, const QStringList &colun
     return c;
 }
 
+// The foot of every sheet: the driver, the companions (from the column
+// `acompanhantes`, the box named after it) and the remarks.
+QList<Caixa> rodape(const QString &acompanhantes)
+{
+    Caixa companhia = caixa(acompanhantes, QStringLiteral("ACOMPANHANTES"), {acompanhantes});
+    companhia.linhas = 3;
+    Caixa obs = caixa(QStringLiteral("OBS"), QStringLiteral("OBSERVAÇÕES"), {QStringLiteral("OBS")});
+    obs.linhas = 3;
+    return {caixa(QStringLiteral("MOTORISTA"), QStringLiteral("NOME DO MOTORISTA"), {QStringLiteral("MOTORISTA")}),
+            companhia, obs};
+}
+
 } // namespace
 
 arTransporte::Forma arTransporte::formaViagem()
@@ -124,13 +136,7 @@ arTransporte::Forma arTransporte::formaViagem()
     f.colunaHistorico = QStringLiteral("HISTORICO");
     f.colunaOrdem = QStringLiteral("ORDEM");
     f.colunaValor = QStringLiteral("DESPESAS");
-    Caixa participantes = caixa(QStringLiteral("PARTICIPANTES"), QStringLiteral("ACOMPANHANTES"),
-                                {QStringLiteral("PARTICIPANTES")});
-    participantes.linhas = 3;
-    Caixa obs = caixa(QStringLiteral("OBS"), QStringLiteral("OBSERVAÇÕES"), {QStringLiteral("OBS")});
-    obs.linhas = 3;
-    f.rodape = {caixa(QStringLiteral("MOTORISTA"), QStringLiteral("NOME DO MOTORISTA"), {QStringLiteral("MOTORISTA")}),
-                participantes, obs};
+    f.rodape = rodape(QStringLiteral("PARTICIPANTES"));
     return f;
 }
 
@@ -166,13 +172,7 @@ arTransporte::Forma arTransporte::formaTransporte()
     f.colunaHistorico = QStringLiteral("RAZAO");
     f.colunaOrdem = QStringLiteral("DOCUMENTO");
     f.colunaValor = QStringLiteral("VALOR");
-    Caixa acompanhantes = caixa(QStringLiteral("ACOMPANHANTE"), QStringLiteral("ACOMPANHANTES"),
-                                {QStringLiteral("ACOMPANHANTE")});
-    acompanhantes.linhas = 3;
-    Caixa obs = caixa(QStringLiteral("OBS"), QStringLiteral("OBSERVAÇÕES"), {QStringLiteral("OBS")});
-    obs.linhas = 3;
-    f.rodape = {caixa(QStringLiteral("MOTORISTA"), QStringLiteral("NOME DO MOTORISTA"), {QStringLiteral("MOTORISTA")}),
-                acompanhantes, obs};
+    f.rodape = rodape(QStringLiteral("ACOMPANHANTE"));
     return f;
 }
 
