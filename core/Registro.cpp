@@ -6,11 +6,6 @@
 
 namespace {
 
-QVariant nulo()
-{
-    return QVariant(QMetaType(QMetaType::QString));
-}
-
 QVariant numero(qint64 n)
 {
     return QVariant::fromValue<qint64>(n);
@@ -120,9 +115,9 @@ QVariantList Registro::valoresGravados() const
         else if (auto *b = std::get_if<bool *>(&m))
             out << (**b ? 1 : 0);
         else if (auto *d = std::get_if<QDate *>(&m))
-            out << ((*d)->isValid() ? QVariant(Fmt::isoDate(**d)) : nulo());
+            out << Sql::nullIfEmpty(Fmt::isoDate(**d));
         else if (auto *t = std::get_if<QTime *>(&m))
-            out << ((*t)->isValid() ? QVariant(Fmt::time(**t)) : nulo());
+            out << Sql::nullIfEmpty(Fmt::time(**t));
         else
             out << numero(std::get<Money *>(m)->units());
     }
