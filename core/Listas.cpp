@@ -31,11 +31,6 @@ bool confereNomes(const QStringList &nomes)
     return true;
 }
 
-QString texto(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 } // namespace
 
 QString Consulta_combo(const QString &tabela, const QString &texto, const QString &coluna)
@@ -53,7 +48,7 @@ QString Consulta_combo(const QString &tabela, const QString &texto, const QStrin
         return QString();
     }
     if (q.next())
-        return q.value(0).isNull() ? QString() : q.value(0).toString();
+        return Sql::text(q.value(0));
     return texto;
 }
 
@@ -118,7 +113,7 @@ void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &c
         QVariant dado;
         if (!chave.isNull())
             dado = QVariant::fromValue<qint64>(chave.toLongLong());
-        combo->addItem(texto(q.value(iTexto)), dado);
+        combo->addItem(Sql::text(q.value(iTexto)), dado);
     }
     // A newly filled box offers its items without choosing one.
     combo->setCurrentIndex(-1);
@@ -136,7 +131,7 @@ void Carrega_Combo(QComboBox *combo, const QString &sql, const QVariantList &val
         return;
     }
     while (q.next())
-        combo->addItem(texto(q.value(0)));
+        combo->addItem(Sql::text(q.value(0)));
     combo->setCurrentIndex(-1);
 }
 

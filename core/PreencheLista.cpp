@@ -12,11 +12,6 @@
 
 namespace {
 
-QString texto(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 const Qt::Alignment Esquerda = Qt::AlignLeft | Qt::AlignVCenter;
 
 ColunaLista coluna(const QString &titulo, int largura, ColunaLista::Tipo tipo, const QString &campo)
@@ -50,12 +45,12 @@ void preenche(ListItem *item, int c, const ColunaLista &col, const Posicao &p, c
         item->setKey(v.toLongLong());
         break;
     case ColunaLista::Tipo::Referencia:
-        item->setValue(c, Fmt::zeros(v.toLongLong(), col.digitos) + QStringLiteral(" - ") + texto(q.value(p.nome)),
+        item->setValue(c, Fmt::zeros(v.toLongLong(), col.digitos) + QStringLiteral(" - ") + Sql::text(q.value(p.nome)),
                        QVariant());
         break;
     case ColunaLista::Tipo::Texto:
         // Texts of several lines show on one line of the list.
-        item->setText(c, texto(v).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' '));
+        item->setText(c, Sql::text(v).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' '));
         break;
     case ColunaLista::Tipo::Numero:
         if (v.isNull())
@@ -66,7 +61,7 @@ void preenche(ListItem *item, int c, const ColunaLista &col, const Posicao &p, c
             item->setNumber(c, v.toLongLong());
         break;
     case ColunaLista::Tipo::Data:
-        item->setDate(c, Fmt::fromIso(texto(v)));
+        item->setDate(c, Fmt::fromIso(Sql::text(v)));
         break;
     case ColunaLista::Tipo::Dinheiro:
         item->setMoney(c, dinheiro(v));

@@ -11,11 +11,6 @@ QVariant numero(qint64 n)
     return QVariant::fromValue<qint64>(n);
 }
 
-QString texto(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 QString marcas(qsizetype n)
 {
     return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
@@ -90,13 +85,13 @@ void Registro::atribui(const Membro &m, const QVariant &v)
     if (auto *n = std::get_if<qint64 *>(&m))
         **n = v.isNull() ? 0 : v.toLongLong();
     else if (auto *s = std::get_if<QString *>(&m))
-        **s = texto(v);
+        **s = Sql::text(v);
     else if (auto *b = std::get_if<bool *>(&m))
         **b = !v.isNull() && v.toLongLong() != 0;
     else if (auto *d = std::get_if<QDate *>(&m))
-        **d = v.typeId() == QMetaType::QDate ? v.toDate() : Fmt::fromIso(texto(v));
+        **d = v.typeId() == QMetaType::QDate ? v.toDate() : Fmt::fromIso(Sql::text(v));
     else if (auto *t = std::get_if<QTime *>(&m))
-        **t = v.typeId() == QMetaType::QTime ? v.toTime() : Fmt::parseTime(texto(v));
+        **t = v.typeId() == QMetaType::QTime ? v.toTime() : Fmt::parseTime(Sql::text(v));
     else
         *std::get<Money *>(m) = v.typeId() == qMetaTypeId<Money>()
             ? v.value<Money>()

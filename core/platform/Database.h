@@ -81,6 +81,8 @@ bool exec(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
 QVariant scalar(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
 // NULL for an empty text, otherwise the text (date and optional columns).
 QVariant nullIfEmpty(const QString &text);
+// A column's value as text; NULL reads as "" (never "0" for a NULL number).
+QString text(const QVariant &value);
 
 } // namespace Sql
 
