@@ -2,7 +2,6 @@
 
 #include "core/Janelas.h"
 #include "core/Rotinas.h"
-#include "core/platform/Err.h"
 #include "core/platform/Report.h"
 
 #include <QFrame>
@@ -213,8 +212,7 @@ void Assistente::Visualiza(std::unique_ptr<Report> relatorio)
     }
     QString erro;
     if (relatorio->preview(this, &erro) == Report::Outcome::Failed) {
-        Err::raise(ErrorNumber::PrinterError, erro, Err::programSource());
-        Mostra_Erro(QStringLiteral("Função imprimir"));
+        Mostra_Erro(ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
         return;
     }
     close();
