@@ -145,16 +145,7 @@ qint64 SqlCursor::int64(int column) const
 
 QString SqlCursor::text(int column) const
 {
-    if (isNull(column))
-        return QString();
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-    return QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, column));
-}
-
-QByteArray SqlCursor::bytes(int column) const
-{
-    const QByteArrayView v = utf8(column);
-    return QByteArray::fromRawData(v.data(), v.size());
+    return QString::fromUtf8(utf8(column));
 }
 
 QByteArrayView SqlCursor::utf8(int column) const

@@ -40,8 +40,7 @@ public:
     qint64 int64(int column) const;
     QString text(int column) const;
     // The UTF-8 bytes of a value, without a copy: valid until the next row.
-    // Empty for NULL.
-    QByteArray bytes(int column) const;
+    // Empty (null) for NULL.
     QByteArrayView utf8(int column) const;
     // A date stored as "yyyy-MM-dd"; an invalid date for NULL or any other text.
     QDate isoDate(int column) const;

@@ -25,7 +25,7 @@ private slots:
         QVERIFY(c.next());
         QCOMPARE(c.int64(0), 2);
         QCOMPARE(c.text(1), QStringLiteral("D'Ávila"));
-        QCOMPARE(c.bytes(1), QStringLiteral("D'Ávila").toUtf8());
+        QCOMPARE(c.utf8(1).toByteArray(), QStringLiteral("D'Ávila").toUtf8());
         QVERIFY(c.isNull(2));
         QCOMPARE(c.text(2), QString());
         QCOMPARE(c.isoDate(3), QDate(2026, 2, 28));
