@@ -53,7 +53,6 @@ public:
     BarraRegistros(const Forma &forma, QWidget *janela);
 
     QAbstractButton *botao(Botao b) const { return m_botoes[size_t(b)]; }
-    QAbstractButton *Seta(int indice) const { return m_setas[size_t(indice)]; }
     // The arrows' frame, made with the window as parent; the window lays it
     // out and may put more beside the arrows (LinhaSetas).
     QGroupBox *Setas() const { return m_quadroSetas; }
