@@ -70,7 +70,6 @@ public:
 
     const QString &Tabela() const { return m_tabela; }
     const QString &ColunaChave() const { return m_colunaChave; }
-    Numeracao NumeracaoChave() const { return m_numeracao; }
 
     qint64 Chave() const { return *m_chave; }
     void DefineChave(qint64 chave) { *m_chave = chave; }
