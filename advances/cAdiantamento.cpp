@@ -17,11 +17,6 @@ namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
 
-QVariant numero(qint64 n)
-{
-    return QVariant::fromValue<qint64>(n);
-}
-
 QVariant data(const QDate &d)
 {
     return d.isValid() ? QVariant(Fmt::isoDate(d)) : QVariant(QMetaType(QMetaType::QString));
@@ -124,7 +119,7 @@ bool cAdiantamento::Lista_Adiantamento(ListView *lst, qint64 processo)
                         QStringLiteral("SELECT EMPENHO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO, DEVOLUCAO, "
                                        "DATADEV, OP, CASE WHEN ANULADO = 1 THEN 'SIM' ELSE 'NÃO' END AS ANULADO "
                                        "FROM Adiantamento WHERE PROCESSO = ? ORDER BY EMPENHO"),
-                        {numero(processo)})) {
+                        {Sql::numero(processo)})) {
         Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
         return false;
     }
@@ -136,7 +131,7 @@ std::optional<Money> cAdiantamento::Soma_despesas(qint64 empenho)
     CursorEspera espera;
     bool ok = false;
     const QVariant soma = Sql::scalar(
-        QStringLiteral("SELECT COALESCE(SUM(DESPESAS), 0) FROM PrestContas WHERE PROCESSO = ?"), {numero(empenho)},
+        QStringLiteral("SELECT COALESCE(SUM(DESPESAS), 0) FROM PrestContas WHERE PROCESSO = ?"), {Sql::numero(empenho)},
         &ok);
     if (!ok) {
         Mostra_Erro(QStringLiteral("Função Soma_despesas"));
@@ -149,7 +144,7 @@ std::optional<qint64> cAdiantamento::Empenho_Do_Processo(qint64 processo)
 {
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q, QStringLiteral("SELECT EMPENHO FROM Adiantamento WHERE PROCESSO = ? ORDER BY EMPENHO LIMIT 1"),
-                   {numero(processo)}))
+                   {Sql::numero(processo)}))
         return std::nullopt;
     return q.next() ? q.value(0).toLongLong() : 0;
 }
@@ -179,7 +174,7 @@ bool cAdiantamento::Encerra_adiantamento()
     bool ok = Sql::exec(q,
                         QStringLiteral("UPDATE Adiantamento SET FECHAMENTO = ?, DEVOLUCAO = ?, DATADEV = ? "
                                        "WHERE EMPENHO = ?"),
-                        {data(Fechamento), numero(Devolucao.units()), data(Datadev), numero(Empenho)});
+                        {data(Fechamento), Sql::numero(Devolucao.units()), data(Datadev), Sql::numero(Empenho)});
     if (ok && q.numRowsAffected() == 0) {
         Err::raise(ErrorNumber::NoCurrentRecord,
                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
@@ -201,7 +196,7 @@ Resultado cAdiantamento::Dados_Planilha(qint64 processo)
     if (!Sql::exec(q,
                    QStringLiteral("SELECT EMPENHO, ABERTURA, RETIRADA, NOME, NOME1, CARGO, ORGAO, VALOR "
                                   "FROM Sel_Planilha WHERE SEQ = ? ORDER BY EMPENHO LIMIT 1"),
-                   {numero(processo)})) {
+                   {Sql::numero(processo)})) {
         Mostra_Erro(QStringLiteral("Função Envia_dados"));
         return Resultado::Falhou;
     }

@@ -15,15 +15,6 @@
 
 #include <QSqlQuery>
 
-namespace {
-
-QVariant numero(qint64 n)
-{
-    return QVariant::fromValue<qint64>(n);
-}
-
-} // namespace
-
 cPrestContas::cPrestContas()
     : Registro(QStringLiteral("PrestContas"), QStringLiteral("SEQ"), Numeracao::PeloBanco)
 {
@@ -97,7 +88,7 @@ bool cPrestContas::Del_prest()
 bool cPrestContas::Apaga_Linhas(qint64 empenho)
 {
     QSqlQuery q = Sql::query();
-    return Sql::exec(q, QStringLiteral("DELETE FROM PrestContas WHERE PROCESSO = ?"), {numero(empenho)});
+    return Sql::exec(q, QStringLiteral("DELETE FROM PrestContas WHERE PROCESSO = ?"), {Sql::numero(empenho)});
 }
 
 std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
@@ -106,7 +97,7 @@ std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
     if (!Sql::exec(q,
                    QStringLiteral("SELECT DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
                                   "WHERE PROCESSO = ? ORDER BY DATA, SEQ"),
-                   {numero(empenho)}))
+                   {Sql::numero(empenho)}))
         return std::nullopt;
     QList<LinhaPlanilha> linhas;
     while (q.next())
@@ -183,7 +174,7 @@ Money cPrestContas::Lista_Prest(ListView *lista)
     if (!Preenche_Lista(lista, formaNotas(),
                         QStringLiteral("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
                                        "WHERE PROCESSO = ? ORDER BY DATA, SEQ"),
-                        {numero(processo)}, &totais)) {
+                        {Sql::numero(processo)}, &totais)) {
         Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
         return Money();
     }
@@ -194,7 +185,7 @@ std::optional<bool> cPrestContas::Verifica_Prest()
 {
     CursorEspera espera;
     QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, QStringLiteral("SELECT 1 FROM PrestContas WHERE PROCESSO = ? LIMIT 1"), {numero(processo)})) {
+    if (!Sql::exec(q, QStringLiteral("SELECT 1 FROM PrestContas WHERE PROCESSO = ? LIMIT 1"), {Sql::numero(processo)})) {
         Mostra_Erro(QStringLiteral("Função Verifica_Prest"));
         return std::nullopt;
     }

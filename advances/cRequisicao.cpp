@@ -12,15 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QVariant numero(qint64 n)
-{
-    return QVariant::fromValue<qint64>(n);
-}
-
-} // namespace
-
 cRequisicao::cRequisicao()
     : DadosRequisicao(QStringLiteral("Requisicao"), Numeracao::Informada)
 {
@@ -51,7 +42,7 @@ std::optional<bool> cRequisicao::Verifica_registro() const
                                   "LEFT JOIN Adiantamento ON Requisicao.SEQ = Adiantamento.PROCESSO "
                                   "WHERE Requisicao.TOMADOR = ? AND Requisicao.FINALIDADE = ? "
                                   "AND Adiantamento.FECHAMENTO IS NULL LIMIT 1"),
-                   {numero(Tomador), numero(Finalidade)}))
+                   {Sql::numero(Tomador), Sql::numero(Finalidade)}))
         return std::nullopt;
     return q.next();
 }
@@ -69,7 +60,7 @@ Resultado cRequisicao::Envia_dados(qint64 seq)
     // The body is the authoriser's: none when the authoriser has gone.
     bool ok = false;
     const QVariant orgao =
-        Sql::scalar(QStringLiteral("SELECT IDORGAO FROM Executor WHERE ORDEM = ?"), {numero(Orgao)}, &ok);
+        Sql::scalar(QStringLiteral("SELECT IDORGAO FROM Executor WHERE ORDEM = ?"), {Sql::numero(Orgao)}, &ok);
     if (!ok)
         return Resultado::Falhou;
     Secretaria = orgao.isNull() ? 0 : orgao.toLongLong();
@@ -80,7 +71,7 @@ std::optional<QDate> cRequisicao::Abertura_Adiantamento(qint64 seq)
 {
     bool ok = false;
     const QVariant abertura =
-        Sql::scalar(QStringLiteral("SELECT ABERTURA FROM Adiantamento WHERE PROCESSO = ?"), {numero(seq)}, &ok);
+        Sql::scalar(QStringLiteral("SELECT ABERTURA FROM Adiantamento WHERE PROCESSO = ?"), {Sql::numero(seq)}, &ok);
     if (!ok)
         return std::nullopt;
     return abertura.isNull() ? QDate() : Fmt::fromIso(abertura.toString());

@@ -6,11 +6,6 @@
 
 namespace {
 
-QVariant numero(qint64 n)
-{
-    return QVariant::fromValue<qint64>(n);
-}
-
 QString marcas(qsizetype n)
 {
     return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
@@ -59,7 +54,7 @@ QVariant Registro::ValorDe(const QString &coluna) const
         return QVariant();
     const Membro &m = l->membro;
     if (auto *n = std::get_if<qint64 *>(&m))
-        return numero(**n);
+        return Sql::numero(**n);
     if (auto *s = std::get_if<QString *>(&m))
         return **s;
     if (auto *b = std::get_if<bool *>(&m))
@@ -104,7 +99,7 @@ QVariantList Registro::valoresGravados() const
     for (const Ligacao &l : m_ligacoes) {
         const Membro &m = l.membro;
         if (auto *n = std::get_if<qint64 *>(&m))
-            out << numero(**n);
+            out << Sql::numero(**n);
         else if (auto *s = std::get_if<QString *>(&m))
             out << **s;
         else if (auto *b = std::get_if<bool *>(&m))
@@ -114,7 +109,7 @@ QVariantList Registro::valoresGravados() const
         else if (auto *t = std::get_if<QTime *>(&m))
             out << Sql::nullIfEmpty(Fmt::time(**t));
         else
-            out << numero(std::get<Money *>(m)->units());
+            out << Sql::numero(std::get<Money *>(m)->units());
     }
     return out;
 }
@@ -148,7 +143,7 @@ Resultado Registro::Le(qint64 chave)
     colunas.prepend(m_colunaChave);
     if (!Sql::exec(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                           .arg(colunas.join(QStringLiteral(", ")), m_tabela, m_colunaChave),
-                   {numero(chave)}))
+                   {Sql::numero(chave)}))
         return Resultado::Falhou;
     if (!q.next()) {
         Limpa();
@@ -166,7 +161,7 @@ std::optional<qint64> Registro::Insere()
     QVariantList valores = valoresGravados();
     if (m_numeracao == Numeracao::Informada) {
         colunas.prepend(m_colunaChave);
-        valores.prepend(numero(Chave()));
+        valores.prepend(Sql::numero(Chave()));
     }
     const QString sql = colunas.isEmpty()
         ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela)
@@ -190,7 +185,7 @@ bool Registro::Atualiza()
     if (sets.isEmpty())
         sets << m_colunaChave + QStringLiteral(" = ") + m_colunaChave;
     QVariantList valores = valoresGravados();
-    valores << numero(Chave());
+    valores << Sql::numero(Chave());
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q,
                    QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
@@ -211,7 +206,7 @@ Resultado Registro::Apaga()
 {
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tabela, m_colunaChave),
-                   {numero(Chave())})) {
+                   {Sql::numero(Chave())})) {
         Explica_Exclusao_Recusada();
         return Resultado::Falhou;
     }
@@ -225,7 +220,7 @@ std::optional<bool> Registro::Existe(qint64 chave) const
 {
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(m_tabela, m_colunaChave),
-                   {numero(chave)}))
+                   {Sql::numero(chave)}))
         return std::nullopt;
     return q.next();
 }

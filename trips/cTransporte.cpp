@@ -5,15 +5,6 @@
 #include "core/Rotinas.h"
 #include "core/platform/Database.h"
 
-namespace {
-
-QVariant numero(qint64 n)
-{
-    return QVariant::fromValue<qint64>(n);
-}
-
-} // namespace
-
 // The line of a sheet, table ItensTransp, over the line's members of the
 // sheet's record.
 class cTransporte::ItensTransp : public Registro
@@ -55,7 +46,7 @@ cTransporte::~cTransporte() = default;
 
 Navegador::Condicao cTransporte::CondicaoNavegacao() const
 {
-    return {QStringLiteral("PROCESSO = ?"), {numero(processo)}};
+    return {QStringLiteral("PROCESSO = ?"), {Sql::numero(processo)}};
 }
 
 std::optional<qint64> cTransporte::ProximoNumero(qint64 empenho)
@@ -63,7 +54,7 @@ std::optional<qint64> cTransporte::ProximoNumero(qint64 empenho)
     bool ok = false;
     const QVariant maior = Sql::scalar(
         QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) FROM IdentificaTransp WHERE PROCESSO = ?"),
-        {numero(empenho)}, &ok);
+        {Sql::numero(empenho)}, &ok);
     if (!ok)
         return std::nullopt;
     return maior.toLongLong() + 1;
@@ -139,7 +130,7 @@ Money cTransporte::Lista_Transp(ListView *lista, Itens quais, qint64 chave)
                          "FROM IdentificaTransp INNER JOIN ItensTransp ON IdentificaTransp.ITEM = ItensTransp.IDENT_TRANSP "
                          "WHERE IdentificaTransp.PROCESSO = ? ORDER BY ItensTransp.DATADOC, ItensTransp.IDENTIFICA");
     // The titles do not matter to the rows.
-    if (!Preenche_Lista(lista, formaItens(QString()), sql, {numero(chave)})) {
+    if (!Preenche_Lista(lista, formaItens(QString()), sql, {Sql::numero(chave)})) {
         Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
         return Money();
     }

@@ -15,11 +15,6 @@
 
 namespace {
 
-QVariant numero(qint64 n)
-{
-    return QVariant::fromValue<qint64>(n);
-}
-
 QString texto(const QVariant &v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -62,7 +57,7 @@ bool cViagem::Lista_Viagem(ListView *lista, qint64 empenho)
 {
     if (Preenche_Lista(lista, formaViagens(),
                        QStringLiteral("SELECT ITEM, DATA_SAIDA, DESTINO FROM Viagem WHERE PROCESSO = ? ORDER BY ITEM"),
-                       {numero(empenho)}))
+                       {Sql::numero(empenho)}))
         return true;
     Mostra_Erro(QStringLiteral("Função Lista_Viagem2"));
     return false;
@@ -79,7 +74,7 @@ bool cViagem::Save_viagem(Gravacao modo)
         // The next number within the advance; nothing depends on it being unique.
         bool ok = false;
         const QVariant maior = Sql::scalar(QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) FROM Viagem WHERE PROCESSO = ?"),
-                                           {numero(processo)}, &ok);
+                                           {Sql::numero(processo)}, &ok);
         if (!ok) {
             Restaura(antes);
             Mostra_Erro_Gravacao();
@@ -128,7 +123,7 @@ Money cViagem::Lista_Transp(ListView *lista, qint64 empenho, qint64 viagem)
     if (!Preenche_Lista(lista, forma,
                         QStringLiteral("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
                                        "WHERE PROCESSO = ? AND ID_VIAGEM = ? ORDER BY DATA, SEQ"),
-                        {numero(empenho), numero(viagem)})) {
+                        {Sql::numero(empenho), Sql::numero(viagem)})) {
         Mostra_Erro(QStringLiteral("Função Lista_Transp"));
         return Money();
     }
@@ -145,7 +140,7 @@ Resultado cViagem::Le_Adiantamento(qint64 empenho, AdiantamentoViagem *adiantame
                                   "LEFT JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR "
                                   "LEFT JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE "
                                   "WHERE Adiantamento.EMPENHO = ?"),
-                   {numero(empenho)}))
+                   {Sql::numero(empenho)}))
         return Resultado::Falhou;
     if (!q.next())
         return Resultado::NaoEncontrado;
@@ -167,7 +162,7 @@ void cViagem::Carrega_Cidades(QComboBox *combo, const QString &uf)
 
 qint64 cViagem::Distancia_Cidade(qint64 id)
 {
-    return Consulta_Valor(nullptr, QStringLiteral("SELECT distancia FROM Cidades WHERE id = ?"), {numero(id)});
+    return Consulta_Valor(nullptr, QStringLiteral("SELECT distancia FROM Cidades WHERE id = ?"), {Sql::numero(id)});
 }
 
 QString cViagem::Completa_Cidade(const QString &texto)

@@ -365,6 +365,11 @@ QString text(const QVariant &value)
     return value.isNull() ? QString() : value.toString();
 }
 
+QVariant numero(qint64 n)
+{
+    return QVariant::fromValue<qint64>(n);
+}
+
 } // namespace Sql
 
 Transaction::Transaction()

@@ -83,6 +83,8 @@ QVariant scalar(const QString &sql, const QVariantList &values = {}, bool *ok = 
 QVariant nullIfEmpty(const QString &text);
 // A column's value as text; NULL reads as "" (never "0" for a NULL number).
 QString text(const QVariant &value);
+// A whole number to bind, held as a 64-bit integer.
+QVariant numero(qint64 n);
 
 } // namespace Sql
 
