@@ -13,15 +13,6 @@
 #include <QComboBox>
 #include <QSqlQuery>
 
-namespace {
-
-QString texto(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-} // namespace
-
 cViagem::cViagem()
     : Registro(QStringLiteral("Viagem"), QStringLiteral("ITEM"), Numeracao::PeloBanco)
 {
@@ -144,8 +135,8 @@ Resultado cViagem::Le_Adiantamento(qint64 empenho, AdiantamentoViagem *adiantame
         return Resultado::Falhou;
     if (!q.next())
         return Resultado::NaoEncontrado;
-    *adiantamento = {texto(q.value(0)), texto(q.value(1)), Fmt::fromIso(texto(q.value(2))),
-                     Fmt::fromIso(texto(q.value(3)))};
+    *adiantamento = {Sql::text(q.value(0)), Sql::text(q.value(1)), Fmt::fromIso(Sql::text(q.value(2))),
+                     Fmt::fromIso(Sql::text(q.value(3)))};
     return Resultado::Feito;
 }
 
