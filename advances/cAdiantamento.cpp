@@ -17,11 +17,6 @@ namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
 
-QVariant data(const QDate &d)
-{
-    return d.isValid() ? QVariant(Fmt::isoDate(d)) : QVariant(QMetaType(QMetaType::QString));
-}
-
 void recusa(const QString &texto)
 {
     Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, Aviso);
@@ -174,7 +169,8 @@ bool cAdiantamento::Encerra_adiantamento()
     bool ok = Sql::exec(q,
                         QStringLiteral("UPDATE Adiantamento SET FECHAMENTO = ?, DEVOLUCAO = ?, DATADEV = ? "
                                        "WHERE EMPENHO = ?"),
-                        {data(Fechamento), Sql::numero(Devolucao.units()), data(Datadev), Sql::numero(Empenho)});
+                        {Sql::nullIfEmpty(Fmt::isoDate(Fechamento)), Sql::numero(Devolucao.units()),
+                         Sql::nullIfEmpty(Fmt::isoDate(Datadev)), Sql::numero(Empenho)});
     if (ok && q.numRowsAffected() == 0) {
         Err::raise(ErrorNumber::NoCurrentRecord,
                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
