@@ -58,11 +58,7 @@ QuadroEmpenho::QuadroEmpenho(const Forma &forma, QWidget *janela)
 
 std::optional<qint64> QuadroEmpenho::Empenho() const
 {
-    QString digitos = m_mskprocesso->text();
-    digitos.removeIf([](QChar c) { return !c.isDigit(); });
-    if (digitos.isEmpty())
-        return std::nullopt;
-    return digitos.toLongLong();
+    return Le_Numero(m_mskprocesso->text());  // the mask's text: its digits and the "/"
 }
 
 PeriodoAdiantamento QuadroEmpenho::Periodo() const
