@@ -21,17 +21,14 @@ void rotuloCampo(ReportBand &b, const QString &rotulo, const QString &texto, con
 
 std::optional<ReportData> arDemonstrativo::consulta(qint64 empenho)
 {
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q,
-                   QStringLiteral("SELECT Requisicao.VALOR, Requisicao.SEQ, Adiantamento.EMPENHO, "
-                                  "Adiantamento.ABERTURA, Adiantamento.RETIRADA, Adiantamento.DATADEV, "
-                                  "Adiantamento.DEVOLUCAO, Executor.NOME, Executor.FUNCAO "
-                                  "FROM Executor INNER JOIN Requisicao ON Executor.ORDEM = Requisicao.ORGAO "
-                                  "INNER JOIN Adiantamento ON Requisicao.SEQ = Adiantamento.PROCESSO "
-                                  "WHERE Adiantamento.EMPENHO = ?"),
-                   {QVariant::fromValue<qint64>(empenho)}))
-        return std::nullopt;
-    return ReportData::fromQuery(q);
+    return ReportData::fromSql(
+        QStringLiteral("SELECT Requisicao.VALOR, Requisicao.SEQ, Adiantamento.EMPENHO, "
+                       "Adiantamento.ABERTURA, Adiantamento.RETIRADA, Adiantamento.DATADEV, "
+                       "Adiantamento.DEVOLUCAO, Executor.NOME, Executor.FUNCAO "
+                       "FROM Executor INNER JOIN Requisicao ON Executor.ORDEM = Requisicao.ORGAO "
+                       "INNER JOIN Adiantamento ON Requisicao.SEQ = Adiantamento.PROCESSO "
+                       "WHERE Adiantamento.EMPENHO = ?"),
+        {Sql::numero(empenho)});
 }
 
 std::unique_ptr<Report> arDemonstrativo::criar(qint64 empenho, const Textos &textos)

@@ -1,7 +1,6 @@
 #include "advances/arListagem.h"
 
 #include "core/Timbre.h"
-#include "core/platform/Database.h"
 #include "core/platform/Formats.h"
 
 namespace {
@@ -46,7 +45,6 @@ const Coluna colunas[] = {
 
 std::optional<ReportData> arListagem::consulta(const QDate &inicio, const QDate &fim, Ordem ordem)
 {
-    QSqlQuery q = Sql::query();
     const QString sql =
         QStringLiteral("SELECT Requisicao.SEQ, Tomador.NOME1, Tipos.ELEMENTO, Adiantamento.ABERTURA, "
                        "Adiantamento.EMPENHO, Adiantamento.RETIRADA, Adiantamento.FECHAR_EM, "
@@ -58,9 +56,7 @@ std::optional<ReportData> arListagem::consulta(const QDate &inicio, const QDate 
                        "WHERE Adiantamento.ABERTURA BETWEEN ? AND ? "
                        "ORDER BY")
         + ordenacao(ordem);
-    if (!Sql::exec(q, sql, {Fmt::isoDate(inicio), Fmt::isoDate(fim)}))
-        return std::nullopt;
-    return ReportData::fromQuery(q);
+    return ReportData::fromSql(sql, {Fmt::isoDate(inicio), Fmt::isoDate(fim)});
 }
 
 std::unique_ptr<Report> arListagem::criar(const QDate &inicio, const QDate &fim, Ordem ordem)

@@ -61,10 +61,7 @@ std::optional<ReportData> arRequisicao2::consulta(Fonte fonte, qint64 chave)
 {
     const QString sql = fonte == Fonte::Requisicao ? QStringLiteral("SELECT * FROM Sel_Print_req WHERE SEQ = ?")
                                                    : QStringLiteral("SELECT * FROM Sel_Print_reqavulso WHERE SEQ = ?");
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, sql, {QVariant::fromValue<qint64>(chave)}))
-        return std::nullopt;
-    return ReportData::fromQuery(q);
+    return ReportData::fromSql(sql, {Sql::numero(chave)});
 }
 
 std::unique_ptr<Report> arRequisicao2::criar(const ReportData &dados, bool mostraNumero)

@@ -7,11 +7,9 @@ namespace FolhaPedido {
 
 std::optional<ReportData> consulta(const QString &tabela, qint64 item)
 {
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, QStringLiteral("SELECT * FROM %1 WHERE ITEM = ?").arg(tabela),
-                   {QVariant::fromValue<qint64>(item)}))
-        return std::nullopt;
-    return ReportData::fromQuery(q);
+    return ReportData::fromSql(
+        QStringLiteral("SELECT * FROM %1 WHERE ITEM = ?").arg(tabela),
+        {Sql::numero(item)});
 }
 
 std::unique_ptr<Report> cria(const QString &titulo, ReportData dados)

@@ -179,41 +179,35 @@ arTransporte::Forma arTransporte::formaTransporte()
 std::optional<ReportData> arTransporte::consultaTransporte(qint64 item)
 {
     // A left join, so that a sheet without lines still prints its heading.
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q,
-                   QStringLiteral("SELECT IdentificaTransp.DATA, IdentificaTransp.DESTINO, IdentificaTransp.LOCALIDADE, "
-                                  "IdentificaTransp.\"VEÍCULO\" AS VEICULO, IdentificaTransp.PLACA, "
-                                  "IdentificaTransp.HSAIDA, IdentificaTransp.HCHEGADA, "
-                                  "IdentificaTransp.HCHEGADA - IdentificaTransp.HSAIDA AS PERCORRIDO, "
-                                  "IdentificaTransp.MOTORISTA, IdentificaTransp.ACOMPANHANTE, IdentificaTransp.OBS, "
-                                  "IdentificaTransp.MOTIVO, ItensTransp.DATADOC, ItensTransp.RAZAO, "
-                                  "ItensTransp.DOCUMENTO, ItensTransp.VALOR "
-                                  "FROM IdentificaTransp "
-                                  "LEFT JOIN ItensTransp ON ItensTransp.IDENT_TRANSP = IdentificaTransp.ITEM "
-                                  "WHERE IdentificaTransp.ITEM = ? "
-                                  "ORDER BY ItensTransp.DATADOC, ItensTransp.IDENTIFICA"),
-                   {QVariant::fromValue<qint64>(item)}))
-        return std::nullopt;
-    return ReportData::fromQuery(q);
+    return ReportData::fromSql(
+        QStringLiteral("SELECT IdentificaTransp.DATA, IdentificaTransp.DESTINO, IdentificaTransp.LOCALIDADE, "
+                       "IdentificaTransp.\"VEÍCULO\" AS VEICULO, IdentificaTransp.PLACA, "
+                       "IdentificaTransp.HSAIDA, IdentificaTransp.HCHEGADA, "
+                       "IdentificaTransp.HCHEGADA - IdentificaTransp.HSAIDA AS PERCORRIDO, "
+                       "IdentificaTransp.MOTORISTA, IdentificaTransp.ACOMPANHANTE, IdentificaTransp.OBS, "
+                       "IdentificaTransp.MOTIVO, ItensTransp.DATADOC, ItensTransp.RAZAO, "
+                       "ItensTransp.DOCUMENTO, ItensTransp.VALOR "
+                       "FROM IdentificaTransp "
+                       "LEFT JOIN ItensTransp ON ItensTransp.IDENT_TRANSP = IdentificaTransp.ITEM "
+                       "WHERE IdentificaTransp.ITEM = ? "
+                       "ORDER BY ItensTransp.DATADOC, ItensTransp.IDENTIFICA"),
+        {Sql::numero(item)});
 }
 
 std::optional<ReportData> arTransporte::consultaViagem(qint64 viagem)
 {
     // A left join, so that a trip without lines still prints its heading;
     // the lines are those of the trip under its own advance.
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q,
-                   QStringLiteral("SELECT Sel_Viagem.*, PrestContas.DATA AS DATA, PrestContas.ORDEM AS ORDEM, "
-                                  "PrestContas.HISTORICO AS HISTORICO, PrestContas.DESPESAS AS DESPESAS "
-                                  "FROM Sel_Viagem "
-                                  "INNER JOIN Viagem ON Viagem.ITEM = Sel_Viagem.ITEM "
-                                  "LEFT JOIN PrestContas ON PrestContas.ID_VIAGEM = Viagem.ITEM "
-                                  "AND PrestContas.PROCESSO = Viagem.PROCESSO "
-                                  "WHERE Sel_Viagem.ITEM = ? "
-                                  "ORDER BY PrestContas.DATA, PrestContas.SEQ"),
-                   {QVariant::fromValue<qint64>(viagem)}))
-        return std::nullopt;
-    return ReportData::fromQuery(q);
+    return ReportData::fromSql(
+        QStringLiteral("SELECT Sel_Viagem.*, PrestContas.DATA AS DATA, PrestContas.ORDEM AS ORDEM, "
+                       "PrestContas.HISTORICO AS HISTORICO, PrestContas.DESPESAS AS DESPESAS "
+                       "FROM Sel_Viagem "
+                       "INNER JOIN Viagem ON Viagem.ITEM = Sel_Viagem.ITEM "
+                       "LEFT JOIN PrestContas ON PrestContas.ID_VIAGEM = Viagem.ITEM "
+                       "AND PrestContas.PROCESSO = Viagem.PROCESSO "
+                       "WHERE Sel_Viagem.ITEM = ? "
+                       "ORDER BY PrestContas.DATA, PrestContas.SEQ"),
+        {Sql::numero(viagem)});
 }
 
 std::unique_ptr<Report> arTransporte::criar(const Forma &forma, const ReportData &dados)

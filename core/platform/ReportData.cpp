@@ -1,5 +1,7 @@
 #include "core/platform/ReportData.h"
 
+#include "core/platform/Database.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -24,6 +26,14 @@ ReportData ReportData::fromQuery(QSqlQuery &query)
         data.m_rows.append(row);
     }
     return data;
+}
+
+std::optional<ReportData> ReportData::fromSql(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, sql, values))
+        return std::nullopt;
+    return fromQuery(q);
 }
 
 int ReportData::columnIndex(const QString &name) const

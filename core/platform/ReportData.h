@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
+
 class QSqlQuery;
 
 // The rows a report prints: named columns and their values, read once from
@@ -20,6 +22,9 @@ public:
     // Every remaining row of an executed query, columns named as the query
     // names them ("Tomador.NOME1" comes as NOME1).
     static ReportData fromQuery(QSqlQuery &query);
+    // Runs `sql` on the one connection with `values` bound (Sql::exec) and
+    // reads every row; nullopt on failure, the error pending in Err.
+    static std::optional<ReportData> fromSql(const QString &sql, const QVariantList &values = {});
 
     // True once columns are set: the report then prints one detail per row
     // and none when there is no row.
