@@ -30,14 +30,14 @@ Encerramento::Fechamento Encerramento::Encerra(qint64 empenho, QWidget *parent)
     // The value of the advance is its requisition's amount.
     const Resultado lido = a.Le(empenho);
     if (lido == Resultado::NaoEncontrado)
-        Err::raise(ErrorNumber::NoCurrentRecord,
-                   QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
-                       .arg(Formata_Empenho(empenho)),
-                   Err::programSource());
-    if (lido != Resultado::Feito) {
+        Mostra_Erro(ErrorNumber::NoCurrentRecord,
+                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
+                        .arg(Formata_Empenho(empenho)),
+                    Origem);
+    else if (lido == Resultado::Falhou)
         Mostra_Erro(Origem);
+    if (lido != Resultado::Feito)
         return feito;
-    }
     const Resultado requisicao = a.Dados_Planilha(a.processo);
     if (requisicao == Resultado::NaoEncontrado)
         Mostra_Erro(ErrorNumber::NoCurrentRecord,
