@@ -7,7 +7,6 @@
 #include "core/Numeros.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
 #include "core/platform/Money.h"
 #include "registers/ListaCadastro.h"
 #include "registers/cDotacao.h"
@@ -112,11 +111,7 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     }
     m_mskprocesso->setMaximumWidth(110);
 
-    m_dtpdata = new QDateEdit(this);
-    m_dtpdata->setObjectName(QStringLiteral("dtpdata"));
-    m_dtpdata->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dtpdata->setCalendarPopup(true);
-    m_dtpdata->setLocale(Fmt::locale());
+    m_dtpdata = Cria_Data(this, QStringLiteral("dtpdata"));
 
     auto *orgao = lista(QStringLiteral("cmbOrgao"), this);
     orgao->aoAbrir = [orgao] { recarregaMantendo(orgao, [orgao] { cOrgao::Carrega_Combo(orgao); }); };

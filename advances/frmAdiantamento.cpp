@@ -72,10 +72,7 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     m_mskempenho = cria<QLineEdit>(QStringLiteral("mskempenho"), m_frame3);
     m_mskempenho->setInputMask(QStringLiteral("00000/00;_"));
     m_mskempenho->installEventFilter(this);
-    m_dtpabertura = cria<QDateEdit>(QStringLiteral("dtpabertura"), m_frame3);
-    m_dtpabertura->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dtpabertura->setCalendarPopup(true);
-    m_dtpabertura->setLocale(Fmt::locale());
+    m_dtpabertura = Cria_Data(m_frame3, QStringLiteral("dtpabertura"));
     m_dtpretirada = caixaData(QStringLiteral("dtpretirada"), m_frame3);
     m_dtpfechar_em = caixaData(QStringLiteral("dtpfechar_em"), m_frame3);
     m_mskOP = cria<QLineEdit>(QStringLiteral("mskOP"), m_frame3);

@@ -1,9 +1,9 @@
 #include "advances/frmPrintList.h"
 
 #include "advances/arListagem.h"
+#include "core/Janelas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -26,16 +26,6 @@ QLabel *rotulo(const QString &name, const QString &text, QWidget *parent, bool b
     return l;
 }
 
-QDateEdit *caixaData(const QString &name, QWidget *parent)
-{
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setLocale(Fmt::locale());
-    return d;
-}
-
 } // namespace
 
 frmPrintList::frmPrintList(QWidget *parent)
@@ -47,8 +37,8 @@ frmPrintList::frmPrintList(QWidget *parent)
     g0->setContentsMargins(18, 14, 18, 14);
     g0->setVerticalSpacing(10);
     g0->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Selecione o período:"), passo1, true), 0, 0, 1, 2);
-    m_dtpinicial = caixaData(QStringLiteral("dtpinicial"), passo1);
-    m_dtpfinal = caixaData(QStringLiteral("dtpfinal"), passo1);
+    m_dtpinicial = Cria_Data(passo1, QStringLiteral("dtpinicial"));
+    m_dtpfinal = Cria_Data(passo1, QStringLiteral("dtpfinal"));
     g0->addWidget(rotulo(QStringLiteral("lblinicial"), QStringLiteral("Data Inicial"), passo1), 1, 0);
     g0->addWidget(m_dtpinicial, 1, 1);
     g0->addWidget(rotulo(QStringLiteral("lblfinal"), QStringLiteral("Data Final"), passo1), 2, 0);

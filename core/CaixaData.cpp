@@ -1,7 +1,7 @@
 #include "core/CaixaData.h"
 
+#include "core/Janelas.h"
 #include "core/platform/Clock.h"
-#include "core/platform/Formats.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,11 +21,7 @@ CaixaData::CaixaData(QWidget *parent)
     m_marca = new QCheckBox(this);
     m_marca->setObjectName(QStringLiteral("Marca"));
     m_marca->setToolTip(QStringLiteral("Marque para informar a data"));
-    m_editor = new QDateEdit(this);
-    m_editor->setObjectName(QStringLiteral("Data"));
-    m_editor->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_editor->setCalendarPopup(true);
-    m_editor->setLocale(Fmt::locale());
+    m_editor = Cria_Data(this, QStringLiteral("Data"));
     auto *h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);

@@ -3,6 +3,7 @@
 #include "core/CaixaData.h"
 #include "core/LimiteTexto.h"
 #include "core/platform/Clock.h"
+#include "core/platform/Formats.h"
 #include "core/platform/WindowPlacement.h"
 
 #include <QAbstractButton>
@@ -246,4 +247,14 @@ QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto,
     b->setIconSize(QSize(24, 24));
     b->setAutoDefault(false);
     return b;
+}
+
+QDateEdit *Cria_Data(QWidget *pai, const QString &nome)
+{
+    auto *d = new QDateEdit(pai);
+    d->setObjectName(nome);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    d->setLocale(Fmt::locale());
+    return d;
 }

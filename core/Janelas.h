@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +30,11 @@ QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo = 0);
 QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int linhas);
 QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica,
                         const QString &figura);
+
+// A date box made with its given name: dates shown "dd/MM/yyyy" in the
+// program's locale, a calendar dropping down. The caller sets its date and
+// any bounds.
+QDateEdit *Cria_Data(QWidget *pai, const QString &nome);
 
 // The property that marks a required field: a text box (QLineEdit,
 // QPlainTextEdit, QTextEdit), a combo box, a masked box (QLineEdit with an

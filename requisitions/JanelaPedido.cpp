@@ -69,11 +69,7 @@ JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *paren
     negrito.setBold(true);
     m_mskprocesso->setFont(negrito);
     m_mskprocesso->setMaximumWidth(110);
-    m_dtpdata = new QDateEdit(m_frame3);
-    m_dtpdata->setObjectName(QStringLiteral("dtpdata"));
-    m_dtpdata->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    m_dtpdata->setCalendarPopup(true);
-    m_dtpdata->setLocale(Fmt::locale());
+    m_dtpdata = Cria_Data(m_frame3, QStringLiteral("dtpdata"));
     m_dtpdata->setMinimumDate(SemData);
     m_dtpdata->setSpecialValueText(QStringLiteral(" "));
     m_dtpdata->setDate(Clock::today());
