@@ -3,6 +3,7 @@
 #include "advances/cAdiantamento.h"
 #include "advances/EntradaDespesa.h"
 #include "advances/LancamentoDespesas.h"
+#include "core/Janelas.h"
 #include "core/Numeros.h"
 #include "core/PreencheLista.h"
 #include "core/Rotinas.h"
@@ -47,13 +48,6 @@ void pinta(QPushButton *b, const QColor &fundo)
                          .arg(fundo.name()));
 }
 
-void corDoTexto(QLabel *l, const QColor &cor)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-}
-
 QLabel *legenda(QWidget *pai, const QString &texto)
 {
     auto *l = new QLabel(texto, pai);
@@ -75,7 +69,7 @@ QLabel *valor(QWidget *pai, const QString &nome, const QColor &cor)
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    corDoTexto(l, cor);
+    Cor_Do_Texto(l, cor);
     return l;
 }
 
@@ -221,7 +215,7 @@ void PaginaPrestacao::lblGasto_Change(const Money &total, int linhas)
     m_lblGasto->setText(total.toString());
     const Money naoAplicado = m_conta.valor - total;
     m_lblNao_aplicado->setText(naoAplicado.toString());
-    corDoTexto(m_lblNao_aplicado, naoAplicado > Money() ? Azul : Vermelho);
+    Cor_Do_Texto(m_lblNao_aplicado, naoAplicado > Money() ? Azul : Vermelho);
     m_command1_4->setEnabled(linhas > 0);
     m_command1_5->setEnabled(linhas > 0);
     m_cmdEncerrar->setEnabled(linhas > 0);

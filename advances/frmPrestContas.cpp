@@ -47,13 +47,6 @@ QLabel *campo(QWidget *pai, const QString &nome, const QString &texto = QStringL
     return l;
 }
 
-void corDoTexto(QLabel *l, const QColor &cor)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, cor);
-    l->setPalette(p);
-}
-
 QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura)
 {
     auto *b = new QPushButton(texto, pai);
@@ -181,7 +174,7 @@ frmPrestContas::frmPrestContas(QWidget *parent)
     m_lblvalor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lbllanca = campo(this, QStringLiteral("lbllanca"), QStringLiteral("0,00"));
     m_lbllanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    corDoTexto(m_lbllanca, VerdeEscuro);
+    Cor_Do_Texto(m_lbllanca, VerdeEscuro);
     m_lbltotal = campo(this, QStringLiteral("lbltotal"), QStringLiteral("0,00"));
     m_lbltotal->setAlignment(Qt::AlignCenter);
     for (QLabel *l : {m_lblvalor, m_lbllanca, m_lbltotal})
@@ -275,7 +268,7 @@ void frmPrestContas::lbllanca_Change(const Money &total)
     const Money valor = m_adiantamento ? m_adiantamento->valor : Money();
     const Money diferenca = valor - total;
     m_lbltotal->setText(diferenca.toString());
-    corDoTexto(m_lbltotal, diferenca >= Money() ? Azul : Vermelho);
+    Cor_Do_Texto(m_lbltotal, diferenca >= Money() ? Azul : Vermelho);
 }
 
 void frmPrestContas::Command1_0_Click()

@@ -15,6 +15,7 @@
 #include <QDateTimeEdit>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -257,4 +258,11 @@ QDateEdit *Cria_Data(QWidget *pai, const QString &nome)
     d->setCalendarPopup(true);
     d->setLocale(Fmt::locale());
     return d;
+}
+
+void Cor_Do_Texto(QWidget *controle, const QColor &cor)
+{
+    QPalette p = controle->palette();
+    p.setColor(QPalette::WindowText, cor);
+    controle->setPalette(p);
 }

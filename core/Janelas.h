@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+class QColor;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,6 +36,10 @@ QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto,
 // program's locale, a calendar dropping down. The caller sets its date and
 // any bounds.
 QDateEdit *Cria_Data(QWidget *pai, const QString &nome);
+
+// Paints a control's text (a label's, most often) in `cor`; the rest of its
+// palette stays.
+void Cor_Do_Texto(QWidget *controle, const QColor &cor);
 
 // The property that marks a required field: a text box (QLineEdit,
 // QPlainTextEdit, QTextEdit), a combo box, a masked box (QLineEdit with an

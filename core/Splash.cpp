@@ -1,5 +1,6 @@
 #include "core/Splash.h"
 
+#include "core/Janelas.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
 #include "core/platform/Twips.h"
@@ -23,9 +24,7 @@ QLabel *titleLabel(QWidget *parent, const QColor &color, int x, int y)
     QFont f(QStringLiteral("DejaVu Sans"), 34);
     f.setBold(true);
     label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
+    Cor_Do_Texto(label, color);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->move(x, y);
     label->adjustSize();

@@ -3,6 +3,7 @@
 #include "core/AbreBD.h"
 #include "core/Avisos.h"
 #include "core/ConfigIni.h"
+#include "core/Janelas.h"
 #include "core/PasswordFile.h"
 #include "core/Programa.h"
 #include "core/Rotinas.h"
@@ -36,13 +37,6 @@ QLabel *label(QWidget *parent, const QString &text)
     l->setObjectName(QStringLiteral("Label"));
     return l;
 }
-
-void setTextColor(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
 } // namespace
 
 frmLogin::frmLogin(QWidget *parent)
@@ -71,13 +65,13 @@ frmLogin::frmLogin(QWidget *parent)
     QFont tf = title->font();
     tf.setBold(true);
     title->setFont(tf);
-    setTextColor(title, QColor(0x00, 0x22, 0xCC));
+    Cor_Do_Texto(title, QColor(0x00, 0x22, 0xCC));
 
     QLabel *login = label(this, QStringLiteral("Login"));
     QFont lf = login->font();
     lf.setPointSize(22);
     login->setFont(lf);
-    setTextColor(login, Qt::white);
+    Cor_Do_Texto(login, Qt::white);
 
     QLabel *usuario = label(this, QStringLiteral("Usuário:"));
     auto *text1 = new QLineEdit(QStringLiteral("LBT"), this);
@@ -111,7 +105,7 @@ frmLogin::frmLogin(QWidget *parent)
     m_painel = new QWidget(this);
     m_painel->setObjectName(QStringLiteral("Painel"));
     QLabel *banco = label(m_painel, QStringLiteral("Banco de Dados"));
-    setTextColor(banco, Qt::white);
+    Cor_Do_Texto(banco, Qt::white);
     m_combo = new QComboBox(m_painel);
     m_combo->setObjectName(QStringLiteral("Combo"));
     m_combo->addItems({QStringLiteral("DESKTOP LOCAL"), QStringLiteral("DISPOSITIVO MÓVEL")});

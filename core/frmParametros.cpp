@@ -68,9 +68,7 @@ frmParametros::frmParametros(QWidget *parent)
     m_lblNaoEncontrado->setObjectName(QStringLiteral("lblNaoEncontrado"));
     m_lblNaoEncontrado->setWordWrap(true);
     m_lblNaoEncontrado->setFixedHeight(AlturaNaoEncontrado);
-    QPalette vermelho = m_lblNaoEncontrado->palette();
-    vermelho.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
-    m_lblNaoEncontrado->setPalette(vermelho);
+    Cor_Do_Texto(m_lblNaoEncontrado, QColor(0xB0, 0x00, 0x00));
     m_lblNaoEncontrado->hide();
     raiz->insertWidget(0, m_lblNaoEncontrado);
 
