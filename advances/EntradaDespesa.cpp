@@ -1,6 +1,7 @@
 #include "advances/EntradaDespesa.h"
 
 #include "core/Digitacao.h"
+#include "core/Janelas.h"
 #include "core/Mascaras.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
@@ -127,7 +128,6 @@ bool EntradaDespesa::Confere(const PeriodoAdiantamento &periodo, LinhaDespesa *l
     const std::optional<AvisoLinha> aviso = cPrestContas::Confere_Linha(Digitada(), periodo, regras, linha);
     if (!aviso)
         return true;
-    Dialogs::message(aviso->texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), window());
     QLineEdit *foco = m_data;
     switch (aviso->campo) {
     case AvisoLinha::Campo::Data: foco = m_data; break;
@@ -135,7 +135,7 @@ bool EntradaDespesa::Confere(const PeriodoAdiantamento &periodo, LinhaDespesa *l
     case AvisoLinha::Campo::Historico: foco = m_historico; break;
     case AvisoLinha::Campo::Valor: foco = m_valor; break;
     }
-    foco->setFocus(Qt::OtherFocusReason);
+    Avisa(window(), aviso->texto, Msg::OKOnly | Msg::Exclamation, foco);
     return false;
 }
 

@@ -28,8 +28,6 @@
 
 namespace {
 
-const QString Aviso = QStringLiteral("Aviso");
-
 template<class T>
 T *cria(const QString &nome, QWidget *pai)
 {
@@ -320,9 +318,7 @@ bool frmAdiantamento::lido(Resultado resultado, const QString &naoEncontrado, co
 
 void frmAdiantamento::avisa(const QString &texto, QWidget *foco)
 {
-    Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, Aviso, this);
-    if (foco)
-        foco->setFocus();
+    Avisa(this, texto, Msg::OKOnly | Msg::Exclamation, foco);
 }
 
 void frmAdiantamento::Command1_Click()

@@ -3,6 +3,7 @@
 #include "core/CaixaData.h"
 #include "core/LimiteTexto.h"
 #include "core/platform/Clock.h"
+#include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/WindowPlacement.h"
 
@@ -265,4 +266,11 @@ void Cor_Do_Texto(QWidget *controle, const QColor &cor)
     QPalette p = controle->palette();
     p.setColor(QPalette::WindowText, cor);
     controle->setPalette(p);
+}
+
+void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco)
+{
+    Dialogs::message(texto, flags, QStringLiteral("Aviso"), janela);
+    if (foco)
+        foco->setFocus(Qt::OtherFocusReason);
 }

@@ -41,6 +41,11 @@ QDateEdit *Cria_Data(QWidget *pai, const QString &nome);
 // palette stays.
 void Cor_Do_Texto(QWidget *controle, const QColor &cor);
 
+// Shows `texto` in an "Aviso" box over the window with the given message
+// flags (Msg), then puts the focus on `foco` when there is one, so the user
+// lands on the field to mend.
+void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco = nullptr);
+
 // The property that marks a required field: a text box (QLineEdit,
 // QPlainTextEdit, QTextEdit), a combo box, a masked box (QLineEdit with an
 // input mask) or a date box that can be empty (CaixaData) whose "tag" reads

@@ -253,7 +253,7 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
 
 void JanelaCadastro::aviso(const QString &texto, int flags)
 {
-    Dialogs::message(texto, flags, QStringLiteral("Aviso"), this);
+    Avisa(this, texto, flags);
 }
 
 void JanelaCadastro::recarrega(ModoLista modo)
@@ -379,8 +379,7 @@ bool JanelaCadastro::confereCampos()
             ruim = !Campo_Vazio(e) && !e->hasAcceptableInput();
         }
         if (ruim) {
-            aviso(c.aviso, Msg::Exclamation);
-            e->setFocus(Qt::OtherFocusReason);
+            Avisa(this, c.aviso, Msg::Exclamation, e);
             return false;
         }
     }

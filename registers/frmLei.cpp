@@ -1,6 +1,7 @@
 #include "registers/frmLei.h"
 
 #include "core/ComboRecarregavel.h"
+#include "core/Janelas.h"
 #include "core/Listas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
@@ -160,9 +161,7 @@ frmLei::frmLei(QWidget *parent)
 
 void frmLei::aviso(const QString &texto, int flags, QWidget *foco)
 {
-    Dialogs::message(texto, flags, QStringLiteral("Aviso"), this);
-    if (foco)
-        foco->setFocus(Qt::OtherFocusReason);
+    Avisa(this, texto, flags, foco);
 }
 
 void frmLei::carregaTipos()

@@ -159,7 +159,7 @@ void JanelaPedido::closeEvent(QCloseEvent *event)
 
 void JanelaPedido::aviso(const QString &texto, int icone)
 {
-    Dialogs::message(texto, Msg::OKOnly | icone, Aviso, this);
+    Avisa(this, texto, Msg::OKOnly | icone);
 }
 
 std::optional<qint64> JanelaPedido::chaveMostrada() const

@@ -306,9 +306,7 @@ bool frmTransporte::eventFilter(QObject *watched, QEvent *event)
 
 void frmTransporte::aviso(const QString &texto, int icone, QWidget *foco)
 {
-    Dialogs::message(texto, Msg::OKOnly | icone, Aviso, this);
-    if (foco)
-        foco->setFocus(Qt::OtherFocusReason);
+    Avisa(this, texto, Msg::OKOnly | icone, foco);
 }
 
 std::optional<qint64> frmTransporte::planilhaMostrada() const

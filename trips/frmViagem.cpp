@@ -281,9 +281,7 @@ void frmViagem::Form_Load()
 
 void frmViagem::avisa(const QString &texto, int icone, QWidget *foco)
 {
-    Dialogs::message(texto, Msg::OKOnly | icone, Aviso, this);
-    if (foco)
-        foco->setFocus(Qt::OtherFocusReason);
+    Avisa(this, texto, Msg::OKOnly | icone, foco);
 }
 
 std::optional<qint64> frmViagem::empenho() const
