@@ -1,6 +1,5 @@
 #include "advances/cAdiantamento.h"
 
-#include "advances/cPrestContas.h"
 #include "core/AppContext.h"
 #include "core/CursorEspera.h"
 #include "core/GravaRegistro.h"
@@ -70,17 +69,11 @@ bool cAdiantamento::Save_ad(Gravacao tipo)
 
 bool cAdiantamento::Del_ad()
 {
-    Resultado apagado = Resultado::Falhou;
-    bool ok = false;
-    {
-        // One refill of the process list, after the commit.
-        Processos::Lote lote;
-        Transaction t;
-        ok = t.active() && cPrestContas::Apaga_Linhas(Empenho) && (apagado = Apaga()) != Resultado::Falhou;
-        if (ok && apagado == Resultado::Feito)
-            ok = t.commit();
-    }
-    if (!ok) {
+    // The advance row only: the expense lines, trips and transport sheets
+    // of the empenho stay, and an advance entered again with the same
+    // empenho finds them. One statement, so no transaction of our own.
+    const Resultado apagado = Apaga();
+    if (apagado == Resultado::Falhou) {
         Mostra_Erro_Exclusao();
         return false;
     }

@@ -55,11 +55,11 @@ public:
     // failure ("Erro n°" box) give false and leave the table as it was.
     bool Save_ad(Gravacao tipo);
 
-    // Deletes the advance Empenho and its expense lines in one transaction,
-    // then shows the deletion progress and the closing message. An advance
-    // that is no longer there is told and nothing is deleted; a failure
-    // rolls everything back and shows the "Erro n°" box. The caller asks
-    // first.
+    // Deletes the advance Empenho, its row only, then shows the deletion
+    // progress and the closing message. Its expense lines, trips and
+    // transport sheets stay under the empenho. An advance that is no longer
+    // there is told; a failure deletes nothing and shows the "Erro n°" box.
+    // The caller asks first.
     bool Del_ad();
 
     // The columns of the advance list: "Empenho", "Abertura", "Retirada",

@@ -109,12 +109,6 @@ public:
     // shows the deletion progress. A failure shows the "Erro n°" box.
     bool Del_prest_todos();
 
-    // Deletes every line of an empenho inside the caller's transaction
-    // (an advance deleted with its lines), without any box and without
-    // announcing it (the caller's record does): false with the error
-    // pending in Err.
-    static bool Apaga_Linhas(qint64 empenho);
-
     // The lines of an empenho by document date, lines of one date by key,
     // as the accounting statement and the spreadsheet take them; nullopt
     // with the error pending in Err when they cannot be read.
@@ -171,6 +165,12 @@ public:
 protected:
     // A line stored or deleted: the process list follows.
     void Alterado() override;
+
+private:
+    // Deletes every line of an empenho inside the caller's transaction
+    // (all the lines, or all of them replaced), without any box and without
+    // announcing it: false with the error pending in Err.
+    static bool Apaga_Linhas(qint64 empenho);
 };
 
 cPrestContas &gPrestContas();

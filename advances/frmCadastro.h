@@ -31,7 +31,8 @@ struct ReportDocument;
 // The advance: "Incluir Empenho" opens the advance window for the
 // requisition's one advance (and is closed once it has one), "Aletrar
 // Empenho" (or a double click) opens it on the advance clicked in the list,
-// by its key, "Excluir Empenho" deletes it with its expense lines. The
+// by its key, "Excluir Empenho" deletes the advance row (its expense lines,
+// trips and transport sheets stay under the empenho). The
 // accounting page prints the accounting statement and closes or reopens
 // the advance; a closing that leaves money to refund prints the refund
 // voucher, after which the window closes.

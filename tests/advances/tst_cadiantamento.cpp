@@ -169,34 +169,47 @@ private slots:
         QCOMPARE(*cAdiantamento::Soma_despesas(Empenho), Money::fromCents(12051));
     }
 
-    // Deleting takes the advance's lines along in one transaction and
-    // leaves the lines of others; an empenho typed again later starts
-    // without lines.
-    void deleteTakesItsLines()
+    // Deleting removes the advance row only: its lines, trips and
+    // transport sheets stay under the empenho, the requisition can then be
+    // deleted, and an advance entered again with the same empenho finds
+    // its accounting whole.
+    void deleteLeavesItsLines()
     {
         cria();
         linhas(4, Money::fromReais(10));
         linhas(2, Money::fromReais(10), 55526);
+        TestEnv::exec("INSERT INTO Viagem (PROCESSO, PLANILHA, DESTINO) VALUES (?, 1, 'BELO HORIZONTE')", {Empenho});
+        TestEnv::exec("INSERT INTO IdentificaTransp (PROCESSO, PLANILHA, DESTINO) VALUES (?, 1, 'CONTAGEM')",
+                      {Empenho});
         QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
         cAdiantamento &a = gAdiantamento();
         a.Empenho = Empenho;
         QVERIFY(a.Del_ad());
         QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 0);
-        QCOMPARE(conta("SELECT count(*) FROM PrestContas WHERE PROCESSO = 12326"), 0);
+        QCOMPARE(conta("SELECT count(*) FROM PrestContas WHERE PROCESSO = 12326"), 4);
         QCOMPARE(conta("SELECT count(*) FROM PrestContas WHERE PROCESSO = 55526"), 2);
+        QCOMPARE(conta("SELECT count(*) FROM Viagem WHERE PROCESSO = 12326"), 1);
+        QCOMPARE(conta("SELECT count(*) FROM IdentificaTransp WHERE PROCESSO = 12326"), 1);
         QCOMPARE(env->dialogs.shown.size(), 2);
         QCOMPARE(env->dialogs.shown[0].text, QString("Status"));
         QCOMPARE(env->dialogs.shown[1].text, Concluida);
         QCOMPARE(anuncios.size(), 1);
 
-        // Gone already: told, and the other lines stay.
+        // Gone already: told, and nothing else changes.
         env->dialogs.clear();
         QVERIFY(!a.Del_ad());
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"O adiantamento do empenho 00123/26 não foi encontrado: ele pode ter sido excluído."});
+        QCOMPARE(conta("SELECT count(*) FROM PrestContas"), 6);
+
+        // The same empenho entered again: its lines are its accounting.
+        preenche(a);
+        a.Empenho = Empenho;
+        QVERIFY(a.Save_ad(Gravacao::Inclui));
+        QCOMPARE(*cAdiantamento::Soma_despesas(Empenho), Money::fromReais(40));
     }
 
-    // A deletion that fails after the lines went rolls them back too.
+    // A deletion refused by the database deletes nothing.
     void failedDeleteKeepsEverything()
     {
         cria();

@@ -32,8 +32,8 @@
 // at 2026-12-12): a new requisition from its number to its stored row and
 // the counter, the chain of lists, the checks and warnings of "Aplicar",
 // a requisition changed, its lock, and the printed form; the advance: its
-// list and buttons, the advance window opened from them, the deletion with
-// the expense lines, the accounting page with the statement, the closing
+// list and buttons, the advance window opened from them, the deletion that
+// leaves the expense lines, the accounting page with the statement, the closing
 // with its voucher and the reopening.
 //   0006/26 (626): advance 00978/26, open, 735,50 spent of 1.200,00, 2 lines
 //   0007/26 (726): advance 01012/26, open, overspent: 731,80 of 700,00
@@ -666,9 +666,10 @@ private slots:
         QVERIFY(janelaAdiantamento());
     }
 
-    // Deleting asks, then takes the advance with its expense lines; the
-    // list empties and a new advance can be opened.
-    void deleteWithItsLines()
+    // Deleting asks, then takes the advance row only: its expense lines
+    // and transport sheets stay; the list empties, and the same empenho
+    // entered again brings its accounting back.
+    void deleteLeavesItsLines()
     {
         abre(Gravacao::Altera, 626);
         clicaLinha(lista(), 0);
@@ -679,11 +680,26 @@ private slots:
         QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE EMPENHO = 97826"), 1);
         clica(w, "cmdexcluir");
         QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE EMPENHO = 97826"), 0);
-        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 97826"), 0);
-        QCOMPARE(conta("SELECT COUNT(*) FROM IdentificaTransp WHERE PROCESSO = 97826"), 3);  // sheets stay
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 97826"), 2);
+        QCOMPARE(conta("SELECT COUNT(*) FROM IdentificaTransp WHERE PROCESSO = 97826"), 3);
         QCOMPARE(lista()->count(), 0);
         QCOMPARE(botoes(), QString("1110"));
         QVERIFY(!c("fracadastro")->isEnabled());
+
+        clica(w, "cmdnovo");
+        frmAdiantamento *a = janelaAdiantamento();
+        QVERIFY(a);
+        escreve(a, "mskempenho", "0097826");
+        QTest::mouseClick(controle<CaixaData>(a, "dtpretirada")->marca(), Qt::LeftButton);
+        escreve(a, "mskOP", "5001");
+        env->dialogs.clear();
+        clica(a, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(lista()->columnTexts(0), QStringList{"00978/26"});
+        clica(w, "cmdPrestacao");
+        QCOMPARE(c<ListView>("lstNotas")->count(), 2);
+        QCOMPARE(rotulo("lblGasto"), QString("735,50"));
+        QCOMPARE(rotulo("lblNao_aplicado"), QString("464,50"));
     }
 
     // The accounting page: the advance, its value, what was spent and what
