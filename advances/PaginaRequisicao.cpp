@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include <functional>
@@ -30,6 +31,9 @@
 namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
+
+// Digits of a stand-alone requisition's code: any stored key fits.
+constexpr int CodigoMaximo = 18;
 
 // The mark of a required field.
 QLabel *estrela(QWidget *pai)
@@ -100,14 +104,18 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
 
     m_mskprocesso = new QLineEdit(this);
     m_mskprocesso->setObjectName(QStringLiteral("mskprocesso"));
-    // The number comes from the counter (or from the database, for a
-    // stand-alone requisition's code): nothing typed goes in.
-    m_mskprocesso->setReadOnly(true);
     if (processo) {
+        // The number comes from the counter: nothing typed goes in.
+        m_mskprocesso->setReadOnly(true);
         m_mskprocesso->setInputMask(QStringLiteral("9999/99;_"));
         m_mskprocesso->setMaxLength(7);
     } else {
-        m_mskprocesso->setMaxLength(64);
+        // The code the database gave the stand-alone requisition just
+        // stored, or the code of another one typed to print it: digits only,
+        // as many as a key holds.
+        m_mskprocesso->setMaxLength(CodigoMaximo);
+        m_mskprocesso->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d{0,%1}").arg(CodigoMaximo)), m_mskprocesso));
     }
     m_mskprocesso->setMaximumWidth(110);
 

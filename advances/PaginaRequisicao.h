@@ -34,7 +34,7 @@ class PaginaRequisicao : public QFrame
 public:
     enum class Forma {
         Processo,  // "Processo" in the mask "####/##", typed only by the window, every field marked "*"
-        Avulso,    // "Código" given by the database once saved; "*" beside the authoriser and servant only
+        Avulso,    // "Código" given by the database once saved, or typed (digits only); "*" beside the authoriser and servant only
     };
 
     PaginaRequisicao(Forma forma, QWidget *parent);

@@ -39,6 +39,7 @@ frmReqAvulso::frmReqAvulso(QWidget *parent)
 
     connect(m_cmdAplicar, &QPushButton::clicked, this, &frmReqAvulso::cmdAplicar_Click);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmReqAvulso::cmdImprimir_Click);
+    connect(m_fracadastro->mskprocesso(), &QLineEdit::textChanged, this, &frmReqAvulso::mskprocesso_Change);
     connect(m_cmdOk, &QPushButton::clicked, this, &QWidget::close);
     connect(m_command1_0, &QPushButton::clicked, this, &QWidget::close);
 
@@ -70,9 +71,34 @@ void frmReqAvulso::cmdAplicar_Click()
     m_cmdImprimir->setEnabled(true);
 }
 
+std::optional<qint64> frmReqAvulso::codigoDigitado() const
+{
+    // The box takes digits only; a text put there otherwise is no code.
+    const QString texto = m_fracadastro->mskprocesso()->text();
+    bool ok = !texto.isEmpty();
+    for (QChar c : texto)
+        ok = ok && c >= u'0' && c <= u'9';
+    const qint64 codigo = ok ? texto.toLongLong(&ok) : 0;
+    return ok ? std::optional<qint64>(codigo) : std::nullopt;
+}
+
+void frmReqAvulso::mskprocesso_Change()
+{
+    m_cmdImprimir->setEnabled(codigoDigitado().has_value());
+}
+
 void frmReqAvulso::cmdImprimir_Click()
 {
-    // The stored code, not the box's text, says which requisition prints.
-    if (arRequisicao2::imprime(this, arRequisicao2::Fonte::Avulso, m_codigo))
+    // The code the box holds says which requisition prints: the one just
+    // stored, or another one typed to print it again.
+    const std::optional<qint64> codigo = codigoDigitado();
+    if (!codigo)
+        return;
+    if (arRequisicao2::imprime(this, arRequisicao2::Fonte::Avulso, *codigo)) {
         close();
+        return;
+    }
+    // Not found (told) or not printed: the code stays to be mended.
+    m_fracadastro->mskprocesso()->setFocus();
+    m_fracadastro->mskprocesso()->selectAll();
 }

@@ -2,16 +2,21 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class PaginaRequisicao;
 class QFrame;
 class QPushButton;
 
 // The stand-alone requisition window ("Cadastro Avulso de Requisição"): a
-// requisition form entered and printed without opening a process. It only
-// creates: "Aplicar" stores a new stand-alone requisition (no open-advance
-// warning, no process number, no counter) and shows the code the database
-// gave it; "Imprimir" prints that stored requisition and closes the
-// window. The fields are the requisition window's (PaginaRequisicao), the
+// requisition form entered and printed without opening a process. It
+// loads none: "Aplicar" stores a new stand-alone requisition (no
+// open-advance warning, no process number, no counter) and shows the code
+// the database gave it in "Código". "Imprimir" prints the stand-alone
+// requisition whose code the box holds and closes the window: the one just
+// stored, or an earlier one whose code was typed there (digits only; a code
+// not stored is told and the window stays). It is enabled while the box
+// holds a code. The fields are the requisition window's (PaginaRequisicao), the
 // authorisers of a body listed only when active.
 //
 // Modeless, kept above the others, deleted when closed.
@@ -29,6 +34,9 @@ private:
     void Form_Load();
     void cmdAplicar_Click();
     void cmdImprimir_Click();
+    void mskprocesso_Change();
+    // The code typed in "Código"; nullopt while it holds none.
+    std::optional<qint64> codigoDigitado() const;
 
     qint64 m_codigo = 0;
     QFrame *m_frame1 = nullptr;

@@ -8,6 +8,7 @@
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -20,7 +21,10 @@
 
 // The stand-alone requisition window over the demo rows (two stand-alone
 // requisitions already stored): it only creates, numbers nothing from the
-// counter, tells the process list nothing and prints the stored code.
+// counter, tells the process list nothing, and prints the requisition whose
+// code "Código" holds: the one just stored or an earlier one typed there.
+//   1: "Serviço de capina no entorno do cemitério municipal.", 350,00
+//   2: "Material de curativo para a campanha de vacinação na zona rural.", 200,00
 
 class TstFrmReqAvulso : public QObject
 {
@@ -108,7 +112,7 @@ private slots:
         QCOMPARE(avulsa(3), QStringLiteral("2026-12-12|1|1|2755000|1|Café e açúcar para a recepção.|118"));
         QCOMPARE(w->Codigo(), 3);
         QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("3"));
-        QVERIFY(c<QLineEdit>("mskprocesso")->isReadOnly());
+        QVERIFY(!c<QLineEdit>("mskprocesso")->isReadOnly());
         QVERIFY(!c("cmdAplicar")->isEnabled());
         QVERIFY(c("cmdOk")->isEnabled());
         QVERIFY(c("cmdImprimir")->isEnabled());
@@ -146,15 +150,13 @@ private slots:
         QCOMPARE(texto(w, "mskprocesso"), QString());
     }
 
+    // "Imprimir" after "Aplicar" prints the row just stored and closes.
     void printShowsTheStoredCodesForm()
     {
         QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, true));
         abre();
         preenche();
         clica(w, "cmdAplicar");
-        // Whatever the box shows, the stored code is printed.
-        QTest::keyClicks(c<QLineEdit>("mskprocesso"), "1");
-        escreve(w, "mskprocesso", "1 OR 1=1");
         env->dialogs.clear();
         clica(w, "cmdImprimir");
         QTRY_VERIFY(!w);
@@ -166,6 +168,74 @@ private slots:
         QVERIFY(texto.contains("Nº DO PROCESSO: 0000 / 03"));
         QVERIFY(texto.contains("Vilamorena, 12 de dezembro de 2026"));
         QVERIFY(!texto.contains("Serviço de capina"));
+    }
+
+    // An earlier stand-alone requisition is printed again by its code,
+    // typed in "Código": on a window that stored nothing ("Imprimir" waits
+    // for a code) and after a save (the typed code, not the stored one).
+    void reprintByATypedCode_data()
+    {
+        QTest::addColumn<bool>("grava");
+        QTest::newRow("nothing stored") << false;
+        QTest::newRow("after a save") << true;
+    }
+    void reprintByATypedCode()
+    {
+        QFETCH(bool, grava);
+        abre();
+        if (grava) {
+            preenche();
+            clica(w, "cmdAplicar");
+            QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("3"));
+        }
+        QCOMPARE(c("cmdImprimir")->isEnabled(), grava);
+        escreve(w, "mskprocesso", "1");
+        QVERIFY(c("cmdImprimir")->isEnabled());
+        env->dialogs.clear();
+        clica(w, "cmdImprimir");
+        QTRY_VERIFY(!w);
+        QCOMPARE(env->dialogs.printed.size(), 1);
+        const QString texto = PdfTools::text(env->dialogs.printed.first()).simplified();
+        QVERIFY(texto.contains("Serviço de capina no entorno do cemitério municipal."));
+        QVERIFY(texto.contains("Valor Requisitado.......: 350,00"));
+        QVERIFY(!texto.contains("Café e açúcar"));
+        QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM ReqAvulso").toInt(), grava ? 3 : 2);
+    }
+
+    // Only digits go into "Código", as many as a key holds; a code that is
+    // not stored is told, prints nothing and stays to be mended; an empty
+    // box offers no print.
+    void codeRefusals_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("caixa");     // what the box holds after typing
+        QTest::addColumn<QString>("aviso");     // the box shown by "Imprimir"; empty: not enabled
+        QTest::newRow("letters") << "abc" << "" << "";
+        QTest::newRow("a statement") << "2 OR 1=1" << "211" << "A requisição avulsa de código 211 não foi encontrada.";
+        QTest::newRow("signs and blanks") << "-7 ;+" << "7" << "A requisição avulsa de código 7 não foi encontrada.";
+        QTest::newRow("zero") << "0" << "0" << "A requisição avulsa de código 0 não foi encontrada.";
+        QTest::newRow("more digits than a key")
+            << "12345678901234567890123" << "123456789012345678"
+            << "A requisição avulsa de código 123456789012345678 não foi encontrada.";
+    }
+    void codeRefusals()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, caixa);
+        QFETCH(QString, aviso);
+        abre();
+        escreve(w, "mskprocesso", digitado);
+        QCOMPARE(texto(w, "mskprocesso"), caixa);
+        QCOMPARE(c("cmdImprimir")->isEnabled(), !aviso.isEmpty());
+        if (aviso.isEmpty())
+            return;
+        clica(w, "cmdImprimir");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{aviso});
+        QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+        QVERIFY(env->dialogs.printed.isEmpty());
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(QApplication::focusWidget(), c("mskprocesso"));
+        QCOMPARE(c<QLineEdit>("mskprocesso")->selectedText(), caixa);
     }
 };
 
