@@ -8,6 +8,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/platform/Formats.h"
 
 namespace {
 
@@ -38,6 +39,14 @@ Encerramento::Fechamento Encerramento::Encerra(qint64 empenho, QWidget *parent)
         Mostra_Erro(Origem);
     if (lido != Resultado::Feito)
         return feito;
+    // Closed meanwhile on another computer: its closing and refund stay.
+    if (a.Fechamento.isValid()) {
+        Dialogs::message(QStringLiteral("O empenho %1 já foi encerrado em %2.")
+                             .arg(Formata_Empenho(empenho), Fmt::date(a.Fechamento)),
+                         Msg::OKOnly | Msg::Information, Aviso, parent);
+        feito.jaEncerrado = true;
+        return feito;
+    }
     const Resultado requisicao = a.Dados_Planilha(a.processo);
     if (requisicao == Resultado::NaoEncontrado)
         Mostra_Erro(ErrorNumber::NoCurrentRecord,
@@ -73,7 +82,23 @@ bool Encerramento::Reativa(qint64 empenho, QWidget *parent)
     if (!confirma(QStringLiteral("Deseja Reativar o Adiantamento agora?"), parent))
         return false;
     cAdiantamento &a = gAdiantamento();
-    a.Empenho = empenho;
+    const Resultado lido = a.Le(empenho);
+    if (lido == Resultado::NaoEncontrado)
+        Mostra_Erro(ErrorNumber::NoCurrentRecord,
+                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
+                        .arg(Formata_Empenho(empenho)),
+                    Origem);
+    else if (lido == Resultado::Falhou)
+        Mostra_Erro(Origem);
+    if (lido != Resultado::Feito)
+        return false;
+    // Reopened meanwhile on another computer: nothing to write.
+    if (!a.Fechamento.isValid()) {
+        Dialogs::message(QStringLiteral("O empenho %1 já está aberto: ele foi reativado em outro computador.")
+                             .arg(Formata_Empenho(empenho)),
+                         Msg::OKOnly | Msg::Information, Aviso, parent);
+        return true;
+    }
     a.Prepara_Reativacao();
     if (!a.Encerra_adiantamento())
         return false;

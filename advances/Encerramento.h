@@ -16,6 +16,8 @@ public:
     struct Fechamento
     {
         bool encerrado = false;
+        // Found closed already (on another computer): nothing was written.
+        bool jaEncerrado = false;
         // The refund voucher, laid out before the closing was written, when
         // money is left; the caller prints it (Imprime_guia).
         std::optional<ReportDocument> guia;
@@ -27,12 +29,16 @@ public:
     // and no refund date when nothing is left. When money is left the
     // voucher is made first: a voucher that cannot be made leaves the
     // advance open, after saying why. Then writes the closing and tells
-    // "Empenho Encerrado!!!".
+    // "Empenho Encerrado!!!". The advance is read after the question: one
+    // that is closed already (on another computer) keeps its closing and
+    // refund, and the box says when it was closed.
     static Fechamento Encerra(qint64 empenho, QWidget *parent = nullptr);
 
     // Asks "Deseja Reativar o Adiantamento agora?". With Yes empties the
     // closing and refund dates, sets the refund to 0,00 and tells
-    // "Empenho Reativado!!!". True when reopened.
+    // "Empenho Reativado!!!". An advance found open already (reopened on
+    // another computer) is told and left as it is. True when the advance
+    // is open afterwards.
     static bool Reativa(qint64 empenho, QWidget *parent = nullptr);
 
     // Prints the voucher as the print settings say; false after a box

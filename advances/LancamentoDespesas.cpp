@@ -84,7 +84,7 @@ void LancamentoDespesas::Abre(qint64 empenho, const PeriodoAdiantamento &periodo
 
 Money LancamentoDespesas::Lista()
 {
-    cPrestContas &p = gPrestContas();
+    cPrestContas &p = m_prest;
     p.processo = m_empenho;
     const Money total = p.Lista_Prest(m_c.lista);
     mostraEstado();
@@ -152,7 +152,7 @@ void LancamentoDespesas::Alterar()
                          QStringLiteral("Aviso"), m_janela);
         return;
     }
-    cPrestContas &p = gPrestContas();
+    cPrestContas &p = m_prest;
     const Resultado r = p.Envia_dados(m_chaveClicada);
     if (r == Resultado::Falhou)
         return;
@@ -180,7 +180,7 @@ bool LancamentoDespesas::Gravar()
     if (!m_c.entrada->Confere(m_periodo, &linha))
         return false;
     const bool alterando = m_estado == Estado::Alterando;
-    cPrestContas &p = gPrestContas();
+    cPrestContas &p = m_prest;
     p.Seq = alterando ? m_chaveEditada : 0;
     p.processo = m_empenho;
     p.Define(linha);
@@ -218,7 +218,7 @@ void LancamentoDespesas::Excluir()
                          Msg::YesNo | Msg::Question, QStringLiteral("Aviso"), m_janela)
         != Msg::Yes)
         return;
-    cPrestContas &p = gPrestContas();
+    cPrestContas &p = m_prest;
     p.Seq = chave;
     p.Del_prest();
     // The boxes are emptied: an alteration in course is abandoned, and

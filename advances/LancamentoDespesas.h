@@ -94,6 +94,9 @@ private:
 
     Controles m_c;
     Regras m_regras;
+    // The lines as listed, loaded and stored here: an alteration requires
+    // the line to be still as "Alterar" loaded it.
+    cPrestContas m_prest;
     QWidget *m_janela = nullptr;
     QMenu *m_menu = nullptr;
     Estado m_estado = Estado::Navegando;

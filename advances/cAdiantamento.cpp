@@ -158,24 +158,14 @@ void cAdiantamento::Prepara_Reativacao()
 
 bool cAdiantamento::Encerra_adiantamento()
 {
-    QSqlQuery q = Sql::query();
-    bool ok = Sql::exec(q,
-                        QStringLiteral("UPDATE Adiantamento SET FECHAMENTO = ?, DEVOLUCAO = ?, DATADEV = ? "
-                                       "WHERE EMPENHO = ?"),
-                        {Sql::nullIfEmpty(Fmt::isoDate(Fechamento)), Sql::numero(Devolucao.units()),
-                         Sql::nullIfEmpty(Fmt::isoDate(Datadev)), Sql::numero(Empenho)});
-    if (ok && q.numRowsAffected() == 0) {
+    if (Atualiza({QStringLiteral("FECHAMENTO"), QStringLiteral("DEVOLUCAO"), QStringLiteral("DATADEV")}))
+        return true;
+    if (Err::is(ErrorNumber::NoCurrentRecord))
         Err::raise(ErrorNumber::NoCurrentRecord,
                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
                        .arg(Formata_Empenho(Empenho)));
-        ok = false;
-    }
-    if (!ok) {
-        Mostra_Erro(QStringLiteral("Encerra_adiantamento"));
-        return false;
-    }
-    Alterado();
-    return true;
+    Mostra_Erro(QStringLiteral("Encerra_adiantamento"));
+    return false;
 }
 
 Resultado cAdiantamento::Dados_Planilha(qint64 processo)

@@ -88,9 +88,11 @@ public:
     void Prepara_Reativacao();
 
     // Writes Fechamento, Devolucao and Datadev into the advance Empenho:
-    // closes it (a closing date) or reopens it (none). False after the
-    // error box ("Encerra_adiantamento"), also when there is no such
-    // advance.
+    // closes it (a closing date) or reopens it (none). The advance must be
+    // still as this record read it (Le) just before: one that another
+    // computer changed meanwhile is not written, and the box says so. False
+    // after the error box ("Encerra_adiantamento"), also when there is no
+    // such advance.
     bool Encerra_adiantamento();
 
     // Loads Valor, Executor, Tomador, Cargo, Orgao and Empenho, Abertura,

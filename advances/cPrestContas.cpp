@@ -195,16 +195,17 @@ std::optional<bool> cPrestContas::Verifica_Prest()
 Resultado cPrestContas::Envia_dados(qint64 seq)
 {
     CursorEspera espera;
-    cPrestContas lida;
-    const Resultado r = lida.Le(seq);
-    if (r == Resultado::Falhou) {
+    // Read by this record, so that an alteration of the line requires it
+    // to be still as read; the key member and, without the line, every
+    // member stay as they were.
+    const Copia antes = Guarda();
+    const Resultado r = Le(seq);
+    if (r == Resultado::Feito)
+        Seq = antes.chave;
+    else
+        Restaura(antes);
+    if (r == Resultado::Falhou)
         Mostra_Erro(QStringLiteral("Função Envia_dados"));
-        return r;
-    }
-    if (r == Resultado::Feito) {
-        processo = lida.processo;
-        Define(lida.Linha());
-    }
     return r;
 }
 

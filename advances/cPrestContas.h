@@ -141,7 +141,9 @@ public:
 
     // Loads the line `seq` into the properties, Seq aside. Without such a
     // line nothing changes (NaoEncontrado); a failure shows the error box
-    // ("Função Envia_dados").
+    // ("Função Envia_dados"). An alteration of the line by this record then
+    // requires it to be still as read here (another computer's change is
+    // not overwritten).
     Resultado Envia_dados(qint64 seq);
 
     // Checks a typed line in the order the windows check it: a date that

@@ -189,7 +189,7 @@ void frmAdiantamento::Form_Load()
 
 bool frmAdiantamento::Carrega_dados()
 {
-    cAdiantamento a;
+    cAdiantamento &a = m_adiantamento;
     if (!lido(a.Le(m_empenho),
               QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
                   .arg(Formata_Empenho(m_empenho)),
@@ -367,7 +367,7 @@ void frmAdiantamento::Command1_Click()
         return;
     }
 
-    cAdiantamento &a = gAdiantamento();
+    cAdiantamento &a = m_adiantamento;
     a.Empenho = *empenho;
     a.processo = m_processo;
     a.Abertura = m_dtpabertura->date();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advances/cAdiantamento.h"
 #include "core/Registro.h"
 #include "core/platform/Money.h"
 
@@ -23,8 +24,10 @@ class QTabWidget;
 // advance type) and the payment order; page "Fechamento", open only when
 // altering, the closing date, the refund (proposed from the requisition's
 // value less the advance's expense lines) and its date, and the annulled
-// mark. "OK" checks, stores through gAdiantamento() and closes; a declined
-// or failed store keeps the window open as typed. Modeless and kept above
+// mark. "OK" checks, stores through the window's own advance record (the
+// one it loaded, so an advance that another computer changed meanwhile is
+// refused rather than overwritten) and closes; a declined or failed store
+// keeps the window open as typed. Modeless and kept above
 // the other windows; it deletes itself when closed.
 class frmAdiantamento : public QWidget
 {
@@ -73,6 +76,8 @@ private:
     bool m_requisicaoLida = false;
     qint64 m_finalidade = 0;
     Money m_valor;
+    // The advance as loaded and stored here.
+    cAdiantamento m_adiantamento;
     bool m_prazoLido = false;
     std::optional<int> m_dias;
 

@@ -422,7 +422,7 @@ void frmCadastro::cmdEncerrar_Click()
         return;
     }
     const Encerramento::Fechamento feito = Encerramento::Encerra(m_empenhoPrestacao, this);
-    if (feito.encerrado)
+    if (feito.encerrado || feito.jaEncerrado)
         m_prestacao->Mostra_Encerrar(true);
     Atualiza_Adiantamentos();
     if (feito.guia && Imprime_guia(*feito.guia))

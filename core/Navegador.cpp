@@ -47,6 +47,8 @@ void Navegador::mostra(qsizetype linha)
     DefineChave(valores.at(0).toLongLong());
     for (qsizetype i = 1; i < m_colunas.size(); ++i)
         DefineValor(m_colunas.at(i), valores.at(i));
+    // An alteration of the row shown requires it to be still as read here.
+    DefineLido(Chave(), valores.mid(1));
     m_posicao = linha;
 }
 

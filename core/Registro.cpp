@@ -147,11 +147,17 @@ Resultado Registro::Le(qint64 chave)
         return Resultado::Falhou;
     if (!q.next()) {
         Limpa();
+        m_lidos.remove(chave);
         return Resultado::NaoEncontrado;
     }
-    for (int i = 0; i < m_ligacoes.size(); ++i)
-        atribui(m_ligacoes[i].membro, q.value(i + 1));
+    QVariantList lidos;
+    lidos.reserve(m_ligacoes.size());
+    for (int i = 0; i < m_ligacoes.size(); ++i) {
+        lidos << q.value(i + 1);
+        atribui(m_ligacoes[i].membro, lidos.last());
+    }
     *m_chave = chave;
+    m_lidos.insert(chave, lidos);
     return Resultado::Feito;
 }
 
@@ -163,43 +169,125 @@ std::optional<qint64> Registro::Insere()
         colunas.prepend(m_colunaChave);
         valores.prepend(Sql::numero(Chave()));
     }
-    const QString sql = colunas.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela)
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()));
+    // With a requirement the row goes in only where it holds, in the same
+    // statement, so nothing can change in between.
+    const Exigencia exigencia = ExigenciaGravacao();
+    QString sql;
+    if (colunas.isEmpty())
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela);
+    else if (exigencia.sql.isEmpty())
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()));
+    else
+        sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE %4")
+                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()), exigencia.sql);
+    const bool exige = !colunas.isEmpty() && !exigencia.sql.isEmpty();
     QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, sql, valores))
+    if (!Sql::exec(q, sql, exige ? valores + exigencia.valores : valores))
         return std::nullopt;
+    if (exige && q.numRowsAffected() == 0) {
+        Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
+        return std::nullopt;
+    }
     if (m_numeracao == Numeracao::PeloBanco)
         *m_chave = q.lastInsertId().toLongLong();
+    m_lidos.insert(Chave(), valoresGravados());
     Alterado();
     return Chave();
 }
 
+QString Registro::Texto_Alterado()
+{
+    return QStringLiteral("O registro foi alterado em outro computador depois de aberto aqui. Nada foi gravado; "
+                          "abra-o de novo para ver os dados atuais.");
+}
+
 bool Registro::Atualiza()
 {
-    const QStringList colunas = Colunas();
+    return Atualiza(Colunas());
+}
+
+// The row is written only where it still holds what this record read:
+// every bound column compared with IS (NULL-safe) to the value exactly as
+// the database gave it or as it was bound, so that no conversion can make
+// an unchanged row look changed.
+bool Registro::Atualiza(const QStringList &colunas)
+{
+    const QVariantList gravados = valoresGravados();
+    QList<qsizetype> indices;
     QStringList sets;
-    for (const QString &c : colunas)
-        sets << c + QStringLiteral(" = ?");
+    QVariantList valores;
+    for (const QString &c : colunas) {
+        const Ligacao *l = ligacao(c);
+        if (!l) {
+            Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("A coluna %1 não pertence a %2.").arg(c, m_tabela));
+            return false;
+        }
+        const qsizetype i = l - m_ligacoes.constData();
+        indices << i;
+        sets << m_ligacoes[i].coluna + QStringLiteral(" = ?");
+        valores << gravados[i];
+    }
     if (sets.isEmpty())
         sets << m_colunaChave + QStringLiteral(" = ") + m_colunaChave;
-    QVariantList valores = valoresGravados();
+    QString condicao = m_colunaChave + QStringLiteral(" = ?");
     valores << Sql::numero(Chave());
+    const auto lido = m_lidos.constFind(Chave());
+    if (lido != m_lidos.constEnd()) {
+        for (qsizetype i = 0; i < m_ligacoes.size() && i < lido->size(); ++i) {
+            condicao += QStringLiteral(" AND %1 IS ?").arg(m_ligacoes[i].coluna);
+            valores << lido->at(i);
+        }
+    }
+    const Exigencia exigencia = ExigenciaGravacao();
+    if (!exigencia.sql.isEmpty()) {
+        condicao += QStringLiteral(" AND ") + exigencia.sql;
+        valores += exigencia.valores;
+    }
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q,
-                   QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                       .arg(m_tabela, sets.join(QStringLiteral(", ")), m_colunaChave),
+                   QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(m_tabela, sets.join(QStringLiteral(", ")), condicao),
                    valores))
         return false;
     if (q.numRowsAffected() == 0) {
-        Err::raise(ErrorNumber::NoCurrentRecord,
-                   QStringLiteral("Não há registro com a chave %1: ele pode ter sido excluído.")
-                       .arg(Fmt::zeros(Chave(), 4)));
+        recusada(exigencia);
         return false;
+    }
+    if (lido != m_lidos.constEnd()) {
+        QVariantList agora = *lido;
+        for (qsizetype i : std::as_const(indices))
+            agora[i] = gravados[i];
+        m_lidos.insert(Chave(), agora);
+    } else if (indices.size() == m_ligacoes.size()) {
+        m_lidos.insert(Chave(), gravados);
     }
     Alterado();
     return true;
+}
+
+void Registro::recusada(const Exigencia &exigencia) const
+{
+    const std::optional<bool> existe = Existe(Chave());
+    if (!existe)
+        return;
+    if (!*existe) {
+        Err::raise(ErrorNumber::NoCurrentRecord,
+                   QStringLiteral("Não há registro com a chave %1: ele pode ter sido excluído.")
+                       .arg(Fmt::zeros(Chave(), 4)));
+        return;
+    }
+    if (!exigencia.sql.isEmpty()) {
+        bool ok = false;
+        const QVariant cumprida = Sql::scalar(QStringLiteral("SELECT ") + exigencia.sql, exigencia.valores, &ok);
+        if (!ok)
+            return;
+        if (cumprida.toLongLong() == 0) {
+            Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
+            return;
+        }
+    }
+    Err::raise(ErrorNumber::RecordChanged, Texto_Alterado());
 }
 
 Resultado Registro::Apaga()
@@ -210,6 +298,7 @@ Resultado Registro::Apaga()
         Explica_Exclusao_Recusada();
         return Resultado::Falhou;
     }
+    m_lidos.remove(Chave());
     if (q.numRowsAffected() == 0)
         return Resultado::NaoEncontrado;
     Alterado();

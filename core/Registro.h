@@ -3,6 +3,7 @@
 #include "core/platform/Money.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -106,9 +107,18 @@ public:
     // nullopt on a failure (a key that exists, a value the table refuses).
     std::optional<qint64> Insere();
 
-    // Writes the members into the row with Chave(). False on a failure; a
-    // key without a row is one (error 3021).
+    // Writes the members into the row with Chave(). The row must still hold
+    // what this record last read from it (Le) or wrote into it (Insere,
+    // Atualiza): when another computer changed it since, nothing is written
+    // and the failure is ErrorNumber::RecordChanged, whose words say so and
+    // ask to open the record again. False on a failure; a key without a row
+    // is one (error 3021). A row that this record never read is written as
+    // it stands.
     bool Atualiza();
+    // The same for some of the bound columns only (the closing of an
+    // advance): the others stay as stored, and the row must still hold all
+    // of what this record read, as above.
+    bool Atualiza(const QStringList &colunas);
 
     // Deletes the row with Chave(): Feito, NaoEncontrado when there was none,
     // Falhou when the database refused (a row that others still point at
@@ -119,6 +129,22 @@ public:
     // Whether a row has that key; nullopt on a failure.
     std::optional<bool> Existe(qint64 chave) const;
 
+    // What a store requires of other tables at the moment it writes (the
+    // advance of an expense line must be there): a condition checked by the
+    // writing statement itself, with its bound values, and the words of
+    // the refusal. When it does not hold, Insere and Atualiza write nothing
+    // and fail with ErrorNumber::RelatedRecordRequired and those words.
+    struct Exigencia
+    {
+        QString sql;  // "EXISTS (SELECT 1 FROM Adiantamento WHERE EMPENHO = ?)"; empty for none
+        QVariantList valores;
+        QString recusa;
+    };
+
+    // The words of an alteration refused because the row changed since
+    // this record read it.
+    static QString Texto_Alterado();
+
 protected:
     Registro(QString tabela, QString colunaChave, Numeracao numeracao = Numeracao::PeloBanco);
 
@@ -126,6 +152,14 @@ protected:
     // record classes of processes (requisitions, advances, expense lines)
     // announce Processos::alterados() here, so the main list follows.
     virtual void Alterado() {}
+
+    // What every store of the class requires (see Exigencia); none by default.
+    virtual Exigencia ExigenciaGravacao() const { return {}; }
+
+    // The row of that key as another read of the class's own found it (the
+    // navigator's rows): its stored values in the order of Colunas(), which
+    // Atualiza then requires the row to still hold.
+    void DefineLido(qint64 chave, const QVariantList &valores) { m_lidos.insert(chave, valores); }
 
     void LigaChave(qint64 *membro) { m_chave = membro; }
     // Binds a member of one of the types above to a column.
@@ -147,6 +181,9 @@ private:
     static void atribui(const Membro &m, const QVariant &valor);
     // The values to bind for the bound columns, in their order.
     QVariantList valoresGravados() const;
+    // Why an update by key changed no row, raised in Err: no row with the
+    // key (3021), the requirement not met, or the row changed since read.
+    void recusada(const Exigencia &exigencia) const;
 
     QString m_tabela;
     QString m_colunaChave;
@@ -154,4 +191,8 @@ private:
     qint64 m_chaveVazia = 0;
     qint64 *m_chave = &m_chaveVazia;
     QList<Ligacao> m_ligacoes;
+    // The rows as this record last read or wrote them, by key: each bound
+    // column's stored value, exactly as the database gave it or as it was
+    // bound, in the order of the bindings.
+    QHash<qint64, QVariantList> m_lidos;
 };

@@ -32,7 +32,8 @@ QString Texto_Erro(const QString &origem)
 
 bool Avisa_Banco_Indisponivel(QWidget *parent)
 {
-    if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly))
+    if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly)
+        && !Err::is(ErrorNumber::RecordChanged) && !Err::is(ErrorNumber::RelatedRecordRequired))
         return false;
     Dialogs::message(Err::description(), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), parent);
     Err::clear();

@@ -23,8 +23,11 @@ bool Grava_INI(const QString &secao, const QString &chave, const QString &valor,
 void Mostra_Erro(const QString &origem);
 
 // When the pending error is a database that another computer holds locked
-// or that is read-only, tells it in plain words in an "Aviso" box, clears
-// the error and returns true; otherwise does nothing and returns false.
+// or that is read-only, or a store that the database refused for a reason
+// the user can act on (a record that another computer changed after it was
+// opened here, an advance that is not there), tells it in plain words in an
+// "Aviso" box, clears the error and returns true; otherwise does nothing
+// and returns false.
 bool Avisa_Banco_Indisponivel(QWidget *parent = nullptr);
 // Raises an error of the program's own and shows that box at once.
 void Mostra_Erro(ErrorNumber numero, const QString &descricao, const QString &origem);

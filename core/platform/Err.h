@@ -23,6 +23,8 @@ enum class ErrorNumber : int {
     DatabaseFileNotFound = 3024,
     DatabaseReadOnly = 3027,      // a write to a database that is read-only
     PathNotValid = 3044,
+    RecordChanged = 3197,         // a row changed by another computer after it was read here
+    RelatedRecordRequired = 3201, // a row stored under another that is not there (an advance)
     DatabaseInUse = 3260,         // a database that another computer holds locked
     ItemNotFound = 3265,          // a table or column name that is not valid
     DatabaseNotRecognised = 3343,

@@ -3,6 +3,7 @@
 #include "core/Registro.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QTest>
@@ -200,6 +201,62 @@ private slots:
         QCOMPARE(f.alteracoes, 4);
         QCOMPARE(f.Existe(chave), std::optional<bool>(false));
         QVERIFY(env->dialogs.messages().isEmpty());  // the record layer shows no box
+    }
+
+    // A row whose stored values the members cannot hold as they are (a
+    // real where a whole number belongs, an empty text for a date, a flag
+    // of 7, an hour the program does not write) is altered all the same:
+    // the row is compared with what was read, exactly. A change of the
+    // smallest digit by another computer is a change.
+    void storedValuesComparedExactly()
+    {
+        TestEnv::exec("INSERT INTO Ficha (ID, NUMERO, TEXTO, ATIVO, DATA, HORA, VALOR) "
+                      "VALUES (1, 2.25, NULL, 7, '', '7:5', 0.1 + 0.2)");
+        Ficha f;
+        QCOMPARE(f.Le(1), Resultado::Feito);
+        QCOMPARE(f.Numero, 2);
+        QVERIFY(!f.Data.isValid());
+        f.Texto = "alterado";
+        QVERIFY2(f.Atualiza(), qPrintable(Err::description()));
+        QCOMPARE(gravado(1), (QStringList{"2", "alterado", "1", "NULL", "NULL", "0"}));
+
+        TestEnv::exec("UPDATE Ficha SET VALOR = 0.1 + 0.2 WHERE ID = 1");
+        QCOMPARE(f.Le(1), Resultado::Feito);
+        {
+            Faults::OtherComputer outro(Database::path());
+            QVERIFY(outro.exec("UPDATE Ficha SET VALOR = 0.3 WHERE ID = 1"));
+        }
+        f.Texto = "de novo";
+        QVERIFY(!f.Atualiza());
+        QCOMPARE(Err::number(), int(ErrorNumber::RecordChanged));
+        Err::clear();
+        QCOMPARE(gravado(1).at(1), QString("alterado"));
+    }
+
+    // Some columns only: the others keep what is stored; the row must
+    // still be as read all the same.
+    void someColumnsOnly()
+    {
+        Ficha f;
+        f.Texto = "primeiro";
+        f.Numero = 5;
+        QVERIFY(f.Insere());
+        f.Texto = "não vai";
+        f.Numero = 6;
+        QVERIFY(f.Atualiza({"NUMERO"}));
+        QCOMPARE(gravado(f.ID).mid(0, 2), (QStringList{"6", "primeiro"}));
+        f.Texto = "primeiro";
+        f.Numero = 7;
+        QVERIFY(f.Atualiza());  // what it wrote is what it knows of the row
+        TestEnv::exec("UPDATE Ficha SET TEXTO = 'outro' WHERE ID = ?", {f.ID});
+        // (the same connection stands for another computer here)
+        f.Numero = 8;
+        QVERIFY(!f.Atualiza({"NUMERO"}));
+        QCOMPARE(Err::number(), int(ErrorNumber::RecordChanged));
+        Err::clear();
+        QVERIFY(!f.Atualiza({"NAOHA"}));
+        QCOMPARE(Err::number(), int(ErrorNumber::ItemNotFound));
+        Err::clear();
     }
 
     void failuresArePendingInErr()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -67,6 +68,65 @@ void ExclusiveLock::release()
     if (d->held)
         sqlite3_exec(d->db, "COMMIT", nullptr, nullptr, nullptr);
     d->held = false;
+}
+
+struct OtherComputer::Data
+{
+    sqlite3 *db = nullptr;
+    QString error;
+};
+
+OtherComputer::OtherComputer(const QString &databasePath)
+    : d(std::make_unique<Data>())
+{
+    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &d->db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
+        d->error = QString::fromUtf8(sqlite3_errmsg(d->db));
+        return;
+    }
+    sqlite3_busy_timeout(d->db, 2000);
+    sqlite3_exec(d->db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+}
+
+OtherComputer::~OtherComputer()
+{
+    sqlite3_close(d->db);
+}
+
+bool OtherComputer::exec(const QString &sql, const QVariantList &values)
+{
+    sqlite3_stmt *st = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    if (sqlite3_prepare_v2(d->db, texto.constData(), int(texto.size()), &st, nullptr) != SQLITE_OK) {
+        d->error = QString::fromUtf8(sqlite3_errmsg(d->db));
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values[i];
+        if (v.isNull()) {
+            sqlite3_bind_null(st, i + 1);
+        } else if (v.typeId() == QMetaType::Double) {
+            sqlite3_bind_double(st, i + 1, v.toDouble());
+        } else if (v.typeId() == QMetaType::QString) {
+            const QByteArray t = v.toString().toUtf8();
+            sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        }
+    }
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(st);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        d->error = QString::fromUtf8(sqlite3_errmsg(d->db));
+    sqlite3_finalize(st);
+    return ok;
+}
+
+QString OtherComputer::error() const
+{
+    return d->error;
 }
 
 } // namespace Faults

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include <memory>
 
@@ -32,6 +33,28 @@ public:
 
     bool held() const;
     void release();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+// A second connection to a database file, as another computer running the
+// program on the same shared file: its statements change rows behind the
+// back of the program's own connection (foreign keys on, as the program
+// has them).
+class OtherComputer
+{
+public:
+    explicit OtherComputer(const QString &databasePath);
+    ~OtherComputer();
+    OtherComputer(const OtherComputer &) = delete;
+    OtherComputer &operator=(const OtherComputer &) = delete;
+
+    // Runs one statement with positional values (whole numbers, reals,
+    // texts, NULL); false, with the reason in error(), when it fails.
+    bool exec(const QString &sql, const QVariantList &values = {});
+    QString error() const;
 
 private:
     struct Data;

@@ -56,6 +56,8 @@ int ScriptedDialogs::message(QWidget *, const QString &text, int flags, const QS
 {
     shown.append(
         {QStringLiteral("message"), text, flags, title.isEmpty() ? Dialogs::programTitle() : title, QString()});
+    if (onMessage)
+        onMessage(shown.last());
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (Msg::buttonsOf(flags)) {

@@ -40,6 +40,9 @@ public:
     QQueue<QString> files;
     // Answers for the next print dialogs.
     QQueue<bool> printAnswers;
+    // Called with each message box while it is open, before it is answered
+    // (what another computer does while the user reads a question).
+    std::function<void(const Shown &)> onMessage;
     // Called for a modal window instead of running it; return its result code.
     std::function<int(QDialog *)> onModal;
     // Called with each preview's printer after the document was painted into it.

@@ -1,0 +1,297 @@
+#include "advances/Encerramento.h"
+#include "advances/cAdiantamento.h"
+#include "advances/cPrestContas.h"
+#include "advances/cReqAvulso.h"
+#include "advances/cRequisicao.h"
+#include "advances/frmAdiantamento.h"
+#include "advances/frmCadastro.h"
+#include "core/GravaRegistro.h"
+#include "core/Navegador.h"
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "registers/cOrgao.h"
+#include "registers/cTomador.h"
+#include "requisitions/cProdutos.h"
+#include "requisitions/cServicos.h"
+#include "support/Controles.h"
+#include "support/Faults.h"
+#include "support/TestEnv.h"
+#include "trips/cTransporte.h"
+#include "trips/cViagem.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// Two computers on one database file: the program's connection and a
+// second one (the other computer) writing to the same file between a read
+// and a store here.
+
+namespace {
+
+const QString Alterado = QStringLiteral("O registro foi alterado em outro computador depois de aberto aqui. Nada "
+                                        "foi gravado; abra-o de novo para ver os dados atuais.");
+
+// A record of each class that alters its rows through the record layer.
+std::unique_ptr<Registro> registro(const QString &classe)
+{
+    static const QHash<QString, std::function<std::unique_ptr<Registro>()>> classes = {
+        {"cAdiantamento", [] { return std::make_unique<cAdiantamento>(); }},
+        {"cRequisicao", [] { return std::make_unique<cRequisicao>(); }},
+        {"cReqAvulso", [] { return std::make_unique<cReqAvulso>(); }},
+        {"cPrestContas", [] { return std::make_unique<cPrestContas>(); }},
+        {"cViagem", [] { return std::make_unique<cViagem>(); }},
+        {"cTransporte", [] {
+             auto t = std::make_unique<cTransporte>();
+             t->processo = 97826;  // the sheets it steps through
+             return t;
+         }},
+        {"cProdutos", [] { return std::make_unique<cProdutos>(); }},
+        {"cServicos", [] { return std::make_unique<cServicos>(); }},
+        {"cOrgao", [] { return std::make_unique<cOrgao>(); }},
+        {"cTomador", [] { return std::make_unique<cTomador>(); }},
+    };
+    return classes.value(classe)();
+}
+
+// Reads the row of that key into the record: by key, or, for a record
+// stepped through, as its window does (the newest first, then older).
+bool carrega(Registro &r, qint64 chave, bool navegando)
+{
+    if (!navegando)
+        return r.Le(chave) == Resultado::Feito;
+    auto &n = dynamic_cast<Navegador &>(r);
+    if (!n.Inicia_class() || !n.Reg_tem())
+        return false;
+    for (int passos = 0; n.Chave() != chave && passos < 50; ++passos)
+        n.Move_anterior();
+    return n.Chave() == chave;
+}
+
+QString coluna(const Registro &r, const QString &nome)
+{
+    return TestEnv::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(nome, r.Tabela(), r.ColunaChave()),
+                           {r.Chave()})
+        .toString();
+}
+
+} // namespace
+
+class TstDoisComputadores : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<Faults::OtherComputer> outro;
+
+    void outroGrava(const QString &sql, const QVariantList &valores = {})
+    {
+        QVERIFY2(outro->exec(sql, valores), qPrintable(outro->error()));
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        outro = std::make_unique<Faults::OtherComputer>(Database::path());
+    }
+    void cleanup()
+    {
+        outro.reset();
+        TestEnv::deleteWindows();
+        env.reset();
+    }
+
+    // A record read here, changed by the other computer, then altered here
+    // (the standard question and boxes): nothing is written, the box says
+    // why, the other computer's change stays. Read again, the alteration
+    // goes through, and the record alters its row again after its own store.
+    void staleAlterationRefused_data()
+    {
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<qint64>("chave");
+        QTest::addColumn<bool>("navegando");
+        QTest::addColumn<QString>("dele");      // the other computer's column ...
+        QTest::addColumn<QVariant>("valorDele");  // ... and the value it stores
+        QTest::addColumn<QString>("nossa");     // the column altered here ...
+        QTest::addColumn<QVariant>("valorNosso");  // ... and the member's value
+        QTest::newRow("advance closed elsewhere") << "cAdiantamento" << qint64(101226) << false << "FECHAMENTO"
+                                                  << QVariant("2026-12-12") << "OP" << QVariant(qint64(5555));
+        QTest::newRow("requisition") << "cRequisicao" << qint64(826) << false << "FICHA" << QVariant("999")
+                                     << "JUSTIFICATIVA" << QVariant("Outra justificativa");
+        QTest::newRow("stand-alone requisition") << "cReqAvulso" << qint64(2) << false << "FICHA" << QVariant("411")
+                                                 << "JUSTIFICATIVA" << QVariant("Outra");
+        QTest::newRow("expense line") << "cPrestContas" << qint64(34) << false << "ORDEM" << QVariant("NF 1")
+                                      << "HISTORICO" << QVariant("OUTRO FORNECEDOR");
+        QTest::newRow("trip") << "cViagem" << qint64(3) << false << "OBS" << QVariant("Mudou") << "DESTINO"
+                              << QVariant("Juiz de Fora");
+        QTest::newRow("transport sheet, stepped to") << "cTransporte" << qint64(2) << true << "HCHEGADA"
+                                                     << QVariant(45700) << "MOTORISTA" << QVariant("Outro Motorista");
+        QTest::newRow("goods, stepped to") << "cProdutos" << qint64(2) << true << "QUANT1" << QVariant("50")
+                                           << "PRODUTO1" << QVariant("Detergente");
+        QTest::newRow("services") << "cServicos" << qint64(1) << false << "SERVICOS" << QVariant("Outro serviço")
+                                  << "LOCAL" << QVariant("Oficina");
+        QTest::newRow("register, the same column") << "cOrgao" << qint64(1) << false << "ORGAO"
+                                                   << QVariant("Secretaria de Governo") << "ORGAO"
+                                                   << QVariant("Gabinete");
+        QTest::newRow("register") << "cTomador" << qint64(1) << false << "CARGO" << QVariant("Diretor") << "NOME1"
+                                  << QVariant("Outro Nome");
+    }
+    void staleAlterationRefused()
+    {
+        QFETCH(QString, classe);
+        QFETCH(qint64, chave);
+        QFETCH(bool, navegando);
+        QFETCH(QString, dele);
+        QFETCH(QVariant, valorDele);
+        QFETCH(QString, nossa);
+        QFETCH(QVariant, valorNosso);
+        std::unique_ptr<Registro> r = registro(classe);
+        QVERIFY(carrega(*r, chave, navegando));
+        const QString antes = coluna(*r, nossa);
+
+        outroGrava(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(r->Tabela(), dele, r->ColunaChave()),
+                   {valorDele, chave});
+        QVERIFY(r->DefineValor(nossa, valorNosso));
+        env->dialogs.answers << Msg::Yes;
+        QVERIFY(!Grava_Registro(*r, Gravacao::Altera));
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", Alterado}));
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::OKOnly | Msg::Exclamation);
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QCOMPARE(coluna(*r, dele), valorDele.toString());
+        if (nossa != dele)
+            QCOMPARE(coluna(*r, nossa), antes);
+        QCOMPARE(Err::number(), 0);
+
+        // Opened again: the other computer's change is read, ours goes in.
+        QVERIFY(carrega(*r, chave, navegando));
+        QCOMPARE(r->ValorDe(dele).toString(), valorDele.toString());
+        QVERIFY(r->DefineValor(nossa, valorNosso));
+        QVERIFY2(r->Atualiza(), qPrintable(Err::description()));
+        QCOMPARE(coluna(*r, nossa), valorNosso.toString());
+        QCOMPARE(coluna(*r, dele) == valorDele.toString(), nossa != dele);
+        // Its own store is what the record last knew of the row.
+        QVERIFY(r->DefineValor(nossa, valorNosso.typeId() == QMetaType::QString ? QVariant("De novo") : QVariant(7)));
+        QVERIFY2(r->Atualiza(), qPrintable(Err::description()));
+    }
+
+    // A row that the other computer deleted is told as before (3021), not
+    // as a change.
+    void deletedRowIsNotAChange()
+    {
+        cPrestContas p;
+        QCOMPARE(p.Le(34), Resultado::Feito);
+        outroGrava("DELETE FROM PrestContas WHERE SEQ = 34");
+        p.Historico = "OUTRO";
+        QVERIFY(!p.Atualiza());
+        QCOMPARE(Err::number(), int(ErrorNumber::NoCurrentRecord));
+        Err::clear();
+    }
+
+    // The advance window opened to alter 01012/26; the other computer closes
+    // the advance meanwhile. "OK" with a new O.P. writes nothing, says why
+    // and keeps the window open as typed; the closing stays. Opened again,
+    // the window shows the closing and stores the O.P. with it.
+    void advanceWindowKeepsTheOtherClosing()
+    {
+        QPointer<frmAdiantamento> w = new frmAdiantamento(Gravacao::Altera, 726, 101226);
+        QVERIFY(w->Carregado());
+        w->show();
+        outroGrava("UPDATE Adiantamento SET FECHAMENTO = '2026-12-12', DEVOLUCAO = 0 WHERE EMPENHO = 101226");
+        controle<QLineEdit>(w, "mskOP")->setText("5555");
+        env->dialogs.answers << Msg::Yes;
+        clica(w, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", Alterado}));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(texto(w, "mskOP"), QString("5555"));
+        QCOMPARE(TestEnv::rows("SELECT FECHAMENTO, OP FROM Adiantamento WHERE EMPENHO = 101226"),
+                 QStringList{"2026-12-12|3941"});
+        w->close();
+
+        w = new frmAdiantamento(Gravacao::Altera, 726, 101226);
+        w->show();
+        controle<QLineEdit>(w, "mskOP")->setText("5555");
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::Yes;
+        clica(w, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(TestEnv::rows("SELECT FECHAMENTO, OP FROM Adiantamento WHERE EMPENHO = 101226"),
+                 QStringList{"2026-12-12|5555"});
+    }
+
+    // The accounting page still offers "Encerrar Empenho" for an advance
+    // that the other computer closed: the closing is told and kept, and the
+    // button turns to "Reativar Empenho". Reopened elsewhere, "Reativar"
+    // says so and the button turns back.
+    void closingButtonOfAStalePage()
+    {
+        QPointer<frmCadastro> w = new frmCadastro(Gravacao::Altera, 726);
+        w->show();
+        clica(w, "cmdPrestacao");
+        auto *encerrar = controle<QPushButton>(w, "cmdEncerrar");
+        QCOMPARE(encerrar->text(), QString("Encerrar Empenho"));
+        outroGrava("UPDATE Adiantamento SET FECHAMENTO = '2026-12-11', DEVOLUCAO = 0 WHERE EMPENHO = 101226");
+        clica(w, "cmdEncerrar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Deseja Encerrar o Adiantamento agora?",
+                                                           "O empenho 01012/26 já foi encerrado em 11/12/2026."}));
+        QCOMPARE(TestEnv::rows("SELECT FECHAMENTO, DEVOLUCAO FROM Adiantamento WHERE EMPENHO = 101226"),
+                 QStringList{"2026-12-11|0"});
+        QCOMPARE(encerrar->text(), QString("Reativar Empenho"));
+
+        outroGrava("UPDATE Adiantamento SET FECHAMENTO = NULL WHERE EMPENHO = 101226");
+        env->dialogs.clear();
+        clica(w, "cmdEncerrar");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Deseja Reativar o Adiantamento agora?",
+                              "O empenho 01012/26 já está aberto: ele foi reativado em outro computador."}));
+        QCOMPARE(encerrar->text(), QString("Encerrar Empenho"));
+        // Closed here now, then reopened here: the program's own sequence.
+        env->dialogs.clear();
+        clica(w, "cmdEncerrar");
+        QCOMPARE(env->dialogs.lastMessage().text, QString("Empenho Encerrado!!!"));
+        clica(w, "cmdEncerrar");
+        QCOMPARE(env->dialogs.lastMessage().text, QString("Empenho Reativado!!!"));
+        QCOMPARE(TestEnv::rows("SELECT FECHAMENTO FROM Adiantamento WHERE EMPENHO = 101226"), QStringList{""});
+    }
+
+    // A closing written after the advance was read, the other computer
+    // having changed it in between: nothing is written and the box says why.
+    void closingOfAnAdvanceChangedAfterItWasRead()
+    {
+        cAdiantamento a;
+        QCOMPARE(a.Le(101226), Resultado::Feito);
+        outroGrava("UPDATE Adiantamento SET OP = 4000 WHERE EMPENHO = 101226");
+        a.Prepara_Encerramento(QDate(2026, 12, 12), Money::fromReais(700), Money::fromReais(100));
+        QVERIFY(!a.Encerra_adiantamento());
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{Alterado});
+        QCOMPARE(TestEnv::rows("SELECT FECHAMENTO, OP FROM Adiantamento WHERE EMPENHO = 101226"),
+                 QStringList{"|4000"});
+    }
+
+    // A store of our own, then an alteration: the record knows what it wrote.
+    void insertThenAlterInTheSameRecord()
+    {
+        cServicos s;
+        s.Data = QDate(2026, 12, 12);
+        s.Requisitante = "Fulano";
+        s.Servicos = "Pintura";
+        env->dialogs.answers << Msg::Yes << Msg::Yes;
+        QVERIFY(s.Grava(Gravacao::Inclui));
+        s.Servicos = "Pintura e reboco";
+        QVERIFY(s.Grava(Gravacao::Altera));
+        QCOMPARE(TestEnv::scalar("SELECT SERVICOS FROM Servicos WHERE ITEM = ?", {s.Ordem}).toString(),
+                 QString("Pintura e reboco"));
+        // The other computer changes it now: the next alteration is refused.
+        outroGrava("UPDATE Servicos SET LOCAL = 'Outro' WHERE ITEM = ?", {s.Ordem});
+        s.Servicos = "Só reboco";
+        QVERIFY(!s.Atualiza());
+        QCOMPARE(Err::number(), int(ErrorNumber::RecordChanged));
+        Err::clear();
+    }
+};
+
+QTEST_MAIN(TstDoisComputadores)
+#include "tst_doiscomputadores.moc"
