@@ -20,6 +20,21 @@ bool confirma(const QString &pergunta, QWidget *parent)
     return Dialogs::message(pergunta, Msg::YesNo | Msg::Information, Aviso, parent) == Msg::Yes;
 }
 
+// The advance as it stands now, read by the record that then writes it;
+// false after the box saying why not.
+bool le(cAdiantamento &a, qint64 empenho)
+{
+    const Resultado lido = a.Le(empenho);
+    if (lido == Resultado::NaoEncontrado)
+        Mostra_Erro(ErrorNumber::NoCurrentRecord,
+                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
+                        .arg(Formata_Empenho(empenho)),
+                    Origem);
+    else if (lido == Resultado::Falhou)
+        Mostra_Erro(Origem);
+    return lido == Resultado::Feito;
+}
+
 } // namespace
 
 Encerramento::Fechamento Encerramento::Encerra(qint64 empenho, QWidget *parent)
@@ -29,15 +44,7 @@ Encerramento::Fechamento Encerramento::Encerra(qint64 empenho, QWidget *parent)
         return feito;
     cAdiantamento &a = gAdiantamento();
     // The value of the advance is its requisition's amount.
-    const Resultado lido = a.Le(empenho);
-    if (lido == Resultado::NaoEncontrado)
-        Mostra_Erro(ErrorNumber::NoCurrentRecord,
-                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
-                        .arg(Formata_Empenho(empenho)),
-                    Origem);
-    else if (lido == Resultado::Falhou)
-        Mostra_Erro(Origem);
-    if (lido != Resultado::Feito)
+    if (!le(a, empenho))
         return feito;
     // Closed meanwhile on another computer: its closing and refund stay.
     if (a.Fechamento.isValid()) {
@@ -82,15 +89,7 @@ bool Encerramento::Reativa(qint64 empenho, QWidget *parent)
     if (!confirma(QStringLiteral("Deseja Reativar o Adiantamento agora?"), parent))
         return false;
     cAdiantamento &a = gAdiantamento();
-    const Resultado lido = a.Le(empenho);
-    if (lido == Resultado::NaoEncontrado)
-        Mostra_Erro(ErrorNumber::NoCurrentRecord,
-                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
-                        .arg(Formata_Empenho(empenho)),
-                    Origem);
-    else if (lido == Resultado::Falhou)
-        Mostra_Erro(Origem);
-    if (lido != Resultado::Feito)
+    if (!le(a, empenho))
         return false;
     // Reopened meanwhile on another computer: nothing to write.
     if (!a.Fechamento.isValid()) {
