@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -54,19 +53,14 @@ LancamentoDespesas::LancamentoDespesas(const Controles &controles, const Regras 
     connect(excluir, &QAction::triggered, this, &LancamentoDespesas::Excluir);
 
     ListView *lista = m_c.lista;
-    connect(lista, &ListView::itemClicked, this, [this](QTreeWidgetItem *item) {
-        clicada(item && item->type() == ListItem::Type ? static_cast<ListItem *>(item) : nullptr);
-    });
-    // Moving along the list with the keys picks a line as a click does;
-    // the hint search's selection and the refills do not.
-    lista->installEventFilter(this);
+    connect(lista, &ListView::itemSelectionChanged, this, &LancamentoDespesas::mostraEscolhida);
     connect(lista, &ListView::columnClicked, lista, [lista](int coluna) { Ordena_Lista(lista, coluna); });
     connect(lista, &ListView::rightButtonReleased, this,
             [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
     m_c.entrada->LigaDica(lista);
     if (m_c.pbr)
         m_c.pbr->hide();
-    mostraClicada();
+    mostraEscolhida();
     mostraEstado();
 }
 
@@ -74,55 +68,37 @@ void LancamentoDespesas::Abre(qint64 empenho, const PeriodoAdiantamento &periodo
 {
     m_empenho = empenho;
     m_periodo = periodo;
-    m_chaveClicada = 0;
     m_chaveEditada = 0;
     m_estado = Estado::Navegando;
     m_c.entrada->Limpa(false);
-    mostraClicada();
+    m_c.lista->clearSelection();
     Lista();
 }
 
 Money LancamentoDespesas::Lista()
 {
+    const std::optional<qint64> destaque = chaveEscolhida();
     cPrestContas &p = m_prest;
     p.processo = m_empenho;
     const Money total = p.Lista_Prest(m_c.lista);
+    if (destaque)
+        m_c.lista->selectKey(*destaque);
+    mostraEscolhida();
     mostraEstado();
     emit listada(total, m_c.lista->count());
     return total;
 }
 
-bool LancamentoDespesas::eventFilter(QObject *watched, QEvent *event)
+std::optional<qint64> LancamentoDespesas::chaveEscolhida() const
 {
-    if (watched == m_c.lista && event->type() == QEvent::KeyRelease) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            clicada(m_c.lista->selectedRow());
-            break;
-        default:
-            break;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    return m_c.lista->selectedKey();
 }
 
-void LancamentoDespesas::clicada(ListItem *linha)
+void LancamentoDespesas::mostraEscolhida()
 {
-    if (!linha || !linha->hasKey())
-        return;
-    m_chaveClicada = linha->key();
-    mostraClicada();
-}
-
-void LancamentoDespesas::mostraClicada()
-{
+    const std::optional<qint64> chave = chaveEscolhida();
     if (m_c.txtseq)
-        m_c.txtseq->setText(m_chaveClicada ? Fmt::zeros(m_chaveClicada, 4) : QStringLiteral("0"));
+        m_c.txtseq->setText(chave ? Fmt::zeros(*chave, 4) : QStringLiteral("0"));
 }
 
 void LancamentoDespesas::mostraEstado()
@@ -147,27 +123,27 @@ void LancamentoDespesas::Incluir()
 
 void LancamentoDespesas::Alterar()
 {
-    if (m_chaveClicada == 0) {
+    const std::optional<qint64> chave = chaveEscolhida();
+    if (!chave) {
         Dialogs::message(QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical,
                          QStringLiteral("Aviso"), m_janela);
         return;
     }
     cPrestContas &p = m_prest;
-    const Resultado r = p.Envia_dados(m_chaveClicada);
+    const Resultado r = p.Envia_dados(*chave);
     if (r == Resultado::Falhou)
         return;
     if (r == Resultado::NaoEncontrado || p.processo != m_empenho) {
         Dialogs::message(QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
-                             .arg(Fmt::zeros(m_chaveClicada, 4)),
+                             .arg(Fmt::zeros(*chave, 4)),
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), m_janela);
-        m_chaveClicada = 0;
-        mostraClicada();
+        m_c.lista->clearSelection();
         Lista();
         return;
     }
     m_c.entrada->Mostra(p.Linha());
     m_estado = Estado::Alterando;
-    m_chaveEditada = m_chaveClicada;
+    m_chaveEditada = *chave;
     mostraEstado();
     m_c.entrada->Focaliza();
 }
@@ -199,9 +175,8 @@ void LancamentoDespesas::Cancelar()
 {
     m_estado = Estado::Navegando;
     m_chaveEditada = 0;
-    m_chaveClicada = 0;
     m_c.entrada->Limpa(false);
-    mostraClicada();
+    m_c.lista->clearSelection();
     mostraEstado();
 }
 
@@ -224,13 +199,11 @@ void LancamentoDespesas::Excluir()
     // The boxes are emptied: an alteration in course is abandoned, and
     // no key of a deleted line stays behind.
     m_c.entrada->Limpa(false);
-    m_chaveClicada = 0;
     if (m_estado == Estado::Alterando) {
         m_estado = Estado::Navegando;
         m_chaveEditada = 0;
     }
-    mostraClicada();
-    Lista();
+    Lista();  // the deleted line is no longer there to be chosen
 }
 
 bool LancamentoDespesas::Exporta_Texto()

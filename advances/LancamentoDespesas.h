@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class EntradaDespesa;
 class ListItem;
 class ListView;
@@ -25,8 +27,11 @@ class QWidget;
 //
 // States: browsing (the entry is closed, or, with `entradaSempreAberta`,
 // open for a new line), a new line ("Incluir") and altering ("Alterar").
-// "Alterar" loads the line last clicked in the list by its key and binds
-// that key: "Gravar" stores into that line whatever is clicked meanwhile.
+// The line chosen is the one highlighted in the list, however the
+// highlight got there (a click of either button, the keys, the hint
+// search); txtseq shows its key, and a refill keeps it highlighted while
+// it is listed. "Alterar" loads the chosen line by its key and binds that
+// key: "Gravar" stores into that line whatever is chosen meanwhile.
 // A declined or failed store keeps the typed values and the state.
 class LancamentoDespesas : public QObject
 {
@@ -42,7 +47,7 @@ public:
         QAbstractButton *alterar = nullptr;
         QAbstractButton *gravar = nullptr;
         QAbstractButton *cancelar = nullptr;
-        QLineEdit *txtseq = nullptr;          // shows the key last clicked ("0012", "0" for none)
+        QLineEdit *txtseq = nullptr;          // shows the key chosen ("0012", "0" for none)
         QProgressBar *pbr = nullptr;          // the export's progress
         QLineEdit *caminhoExportado = nullptr;  // the export's path (Text1)
     };
@@ -71,7 +76,7 @@ public:
 
     // The commands, also run by their buttons and menu item.
     void Incluir();    // a new line: the boxes but the date emptied
-    void Alterar();    // loads the clicked line (or says to pick one)
+    void Alterar();    // loads the chosen line (or says to pick one)
     bool Gravar();     // checks and stores the entry; true when stored (nothing
                        // before Abre gave an advance: the window tells the user first)
     void Cancelar();   // abandons the entry: boxes emptied, browsing
@@ -84,13 +89,11 @@ signals:
     // The list was refilled: its total and number of lines.
     void listada(const Money &total, int linhas);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void mostraEstado();
-    void clicada(ListItem *linha);
-    void mostraClicada();
+    // The key of the line highlighted in the list; nullopt for none.
+    std::optional<qint64> chaveEscolhida() const;
+    void mostraEscolhida();
 
     Controles m_c;
     Regras m_regras;
@@ -102,6 +105,5 @@ private:
     Estado m_estado = Estado::Navegando;
     qint64 m_empenho = 0;
     PeriodoAdiantamento m_periodo;
-    qint64 m_chaveClicada = 0;  // the line last clicked in the list, 0 for none
     qint64 m_chaveEditada = 0;  // the line being altered, 0 unless altering
 };

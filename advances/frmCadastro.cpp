@@ -114,8 +114,7 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     connect(m_cmdOk, &QPushButton::clicked, this, &frmCadastro::cmdOk_Click);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmCadastro::cmdImprimir_Click);
     connect(m_command1_0, &QPushButton::clicked, this, &frmCadastro::Command1_0_Click);
-    connect(m_lstEmpenho, &ListView::currentItemChanged, this, &frmCadastro::lstEmpenho_ItemClick);
-    connect(m_lstEmpenho, &ListView::itemClicked, this, &frmCadastro::lstEmpenho_ItemClick);
+    connect(m_lstEmpenho, &ListView::itemSelectionChanged, this, &frmCadastro::lstEmpenho_ItemClick);
     connect(m_lstEmpenho, &ListView::itemDoubleClicked, this, &frmCadastro::cmdalterar_Click);
     connect(m_lstEmpenho, &ListView::columnClicked, this, [this](int coluna) { Ordena_Lista(m_lstEmpenho, coluna); });
     connect(m_cmdnovo, &QPushButton::clicked, this, &frmCadastro::cmdnovo_Click);
@@ -292,7 +291,11 @@ void frmCadastro::Atualiza_Adiantamentos()
 {
     if (m_processo == 0)
         return;
+    const std::optional<qint64> destaque = m_lstEmpenho->selectedKey();
     cAdiantamento::Lista_Adiantamento(m_lstEmpenho, m_processo);
+    if (destaque)
+        m_lstEmpenho->selectKey(*destaque);
+    lstEmpenho_ItemClick();
     // The advance is opened from a stored requisition reopened from the
     // main list; a requisition has one advance.
     const bool altera = m_modo == Gravacao::Altera;
@@ -303,10 +306,12 @@ void frmCadastro::Atualiza_Adiantamentos()
     m_cmdPrestacao->setEnabled(altera && adiantamentos == 1);
 }
 
+// The advance chosen is the row highlighted, however the highlight got
+// there; a refill keeps it while it is listed.
 void frmCadastro::lstEmpenho_ItemClick()
 {
-    if (ListItem *linha = m_lstEmpenho->selectedRow())
-        m_txtkey->setText(linha->text(0));
+    const ListItem *linha = m_lstEmpenho->selectedRow();
+    m_txtkey->setText(linha ? linha->text(0) : QString());
 }
 
 std::optional<qint64> frmCadastro::empenhoEscolhido()

@@ -398,10 +398,13 @@ void frmOficce::Altera_Requisicao()
     janela->activateWindow();
 }
 
+// The process chosen is the row highlighted, however the highlight got
+// there. A refill drops the highlight without a signal; listaPreenchida
+// puts it back on the same process while it is listed.
 void frmOficce::ListView1_ItemClick()
 {
-    if (ListItem *row = m_listView1->selectedRow())
-        m_tag = row->text(cTodos::ColProcesso);
+    const ListItem *row = m_listView1->selectedRow();
+    m_tag = row ? row->text(cTodos::ColProcesso) : QString();
 }
 
 void frmOficce::listaPreenchida(ListView *lista)

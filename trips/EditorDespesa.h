@@ -50,6 +50,8 @@ public:
     // False when the line to alter is no longer there (the user has been
     // told): the window is then not to be shown.
     bool Carregado() const { return m_carregado; }
+    // The line being altered; 0 for a new one.
+    qint64 Linha() const { return m_linha; }
 
 protected:
     EditorDespesa(const Forma &forma, Gravacao modo, qint64 linha, const PeriodoAdiantamento &periodo,
@@ -66,7 +68,6 @@ protected:
     virtual bool grava(Gravacao modo, qint64 linha, const LinhaDespesa &conferida) = 0;
 
     Gravacao Modo() const { return m_modo; }
-    qint64 Linha() const { return m_linha; }
     EntradaDespesa *Entrada() const { return m_entrada; }
 
     void showEvent(QShowEvent *event) override;

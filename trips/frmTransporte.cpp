@@ -246,9 +246,6 @@ QWidget *frmTransporte::paginaPlanilha()
     connect(command2, &QPushButton::clicked, this, &frmTransporte::Command2_Click);
     connect(command3, &QPushButton::clicked, this, &frmTransporte::Command3_Click);
     connect(command4, &QPushButton::clicked, this, &frmTransporte::Command4_Click);
-    connect(m_listView1, &ListView::itemClicked, this, [this](ListItem *r, int) {
-        m_tag = r && r->hasKey() ? std::optional<qint64>(r->key()) : std::nullopt;
-    });
     connect(m_listView1, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_listView1, c); });
     return pagina;
 }
@@ -382,7 +379,6 @@ void frmTransporte::Limpa_campos()
     m_txtobs->clear();
     m_txtmotivo->clear();
     m_listView1->clear();
-    m_tag.reset();
 }
 
 void frmTransporte::Habilita_botoes(Modo modo)
@@ -397,7 +393,6 @@ void frmTransporte::Habilita_botoes(Modo modo)
 // The sheet's lines follow the sheet shown.
 void frmTransporte::mskitem_Change()
 {
-    m_tag.reset();
     const std::optional<qint64> item = planilhaMostrada();
     if (!item)
         return;
@@ -603,21 +598,23 @@ void frmTransporte::Command2_Click()
     editaLinha(Gravacao::Inclui, 0);
 }
 
+// "Alterar" and "Excluir" act on the line highlighted in the list.
 void frmTransporte::Command3_Click()
 {
-    if (m_tag)
-        editaLinha(Gravacao::Altera, *m_tag);
+    if (const std::optional<qint64> linha = m_listView1->selectedKey())
+        editaLinha(Gravacao::Altera, *linha);
 }
 
 void frmTransporte::Command4_Click()
 {
-    if (!m_tag)
+    const std::optional<qint64> linha = m_listView1->selectedKey();
+    if (!linha)
         return;
     if (Dialogs::message(QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso, this)
         != Msg::Yes)
         return;
     cTransporte &t = gTransporte();
-    t.Identifica = *m_tag;
+    t.Identifica = *linha;
     t.Del_ItensTransp();
     mskitem_Change();
 }

@@ -73,7 +73,6 @@ private:
     void aviso(const QString &texto, int icone, QWidget *foco = nullptr);
 
     bool m_inclui = false;            // what the next "Gravar" does: insert, or alter the sheet shown
-    std::optional<qint64> m_tag;      // the line last clicked in ListView1
 
     QuadroEmpenho *m_frame1 = nullptr;
     BarraRegistros *m_barra = nullptr;

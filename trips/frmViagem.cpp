@@ -115,7 +115,7 @@ QWidget *frmViagem::paginaConsulta()
     connect(command1_3, &QPushButton::clicked, this, [this] { Command1_Click(IncluirPlanilha); });
     connect(command1_1, &QPushButton::clicked, this, [this] { Command1_Click(AlterarPlanilha); });
     connect(mnuexcluir, &QAction::triggered, this, &frmViagem::mnuexcluir_Click);
-    connect(m_lstViagem, &ListView::itemClicked, this, &frmViagem::lstViagem_ItemClick);
+    connect(m_lstViagem, &ListView::itemSelectionChanged, this, &frmViagem::lstViagem_ItemClick);
     connect(m_lstViagem, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstViagem, c); });
     connect(m_lstViagem, &ListView::rightButtonReleased, this,
             [this](ListItem *, const QPoint &onde) { m_mnuopcoes->popup(onde); });
@@ -262,7 +262,6 @@ QWidget *frmViagem::paginaCadastro()
     connect(command5, &QPushButton::clicked, this, &frmViagem::Command5_Click);
     connect(command6, &QPushButton::clicked, this, &frmViagem::Command6_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmViagem::imprimir);
-    connect(m_lstNotas, &ListView::itemClicked, this, &frmViagem::lstNotas_ItemClick);
     connect(m_lstNotas, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstNotas, c); });
     connect(m_cmbuf, &QComboBox::activated, this, &frmViagem::cmbuf_Click);
     connect(m_cmbcidade, &QComboBox::activated, this, &frmViagem::cmbcidade_Click);
@@ -289,6 +288,16 @@ std::optional<qint64> frmViagem::empenho() const
     return m_fraempenho->Empenho();
 }
 
+std::optional<qint64> frmViagem::viagemEscolhida() const
+{
+    return m_lstViagem->selectedKey();
+}
+
+qint64 frmViagem::Seq_despesa() const
+{
+    return m_lstNotas->selectedKey().value_or(0);
+}
+
 std::optional<qint64> frmViagem::viagemMostrada() const
 {
     bool ok = false;
@@ -308,7 +317,6 @@ void frmViagem::Command1_Click(int index)
         Limpa_Controles(m_frame1);
         m_mskitem->clear();
         m_lstNotas->clear();
-        m_seqDespesa = 0;
         m_lbllanca_1->setText(Money().toString());
         m_gravacao = Gravacao::Inclui;
         m_command2->setEnabled(true);
@@ -320,7 +328,7 @@ void frmViagem::Command1_Click(int index)
         m_txtorgao1->setFocus(Qt::OtherFocusReason);
         return;
     case AlterarPlanilha:
-        if (!m_tag) {
+        if (!viagemEscolhida()) {
             avisa(QStringLiteral("Informe um item !!!"), Msg::Critical);
             return;
         }
@@ -335,6 +343,7 @@ void frmViagem::Command1_Click(int index)
     case Voltar:
         m_fraempenho->setEnabled(true);
         Alterna_Tab(m_sstab);
+        mostraEscolhida();
         return;
     default:
         return;
@@ -345,48 +354,52 @@ void frmViagem::Command1_Click(int index)
 // been read): its trips.
 void frmViagem::Timer1_Timer()
 {
-    listaViagens();
-    if (!m_tag)
-        m_mskitem->clear();
+    listaViagens(viagemEscolhida());
 }
 
-// The trips of the advance. The trip chosen stays chosen while it is
-// listed; a trip of another advance is never left chosen.
-void frmViagem::listaViagens()
+// The trips of the advance. A trip of another advance is never left
+// highlighted (trip numbers are the database's, one series for every
+// advance).
+void frmViagem::listaViagens(std::optional<qint64> destaque)
 {
     const std::optional<qint64> e = empenho();
     if (e)
         cViagem::Lista_Viagem(m_lstViagem, *e);
     else
         m_lstViagem->clear();
-    if (m_tag && !m_lstViagem->selectKey(*m_tag))
-        m_tag.reset();
+    if (destaque)
+        m_lstViagem->selectKey(*destaque);
+    mostraEscolhida();
 }
 
+// The highlighted trip is the chosen one, whatever moved the highlight.
 void frmViagem::lstViagem_ItemClick()
 {
-    const ListItem *r = m_lstViagem->selectedRow();
-    if (!r || !r->hasKey())
-        return;
-    m_tag = r->key();
-    m_mskitem->setText(Fmt::zeros(r->key(), 4));
+    mostraEscolhida();
 }
 
-void frmViagem::lstNotas_ItemClick()
+// While browsing, mskitem shows the trip highlighted; on "Cadastro" it
+// keeps the trip on the page.
+void frmViagem::mostraEscolhida()
 {
-    const ListItem *r = m_lstNotas->selectedRow();
-    m_seqDespesa = r && r->hasKey() ? r->key() : 0;
+    if (m_sstab->currentIndex() != 0)
+        return;
+    const std::optional<qint64> v = viagemEscolhida();
+    m_mskitem->setText(v ? Fmt::zeros(*v, 4) : QString());
 }
 
 bool frmViagem::Carrega_dados()
 {
+    const std::optional<qint64> escolhida = viagemEscolhida();
+    if (!escolhida)
+        return false;
     cViagem &v = gViagem();
-    switch (v.Envia_dados(*m_tag)) {
+    switch (v.Envia_dados(*escolhida)) {
     case Resultado::Feito:
         break;
     case Resultado::NaoEncontrado:
-        Avisa_Nao_Encontrado(*m_tag);
-        listaViagens();
+        Avisa_Nao_Encontrado(*escolhida);
+        listaViagens(std::nullopt);
         return false;
     case Resultado::Falhou:
         return false;
@@ -418,7 +431,6 @@ bool frmViagem::Carrega_dados()
 // The trip's expense lines and their total; no line is chosen afterwards.
 void frmViagem::listaNotas()
 {
-    m_seqDespesa = 0;
     const std::optional<qint64> e = empenho();
     const std::optional<qint64> v = viagemMostrada();
     if (!e || !v) {
@@ -484,7 +496,6 @@ bool frmViagem::Salvar()
     if (!v.Save_viagem(m_gravacao))
         return false;
     m_mskitem->setText(QString::number(v.Item));
-    m_tag = v.Item;
     return true;
 }
 
@@ -492,7 +503,7 @@ void frmViagem::Command2_Click()
 {
     if (!Salvar())
         return;
-    listaViagens();
+    listaViagens(viagemMostrada());
     m_command2->setEnabled(false);
     m_frame3->setEnabled(true);
     m_command4->setFocus(Qt::OtherFocusReason);
@@ -524,31 +535,33 @@ void frmViagem::Command4_Click()
 
 void frmViagem::Command5_Click()
 {
-    if (m_seqDespesa != 0)
-        editaDespesa(Gravacao::Altera, m_seqDespesa);
+    if (const qint64 linha = Seq_despesa())
+        editaDespesa(Gravacao::Altera, linha);
 }
 
 void frmViagem::Command6_Click()
 {
-    if (m_seqDespesa == 0)
+    const qint64 linha = Seq_despesa();
+    if (linha == 0)
         return;
     if (Dialogs::message(QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso, this)
         != Msg::Yes)
         return;
     cPrestContas &prest = gPrestContas();
-    prest.Seq = m_seqDespesa;
+    prest.Seq = linha;
     prest.Del_prest();
     listaNotas();
 }
 
-// Deletes the trip chosen in the list; its expense lines stay.
+// Deletes the trip highlighted in the list; its expense lines stay.
 void frmViagem::mnuexcluir_Click()
 {
-    if (!m_tag) {
+    const std::optional<qint64> escolhida = viagemEscolhida();
+    if (!escolhida) {
         avisa(QStringLiteral("Informe um item !!!"), Msg::Critical);
         return;
     }
-    const QString numero = Fmt::zeros(*m_tag, 4);
+    const QString numero = Fmt::zeros(*escolhida, 4);
     const QString pergunta =
         QStringLiteral("A Exclusão desta planilha não exclui seus itens na prestação de contas.\n"
                        "Se esta planilha tiver gastos já cadastrados exclua-os antes de efetuar qualquer operação.\n"
@@ -557,12 +570,9 @@ void frmViagem::mnuexcluir_Click()
     if (Dialogs::message(pergunta, Msg::YesNo | Msg::Exclamation, Aviso, this) != Msg::Yes)
         return;
     cViagem &v = gViagem();
-    v.Item = *m_tag;
+    v.Item = *escolhida;
     v.Del_viagem();
-    if (viagemMostrada() == m_tag)
-        m_mskitem->clear();
-    m_tag.reset();
-    listaViagens();
+    listaViagens(std::nullopt);  // afterwards no trip is chosen
 }
 
 void frmViagem::cmbuf_Click()

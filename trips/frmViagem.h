@@ -39,14 +39,14 @@ public:
     // Checks the trip's fields and stores it (a new trip or the one being
     // altered); true when it was stored, with its number in mskitem.
     bool Salvar();
-    // Loads the trip last chosen in the list of trips into the fields and
+    // Loads the trip highlighted in the list of trips into the fields and
     // lists its expense lines; false (told) when it is no longer there.
     bool Carrega_dados();
     // Prints the sheet of the trip in mskitem through the print dialog.
     void imprimir();
 
-    // The expense line last clicked in the trip's list of lines; 0 for none.
-    qint64 Seq_despesa() const { return m_seqDespesa; }
+    // The expense line highlighted in the trip's list of lines; 0 for none.
+    qint64 Seq_despesa() const;
 
 private:
     QGroupBox *quadroEmpenho();
@@ -61,7 +61,6 @@ private:
     void mnuexcluir_Click();
     void Timer1_Timer();
     void lstViagem_ItemClick();
-    void lstNotas_ItemClick();
     void cmbuf_Click();
     void cmbcidade_Click();
 
@@ -69,13 +68,16 @@ private:
     std::optional<qint64> empenho() const;
     // The trip in mskitem; nullopt when it shows none.
     std::optional<qint64> viagemMostrada() const;
-    void listaViagens();
+    // The trip highlighted in the list of trips: the one "Alterar dados da
+    // Planilha" and "Excluir item" act on; nullopt when none is.
+    std::optional<qint64> viagemEscolhida() const;
+    // Lists the advance's trips with `destaque` highlighted while it is listed.
+    void listaViagens(std::optional<qint64> destaque);
+    void mostraEscolhida();
     void listaNotas();
     void editaDespesa(Gravacao modo, qint64 linha);
     void avisa(const QString &texto, int icone, QWidget *foco = nullptr);
 
-    std::optional<qint64> m_tag;      // the trip last chosen in lstViagem
-    qint64 m_seqDespesa = 0;
     Gravacao m_gravacao = Gravacao::Inclui;
 
     QuadroEmpenho *m_fraempenho = nullptr;

@@ -263,6 +263,14 @@ ListItem *ListView::selectedRow() const
     return rows.isEmpty() ? nullptr : m_model->item(rows.first().row());
 }
 
+std::optional<qint64> ListView::selectedKey() const
+{
+    const ListItem *r = selectedRow();
+    if (!r || !r->hasKey())
+        return std::nullopt;
+    return r->key();
+}
+
 ListItem *ListView::currentItem() const
 {
     const QModelIndex i = currentIndex();
@@ -347,6 +355,13 @@ void ListView::sortByColumnNow(int column)
 int ListView::sortColumn() const
 {
     return m_model->sortColumn();
+}
+
+QModelIndex ListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (cursorAction == MoveHome || cursorAction == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
 void ListView::mouseReleaseEvent(QMouseEvent *event)

@@ -113,8 +113,13 @@ public:
 
     int count() const;
     ListItem *row(int index) const;
-    // The row with the focus/selection, or nullptr.
+    // The highlighted (selected) row, or nullptr. The row a window acts on
+    // is this one, however it got highlighted: a click of either button,
+    // the arrow, Home/End and page keys, or the program.
     ListItem *selectedRow() const;
+    // The key of the highlighted row; nullopt when none is highlighted or
+    // it carries no key.
+    std::optional<qint64> selectedKey() const;
     ListItem *currentItem() const;
     void setCurrentItem(const QTreeWidgetItem *item);
     ListItem *findKey(qint64 key) const;
@@ -152,6 +157,9 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Home and End go to the first and last row, as in a list of records
+    // (a table would go to the first and last column of the row).
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void applyCheckBoxes(ListItem *item) const;

@@ -685,6 +685,11 @@ private slots:
         QCOMPARE(lista()->count(), 0);
         QCOMPARE(botoes(), QString("1110"));
         QVERIFY(!c("fracadastro")->isEnabled());
+        // The deleted advance is no longer the one chosen.
+        QCOMPARE(c<QLineEdit>("txtkey")->text(), QString());
+        env->dialogs.clear();
+        clica(w, "cmdalterar");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Selecione um item da lista !!!"});
 
         clica(w, "cmdnovo");
         frmAdiantamento *a = janelaAdiantamento();

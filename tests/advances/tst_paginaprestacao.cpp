@@ -289,7 +289,8 @@ private slots:
         QVERIFY(c("lblachou_0")->isVisible() && c("lblachou_1")->isVisible());
         QCOMPARE(c<QLabel>("lblachou_0")->text(), QStringLiteral(" AUTO POSTO TREVO LTDA"));
         QCOMPARE(c<QLabel>("lblachou_1")->text(), QStringLiteral(" VALOR: 150,00"));
-        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
+        // The line found is highlighted, so it is the one chosen.
+        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0026"));
         QTest::keyClicks(ordem, "x");
         QVERIFY(c("lblachou_0")->isHidden() && c("lblachou_1")->isHidden());
     }

@@ -442,6 +442,35 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().text, "Informe um item !!!");
     }
 
+    // The trip chosen is the one highlighted, whether a left click, a right
+    // click or the keys put the highlight there.
+    void theHighlightedTripIsTheOneDeletedOrAltered()
+    {
+        abre();
+        empenho("0095126");
+        clicaLinha(viagens(), 0);
+        QTest::mouseClick(viagens()->viewport(), Qt::RightButton, {},
+                          viagens()->visualItemRect(viagens()->row(1)).center());
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        QCOMPARE(texto(w, "mskitem"), "0002");
+        c<QAction>("mnuexcluir")->trigger();
+        QVERIFY(env->dialogs.messageTexts().value(0).endsWith("Confirma a exclusão deste item? - 0002"));
+        QCOMPARE(TestEnv::rows("SELECT ITEM FROM Viagem WHERE PROCESSO = 95126"), QStringList{"1"});
+        QCOMPARE(viagens()->columnTexts(0), QStringList{"0001"});
+        QCOMPARE(texto(w, "mskitem"), QString());
+
+        TestEnv::exec("INSERT INTO Viagem (ITEM, PROCESSO, ORGAO, DESTINO) VALUES (5, 95126, 'Saúde', 'Ouro Preto')");
+        empenho("0095126");
+        QCOMPARE(viagens()->columnTexts(0), (QStringList{"0001", "0005"}));
+        clicaLinha(viagens(), 0);
+        QTest::keyClick(viagens(), Qt::Key_Down);
+        QCOMPARE(texto(w, "mskitem"), "0005");
+        clica(w, "Command1_1");
+        QCOMPARE(texto(w, "mskitem"), "0005");
+        QCOMPARE(texto(w, "cmbcidade"), "Ouro Preto");
+    }
+
     void aTripOfAnotherAdvanceIsNotLeftChosen()
     {
         abre();
