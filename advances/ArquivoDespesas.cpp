@@ -1,5 +1,6 @@
 #include "advances/ArquivoDespesas.h"
 
+#include "advances/cAdiantamento.h"
 #include "core/Numeros.h"
 #include "core/ProgramFolder.h"
 #include "core/platform/Err.h"
@@ -134,7 +135,7 @@ LeituraArquivo Le_Arquivo_Despesas(const QByteArray &bytes,
             existe.insert(l.empenho, *e);
         }
         if (!existe.value(l.empenho)) {
-            falha(QStringLiteral("o empenho %1 não está cadastrado.").arg(Formata_Empenho(l.empenho)));
+            falha(cAdiantamento::Nao_Cadastrado(l.empenho) + u'.');
             continue;
         }
         if (empenhoDoArquivo == 0) {

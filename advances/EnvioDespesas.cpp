@@ -106,7 +106,11 @@ bool Substitui_Despesas(qint64 empenho, const QList<LinhaArquivo> &linhas, QProg
         ok = p.Substitui_Prest(empenho, despesas, [&progresso](int feitas) { progresso.mostra(feitas); });
     }
     if (!ok) {
+        // An advance that is not there has no lines to keep: its words alone.
+        const bool semAdiantamento = Err::is(ErrorNumber::RelatedRecordRequired);
         Mostra_Erro_Gravacao();
+        if (semAdiantamento)
+            return false;
         Dialogs::message(QStringLiteral("Nenhuma linha foi gravada: o empenho %1 continua com as linhas que tinha.")
                              .arg(Formata_Empenho(empenho)),
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), janela);

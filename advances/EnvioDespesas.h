@@ -30,7 +30,9 @@ bool Exporta_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas,
 // (shown meanwhile), the old lines are deleted and the new ones stored in
 // one transaction (cPrestContas::Substitui_Prest): all or nothing. After a
 // deletion its progress window shows. A failure shows the "Erro n°" box
-// and says that the advance keeps the lines it had.
+// and says that the advance keeps the lines it had; an advance that is not
+// there (deleted on another computer) is told in those words alone ("O
+// empenho 01012/26 não está cadastrado. Nada foi gravado.").
 //
 // True only when the lines are stored (committed): the caller then says
 // so in its own words. `pbr` (may be null) ends at 0, hidden again if it was.

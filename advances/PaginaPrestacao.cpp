@@ -196,6 +196,14 @@ bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
     return true;
 }
 
+void PaginaPrestacao::Fecha()
+{
+    m_conta = ContaAdiantamento();
+    m_lblIdentificacao_27->setText(QStringLiteral("--"));
+    m_lblEmpenho->setText(Money().toString());
+    m_lancamento->Abre(0, {});
+}
+
 void PaginaPrestacao::Mostra_Encerrar(bool encerrado)
 {
     m_cmdEncerrar->setText(encerrado ? Reativar : QStringLiteral("Encerrar Empenho"));

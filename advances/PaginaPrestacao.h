@@ -46,6 +46,10 @@ public:
     // could not be read (after a box saying why).
     bool Abre(const ContaAdiantamento &conta);
 
+    // Leaving an advance that is not there: the page shows no advance and
+    // no line, and stores nothing.
+    void Fecha();
+
     LancamentoDespesas *Lancamento() const { return m_lancamento; }
     ListView *lstNotas() const { return m_lstNotas; }
     QPushButton *command1_4() const { return m_command1_4; }

@@ -128,6 +128,24 @@ std::optional<Money> cAdiantamento::Soma_despesas(qint64 empenho)
     return Money::fromCents(Money::fromUnits(soma.toLongLong()).cents());
 }
 
+QString cAdiantamento::Nao_Cadastrado(qint64 empenho)
+{
+    return QStringLiteral("o empenho %1 não está cadastrado").arg(Formata_Empenho(empenho));
+}
+
+QString cAdiantamento::Texto_Nao_Cadastrado(qint64 empenho)
+{
+    QString texto = Nao_Cadastrado(empenho) + u'.';
+    texto[0] = texto[0].toUpper();
+    return texto;
+}
+
+Registro::Exigencia cAdiantamento::Exigencia_Empenho(qint64 empenho)
+{
+    return {QStringLiteral("EXISTS (SELECT 1 FROM Adiantamento WHERE EMPENHO = ?)"), {Sql::numero(empenho)},
+            Texto_Nao_Cadastrado(empenho) + QStringLiteral(" Nada foi gravado.")};
+}
+
 std::optional<qint64> cAdiantamento::Empenho_Do_Processo(qint64 processo)
 {
     QSqlQuery q = Sql::query();

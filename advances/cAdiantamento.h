@@ -75,6 +75,19 @@ public:
     // Soma_despesas") when it cannot be read.
     static std::optional<Money> Soma_despesas(qint64 empenho);
 
+    // "o empenho 01012/26 não está cadastrado": the words of an empenho
+    // that has no advance, as the import and every store refused for it
+    // say it.
+    static QString Nao_Cadastrado(qint64 empenho);
+    // The same as a sentence: "O empenho 01012/26 não está cadastrado."
+    static QString Texto_Nao_Cadastrado(qint64 empenho);
+    // What a store under the advance `empenho` requires (an expense line,
+    // a trip, a transport sheet): the advance there when the store writes,
+    // checked by the store's own statement; otherwise nothing is written
+    // and the refusal says "O empenho 01012/26 não está cadastrado. Nada
+    // foi gravado."
+    static Registro::Exigencia Exigencia_Empenho(qint64 empenho);
+
     // The empenho of the requisition's advance; 0 when it has none, nullopt
     // with the error pending in Err when it cannot be read.
     static std::optional<qint64> Empenho_Do_Processo(qint64 processo);

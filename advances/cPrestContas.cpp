@@ -1,5 +1,6 @@
 #include "advances/cPrestContas.h"
 
+#include "advances/cAdiantamento.h"
 #include "core/AppContext.h"
 #include "core/CursorEspera.h"
 #include "core/GravaRegistro.h"
@@ -11,6 +12,7 @@
 #include "core/Status.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 
 #include <QSqlQuery>
@@ -30,6 +32,11 @@ cPrestContas::cPrestContas()
 void cPrestContas::Alterado()
 {
     Processos::alterados();
+}
+
+Registro::Exigencia cPrestContas::ExigenciaGravacao() const
+{
+    return cAdiantamento::Exigencia_Empenho(processo);
 }
 
 void cPrestContas::Define(const LinhaDespesa &linha)
@@ -129,7 +136,19 @@ bool cPrestContas::Substitui_Prest(qint64 empenho, const QList<LinhaDespesa> &li
 {
     Processos::Lote lote;  // one announcement, after the commit
     Transaction t;
-    if (!t.active() || !Apaga_Linhas(empenho))
+    if (!t.active())
+        return false;
+    // The advance must be there, within the transaction: otherwise its old
+    // lines stay and nothing is stored (each line's store checks it too).
+    const Exigencia exigencia = cAdiantamento::Exigencia_Empenho(empenho);
+    const std::optional<bool> existe = Cumprida(exigencia);
+    if (!existe)
+        return false;
+    if (!*existe) {
+        Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
+        return false;
+    }
+    if (!Apaga_Linhas(empenho))
         return false;
     processo = empenho;
     for (qsizetype i = 0; i < linhas.size(); ++i) {

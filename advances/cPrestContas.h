@@ -118,7 +118,9 @@ public:
     // `linhas` as its lines (each with its own ID_Viagem), then announces
     // the change once. If any row fails, the transaction is rolled back:
     // the empenho keeps exactly the lines it had, and false is returned
-    // with the error pending in Err (no box). `progresso`, when given, is
+    // with the error pending in Err (no box). An empenho without an advance
+    // (deleted on another computer) gets nothing:
+    // ErrorNumber::RelatedRecordRequired. `progresso`, when given, is
     // told the number of lines stored now and then.
     bool Substitui_Prest(qint64 empenho, const QList<LinhaDespesa> &linhas,
                          const std::function<void(int)> &progresso = {});
@@ -167,6 +169,8 @@ public:
 protected:
     // A line stored or deleted: the process list follows.
     void Alterado() override;
+    // A line is stored only under an advance that is there.
+    Exigencia ExigenciaGravacao() const override;
 
 private:
     // Deletes every line of an empenho inside the caller's transaction

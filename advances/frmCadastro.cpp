@@ -382,6 +382,14 @@ void frmCadastro::cmdPrestacao_Click()
     m_lstEmpenho->setCurrentItem(primeira);
     m_empenhoPrestacao = primeira->key();
     Alterna_Tab(m_sSTab1);
+    if (m_sSTab1->currentIndex() == 1 && !m_prestacaoAberta) {
+        // An advance deleted (on another computer) or unreadable: the page
+        // offers nothing under it; back to the requisition, whose advance
+        // list shows what there is now.
+        m_prestacao->Fecha();
+        Alterna_Tab(m_sSTab1);
+        Atualiza_Adiantamentos();
+    }
     m_cmdPrestacao->setText(m_sSTab1->currentIndex() == 1 ? QStringLiteral("<< Voltar a Requisição")
                                                           : QStringLiteral("Prestação de Contas >>"));
 }
@@ -397,10 +405,14 @@ void frmCadastro::SSTab1_Click(int pagina)
     // The value of the advance is its requisition's amount; the page reads
     // the advance's dates and state and lists its lines.
     cAdiantamento adiantamento;
-    if (adiantamento.Dados_Planilha(m_processo) != Resultado::Feito)
-        return;
-    m_prestacao->Abre({m_empenhoPrestacao, m_fracadastro->cmbResponsavel()->currentText(),
-                       m_fracadastro->cmbTipo()->currentText(), adiantamento.Valor});
+    const Resultado lido = adiantamento.Dados_Planilha(m_processo);
+    if (lido == Resultado::NaoEncontrado)
+        Dialogs::message(QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
+                             .arg(Formata_Empenho(m_empenhoPrestacao)),
+                         Msg::OKOnly | Msg::Exclamation, Aviso, this);
+    m_prestacaoAberta = lido == Resultado::Feito
+        && m_prestacao->Abre({m_empenhoPrestacao, m_fracadastro->cmbResponsavel()->currentText(),
+                              m_fracadastro->cmbTipo()->currentText(), adiantamento.Valor});
 }
 
 void frmCadastro::Command1_4_Click()

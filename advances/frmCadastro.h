@@ -130,4 +130,6 @@ private:
     // The advance of the accounting page (the window's tag: the empenho of
     // the list's first row when the page was entered).
     qint64 m_empenhoPrestacao = 0;
+    // Whether the accounting page could open on that advance.
+    bool m_prestacaoAberta = false;
 };

@@ -277,17 +277,25 @@ void Registro::recusada(const Exigencia &exigencia) const
                        .arg(Fmt::zeros(Chave(), 4)));
         return;
     }
-    if (!exigencia.sql.isEmpty()) {
-        bool ok = false;
-        const QVariant cumprida = Sql::scalar(QStringLiteral("SELECT ") + exigencia.sql, exigencia.valores, &ok);
-        if (!ok)
-            return;
-        if (cumprida.toLongLong() == 0) {
-            Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
-            return;
-        }
+    const std::optional<bool> cumprida = Cumprida(exigencia);
+    if (!cumprida)
+        return;
+    if (!*cumprida) {
+        Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
+        return;
     }
     Err::raise(ErrorNumber::RecordChanged, Texto_Alterado());
+}
+
+std::optional<bool> Registro::Cumprida(const Exigencia &exigencia)
+{
+    if (exigencia.sql.isEmpty())
+        return true;
+    bool ok = false;
+    const QVariant cumprida = Sql::scalar(QStringLiteral("SELECT ") + exigencia.sql, exigencia.valores, &ok);
+    if (!ok)
+        return std::nullopt;
+    return cumprida.toLongLong() != 0;
 }
 
 Resultado Registro::Apaga()

@@ -141,6 +141,10 @@ public:
         QString recusa;
     };
 
+    // Whether a requirement holds now (true without one); nullopt with the
+    // error pending in Err.
+    static std::optional<bool> Cumprida(const Exigencia &exigencia);
+
     // The words of an alteration refused because the row changed since
     // this record read it.
     static QString Texto_Alterado();

@@ -166,8 +166,8 @@ CREATE INDEX ix_Adiantamento_ABERTURA ON Adiantamento (ABERTURA);
 
 -- Expense lines of the accounting of an advance.
 -- PROCESSO holds the EMPENHO of the advance but has no foreign key: deleting an
--- advance leaves its lines, and lines may be imported or typed for an
--- empenho before (or without) its advance row.
+-- advance leaves its lines (an advance entered again with the empenho finds
+-- them); the program stores a line only while its advance row is there.
 -- ID_VIAGEM holds the Viagem.ITEM of the trip, or 0 for a line entered directly,
 -- no foreign key either: 0 is not a key, and deleting a trip leaves its lines.
 CREATE TABLE PrestContas (
@@ -202,8 +202,8 @@ CREATE INDEX ix_Cidades_uf ON Cidades (uf);
 CREATE INDEX ix_Cidades_nome ON Cidades (nome);
 
 -- Official trips of an advance. PROCESSO holds the EMPENHO of the advance with
--- no foreign key: the empenho may be typed by hand, and deleting an advance
--- leaves its trips.
+-- no foreign key: deleting an advance leaves its trips; the program stores a
+-- trip only while its advance row is there.
 CREATE TABLE Viagem (
     ITEM            INTEGER PRIMARY KEY AUTOINCREMENT,
     PROCESSO        INTEGER NOT NULL,               -- Adiantamento.EMPENHO

@@ -1,8 +1,10 @@
 #include "trips/QuadroEmpenho.h"
 
+#include "advances/cAdiantamento.h"
 #include "core/Janelas.h"
 #include "core/Numeros.h"
 #include "core/Rotinas.h"
+#include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "trips/cViagem.h"
 
@@ -64,6 +66,21 @@ std::optional<qint64> QuadroEmpenho::Empenho() const
 PeriodoAdiantamento QuadroEmpenho::Periodo() const
 {
     return {Fmt::parseDate(m_txtdata1->text()), Fmt::parseDate(m_txtdata2->text())};
+}
+
+bool QuadroEmpenho::Adiantamento_Cadastrado()
+{
+    const std::optional<qint64> e = Empenho();
+    if (!e)
+        return false;
+    const std::optional<bool> existe = cAdiantamento().Existe(*e);
+    if (!existe) {
+        Mostra_Erro(QStringLiteral("Função Command1_Click"));
+        return false;
+    }
+    if (!*existe)
+        Avisa(window(), cAdiantamento::Texto_Nao_Cadastrado(*e), Msg::OKOnly | Msg::Exclamation, m_mskprocesso);
+    return *existe;
 }
 
 void QuadroEmpenho::Command_Click()

@@ -43,6 +43,11 @@ public:
     // The advance's withdrawal date and deadline (invalid dates when they
     // are not known: an empenho without an advance).
     PeriodoAdiantamento Periodo() const;
+    // Whether the empenho has its advance now (read again, as another
+    // computer may have deleted it): a journey is started only under one.
+    // Otherwise false after a box: "O empenho 12345/26 não está
+    // cadastrado." (or the error box).
+    bool Adiantamento_Cadastrado();
     // The frame's line, for what the window shows beside the empenho.
     QHBoxLayout *Linha() const { return m_linha; }
 

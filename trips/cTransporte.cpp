@@ -1,5 +1,6 @@
 #include "trips/cTransporte.h"
 
+#include "advances/cAdiantamento.h"
 #include "core/AppContext.h"
 #include "core/GravaRegistro.h"
 #include "core/Rotinas.h"
@@ -12,6 +13,7 @@ class cTransporte::ItensTransp : public Registro
 public:
     explicit ItensTransp(cTransporte &t)
         : Registro(QStringLiteral("ItensTransp"), QStringLiteral("IDENTIFICA"), Numeracao::PeloBanco)
+        , m_t(t)
     {
         LigaChave(&t.Identifica);
         Liga(QStringLiteral("IDENT_TRANSP"), &t.Ident_transp);
@@ -20,6 +22,21 @@ public:
         Liga(QStringLiteral("DOCUMENTO"), &t.Documento);
         Liga(QStringLiteral("VALOR"), &t.Valor);
     }
+
+protected:
+    // A line is stored only on a sheet whose advance is there (the sheet's
+    // record holds the advance of the sheets shown).
+    Exigencia ExigenciaGravacao() const override
+    {
+        Exigencia e = cAdiantamento::Exigencia_Empenho(m_t.processo);
+        e.sql = QStringLiteral("EXISTS (SELECT 1 FROM IdentificaTransp INNER JOIN Adiantamento "
+                               "ON Adiantamento.EMPENHO = IdentificaTransp.PROCESSO WHERE IdentificaTransp.ITEM = ?)");
+        e.valores = {Sql::numero(m_t.Ident_transp)};
+        return e;
+    }
+
+private:
+    const cTransporte &m_t;
 };
 
 cTransporte::cTransporte()
@@ -47,6 +64,11 @@ cTransporte::~cTransporte() = default;
 Navegador::Condicao cTransporte::CondicaoNavegacao() const
 {
     return {QStringLiteral("PROCESSO = ?"), {Sql::numero(processo)}};
+}
+
+Registro::Exigencia cTransporte::ExigenciaGravacao() const
+{
+    return cAdiantamento::Exigencia_Empenho(processo);
 }
 
 std::optional<qint64> cTransporte::ProximoNumero(qint64 empenho)

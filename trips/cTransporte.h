@@ -101,6 +101,8 @@ public:
 
 protected:
     Condicao CondicaoNavegacao() const override;
+    // A sheet is stored only under an advance that is there.
+    Exigencia ExigenciaGravacao() const override;
 
 private:
     class ItensTransp;

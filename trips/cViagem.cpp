@@ -1,5 +1,6 @@
 #include "trips/cViagem.h"
 
+#include "advances/cAdiantamento.h"
 #include "advances/cPrestContas.h"
 #include "core/AppContext.h"
 #include "core/CursorEspera.h"
@@ -34,6 +35,11 @@ cViagem::cViagem()
     Liga(QStringLiteral("MOTIVO"), &Motivo);
     Liga(QStringLiteral("OBS"), &Obs);
     Liga(QStringLiteral("ORGAO"), &Orgao);
+}
+
+Registro::Exigencia cViagem::ExigenciaGravacao() const
+{
+    return cAdiantamento::Exigencia_Empenho(processo);
 }
 
 FormaLista cViagem::formaViagens()

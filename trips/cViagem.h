@@ -111,6 +111,10 @@ public:
     // The first city, in alphabetical order and of any state, whose name
     // begins with `texto` (the city box's type-ahead); `texto` when none does.
     static QString Completa_Cidade(const QString &texto);
+
+protected:
+    // A trip is stored only under an advance that is there.
+    Exigencia ExigenciaGravacao() const override;
 };
 
 cViagem &gViagem();

@@ -430,7 +430,7 @@ void frmTransporte::Command1_Click(Botao botao)
     switch (botao) {
     case Botao::Incluir: {
         const std::optional<qint64> e = m_frame1->Empenho();
-        if (!e)
+        if (!e || !m_frame1->Adiantamento_Cadastrado())
             return;
         const std::optional<qint64> numero = cTransporte::ProximoNumero(*e);
         if (!numero) {

@@ -311,7 +311,7 @@ void frmViagem::Command1_Click(int index)
 {
     switch (index) {
     case IncluirPlanilha:
-        if (!empenho())
+        if (!m_fraempenho->Adiantamento_Cadastrado())
             return;
         // The empenho, its dates and the list of trips stay.
         Limpa_Controles(m_frame1);

@@ -46,6 +46,13 @@ private slots:
     {
         env = std::make_unique<TestEnv>();
         env->dialogs.onModal = [](QDialog *) { return 0; };
+        // The advance 00012/14 whose lines the cases store.
+        TestEnv::exec("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (1, 'Saúde')");
+        TestEnv::exec("INSERT INTO Executor (ORDEM, IDORGAO, NOME) VALUES (1, 1, 'Helena')");
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1) VALUES (1, 'Ana')");
+        TestEnv::exec("INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO) VALUES (1, 1, 'Viagens')");
+        TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, FINALIDADE) VALUES (114, '2014-03-01', 1, 1, 1)");
+        TestEnv::exec("INSERT INTO Adiantamento (EMPENHO, PROCESSO) VALUES (1214, 114)");
     }
     void cleanup() { env.reset(); }
 
@@ -114,6 +121,30 @@ private slots:
         QCOMPARE(p.Seq, TestEnv::scalar("SELECT MAX(SEQ) FROM PrestContas").toLongLong());
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Registro Salvo!"});
         QCOMPARE(anuncios.count(), 1);
+    }
+
+    // Under an empenho without an advance (never there, or deleted on
+    // another computer) no line is stored, new or altered; the box says why.
+    void noLineUnderAnEmpenhoWithoutAdvance()
+    {
+        const qint64 seq = linha(1214, "2014-03-05", "POSTO", 100000);
+        cPrestContas p;
+        p.processo = 1314;
+        p.Define({QDate(2014, 3, 6), "NF 2", "HOTEL", Money::fromReais(10), 0});
+        QVERIFY(!p.Save_prest(Gravacao::Inclui));
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00013/14 não está cadastrado. Nada foi gravado."});
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::OKOnly | Msg::Exclamation);
+        QCOMPARE(linhas(1314), QStringList());
+
+        QCOMPARE(p.Envia_dados(seq), Resultado::Feito);
+        p.Seq = seq;
+        p.Historico = "HOTEL";
+        TestEnv::exec("DELETE FROM Adiantamento");
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::Yes;
+        QVERIFY(!p.Save_prest(Gravacao::Altera));
+        QCOMPARE(env->dialogs.lastMessage().text, QString("O empenho 00012/14 não está cadastrado. Nada foi gravado."));
+        QCOMPARE(linhas(1214), QStringList{"2014-03-05|NF 1|POSTO|100000|0"});
     }
 
     void anAlterationIsAskedFirst()
@@ -222,18 +253,23 @@ private slots:
     void replacementIsAllOrNothing_data()
     {
         QTest::addColumn<bool>("falha");
-        QTest::newRow("every row stored") << false;
-        QTest::newRow("row 3 of 5 refused") << true;
+        QTest::addColumn<bool>("semAdiantamento");
+        QTest::newRow("every row stored") << false << false;
+        QTest::newRow("row 3 of 5 refused") << true << false;
+        QTest::newRow("the advance deleted") << true << true;
     }
     void replacementIsAllOrNothing()
     {
         QFETCH(bool, falha);
+        QFETCH(bool, semAdiantamento);
         linha(1214, "2014-03-01", "OLD ONE", 50000);
         linha(1214, "2014-03-02", "OLD TWO", 60000, "NF 2", 4);
         const QStringList antes = linhas(1214);
-        if (falha)
+        if (falha && !semAdiantamento)
             TestEnv::exec("CREATE TEMP TRIGGER recusa BEFORE INSERT ON PrestContas WHEN NEW.ORDEM = 'N3' "
                           "BEGIN SELECT RAISE(ABORT, 'recusada'); END");
+        if (semAdiantamento)
+            TestEnv::exec("DELETE FROM Adiantamento WHERE EMPENHO = 1214");
         QList<LinhaDespesa> novas;
         for (int i = 1; i <= 5; ++i)
             novas.append({QDate(2014, 3, 10 + i), QStringLiteral("N%1").arg(i), QStringLiteral("Posto Ávila"),
@@ -245,7 +281,12 @@ private slots:
         QCOMPARE(env->dialogs.shown.size(), 0);
         if (falha) {
             QCOMPARE(linhas(1214), antes);
-            QVERIFY(Err::description().contains("recusada"));
+            if (semAdiantamento) {
+                QCOMPARE(Err::number(), int(ErrorNumber::RelatedRecordRequired));
+                QCOMPARE(Err::description(), QString("O empenho 00012/14 não está cadastrado. Nada foi gravado."));
+            } else {
+                QVERIFY(Err::description().contains("recusada"));
+            }
             Err::clear();
         } else {
             const QStringList agora = linhas(1214);

@@ -164,9 +164,9 @@ private slots:
     // Keys beyond 16 bits are stored and read like any other.
     void aSheetWithALargeKey()
     {
-        folha(40000, 1, 1234526);
+        folha(40000, 4, 97826);
         cTransporte t;
-        t.processo = 1234526;
+        t.processo = 97826;
         QVERIFY(t.Inicia_class());
         QCOMPARE(t.Item, 40000);
         t.Motivo = QStringLiteral("Outro");

@@ -5,10 +5,12 @@
 #include "advances/cRequisicao.h"
 #include "advances/frmAdiantamento.h"
 #include "advances/frmCadastro.h"
+#include "advances/frmImportar.h"
 #include "core/GravaRegistro.h"
 #include "core/Navegador.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "core/platform/ListView.h"
 #include "registers/cOrgao.h"
 #include "registers/cTomador.h"
 #include "requisitions/cProdutos.h"
@@ -18,11 +20,19 @@
 #include "support/TestEnv.h"
 #include "trips/cTransporte.h"
 #include "trips/cViagem.h"
+#include "trips/frmTransporte.h"
+#include "trips/frmViagem.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -70,6 +80,18 @@ bool carrega(Registro &r, qint64 chave, bool navegando)
     for (int passos = 0; n.Chave() != chave && passos < 50; ++passos)
         n.Move_anterior();
     return n.Chave() == chave;
+}
+
+// Types the empenho of a journey log and waits for what follows it.
+void empenho(QWidget *janela, const QString &digitos)
+{
+    escreve(janela, "mskprocesso", digitos);
+    QTRY_VERIFY(!controle<QTimer>(janela, "Timer1")->isActive());
+}
+
+int conta(const QString &sql, const QVariantList &valores = {})
+{
+    return TestEnv::scalar(sql, valores).toInt();
 }
 
 QString coluna(const Registro &r, const QString &nome)
@@ -269,6 +291,162 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(), QStringList{Alterado});
         QCOMPARE(TestEnv::rows("SELECT FECHAMENTO, OP FROM Adiantamento WHERE EMPENHO = 101226"),
                  QStringList{"|4000"});
+    }
+
+    // The trip log starts no trip for an empenho without an advance; a trip
+    // being entered when the other computer deletes its advance is not
+    // stored, the window keeps it as typed, and so is a cost of a trip of
+    // that advance.
+    void tripUnderAnAdvanceThatIsNotThere()
+    {
+        QPointer<frmViagem> w = new frmViagem;
+        w->show();
+        empenho(w, "1234526");
+        QCOMPARE(controle<QLabel>(w, "Label3")->text(), QString("--"));
+        clica(w, "Command1_3");  // "Incluir Planilha"
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 12345/26 não está cadastrado."});
+        QCOMPARE(controle<QTabWidget>(w, "SSTab")->currentIndex(), 0);
+
+        empenho(w, "0078326");
+        clica(w, "Command1_3");
+        QCOMPARE(controle<QTabWidget>(w, "SSTab")->currentIndex(), 1);
+        escreve(w, "txtorgao1", "Secretaria Municipal de Educação");
+        QVERIFY(escolheNaLista(w, "cmbuf", "MG"));
+        QVERIFY(escolheNaLista(w, "cmbcidade", "Barbacena"));
+        escreve(w, "txtdestino", "Superintendência Regional de Ensino");
+        escreve(w, "txtveiculo", "Fiat Cronos");
+        escreve(w, "txtplaca", "QOP-8D14");
+        escreve(w, "txtmotorista", "João Batista Rocha");
+        escreve(w, "txtsaida", "07:00");
+        escreve(w, "txtchegada", "18:00");
+        escreve(w, "txtmotivo", "Reunião.");
+        escreve(w, "txtacompanhantes", "Mariana Costa Rezende - Professora");
+        outroGrava("DELETE FROM Adiantamento WHERE EMPENHO = 78326");
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::Yes;
+        clica(w, "Command2");  // "Gravar"
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?",
+                                                           "O empenho 00783/26 não está cadastrado. Nada foi gravado."}));
+        QCOMPARE(conta("SELECT COUNT(*) FROM Viagem WHERE PROCESSO = 78326"), 1);  // its old trip only
+        QVERIFY(controle<QPushButton>(w, "Command2")->isEnabled());
+        QCOMPARE(texto(w, "txtmotivo"), QString("Reunião."));
+
+        // A cost of the old trip 0003 of that advance.
+        cPrestContas custo;
+        custo.processo = 78326;
+        custo.ID_Viagem = 3;
+        custo.Data = QDate(2026, 11, 5);
+        custo.Historico = "PEDAGIO";
+        QVERIFY(!custo.Save_prest(Gravacao::Inclui));
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE ID_VIAGEM = 3"), 0);
+    }
+
+    // The accounting page of requisition 0004/26: entered, left; the other
+    // computer deletes the advance; entered again, the page tells it and
+    // goes back to the requisition, which offers no accounting then. A line
+    // being entered when the advance goes is not stored.
+    void accountingPageOfAnAdvanceDeletedElsewhere()
+    {
+        QPointer<frmCadastro> w = new frmCadastro(Gravacao::Altera, 426);
+        w->show();
+        auto *abas = controle<QTabWidget>(w, "SSTab1");
+        clica(w, "cmdPrestacao");
+        QCOMPARE(abas->currentIndex(), 1);
+        clica(w, "Command1_3");  // "Incluir"
+        QTest::keyClicks(controle<QLineEdit>(w, "txtdatanota"), "05112026");
+        controle<QLineEdit>(w, "mskValor_nota")->setText("60,00");
+        controle<QLineEdit>(w, "txtrazao_social")->setText("HOTEL");
+        outroGrava("DELETE FROM Adiantamento WHERE EMPENHO = 78326");
+        clica(w, "Command1_2");  // "Gravar"
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00783/26 não está cadastrado. Nada foi gravado."});
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 78326"), 2);
+        QCOMPARE(texto(w, "txtrazao_social"), QString("HOTEL"));
+
+        clica(w, "cmdPrestacao");  // back to the requisition
+        QCOMPARE(abas->currentIndex(), 0);
+        env->dialogs.clear();
+        clica(w, "cmdPrestacao");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O adiantamento do empenho 00783/26 não foi encontrado: ele pode ter sido excluído."});
+        QCOMPARE(abas->currentIndex(), 0);
+        QVERIFY(abas->isTabEnabled(0));
+        QVERIFY(!abas->isTabEnabled(1));
+        QCOMPARE(controle<QPushButton>(w, "cmdPrestacao")->text(), QString("Prestação de Contas >>"));
+        QVERIFY(!controle<QPushButton>(w, "cmdPrestacao")->isEnabled());
+        QCOMPARE(controle<ListView>(w, "lstEmpenho")->count(), 0);
+        QCOMPARE(controle<ListView>(w, "lstNotas")->count(), 0);
+        QVERIFY(controle<QPushButton>(w, "cmdOk")->isVisible());
+    }
+
+    // The transport sheets: no sheet is started for an empenho without an
+    // advance; the posting of the sheets of an advance that the other
+    // computer deleted stores nothing and says so.
+    void transportSheetsOfAnAdvanceThatIsNotThere()
+    {
+        QPointer<frmTransporte> w = new frmTransporte;
+        w->show();
+        QApplication::setActiveWindow(w);
+        empenho(w, "1234526");
+        clica(w, "Command1_3");  // "Incluir"
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 12345/26 não está cadastrado."});
+        QVERIFY(!controle<QWidget>(w, "Frame3")->isEnabled());
+
+        empenho(w, "0097826");
+        controle<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
+        QCOMPARE(controle<ListView>(w, "ListView2")->count(), 2);
+        const QStringList antes = TestEnv::rows("SELECT SEQ FROM PrestContas WHERE PROCESSO = 97826");
+        outroGrava("DELETE FROM Adiantamento WHERE EMPENHO = 97826");
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::Yes;  // its lines stayed: they would be replaced
+        clica(w, "cmdEnviar_dados");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Já existe Registros Gravados com este Empenho. Deseja apagar os dados já exitentes e "
+                              "atualizar com estes?",
+                              "O empenho 00978/26 não está cadastrado. Nada foi gravado."}));
+        QCOMPARE(TestEnv::rows("SELECT SEQ FROM PrestContas WHERE PROCESSO = 97826"), antes);
+        QCOMPARE(controle<ListView>(w, "ListView2")->count(), 2);
+
+        // Nor is a sheet altered, or a line added to one, under it.
+        cTransporte t;
+        t.processo = 97826;
+        QVERIFY(t.Inicia_class());
+        t.Motivo = "Outro";
+        QVERIFY(!t.Atualiza());
+        QCOMPARE(Err::description(), QString("O empenho 00978/26 não está cadastrado. Nada foi gravado."));
+        Err::clear();
+        t.Ident_transp = t.Item;
+        t.Razao = "POSTO";
+        env->dialogs.clear();
+        QVERIFY(!t.Save_ItensTransp(Gravacao::Inclui));
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00978/26 não está cadastrado. Nada foi gravado."});
+        QCOMPARE(conta("SELECT COUNT(*) FROM ItensTransp"), 2);
+    }
+
+    // The import: a file loaded while its advance was there, the advance
+    // deleted on the other computer before "Gravar Dados": nothing stored.
+    void importOfAnAdvanceDeletedAfterLoading()
+    {
+        QPointer<frmImportar> w = new frmImportar;
+        w->show();
+        const QString caminho = env->file("Despesas do empenho 01012-26.txt");
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 5; ++i)
+            f.write(QStringLiteral("%1;01012/26;0%1/12/2026;N%1;POSTO;%1,00\r\n").arg(i).toLatin1());
+        f.close();
+        env->dialogs.files << caminho;
+        clica(w, "Command3");
+        clica(w, "Command1");
+        QCOMPARE(controle<ListView>(w, "ListView1")->count(), 5);
+        outroGrava("DELETE FROM Adiantamento WHERE EMPENHO = 101226");
+        const int antes = conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 101226");
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::Yes;
+        clica(w, "cmdGravar");
+        QCOMPARE(env->dialogs.messageTexts().last(), QString("O empenho 01012/26 não está cadastrado. Nada foi gravado."));
+        QVERIFY(!env->dialogs.messageTexts().contains("Registro Gravado!!!"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 101226"), antes);
+        QCOMPARE(controle<ListView>(w, "ListView1")->count(), 5);
     }
 
     // A store of our own, then an alteration: the record knows what it wrote.
