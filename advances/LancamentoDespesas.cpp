@@ -206,6 +206,16 @@ void LancamentoDespesas::Excluir()
     Lista();  // the deleted line is no longer there to be chosen
 }
 
+bool LancamentoDespesas::EmEdicao() const
+{
+    if (m_estado != Estado::Navegando)
+        return true;
+    if (!m_regras.entradaSempreAberta)
+        return false;
+    const LinhaDigitada d = m_c.entrada->Digitada();
+    return !d.ordem.trimmed().isEmpty() || !d.historico.trimmed().isEmpty() || !d.valor.trimmed().isEmpty();
+}
+
 bool LancamentoDespesas::Exporta_Texto()
 {
     if (m_c.lista->count() == 0) {

@@ -85,6 +85,12 @@ public:
     // chooses. True when written.
     bool Exporta_Texto();
 
+    // Whether a line is being entered or altered: "Incluir" or "Alterar"
+    // in course, or, with the entry always open, a document number,
+    // supplier or amount typed (the date alone stays from the last line
+    // stored and is not one).
+    bool EmEdicao() const;
+
 signals:
     // The list was refilled: its total and number of lines.
     void listada(const Money &total, int linhas);

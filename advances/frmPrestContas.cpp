@@ -240,6 +240,12 @@ frmPrestContas::~frmPrestContas() = default;
 void frmPrestContas::Command4_Click()
 {
     auto *procura = new frmProcura(frmProcura::Origem::PrestContas, this);
+    // A line being typed or altered stays under its advance.
+    procura->defineRecusa([this] {
+        return m_lancamento->EmEdicao()
+            ? QStringLiteral("Grave o lançamento ou clique em Incluir antes de escolher outro empenho !!")
+            : QString();
+    });
     connect(procura, &frmProcura::escolhido, this, &frmPrestContas::Recebe_Adiantamento);
     procura->show();
 }

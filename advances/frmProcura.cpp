@@ -5,6 +5,7 @@
 #include "core/Janelas.h"
 #include "core/Listas.h"
 #include "core/PreencheLista.h"
+#include "core/platform/Dialogs.h"
 #include "core/platform/ListView.h"
 
 #include <QFrame>
@@ -124,6 +125,10 @@ void frmProcura::Envia_selecao()
     const ListItem *r = m_listView1->selectedRow();
     if (!r || !r->hasKey())
         return;  // no row chosen: the picker stays open
+    if (const QString motivo = m_recusa ? m_recusa() : QString(); !motivo.isEmpty()) {
+        Avisa(this, motivo, Msg::OKOnly | Msg::Exclamation);
+        return;  // the opener keeps what it holds; the picker stays open
+    }
     const AdiantamentoEscolhido a = daLinha(r);
     // The transport sheet takes no advance of petty expenses.
     if (!(m_origem == Origem::Transporte && a.tipo == QStringLiteral("Miúdas")))

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class ListView;
 class QLineEdit;
 class QRadioButton;
@@ -38,8 +40,11 @@ Q_DECLARE_METATYPE(AdiantamentoEscolhido)
 //     procura->show();
 //
 // "OK" without a chosen row does nothing. Opened by the transport sheet,
-// an advance of the type "Miúdas" is not sent. Kept above the other
-// windows; it deletes itself when closed.
+// an advance of the type "Miúdas" is not sent. The picker may be left
+// open: while the opener cannot take another advance (a record being
+// entered or altered there) its `defineRecusa` says why, the picker tells
+// it in an "Aviso" box and stays open with nothing sent. Kept above the
+// other windows; it deletes itself when closed.
 class frmProcura : public QWidget
 {
     Q_OBJECT
@@ -57,6 +62,10 @@ public:
 
     Origem origem() const { return m_origem; }
 
+    // Asked before a choice is sent: why the opener cannot take one now,
+    // or "" while it can.
+    void defineRecusa(std::function<QString()> motivo) { m_recusa = std::move(motivo); }
+
 signals:
     void escolhido(const AdiantamentoEscolhido &adiantamento);
 
@@ -66,6 +75,7 @@ private:
     void Envia_selecao();
 
     Origem m_origem;
+    std::function<QString()> m_recusa;
     QRadioButton *m_option1 = nullptr;
     QRadioButton *m_option2 = nullptr;
     QLineEdit *m_txtprocura = nullptr;

@@ -28,6 +28,7 @@ QLineEdit *oculta(QWidget *pai, const QString &nome)
 QuadroEmpenho::QuadroEmpenho(const Forma &forma, QWidget *janela)
     : QGroupBox(QStringLiteral("Empenho"), janela)
     , m_origem(forma.origem)
+    , m_recusa(forma.recusa)
 {
     setObjectName(forma.nome);
     auto *procura = Cria_Botao(this, forma.nomeProcura, QString(), QStringLiteral("Procura"),
@@ -86,6 +87,7 @@ bool QuadroEmpenho::Adiantamento_Cadastrado()
 void QuadroEmpenho::Command_Click()
 {
     auto *procura = new frmProcura(m_origem, window());
+    procura->defineRecusa([this] { return isEnabled() ? QString() : m_recusa; });
     connect(procura, &frmProcura::escolhido, this, &QuadroEmpenho::Recebe_Adiantamento);
     procura->show();
 }
@@ -93,6 +95,8 @@ void QuadroEmpenho::Command_Click()
 // The advance chosen in the picker.
 void QuadroEmpenho::Recebe_Adiantamento(const AdiantamentoEscolhido &a)
 {
+    if (!isEnabled())
+        return;  // a disabled frame takes no choice
     m_mskprocesso->setText(Formata_Empenho(a.empenho));
     m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
     m_txtdata1->setText(Fmt::date(a.retirada));

@@ -19,9 +19,11 @@ class QTimer;
 // (txtdata1, txtdata2). The empenho is typed or chosen in "Procura"; a
 // while after each change (Timer1, 50 ms) the advance is read, a typed
 // empenho as a chosen one, and `lido` tells the window, which then lists
-// what it shows of that advance.
+// what it shows of that advance. While the window disables the frame (a
+// record of the advance being entered or altered) the empenho stays: a
+// picker left open is refused with the window's reason.
 //
-//     m_quadro = new QuadroEmpenho({"fraempenho", "Command1_2", frmProcura::Origem::Viagem}, this);
+//     m_quadro = new QuadroEmpenho({"fraempenho", "Command1_2", frmProcura::Origem::Viagem, recusa}, this);
 //     connect(m_quadro, &QuadroEmpenho::lido, this, &frmViagem::Timer1_Timer);
 //     m_quadro->Empenho();   // nullopt while the box holds no digit
 //     m_quadro->Periodo();   // the dates the advance's expense lines lie between
@@ -34,6 +36,9 @@ public:
         QString nome;          // the frame's objectName
         QString nomeProcura;   // the picker's button's
         frmProcura::Origem origem;
+        // Why a choice in a picker left open is refused while the frame is
+        // disabled (the window's record being entered or altered).
+        QString recusa;
     };
 
     QuadroEmpenho(const Forma &forma, QWidget *janela);
@@ -61,6 +66,7 @@ private:
     void Timer1_Timer();
 
     frmProcura::Origem m_origem;
+    QString m_recusa;
     QLineEdit *m_mskprocesso = nullptr;
     QLabel *m_label3 = nullptr;
     QLineEdit *m_txtdata1 = nullptr;

@@ -87,7 +87,8 @@ frmTransporte::frmTransporte(QWidget *parent)
 {
     Prepara_Janela(this, QStringLiteral("frmTransporte"), QStringLiteral("Planilha de Transporte"), 11400, 12300);
 
-    m_frame1 = new QuadroEmpenho({QStringLiteral("Frame1"), QStringLiteral("Command1_0"), frmProcura::Origem::Transporte},
+    m_frame1 = new QuadroEmpenho({QStringLiteral("Frame1"), QStringLiteral("Command1_0"), frmProcura::Origem::Transporte,
+                                  QStringLiteral("Grave ou cancele a planilha antes de escolher outro empenho !!")},
                                  this);
     m_barra = new BarraRegistros(formaBarra(), this);
     m_barra->setObjectName(QStringLiteral("Picture1"));

@@ -75,9 +75,10 @@ frmViagem::frmViagem(QWidget *parent)
 // The advance, and the trip chosen.
 QGroupBox *frmViagem::quadroEmpenho()
 {
-    m_fraempenho = new QuadroEmpenho({QStringLiteral("fraempenho"), QStringLiteral("Command1_2"),
-                                      frmProcura::Origem::Viagem},
-                                     this);
+    m_fraempenho = new QuadroEmpenho(
+        {QStringLiteral("fraempenho"), QStringLiteral("Command1_2"), frmProcura::Origem::Viagem,
+         QStringLiteral("Clique em Voltar antes de escolher outro empenho !!")},
+        this);
     m_mskitem = Cria_Linha(m_fraempenho, QStringLiteral("mskitem"));
     m_mskitem->setReadOnly(true);
     m_mskitem->setFocusPolicy(Qt::NoFocus);

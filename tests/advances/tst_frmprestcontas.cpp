@@ -115,6 +115,50 @@ private slots:
         env.reset();
     }
 
+    // A picker left open changes nothing while a line is altered or typed:
+    // it says why and stays open. The date alone, kept from the last line
+    // stored, does not hold it back.
+    void aPickerLeftOpenWaitsWhileALineIsEntered_data()
+    {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("altering") << "alter" << true;
+        QTest::newRow("a document number typed") << "ordem" << true;
+        QTest::newRow("an amount typed") << "valor" << true;
+        QTest::newRow("a supplier typed") << "historico" << true;
+        QTest::newRow("the date alone") << "data" << false;
+    }
+    void aPickerLeftOpenWaitsWhileALineIsEntered()
+    {
+        QFETCH(QString, linha);
+        QFETCH(bool, recusa);
+        escolhe();
+        clica(w, "Command4");
+        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
+        QVERIFY(procura);
+        if (linha == "alter") {
+            clicaLinha(lista(), 1);
+            clica(w, "Command1_1");
+        } else {
+            digita("05/11/2026", linha == "ordem" ? "NF 1" : "", linha == "valor" ? "10,00" : "",
+                   linha == "historico" ? "POSTO" : "");
+        }
+        const QStringList antes = entrada();
+        QVERIFY(controle<ListView>(procura, "ListView1")->selectKey(101226));
+        clica(procura, "Command1");
+        if (!recusa) {
+            QTRY_VERIFY(!procura);
+            QCOMPARE(texto(w, "mskprocesso"), "01012/26");
+            return;
+        }
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"Grave o lançamento ou clique em Incluir antes de escolher outro empenho !!"});
+        QVERIFY(procura && procura->isVisible());
+        QCOMPARE(texto(w, "mskprocesso"), "00783/26");
+        QCOMPARE(entrada(), antes);
+        QCOMPARE(lista()->count(), 2);
+    }
+
     void opensEmpty()
     {
         QCOMPARE(w->windowTitle(), QStringLiteral("Prestação de Contas"));
@@ -155,7 +199,9 @@ private slots:
         QCOMPARE(lista()->selectedRow()->text(0), QStringLiteral("0026"));
         QCOMPARE(rotulo("lblachou_1")->text(), QStringLiteral(" VALOR: 150,00"));
 
-        // Another advance replaces it whole.
+        // Another advance replaces it whole, once the number typed is given
+        // up ("Incluir" empties the entry; a typed line holds the advance).
+        clica(w, "Command1_3");
         escolhe(101226);
         QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("01012/26"));
         QCOMPARE(rotulo("lblprocesso")->text(), QStringLiteral("0007/26"));

@@ -218,6 +218,37 @@ private slots:
         QTRY_COMPARE(texto(w, "mskitem"), "0003");
     }
 
+    // A picker left open changes nothing under a sheet being entered: it
+    // says why and stays open; once the sheet is given up, it is taken.
+    void aPickerLeftOpenWaitsWhileASheetIsEntered()
+    {
+        abre();
+        empenho("0097826");
+        clica(w, "Command1_0");
+        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
+        QVERIFY(procura);
+        clica(w, "Command1_3");  // Incluir
+        escreve(w, "txtcidade", "Ouro Preto");
+        escreve(w, "txtmotivo", "Visita técnica.");
+        QVERIFY(controle<ListView>(procura, "ListView1")->selectKey(78326));
+        clica(procura, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"Grave ou cancele a planilha antes de escolher outro empenho !!"});
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+        QVERIFY(procura && procura->isVisible());
+        QCOMPARE(texto(w, "mskprocesso"), "00978/26");
+        QCOMPARE(c<QLabel>("Label3")->text(), "João Batista Rocha - Combustível");
+        QCOMPARE(texto(w, "txtcidade"), "Ouro Preto");
+        QCOMPARE(texto(w, "txtmotivo"), "Visita técnica.");
+        QCOMPARE(c<QLabel>("lblplanilha")->text(), "04");
+        QCOMPARE(estado(w), Editando);
+
+        clica(w, "Command1_1");  // Cancel
+        clica(procura, "Command1");
+        QTRY_VERIFY(!procura);
+        QCOMPARE(texto(w, "mskprocesso"), "00783/26");
+    }
+
     // Newest first; each end is told and keeps the sheet; every sheet shows
     // its lines and their total.
     void stepsThroughTheSheetsNewestFirst()

@@ -183,6 +183,37 @@ private slots:
         QTRY_COMPARE(viagens()->columnTexts(0), QStringList{"0003"});
     }
 
+    // A picker left open changes nothing while a trip is on "Cadastro": it
+    // says why and stays open; after "Voltar" it is taken.
+    void aPickerLeftOpenWaitsWhileATripIsEntered()
+    {
+        abre();
+        empenho("0095126");
+        clica(w, "Command1_2");
+        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
+        QVERIFY(procura);
+        clica(w, "Command1_3");  // Incluir Planilha
+        escreve(w, "txtorgao1", "Secretaria Municipal de Saúde");
+        escreve(w, "txtmotivo", "Consulta especializada.");
+        QVERIFY(controle<ListView>(procura, "ListView1")->selectKey(78326));
+        clica(procura, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"Clique em Voltar antes de escolher outro empenho !!"});
+        QVERIFY(procura && procura->isVisible());
+        QCOMPARE(texto(w, "mskprocesso"), "00951/26");
+        QCOMPARE(c<QLabel>("Label3")->text(), "Luiz Fernando Almeida - Viagens");
+        QCOMPARE(texto(w, "txtorgao1"), "Secretaria Municipal de Saúde");
+        QCOMPARE(texto(w, "txtmotivo"), "Consulta especializada.");
+        QCOMPARE(abas()->currentIndex(), 1);
+        QVERIFY(c("Command2")->isEnabled());
+
+        clica(w, "Command1_0");  // Voltar
+        clica(procura, "Command1");
+        QTRY_VERIFY(!procura);
+        QCOMPARE(texto(w, "mskprocesso"), "00783/26");
+        QTRY_COMPARE(viagens()->columnTexts(0), QStringList{"0003"});
+    }
+
     void aNewTripIsCheckedStoredAndGetsItsLines()
     {
         abre();
