@@ -17,5 +17,5 @@ DadosRequisicao::DadosRequisicao(const QString &tabela, Numeracao numeracao)
 
 bool DadosRequisicao::Save_req(Gravacao tipo)
 {
-    return Grava_Registro(*this, tipo);
+    return Grava_Registro(*this, tipo, [this] { return Insere_Nova(); });
 }

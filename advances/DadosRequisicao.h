@@ -32,4 +32,8 @@ public:
 
 protected:
     DadosRequisicao(const QString &tabela, Numeracao numeracao);
+
+    // The insertion of Save_req (Inclui): the row as it stands; true when
+    // it went in, otherwise false with the error pending in Err.
+    virtual bool Insere_Nova() { return Insere().has_value(); }
 };

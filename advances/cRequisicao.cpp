@@ -1,11 +1,13 @@
 #include "advances/cRequisicao.h"
 
+#include "core/AbreBD.h"
 #include "core/AppContext.h"
 #include "core/Contador.h"
 #include "core/Processos.h"
 #include "core/Rotinas.h"
 #include "core/Status.h"
 #include "core/platform/Database.h"
+#include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 
 #include <QSqlQuery>
@@ -87,6 +89,36 @@ std::optional<qint64> cRequisicao::Proximo_Livre(qint64 seq, const QString &cont
         return std::nullopt;
     const qint64 usada = std::max(maior.toLongLong(), Ultima_Sequencia(yy, contador));
     return (usada + 1) * 100 + yy;
+}
+
+bool cRequisicao::Insere_Nova()
+{
+    // Each insert is atomic: the key refuses a number stored meanwhile,
+    // and the next free one is tried; a few rounds cover any race.
+    for (int tentativa = 0; tentativa < 10; ++tentativa) {
+        if (Insere())
+            return true;
+        const std::optional<bool> tomado = Existe(Seq);
+        if (!tomado || !*tomado)
+            return false;  // another failure, pending in Err
+        Err::clear();
+        const std::optional<qint64> livre = Proximo_Livre(Seq, gCaminhoContador());
+        if (!livre)
+            return false;
+        if (*livre / 100 > Contador::MaxSequencia) {
+            Err::raise(ErrorNumber::Overflow, Texto_Sem_Numero());
+            return false;
+        }
+        Seq = *livre;
+    }
+    Err::raise(ErrorNumber::Overflow, QStringLiteral("Não foi possível numerar a requisição: tente gravá-la de novo."));
+    return false;
+}
+
+QString cRequisicao::Texto_Sem_Numero()
+{
+    return QStringLiteral("Não há mais números de processo neste ano: as %1 requisições do ano já foram numeradas.")
+        .arg(Contador::MaxSequencia);
 }
 
 void cRequisicao::Alterado()

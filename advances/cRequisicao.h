@@ -58,10 +58,18 @@ public:
     // caller checks. nullopt with the error pending in Err when the
     // database failed.
     static std::optional<qint64> Proximo_Livre(qint64 seq, const QString &contador);
+    // "Não há mais números de processo neste ano: ..."
+    static QString Texto_Sem_Numero();
 
 protected:
     // A requisition stored or deleted: the process list follows.
     void Alterado() override;
+    // A new requisition whose number another window or computer stored
+    // after the check before the question (both confirming at once) takes
+    // the next free number of the year (Proximo_Livre) and is inserted
+    // under it, again until one is free; Seq then holds the number stored.
+    // With no number left in the year nothing is stored (ErrorNumber::Overflow).
+    bool Insere_Nova() override;
 };
 
 cRequisicao &gRequisicao();

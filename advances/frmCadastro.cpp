@@ -216,10 +216,7 @@ bool frmCadastro::confereNumeroLivre()
         return false;
     }
     if (*livre / 100 > Contador::MaxSequencia) {
-        Dialogs::message(QStringLiteral("Não há mais números de processo neste ano: as %1 requisições do ano já "
-                                        "foram numeradas.")
-                             .arg(Contador::MaxSequencia),
-                         Msg::OKOnly | Msg::Exclamation, Aviso, this);
+        Dialogs::message(cRequisicao::Texto_Sem_Numero(), Msg::OKOnly | Msg::Exclamation, Aviso, this);
         return false;
     }
     Dialogs::message(QStringLiteral("O processo %1 já foi gravado por outra janela ou outro computador. Esta "
@@ -257,9 +254,19 @@ void frmCadastro::cmdAplicar_Click()
     r.Seq = *seq;
     if (inclui && !confereNumeroLivre())
         return;
+    const qint64 proposto = r.Seq;
     if (!r.Save_req(m_modo))
         return;
     m_processo = r.Seq;
+    // Confirmed at the same moment as another window or computer: the
+    // store took the next free number.
+    if (r.Seq != proposto) {
+        Dialogs::message(QStringLiteral("O processo %1 foi gravado por outra janela ou outro computador enquanto esta "
+                                        "requisição era confirmada. Esta requisição foi gravada com o número %2.")
+                             .arg(Formata_Processo(proposto), Formata_Processo(r.Seq)),
+                         Msg::OKOnly | Msg::Information, Aviso, this);
+        m_fracadastro->mskprocesso()->setText(Formata_Processo(r.Seq));
+    }
     // Only a stored number is committed to the counter; the requisition is
     // stored even when the counter cannot be written (the next window then
     // finds its number taken and moves on).

@@ -11,7 +11,7 @@ const QString Aviso = QStringLiteral("Aviso");
 
 namespace {
 
-bool grava(Registro &registro, Gravacao modo, bool pergunta)
+bool grava(Registro &registro, Gravacao modo, bool pergunta, const std::function<bool()> &insere = {})
 {
     const bool inclui = modo == Gravacao::Inclui;
     if (pergunta
@@ -20,7 +20,8 @@ bool grava(Registro &registro, Gravacao modo, bool pergunta)
                             Msg::YesNo | Msg::Question, Aviso)
             != Msg::Yes)
         return false;
-    if (inclui ? !registro.Insere() : !registro.Atualiza()) {
+    const bool gravado = !inclui ? registro.Atualiza() : insere ? insere() : registro.Insere().has_value();
+    if (!gravado) {
         Mostra_Erro_Gravacao();
         return false;
     }
@@ -34,6 +35,11 @@ bool grava(Registro &registro, Gravacao modo, bool pergunta)
 bool Grava_Registro(Registro &registro, Gravacao modo)
 {
     return grava(registro, modo, true);
+}
+
+bool Grava_Registro(Registro &registro, Gravacao modo, const std::function<bool()> &insere)
+{
+    return grava(registro, modo, true, insere);
 }
 
 bool Grava_Linha(Registro &registro, Gravacao modo)

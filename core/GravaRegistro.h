@@ -2,6 +2,8 @@
 
 #include "core/Registro.h"
 
+#include <functional>
+
 // The standard boxes around storing and deleting one record, shared by the
 // registers and the record navigator: the question before a save, the
 // word after it, the deletion progress and its closing message, and the
@@ -13,6 +15,11 @@
 // failure ("Erro n°: " box), gives false; on a failure the record keeps
 // what it held. An update whose key has no row is a failure.
 bool Grava_Registro(Registro &registro, Gravacao modo);
+// The same with the insertion that the record class makes its own way
+// (`insere`: true when the row went in, otherwise false with the error
+// pending in Err), as a new requisition that takes the next free number
+// when its own was taken meanwhile.
+bool Grava_Registro(Registro &registro, Gravacao modo, const std::function<bool()> &insere);
 
 // The same for one line of a record that has many (an expense line, a line
 // of a transport sheet): a new line is inserted without the question.

@@ -87,7 +87,6 @@ private slots:
     {
         QTest::addColumn<int>("modo");
         QTest::addColumn<qint64>("seq");
-        QTest::newRow("insert of a number that exists") << int(Gravacao::Inclui) << qint64(826);
         QTest::newRow("update of a number that has gone") << int(Gravacao::Altera) << qint64(1126);
     }
     void saveFailuresShowTheErrorBox()
@@ -102,6 +101,41 @@ private slots:
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: "));
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QCOMPARE(linha("Requisicao", seq), antes);
+        QVERIFY(!Err::pending());
+    }
+
+    // A new requisition under a number stored meanwhile (another clerk
+    // confirmed at the same moment) is stored under the next free number of
+    // the year, its stored and committed numbers counted; with no number
+    // left in the year nothing is stored and the box says so.
+    void insertOfATakenNumberTakesTheNextFree_data()
+    {
+        QTest::addColumn<QString>("contador");
+        QTest::addColumn<qint64>("livre");
+        QTest::newRow("the next after the stored ones") << "0004" << qint64(1126);
+        QTest::newRow("the next after the committed ones") << "0020" << qint64(2126);
+        QTest::newRow("none left") << "9999" << qint64(0);
+    }
+    void insertOfATakenNumberTakesTheNextFree()
+    {
+        QFETCH(QString, contador);
+        QFETCH(qint64, livre);
+        QVERIFY(Zera_Contador("2026", contador, gCaminhoContador()));
+        const QString antes = linha("Requisicao", 826);
+        cRequisicao r;
+        preenche(r, 826);
+        QCOMPARE(r.Save_req(Gravacao::Inclui), livre != 0);
+        QCOMPARE(linha("Requisicao", 826), antes);
+        if (livre) {
+            QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+            QCOMPARE(r.Seq, livre);
+            QVERIFY(!linha("Requisicao", livre).isEmpty());
+        } else {
+            QCOMPARE(env->dialogs.lastMessage().text,
+                     QString("Erro n°: 6 Descrição: Não há mais números de processo neste ano: as 9999 requisições do "
+                             "ano já foram numeradas."));
+            QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Requisicao").toInt(), 18);
+        }
         QVERIFY(!Err::pending());
     }
 

@@ -6,7 +6,10 @@
 #include "advances/frmAdiantamento.h"
 #include "advances/frmCadastro.h"
 #include "advances/frmImportar.h"
+#include "core/AbreBD.h"
+#include "core/Contador.h"
 #include "core/GravaRegistro.h"
+#include "core/Rotinas.h"
 #include "core/Navegador.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
@@ -447,6 +450,63 @@ private slots:
         QVERIFY(!env->dialogs.messageTexts().contains("Registro Gravado!!!"));
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 101226"), antes);
         QCOMPARE(controle<ListView>(w, "ListView1")->count(), 5);
+    }
+
+    // Two clerks confirm a new requisition at the same moment: while this
+    // one reads "Confirma inclusão do novo registro?", the other computer
+    // stores the number shown here (once, or that one and the next) and
+    // commits it to the shared counter. The store takes the next free
+    // number and tells which; no engine text is shown; the counter holds
+    // the number stored.
+    void twoClerksConfirmingAtOnce_data()
+    {
+        QTest::addColumn<QList<qint64>>("deles");
+        QTest::addColumn<qint64>("nosso");
+        QTest::newRow("the same number") << QList<qint64>{1126} << qint64(1226);
+        QTest::newRow("that one and the next") << QList<qint64>{1126, 1226} << qint64(1326);
+    }
+    void twoClerksConfirmingAtOnce()
+    {
+        QFETCH(QList<qint64>, deles);
+        QFETCH(qint64, nosso);
+        QVERIFY(Zera_Contador("2026", "0010", gCaminhoContador()));  // as the demo rows stand
+        QPointer<frmCadastro> w = new frmCadastro(Gravacao::Inclui);
+        w->show();
+        QCOMPARE(texto(w, "mskprocesso"), QString("0011/26"));
+        QVERIFY(escolheNaLista(w, "cmbOrgao", "Secretaria Municipal de Administração"));
+        QVERIFY(escolheNaLista(w, "cmbOrdenador", "Carlos Eduardo Martins"));
+        QVERIFY(escolheNaLista(w, "cmbResponsavel", "João Batista Rocha"));
+        QVERIFY(escolheNaLista(w, "cmbTipo", "Miúdas"));
+        QVERIFY(escolheNaLista(w, "cmbficha", "118"));
+        escreve(w, "mskvalor", "1500");
+        escreve(w, "txtjustificativa", "Material de expediente.");
+        env->dialogs.onMessage = [this, deles](const ScriptedDialogs::Shown &m) {
+            if (m.text != QStringLiteral("Confirma inclusão do novo registro?"))
+                return;
+            for (qint64 seq : deles) {
+                outroGrava("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
+                           "VALUES (?, '2026-12-12', 4, 4, 1000000, 6)",
+                           {seq});
+                QVERIFY(Grava_Contador(seq, gCaminhoContador()));
+            }
+        };
+        clica(w, "cmdAplicar");
+        const QString numero = QStringLiteral("%1/26").arg(nosso / 100, 4, 10, QChar(u'0'));
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!",
+                              "O processo 0011/26 foi gravado por outra janela ou outro computador enquanto esta "
+                              "requisição era confirmada. Esta requisição foi gravada com o número "
+                                  + numero + "."}));
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::OKOnly | Msg::Information);
+        QCOMPARE(texto(w, "mskprocesso"), numero);
+        QCOMPARE(w->Processo(), nosso);
+        QCOMPARE(TestEnv::rows("SELECT SEQ, ORGAO, TOMADOR, JUSTIFICATIVA FROM Requisicao WHERE SEQ >= 1126 "
+                               "AND SEQ % 100 = 26 ORDER BY SEQ")
+                     .last(),
+                 QString("%1|1|2|Material de expediente.").arg(nosso));
+        QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ IN (1126, 1226) AND ORGAO = 4"), deles.size());
+        QCOMPARE(Ler_INI("Contador", "number", gCaminhoContador()), numero.left(4));
+        QVERIFY(!w->findChild<QPushButton *>("cmdAplicar")->isEnabled());
     }
 
     // A store of our own, then an alteration: the record knows what it wrote.
