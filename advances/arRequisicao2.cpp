@@ -124,6 +124,8 @@ std::unique_ptr<Report> arRequisicao2::criar(const ReportData &dados, bool mostr
     linha(d, y, QStringLiteral("* Ficha (Dotação)....:"), QStringLiteral("Field15"), QStringLiteral("FICHA"), w);
     regua(d, y, w, 6);
     d.height = y;
+    // A long justification goes on to the next pages, line by line.
+    d.keepTogether = false;
     d.onFormat = [](ReportContext &c) {
         c.setText(QStringLiteral("Field8"),
                   QStringLiteral("(") + Valor_Extenso(c.text(QStringLiteral("Field7"))) + QStringLiteral(")"));

@@ -36,6 +36,32 @@ void regua(ReportBand &b, const Colunas &c, int altura, const QString &prefixo)
     b.addLine(QStringLiteral("%1%2").arg(prefixo).arg(++n), 0, altura, c.fim, altura).pen(6);
 }
 
+// The heads of the five columns, grey, at the top of the band.
+void cabecas(ReportBand &b, const Colunas &c)
+{
+    const struct {
+        const char *nome;
+        int x;
+        int largura;
+        const char *titulo;
+    } colunas[] = {
+        {"Label7", c.data, c.documento - c.data, "Data"},
+        {"Label8", c.documento, c.historico - c.documento, "Documento"},
+        {"Label9", c.historico, c.adiantamento - c.historico, "Histórico"},
+        {"Label10", c.adiantamento, LarguraValor, "Adiantamento R$"},
+        {"Label11", c.despesas, LarguraValor, "Despesas R$"},
+    };
+    for (const auto &k : colunas) {
+        b.addBox(QString::fromLatin1(k.nome) + QStringLiteral("Fundo"), QRect(k.x, 0, k.largura, AlturaCabeca))
+            .filled(Cinza)
+            .pen(6);
+        b.addLabel(QString::fromLatin1(k.nome), QRect(k.x, 0, k.largura, AlturaCabeca), QString::fromUtf8(k.titulo))
+            .bold()
+            .size(8)
+            .alignment(Qt::AlignCenter);
+    }
+}
+
 ReportElement &valor(ReportBand &b, const QString &nome, int x, int y, int altura, const QString &coluna = QString())
 {
     return b.addField(nome, QRect(x, y, LarguraValor, altura), coluna, QStringLiteral("#,##0.00"))
@@ -53,30 +79,15 @@ std::shared_ptr<Report> srPrestacao::criar(const QList<LinhaPlanilha> &linhas, M
         r->data.addRow({l.data, l.documento, l.historico, QVariant::fromValue(l.valor)});
     const Colunas c(largura);
 
-    // The heads and the advance's row; both print even without lines.
+    // The heads and the advance's row; both print even without lines, and
+    // stay on the page of the first line. The heads again on every page the
+    // lines go on to.
     ReportBand &h = r->reportHeader;
     h.height = AlturaCabeca + AlturaLinha;
-    const struct {
-        const char *nome;
-        int x;
-        int largura;
-        const char *titulo;
-    } cabecas[] = {
-        {"Label7", c.data, c.documento - c.data, "Data"},
-        {"Label8", c.documento, c.historico - c.documento, "Documento"},
-        {"Label9", c.historico, c.adiantamento - c.historico, "Histórico"},
-        {"Label10", c.adiantamento, LarguraValor, "Adiantamento R$"},
-        {"Label11", c.despesas, LarguraValor, "Despesas R$"},
-    };
-    for (const auto &k : cabecas) {
-        h.addBox(QString::fromLatin1(k.nome) + QStringLiteral("Fundo"), QRect(k.x, 0, k.largura, AlturaCabeca))
-            .filled(Cinza)
-            .pen(6);
-        h.addLabel(QString::fromLatin1(k.nome), QRect(k.x, 0, k.largura, AlturaCabeca), QString::fromUtf8(k.titulo))
-            .bold()
-            .size(8)
-            .alignment(Qt::AlignCenter);
-    }
+    h.keepWithNext = true;
+    cabecas(h, c);
+    r->continuedHeader.height = AlturaCabeca;
+    cabecas(r->continuedHeader, c);
     h.addLabel(QStringLiteral("Label1"), QRect(c.historico, AlturaCabeca, c.adiantamento - c.historico, AlturaLinha),
                QStringLiteral("ADIANTAMENTO"))
         .bold()

@@ -30,7 +30,8 @@ std::unique_ptr<Report> cria(const QString &titulo, ReportData dados)
 
     // The box: the title over a rule, then the three captions and values.
     // The justification takes two lines and grows with a longer text; the
-    // box grows with it.
+    // box grows with it, and goes on to the next page with a text longer
+    // than this one holds.
     const int topo = 1250;
     const int linha = 330;
     const int rotulo = 1700;
@@ -64,6 +65,7 @@ std::unique_ptr<Report> cria(const QString &titulo, ReportData dados)
     }
     rh.addBox(QStringLiteral("Shape1"), QRect(0, topo, w, y + 100 - topo)).pen(15);
     rh.height = y + 100 + 200;
+    rh.keepTogether = false;
     return r;
 }
 

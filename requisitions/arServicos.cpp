@@ -18,6 +18,9 @@ std::unique_ptr<Report> arServicos::criar(qint64 item)
         .alignment(Qt::AlignCenter);
     d.addField(QStringLiteral("Field4"), QRect(0, 420, w, 330), QStringLiteral("SERVICOS")).size(10).grow();
     d.height = 900;
+    // A long description fills the page under the heading and goes on to
+    // the next pages, rather than leaving this one blank.
+    d.keepTogether = false;
 
     ReportBand &rf = r->reportFooter;
     rf.addLine(QStringLiteral("Line2"), 0, 100, w, 100);

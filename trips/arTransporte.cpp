@@ -38,8 +38,9 @@ QString valor(const Caixa &c, const ReportContext &ctx)
 }
 
 // One line of boxes at `y`, across `largura`: each a ruled box with its
-// caption and its value. Returns the line's height.
-int linhaDeCaixas(ReportBand &banda, const QList<Caixa> &caixas, int y, int largura, bool cresce)
+// caption and its value, which grows past the box's lines with a longer
+// text. Returns the line's height as drawn.
+int linhaDeCaixas(ReportBand &banda, const QList<Caixa> &caixas, int y, int largura)
 {
     int fixa = 0;
     int livres = 0;
@@ -62,11 +63,7 @@ int linhaDeCaixas(ReportBand &banda, const QList<Caixa> &caixas, int y, int larg
             .alignment(Qt::AlignLeft | Qt::AlignTop);
         ReportElement &f = banda.addField(c.nome, QRect(x + 60, y + Margem + AlturaTitulo, w - 120, alto - Margem - AlturaTitulo),
                                           QString());
-        f.size(9);
-        if (cresce)
-            f.grow();
-        else if (c.linhas > 1)
-            f.wrap();
+        f.size(9).grow();
         x += w;
     }
     return alto;
@@ -228,13 +225,14 @@ std::unique_ptr<Report> arTransporte::criar(const Forma &forma, const ReportData
     int y = 1600;
     QList<Caixa> todas;
     for (const QList<Caixa> &linha : forma.cabecalho) {
-        y += linhaDeCaixas(rh, linha, y, w, true);
+        y += linhaDeCaixas(rh, linha, y, w);
         todas += linha;
     }
     rh.height = y + 200;
     preencheCaixas(rh, todas);
 
-    // The lines: their heading once before them, their total once after them.
+    // The lines: their heading once before them, their total once after
+    // them, the heads of their columns again on every page they go on to.
     struct Coluna
     {
         const char *titulo;
@@ -260,7 +258,10 @@ std::unique_ptr<Report> arTransporte::criar(const Forma &forma, const ReportData
         .alignment(Qt::AlignCenter);
     const int cabeca = 380;
     const int altoCabeca = 300;
+    ReportBand &ch = r->continuedHeader;
+    ch.height = altoCabeca;
     gh.addBox(QStringLiteral("Shape40"), QRect(0, cabeca, w, altoCabeca)).filled(Cinza).pen(8);
+    ch.addBox(QStringLiteral("Shape40"), QRect(0, 0, w, altoCabeca)).filled(Cinza).pen(8);
     ReportBand &d = r->detail;
     d.height = 290;
     d.addBox(QStringLiteral("Shape41"), QRect(0, 0, w, d.height)).pen(6);
@@ -269,14 +270,17 @@ std::unique_ptr<Report> arTransporte::criar(const Forma &forma, const ReportData
     for (const Coluna &c : colunas) {
         ++n;
         const Qt::Alignment a = c.alinhamento | Qt::AlignVCenter;
-        if (x > 0) {
-            gh.addLine(QStringLiteral("Line4%1").arg(n), x, cabeca, x, cabeca + altoCabeca).pen(8);
-            d.addLine(QStringLiteral("Line5%1").arg(n), x, 0, x, d.height).pen(6);
+        for (auto [banda, y] : {std::pair{&gh, cabeca}, std::pair{&ch, 0}}) {
+            if (x > 0)
+                banda->addLine(QStringLiteral("Line4%1").arg(n), x, y, x, y + altoCabeca).pen(8);
+            banda->addLabel(QStringLiteral("Label4%1").arg(n), QRect(x, y, c.largura, altoCabeca),
+                            QString::fromUtf8(c.titulo))
+                .bold()
+                .size(8)
+                .alignment(a);
         }
-        gh.addLabel(QStringLiteral("Label4%1").arg(n), QRect(x, cabeca, c.largura, altoCabeca), QString::fromUtf8(c.titulo))
-            .bold()
-            .size(8)
-            .alignment(a);
+        if (x > 0)
+            d.addLine(QStringLiteral("Line5%1").arg(n), x, 0, x, d.height).pen(6);
         ReportElement &f = d.addField(c.campo, QRect(x, 0, c.largura, d.height), c.campo, c.formato);
         f.size(8);
         if (c.alinhamento == Qt::AlignLeft)
@@ -303,11 +307,12 @@ std::unique_ptr<Report> arTransporte::criar(const Forma &forma, const ReportData
         .bold()
         .alignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // The foot of every page: who travelled, the remarks, the signatures.
+    // The foot of every page: who travelled, the remarks (whole, however
+    // long), the signatures.
     ReportBand &pf = r->pageFooter;
     int yp = 120;
     for (const Caixa &c : forma.rodape)
-        yp += linhaDeCaixas(pf, {c}, yp, w, false);
+        yp += linhaDeCaixas(pf, {c}, yp, w);
     preencheCaixas(pf, forma.rodape);
     yp += 700;
     const int assina = (w - 1200) / 2;

@@ -26,7 +26,12 @@ class QWidget;
 // the headers of the groups that begin there (outermost first), the
 // detail, and the footers of the groups that end there (innermost first);
 // the report footer after the last row; the page footer at the bottom of
-// every page. A report whose data has no columns prints its detail once.
+// every page, with the room its grown texts take. A report whose data has no columns prints its detail once.
+// A band too tall for what is left of its page goes on to the next pages
+// (ReportBand::keepTogether). The continued header of a report, and of
+// each sub-report, is printed under the page header of every page that its
+// rows go on to: from the page after the one where its first row (or the
+// header of its first group) lies, until its report footer.
 class Report
 {
 public:
@@ -40,6 +45,9 @@ public:
 
     ReportBand reportHeader{QStringLiteral("ReportHeader")};
     ReportBand pageHeader{QStringLiteral("PageHeader")};
+    // The heads of a table repeated where its rows go on to another page
+    // (where the rows begin, the report's own bands show them).
+    ReportBand continuedHeader{QStringLiteral("ContinuedHeader")};
     ReportBand detail{QStringLiteral("Detail")};
     ReportBand pageFooter{QStringLiteral("PageFooter")};
     ReportBand reportFooter{QStringLiteral("ReportFooter")};

@@ -23,8 +23,17 @@ public:
     QString name;
     int height = 0;  // twips
     bool visible = true;
-    // A group header is kept on one page with the first row that follows it.
+    // A group header is kept on one page with the first row that follows it;
+    // so is a report header that sets it (the heads of a table).
     bool keepWithNext = false;
+    // A band that does not fit in what is left of the page goes whole to
+    // the next page when it fits there. One that is taller than a page, or
+    // that need not be kept together (a long free text), is split instead:
+    // what fits stays on this page, cut between lines of text and never
+    // through a line, a picture or a bar code, and the rest goes on at the
+    // top of the next pages, under their page headers, down to its last
+    // line. Boxes and rules that span the cut are cut with it.
+    bool keepTogether = true;
     // The report footer of the main report is put at the foot of its page,
     // just above the page footer, rather than right under the last row;
     // when it does not fit under the rows, at the foot of the next page.

@@ -54,8 +54,9 @@ struct ReportElement
     ReportFont font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     bool wordWrap = false;
-    // The element grows to show all of its wrapped text; the band grows
-    // with it and the elements under it move down.
+    // The element grows to show all of its wrapped text, by the lines that
+    // its designed height does not hold; the band grows with it and the
+    // elements under it move down.
     bool canGrow = false;
     bool visible = true;
 

@@ -15,6 +15,7 @@
 #include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <map>
@@ -49,6 +50,7 @@ struct Run
     double x = 0;                  // offset of the bands from the left margin
     bool top = false;
     int row = -1;
+    bool rowsBegun = false;        // a row or group header is placed: its heads repeat on new pages
 };
 
 // A laid out band, ready to be cut at its sub-reports and placed.
@@ -69,6 +71,193 @@ struct Block
     double height = 0;
     QList<ReportItem> items;
 };
+
+// ----- blocks taller than what is left of a page
+
+// The lines of a wrapped text as the painter lays them out: the first
+// character of each line, and each line's top and bottom from the top of
+// the first line.
+struct TextLines
+{
+    QList<int> starts;
+    QList<double> tops;
+    QList<double> bottoms;
+    double height() const { return bottoms.isEmpty() ? 0 : bottoms.last(); }
+};
+
+bool isWrapped(const ReportItem &item)
+{
+    return item.kind == ReportItem::Kind::Text && !item.pageNumber && !item.pageCount
+           && (item.wordWrap || item.text.contains(u'\n'));
+}
+
+TextLines textLines(const ReportItem &item)
+{
+    const QFont font = ReportEngine::font(item.font);
+    QString text = item.text;
+    text.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option(item.align);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const double width = std::max(1.0, item.rect.width() - 2 * ReportEngine::TextPaddingX);
+    const double leading = QFontMetricsF(font).leading();
+    TextLines out;
+    double y = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        y = std::ceil(y + leading);  // lines stand on whole units, as the painter puts them
+        out.starts << line.textStart();
+        out.tops << y;
+        y += line.ascent() + line.descent();
+        out.bottoms << y;
+    }
+    layout.endLayout();
+    return out;
+}
+
+// Where the first line of a wrapped text stands in its box, from the box's
+// top: under the padding, and lower for a text centred or at the bottom.
+double linesOffset(const ReportItem &item, const TextLines &lines)
+{
+    const double inner = item.rect.height() - 2 * ReportEngine::TextPaddingY;
+    double offset = 0;
+    if (item.align & Qt::AlignVCenter)
+        offset = (inner - lines.height()) / 2;
+    else if (item.align & Qt::AlignBottom)
+        offset = inner - lines.height();
+    return ReportEngine::TextPaddingY + std::max(0.0, offset);
+}
+
+// Boxes and rules that run down across a cut are cut with it.
+bool isFrame(const ReportItem &item)
+{
+    return item.kind == ReportItem::Kind::Box || (item.kind == ReportItem::Kind::Line && item.rect.height() != 0);
+}
+
+// The part of a wrapped text from line `from` to line `to` (excluded), in
+// a box of its own whose top is `top`, its lines from the box's top.
+ReportItem textPart(const ReportItem &item, const TextLines &lines, qsizetype from, qsizetype to, double top,
+                    double bottom)
+{
+    ReportItem part = item;
+    const qsizetype end = to < lines.starts.size() ? lines.starts[to] : item.text.size();
+    part.text = item.text.mid(lines.starts[from], end - lines.starts[from]);
+    if (part.text.endsWith(u'\n'))
+        part.text.chop(1);
+    part.align = (item.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    part.rect = QRectF(item.rect.left(), top, item.rect.width(), bottom - top);
+    return part;
+}
+
+// Cuts a block at the lowest place at or above `room` that cuts no line of
+// text, no picture and no bar code: the part above the cut, and the rest
+// as a block of its own whose top is the cut. A wrapped text across the cut
+// is split between its lines, its first lines above, the others at the top
+// of the rest. nullopt when nothing can stand above any such place.
+std::optional<std::pair<Block, Block>> splitBlock(const Block &block, double room)
+{
+    const double pad = ReportEngine::TextPaddingY;
+    // What each item forbids: a cut inside (from, to).
+    QList<std::pair<double, double>> forbidden;
+    QList<TextLines> lines(block.items.size());
+    for (qsizetype i = 0; i < block.items.size(); ++i) {
+        const ReportItem &item = block.items[i];
+        const double top = item.rect.top();
+        const double bottom = item.rect.bottom();
+        if (isFrame(item) || item.rect.height() <= 0)
+            continue;
+        if (isWrapped(item)) {
+            lines[i] = textLines(item);
+            if (lines[i].starts.isEmpty())
+                continue;
+            // Cut anywhere under its first line.
+            forbidden.append({top, top + linesOffset(item, lines[i]) + lines[i].bottoms.first() + pad});
+            continue;
+        }
+        if (item.kind == ReportItem::Kind::Text && item.text.isEmpty() && !item.pageNumber && !item.pageCount)
+            continue;
+        forbidden.append({top, bottom});
+    }
+    double cut = room;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto &[from, to] : forbidden) {
+            if (cut > from + Slack && cut < to - Slack) {
+                cut = from;
+                moved = true;
+            }
+        }
+    }
+    if (cut <= Slack)
+        return std::nullopt;
+
+    Block above;
+    Block rest;
+    above.height = cut;
+    QList<qsizetype> frames;  // items of the rest that are frames cut in two
+    for (qsizetype i = 0; i < block.items.size(); ++i) {
+        const ReportItem &item = block.items[i];
+        const double top = item.rect.top();
+        const double bottom = item.rect.bottom();
+        if (bottom <= cut + Slack) {
+            above.items.append(item);
+            continue;
+        }
+        if (top >= cut - Slack) {
+            ReportItem moved = item;
+            moved.rect.translate(0, -cut);
+            rest.items.append(moved);
+            continue;
+        }
+        if (isFrame(item)) {
+            ReportItem upper = item;
+            upper.rect.setBottom(cut);
+            above.items.append(upper);
+            ReportItem lower = item;
+            lower.rect = QRectF(item.rect.left(), 0, item.rect.width(), bottom - cut);
+            frames.append(rest.items.size());
+            rest.items.append(lower);
+            continue;
+        }
+        const TextLines &l = lines[i];
+        if (!isWrapped(item) || l.starts.isEmpty()) {
+            // An empty text or a box behind texts: its top part.
+            ReportItem upper = item;
+            upper.rect.setBottom(cut);
+            above.items.append(upper);
+            continue;
+        }
+        const double offset = linesOffset(item, l);
+        qsizetype fit = 0;  // lines above the cut
+        while (fit < l.bottoms.size() && top + offset + l.bottoms[fit] + pad <= cut + Slack)
+            ++fit;
+        const double first = top + offset - pad;  // the top of a box whose first line lies where it lay
+        above.items.append(textPart(item, l, 0, fit, first, cut));
+        if (fit < l.starts.size()) {
+            const double lower = top + offset + l.tops[fit] - pad - cut;
+            const double needed = l.bottoms.last() - l.tops[fit] + 2 * pad;
+            rest.items.append(textPart(item, l, fit, l.starts.size(), lower,
+                                       std::max(bottom - cut, lower + needed)));
+        }
+    }
+    // A text split between lines lies higher in the rest than the cut: the
+    // rest comes down by that much, its cut frames still start at its top.
+    double lead = 0;
+    for (const ReportItem &item : rest.items)
+        lead = std::max(lead, -item.rect.top());
+    rest.height = block.height - cut + lead;
+    for (qsizetype i = 0; i < rest.items.size(); ++i) {
+        QRectF &r = rest.items[i].rect;
+        if (frames.contains(i))
+            r.setBottom(r.bottom() + lead);
+        else
+            r.translate(0, lead);
+        rest.height = std::max(rest.height, r.bottom());
+    }
+    return std::make_pair(std::move(above), std::move(rest));
+}
 
 class Layouter
 {
@@ -100,11 +289,13 @@ private:
     ReportDocument m_doc;
     QString m_error;
     Run *m_topRun = nullptr;
+    QList<Run *> m_runs;      // the report and the sub-reports being laid out, outermost first
     int m_depth = 0;
     bool m_pageOpen = false;
     double m_y = 0;
     double m_contentTop = 0;
     double m_footerTop = 0;
+    double m_headsHeight = 0; // of the page header and the continued headers of this page
     int m_pageRowStart = 0;   // first detail row of the top report on this page
     int m_lastRowPlaced = -1; // last detail row of the top report placed so far
 
@@ -148,20 +339,31 @@ private:
         prepare(r);
         if (r.rep.onReportStart)
             r.rep.onReportStart();
+        m_runs.append(&r);
         const int first = r.rows > 0 ? 0 : -1;
         const int last = r.rows - 1;
+        auto &groups = r.rep.groups();
+        const int levels = int(groups.size());
+        // A report header kept with what follows it: the first row and the
+        // headers of its groups.
+        double firstRow = 0;
+        if (r.rep.reportHeader.keepWithNext && r.rows > 0) {
+            firstRow = r.rep.detail.visible ? r.rep.detail.height : 0;
+            for (const ReportGroup &g : groups)
+                firstRow += g.header.visible ? g.header.height : 0;
+        }
+        r.row = first;
         if (r.top) {
             m_topRun = &r;
             startSheet();
-            r.row = first;
-            emitBand(r, r.rep.reportHeader, Role::ReportHeader, first, -1);
-            placePageHeader();
+            emitBand(r, r.rep.reportHeader, Role::ReportHeader, first, -1, firstRow);
+            // Under the report header on the first page; a report header
+            // that went on to more pages found the page header on them.
+            if (pageNumber() == 1)
+                placePageHeader();
         } else {
-            r.row = first;
-            emitBand(r, r.rep.reportHeader, Role::ReportHeader, first, -1);
+            emitBand(r, r.rep.reportHeader, Role::ReportHeader, first, -1, firstRow);
         }
-        auto &groups = r.rep.groups();
-        const int levels = int(groups.size());
         for (int row = 0; row < r.rows && m_error.isEmpty(); ++row) {
             r.row = row;
             for (int level = 0; level < levels; ++level) {
@@ -173,9 +375,11 @@ private:
                             next += groups[size_t(inner)].header.height;
                     }
                     emitBand(r, groups[size_t(level)].header, Role::GroupHeader, row, level, next);
+                    r.rowsBegun = true;
                 }
             }
             emitBand(r, r.rep.detail, Role::Detail, row, -1);
+            r.rowsBegun = true;
             if (r.top)
                 m_lastRowPlaced = row;
             for (int level = levels - 1; level >= 0; --level) {
@@ -185,6 +389,7 @@ private:
         }
         r.row = last;
         emitBand(r, r.rep.reportFooter, Role::ReportFooter, last, -1);
+        m_runs.removeLast();
         if (r.top) {
             closePage();
             m_topRun = nullptr;
@@ -200,17 +405,48 @@ private:
         m_pageOpen = true;
         m_y = m_top.margins.top();
         m_contentTop = m_y;
-        m_footerTop = m_doc.size.height() - m_top.margins.bottom() - m_top.pageFooter.height;
+        m_headsHeight = 0;
         m_pageRowStart = m_lastRowPlaced + 1;
+        // The page footer keeps the room its texts take, grown ones whole.
+        double footer = m_top.pageFooter.height;
+        if (m_topRun) {
+            if (std::optional<Built> b = build(*m_topRun, m_top.pageFooter, Role::PageFooter, m_topRun->row, -1))
+                footer = std::max(footer, b->height);
+        }
+        m_footerTop = m_doc.size.height() - m_top.margins.bottom() - footer;
     }
 
     void placePageHeader()
     {
         const int row = m_topRun ? m_topRun->row : -1;
+        // The page holds nothing of its own yet unless the report header
+        // stands above (the first page).
+        const bool empty = m_y <= m_contentTop + Slack;
+        m_headsHeight = 0;
         if (std::optional<Built> b = build(*m_topRun, m_top.pageHeader, Role::PageHeader, row, -1)) {
             Block block = toBlock(*b, m_topRun->x);
             placeAt(block, m_y);
             m_y += block.height;
+            m_headsHeight = block.height;
+        }
+        if (empty)
+            m_contentTop = m_y;
+    }
+
+    // Under the page header, the heads of every table whose rows go on to
+    // this page, the outer report's first.
+    void placeContinuedHeaders()
+    {
+        const QList<Run *> runs = m_runs;
+        for (Run *run : runs) {
+            if (!run->rowsBegun)
+                continue;
+            if (std::optional<Built> b = build(*run, run->rep.continuedHeader, Role::PageHeader, run->row, -1)) {
+                Block block = toBlock(*b, run->x);
+                placeAt(block, m_y);
+                m_y += block.height;
+                m_headsHeight += block.height;
+            }
         }
         m_contentTop = m_y;
     }
@@ -219,6 +455,13 @@ private:
     {
         startSheet();
         placePageHeader();
+        placeContinuedHeaders();
+    }
+
+    void newPage()
+    {
+        closePage();
+        openPage();
     }
 
     void closePage()
@@ -228,7 +471,7 @@ private:
         const int row = m_lastRowPlaced >= 0 ? m_lastRowPlaced : (m_topRun ? m_topRun->row : -1);
         if (std::optional<Built> b = build(*m_topRun, m_top.pageFooter, Role::PageFooter, row, -1)) {
             Block block = toBlock(*b, m_topRun->x);
-            placeAt(block, m_doc.size.height() - m_top.margins.bottom() - block.height);
+            placeAt(block, std::max(m_footerTop, m_doc.size.height() - m_top.margins.bottom() - block.height));
         }
         m_pageOpen = false;
     }
@@ -237,10 +480,8 @@ private:
     {
         if (!m_pageOpen)
             openPage();
-        if (m_y + height > m_footerTop + Slack && m_y > m_contentTop + Slack) {
-            closePage();
-            openPage();
-        }
+        if (m_y + height > m_footerTop + Slack && m_y > m_contentTop + Slack)
+            newPage();
     }
 
     static bool hasSubReport(const ReportBand &band)
@@ -252,9 +493,38 @@ private:
         return false;
     }
 
-    void place(Block &&block, double keepExtra = 0, bool atBottom = false)
+    // Places a block under what the page holds. One that does not fit in
+    // what is left goes to the next page when it is kept together and fits
+    // there; otherwise what fits stays here and the rest goes on to the
+    // next pages. `keepExtra` is what must follow on the same page.
+    void place(Block &&block, double keepExtra = 0, bool atBottom = false, bool keepTogether = true)
     {
-        breakUnlessFits(block.height + keepExtra);
+        if (!m_pageOpen)
+            openPage();
+        for (;;) {
+            const double room = m_footerTop - m_y;
+            if (block.height + keepExtra <= room + Slack)
+                break;
+            const bool empty = m_y <= m_contentTop + Slack;
+            const double fresh = m_footerTop - m_top.margins.top() - m_headsHeight;
+            if (!empty && keepTogether && block.height + keepExtra <= fresh + Slack) {
+                newPage();
+                continue;
+            }
+            if (block.height <= room + Slack)
+                break;
+            std::optional<std::pair<Block, Block>> parts = splitBlock(block, room);
+            if (!parts) {
+                if (empty)
+                    break;  // nothing can be cut off it: it runs past the foot
+                newPage();
+                continue;
+            }
+            placeAt(parts->first, m_y);
+            m_y += parts->first.height;
+            newPage();
+            block = std::move(parts->second);
+        }
         if (atBottom)
             m_y = std::max(m_y, m_footerTop - block.height);
         placeAt(block, m_y);
@@ -301,7 +571,7 @@ private:
         for (qsizetype k = 0; k <= subs.size(); ++k) {
             const double end = k < subs.size() ? subs[k]->rect.top() : b->height;
             const bool atBottom = role == Role::ReportFooter && band.printAtBottom && r.top && subs.isEmpty();
-            place(toBlock(*b, starts, k, end, r.x), k < subs.size() ? 0 : keepExtra, atBottom);
+            place(toBlock(*b, starts, k, end, r.x), k < subs.size() ? 0 : keepExtra, atBottom, band.keepTogether);
             if (k < subs.size() && m_error.isEmpty()) {
                 Run sub(*subs[k]->element->subReport);
                 sub.x = r.x + subs[k]->rect.left();
@@ -524,10 +794,15 @@ private:
             const QRectF br = fm.boundingRect(QRectF(0, 0, w, 1e7),
                                               int((e.align & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap),
                                               states[qsizetype(i)].text);
-            // Each line beyond the first adds its height to the designed
-            // height, so a grown row keeps the margins of a one-line row.
+            // Each line beyond those the designed height holds (one at
+            // least) adds its height to it, so a grown row keeps the
+            // margins of a one-line row, and a box drawn for several lines
+            // grows only when they are filled.
+            const int holds = std::max(1, int((e.rect.height() - 2 * ReportEngine::TextPaddingY + fm.leading())
+                                              / fm.lineSpacing()));
+            const double designed = holds * fm.lineSpacing() - fm.leading();
             const double h = std::max(std::ceil(br.height()) + 2 * ReportEngine::TextPaddingY,
-                                      e.rect.height() + std::ceil(br.height() - fm.height()));
+                                      e.rect.height() + std::ceil(br.height() - designed));
             if (h > e.rect.height() + Slack) {
                 const int bottom = e.rect.y() + e.rect.height();
                 growth[bottom] = std::max(growth[bottom], h - e.rect.height());

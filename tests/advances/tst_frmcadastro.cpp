@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -552,11 +553,26 @@ private slots:
         }
     }
 
-    void aLongJustificationMovesTheFootToTheNextPage()
+    // A long justification prints whole, every line once and in order:
+    // one that fills the first page moves the foot to the next; a longer
+    // one goes on to the next page under the letterhead, the allocation and
+    // the foot after its last line.
+    void aLongJustificationPrintsWhole_data()
     {
+        QTest::addColumn<int>("quantas");
+        QTest::addColumn<int>("paginas");
+        QTest::addColumn<int>("ultimaNaPagina");  // the page of the justification's last line
+        QTest::newRow("24 lines") << 24 << 2 << 1;
+        QTest::newRow("70 lines") << 70 << 2 << 2;
+    }
+    void aLongJustificationPrintsWhole()
+    {
+        QFETCH(int, quantas);
+        QFETCH(int, paginas);
+        QFETCH(int, ultimaNaPagina);
         QVERIFY(ConfigIni::gravaMarca(ConfigIni::Chave::MostraProtocolo, true));
         QStringList linhas;
-        for (int i = 1; i <= 24; ++i)
+        for (int i = 1; i <= quantas; ++i)
             linhas << QStringLiteral("Participante %1 do curso de capacitação, com seu cargo e sua lotação.").arg(i);
         TestEnv::exec("UPDATE Requisicao SET JUSTIFICATIVA = ? WHERE SEQ = 826", {linhas.join('\n')});
         abre(Gravacao::Altera, 826);
@@ -565,14 +581,21 @@ private slots:
         // One question for the whole print.
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Deseja mostrar o número do processo e a data de abertura?"});
         const QString pdf = env->dialogs.printed.first();
-        QCOMPARE(PdfTools::pageCount(pdf), 2);
-        const QString um = PdfTools::text(pdf, 1).simplified();
-        const QString dois = PdfTools::text(pdf, 2).simplified();
-        QVERIFY(um.contains("Participante 24 do curso"));
-        QVERIFY(um.contains("* Ficha (Dotação)....: 118"));
-        QVERIFY(!um.contains("Assinatura do Responsável"));
-        QVERIFY(dois.contains("Assinatura do Responsável"));
-        QVERIFY(dois.contains("Nº DO PROCESSO: 0008 / 26"));
+        QCOMPARE(PdfTools::pageCount(pdf), paginas);
+        QStringList todas;
+        for (int p = 1; p <= paginas; ++p) {
+            const QStringList pagina = PdfTools::lines(pdf, p);
+            QCOMPARE(pagina.first(), QStringLiteral("PREFEITURA MUNICIPAL DE VILAMORENA"));
+            QCOMPARE(pagina.contains(linhas.last()), p == ultimaNaPagina);
+            QCOMPARE(pagina.filter("Assinatura do Responsável").size(), p == paginas ? 1 : 0);
+            todas += pagina;
+        }
+        QCOMPARE(todas.filter("Participante "), linhas);
+        const qsizetype ultima = todas.indexOf(linhas.last());
+        const qsizetype ficha = todas.indexOf(QRegularExpression("\\* Ficha \\(Dotação\\)\\.+:\\s+118"));
+        QVERIFY2(ficha > ultima, qPrintable(todas.join('\n')));
+        QVERIFY(todas.indexOf(QRegularExpression(".*Assinatura do Responsável.*")) > ficha);
+        QVERIFY(PdfTools::text(pdf, paginas).simplified().contains("Nº DO PROCESSO: 0008 / 26"));
     }
 
     void aNewRequisitionPrintsOnceStored()

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -195,6 +196,46 @@ private slots:
                                 }));
         assenta();
         QVERIFY(w.isNull());  // the wizard closes after the preview
+    }
+
+    // A ledger longer than a page: its heads again at the top of every
+    // page its lines go on to, each line once and in order, the totals,
+    // the texts and the signature after the last (on a page of their own,
+    // without heads, when they do not fit under the totals); "Pag: x de N"
+    // on each page.
+    void aLongLedgerRepeatsItsHeads()
+    {
+        for (int i = 1; i <= 90; ++i)
+            TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM) "
+                          "VALUES (9826, '2026-02-20', ?, ?, 1000000, 0)",
+                          {QStringLiteral("NF %1").arg(9000 + i), QStringLiteral("FORNECEDOR %1").arg(i)});
+        escolhe(9826);
+        const QString pdf = conclui();
+        QVERIFY(!pdf.isEmpty());
+        const int paginas = PdfTools::pageCount(pdf);
+        QVERIFY2(paginas >= 3, qPrintable(QString::number(paginas)));
+        const QString cabecas = QStringLiteral("Data Documento Histórico Adiantamento R$ Despesas R$");
+        QStringList todas;
+        for (int p = 1; p <= paginas; ++p) {
+            QStringList linhas;
+            for (const QString &l : PdfTools::lines(pdf, p))
+                linhas << l.simplified();
+            QCOMPARE(linhas.mid(0, 3), (QStringList{"PREFEITURA MUNICIPAL DE VILAMORENA", "ESTADO DE MINAS GERAIS",
+                                                    "PRESTAÇÃO DE CONTAS DE ADIANTAMENTO"}));
+            QCOMPARE(linhas.last(), QStringLiteral("Pag: %1 de %2").arg(p).arg(paginas));
+            const bool razao = !linhas.filter(QRegularExpression("^(20/02/2026 NF|TOTAIS)")).isEmpty();
+            QCOMPARE(linhas.count(cabecas), razao ? 1 : 0);
+            if (razao && p > 1)
+                QCOMPARE(linhas[3], cabecas);
+            todas += linhas;
+        }
+        const QStringList fornecedores = todas.filter(QRegularExpression("^20/02/2026 NF 9\\d+ FORNECEDOR"));
+        QCOMPARE(fornecedores.size(), 90);
+        for (int i = 1; i <= 90; ++i)
+            QCOMPARE(fornecedores[i - 1], QStringLiteral("20/02/2026 NF %1 FORNECEDOR %2 100,00").arg(9000 + i).arg(i));
+        const qsizetype totais = todas.indexOf(QRegularExpression("^TOTAIS 500,00 .*"));
+        QVERIFY(totais > todas.indexOf(fornecedores.last()));
+        QVERIFY(todas.indexOf("Ordenador da Despesa") > totais);
     }
 
     // An advance without lines prints its value and a total of 0,00; the

@@ -78,6 +78,98 @@ QString money(qint64 cents)
     return Money::fromCents(cents).toString();
 }
 
+// A document whose detail holds a heading, a text that grows and a line
+// under it, after a report header that fills the top of the first page:
+// "CABEÇA DA PÁGINA" on every page (under the report header on the first),
+// "Pag: x de N" at every foot.
+std::unique_ptr<Report> longText(const QString &text, bool keepTogether)
+{
+    auto r = std::make_unique<Report>(QStringLiteral("Texto longo"));
+    r->data = ReportData({"TEXTO"}, {{text}});
+    const int w = r->printableWidth();
+    r->pageHeader.height = 400;
+    r->pageHeader.addLabel("PH", QRect(0, 0, w, 400), "CABEÇA DA PÁGINA").bold();
+    r->reportHeader.height = 8000;
+    r->reportHeader.addBox("Quadro", QRect(0, 0, w, 7800));
+    r->reportHeader.addLabel("RH", QRect(0, 0, w, 400), "INÍCIO DO DOCUMENTO");
+    ReportBand &d = r->detail;
+    d.addBox("Fundo", QRect(0, 0, w, 330)).filled(QColor(210, 210, 210));
+    d.addLabel("Titulo", QRect(0, 0, w, 330), "DESCRIÇÃO").bold().alignment(Qt::AlignCenter);
+    d.addField("Texto", QRect(0, 420, w, 330), "TEXTO").size(10).grow();
+    d.addLine("Margem", 0, 420, 0, 750).pen(8);
+    d.addLabel("Fim", QRect(0, 800, w, 300), "FIM DO TEXTO");
+    d.height = 1100;
+    d.keepTogether = keepTogether;
+    r->reportFooter.height = 600;
+    r->reportFooter.addLabel("RF", QRect(0, 200, w, 300), "ASSINATURA");
+    ReportBand &pf = r->pageFooter;
+    pf.height = 400;
+    pf.addLabel("lPag", QRect(w - 2000, 100, 600, 280), "Pag:").alignment(Qt::AlignRight | Qt::AlignVCenter);
+    pf.addPageNumber("Pagina", QRect(w - 1400, 100, 500, 280)).alignment(Qt::AlignCenter);
+    pf.addLabel("lDe", QRect(w - 900, 100, 400, 280), "de").alignment(Qt::AlignCenter);
+    pf.addPageCount("Paginas", QRect(w - 500, 100, 500, 280)).alignment(Qt::AlignCenter);
+    return r;
+}
+
+// A ledger of `n` lines inside a host whose detail goes on after it with a
+// text of `notas` lines. The ledger's heads stand in its report header,
+// kept with its first line, over the advance's row, and are its continued
+// header too.
+Report ledgerInAHost(int n, int notas)
+{
+    auto lines = std::make_shared<Report>();
+    lines->data = ReportData({"HISTORICO", "DESPESAS"});
+    for (int i = 1; i <= n; ++i)
+        lines->data.addRow({QStringLiteral("LINHA %1").arg(i), Money::fromCents(100 * i).units()});
+    const auto heads = [](ReportBand &b) {
+        b.addBox("Fundo", QRect(0, 0, 8000, 280)).filled(QColor(225, 225, 225));
+        b.addLabel("hHistorico", QRect(0, 0, 5000, 280), "Histórico").bold();
+        b.addLabel("hDespesas", QRect(5000, 0, 3000, 280), "Despesas R$").bold();
+    };
+    lines->reportHeader.height = 560;
+    lines->reportHeader.keepWithNext = true;
+    heads(lines->reportHeader);
+    lines->reportHeader.addLabel("Adiantamento", QRect(0, 280, 5000, 280), "ADIANTAMENTO");
+    lines->continuedHeader.height = 280;
+    heads(lines->continuedHeader);
+    lines->detail.height = 250;
+    lines->detail.addField("Historico", QRect(0, 0, 5000, 250), "HISTORICO");
+    lines->detail.addField("Despesas", QRect(5000, 0, 3000, 250), "DESPESAS", "#,##0.00");
+    lines->reportFooter.height = 280;
+    lines->reportFooter.addLabel("Totais", QRect(0, 0, 5000, 280), "TOTAIS");
+
+    QStringList texto;
+    for (int i = 1; i <= notas; ++i)
+        texto << QStringLiteral("Nota %1").arg(i);
+    Report host("Prestação de Contas");
+    host.data = ReportData({"NOTAS"}, {{texto.join(u'\n')}});
+    host.pageHeader.height = 400;
+    host.pageHeader.addLabel("Titulo", QRect(0, 0, 8000, 400), "PRESTAÇÃO DE CONTAS").bold();
+    host.detail.height = 1400;
+    host.detail.addLabel("lEmp", QRect(0, 0, 1800, 300), "Empenho");
+    host.detail.addSubReport("sr", QRect(0, 400, 8000, 300), lines);
+    host.detail.addField("Notas", QRect(0, 800, 8000, 300), "NOTAS").grow();
+    host.detail.addLabel("Fim", QRect(0, 1100, 8000, 300), "Ordenador");
+    host.pageFooter.height = 300;
+    host.pageFooter.addPageNumber("Pag", QRect(0, 0, 500, 300));
+    return host;
+}
+
+// The texts of each page of a laid out document that reach below the top
+// of its page footer (none should), as "page: text".
+QStringList intoTheFooter(const ReportDocument &doc, const Report &r)
+{
+    const double footer = doc.size.height() - r.margins.bottom() - r.pageFooter.height;
+    QStringList out;
+    for (qsizetype p = 0; p < doc.pages.size(); ++p) {
+        for (const ReportItem &item : doc.pages[p].items) {
+            if (item.rect.top() < footer - 1 && item.rect.bottom() > footer + 1)
+                out << QStringLiteral("%1: %2").arg(p + 1).arg(item.text.left(20));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class TstReportEngine : public QObject
@@ -545,6 +637,160 @@ private slots:
         const auto rf = std::find_if(items.begin(), items.end(), [](const ReportItem &i) { return i.text == "ASSINATURAS"; });
         QVERIFY(rf != items.end());
         QCOMPARE(int(rf->rect.top()), top);
+    }
+
+    // A text taller than what is left of its page goes on to the next
+    // pages under their page header, every line once and in order, none
+    // into a page footer; what follows the text comes after its last line.
+    // A band kept together goes whole to the next page when it fits there,
+    // and is split like the others when it is taller than a page.
+    void longTextGoesOnToTheNextPages_data()
+    {
+        QTest::addColumn<int>("linhas");       // lines of text; 0: one paragraph of 1,500 words
+        QTest::addColumn<bool>("keepTogether");
+        QTest::addColumn<int>("firstPage");    // where the text begins
+        QTest::newRow("120 lines flowing") << 120 << false << 1;
+        QTest::newRow("120 lines kept together, taller than a page") << 120 << true << 1;
+        QTest::newRow("a paragraph of 1,500 words") << 0 << false << 1;
+        QTest::newRow("40 lines kept together") << 40 << true << 2;
+        QTest::newRow("40 lines flowing") << 40 << false << 1;
+    }
+    void longTextGoesOnToTheNextPages()
+    {
+        QFETCH(int, linhas);
+        QFETCH(bool, keepTogether);
+        QFETCH(int, firstPage);
+        QStringList esperado;
+        if (linhas > 0) {
+            for (int i = 1; i <= linhas; ++i)
+                esperado << QStringLiteral("Linha %1 da descrição do serviço").arg(i, 3, 10, QLatin1Char('0'));
+        } else {
+            for (int i = 1; i <= 1500; ++i)
+                esperado << QStringLiteral("p%1").arg(i, 4, 10, QLatin1Char('0'));
+        }
+        auto r = longText(esperado.join(linhas > 0 ? u'\n' : u' '), keepTogether);
+        const std::optional<ReportDocument> doc = r->layout();
+        QVERIFY(doc);
+        QCOMPARE(intoTheFooter(*doc, *r), QStringList());
+        QVERIFY(r->exportPdf(pdf("long")));
+        const int pages = PdfTools::pageCount(pdf("long"));
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        QStringList corpo;
+        int comeca = 0;
+        for (int p = 1; p <= pages; ++p) {
+            QStringList page = PdfTools::lines(pdf("long"), p);
+            // Under the report header on the first page, at the top of the others.
+            QCOMPARE(page.indexOf(QStringLiteral("CABEÇA DA PÁGINA")), p == 1 ? 1 : 0);
+            page.removeAll(QStringLiteral("CABEÇA DA PÁGINA"));
+            QCOMPARE(page.last().simplified(), QStringLiteral("Pag: %1 de %2").arg(p).arg(pages));
+            if (!comeca && page.contains(QStringLiteral("DESCRIÇÃO")))
+                comeca = p;
+            corpo += page.mid(0, page.size() - 1);
+        }
+        QCOMPARE(comeca, firstPage);
+        QCOMPARE(corpo.first(), QStringLiteral("INÍCIO DO DOCUMENTO"));
+        const qsizetype titulo = corpo.indexOf(QStringLiteral("DESCRIÇÃO"));
+        QCOMPARE(corpo.count(QStringLiteral("DESCRIÇÃO")), 1);
+        QCOMPARE(corpo.mid(corpo.size() - 2), QStringList({"FIM DO TEXTO", "ASSINATURA"}));
+        const QStringList texto = corpo.mid(titulo + 1, corpo.size() - titulo - 3);
+        if (linhas > 0)
+            QCOMPARE(texto, esperado);
+        else
+            QCOMPARE(texto.join(u' ').simplified().split(u' '), esperado);
+    }
+
+    // A table's heads are printed again under the page header of every
+    // page its rows go on to, and on no page it has not reached or has
+    // left: a ledger inside its host, whose text goes on after it.
+    void tableHeadsOnEveryPageOfItsRows()
+    {
+        const int n = 150;
+        const int notas = 90;
+        Report host = ledgerInAHost(n, notas);
+        const std::optional<ReportDocument> doc = host.layout();
+        QVERIFY(doc);
+        QCOMPARE(intoTheFooter(*doc, host), QStringList());
+        QVERIFY(host.exportPdf(pdf("heads")));
+        const int pages = PdfTools::pageCount(pdf("heads"));
+        QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+        QStringList linhas;
+        QStringList notasLidas;
+        int comCabeca = 0;
+        for (int p = 1; p <= pages; ++p) {
+            const QStringList page = PdfTools::lines(pdf("heads"), p);
+            QCOMPARE(page.first(), QStringLiteral("PRESTAÇÃO DE CONTAS"));
+            QCOMPARE(page.last(), QString::number(p));
+            const QStringList corpo = page.mid(1, page.size() - 2);
+            const bool razao = std::any_of(corpo.begin(), corpo.end(), [](const QString &l) {
+                return l.startsWith(QStringLiteral("LINHA")) || l == QStringLiteral("TOTAIS");
+            });
+            const bool cabeca = std::any_of(corpo.begin(), corpo.end(), [](const QString &l) {
+                return l.simplified() == QStringLiteral("Histórico Despesas R$");
+            });
+            QCOMPARE(cabeca, razao);
+            if (cabeca) {
+                ++comCabeca;
+                const int onde = p == 1 ? 1 : 0;  // under "Empenho" on the first page
+                QCOMPARE(corpo[onde].simplified(), QStringLiteral("Histórico Despesas R$"));
+                if (p == 1)
+                    QCOMPARE(corpo[onde + 1], QStringLiteral("ADIANTAMENTO"));
+            }
+            for (const QString &l : corpo) {
+                if (l.startsWith(QStringLiteral("LINHA")))
+                    linhas << l.simplified().section(u' ', 0, 1);
+                if (l.startsWith(QStringLiteral("Nota")))
+                    notasLidas << l;
+            }
+        }
+        QVERIFY2(comCabeca >= 3, qPrintable(QString::number(comCabeca)));
+        QCOMPARE(linhas.size(), n);
+        for (int i = 1; i <= n; ++i)
+            QCOMPARE(linhas[i - 1], QStringLiteral("LINHA %1").arg(i));
+        QCOMPARE(notasLidas.size(), notas);
+        QCOMPARE(notasLidas.last(), QStringLiteral("Nota %1").arg(notas));
+        // The notes end on a page of their own, without the ledger's heads.
+        QVERIFY(!PdfTools::text(pdf("heads"), pages).contains(QStringLiteral("Histórico")));
+    }
+
+    // The heads of a table in the report's own group header come again on
+    // the next pages; the report header before the table brings none.
+    void groupHeadsOnTheNextPages()
+    {
+        Report r("Planilha");
+        const int w = r.printableWidth();
+        r.data = ReportData({"RAZAO"});
+        for (int i = 1; i <= 80; ++i)
+            r.data.addRow({QStringLiteral("FORNECEDOR %1").arg(i)});
+        r.reportHeader.height = 9000;
+        r.reportHeader.addLabel("RH", QRect(0, 0, w, 400), "PLANILHA DIÁRIA DOS TRANSPORTES");
+        ReportGroup &g = r.addGroup("Despesas");
+        g.header.height = 700;
+        g.header.addLabel("Titulo", QRect(0, 0, w, 360), "DEMONSTRATIVO DAS DESPESAS");
+        g.header.addLabel("hRazao", QRect(0, 400, w, 300), "RAZÃO SOCIAL").bold();
+        r.continuedHeader.height = 300;
+        r.continuedHeader.addLabel("hRazao", QRect(0, 0, w, 300), "RAZÃO SOCIAL").bold();
+        r.detail.height = 290;
+        r.detail.addField("Razao", QRect(0, 0, w, 290), "RAZAO");
+        r.pageFooter.height = 2000;
+        r.pageFooter.addLabel("PF", QRect(0, 0, w, 300), "ASSINATURAS");
+        QVERIFY(r.exportPdf(pdf("group")));
+        const int pages = PdfTools::pageCount(pdf("group"));
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        const QStringList one = PdfTools::lines(pdf("group"), 1);
+        QCOMPARE(one.mid(0, 4), QStringList({"PLANILHA DIÁRIA DOS TRANSPORTES", "DEMONSTRATIVO DAS DESPESAS",
+                                             "RAZÃO SOCIAL", "FORNECEDOR 1"}));
+        QCOMPARE(one.count(QStringLiteral("RAZÃO SOCIAL")), 1);
+        int proxima = 1;
+        for (int p = 1; p <= pages; ++p) {
+            const QStringList page = PdfTools::lines(pdf("group"), p);
+            if (p > 1)
+                QCOMPARE(page.first(), QStringLiteral("RAZÃO SOCIAL"));
+            for (const QString &l : page) {
+                if (l.startsWith(QStringLiteral("FORNECEDOR")))
+                    QCOMPARE(l, QStringLiteral("FORNECEDOR %1").arg(proxima++));
+            }
+        }
+        QCOMPARE(proxima, 81);
     }
 
     // Pages chosen in the print dialog: only those print, numbered as in

@@ -520,6 +520,34 @@ private slots:
         QVERIFY(l.indexOf(QRegularExpression("Data da Autorização.*")) > ultima + 2);
     }
 
+    // A description of 120 lines goes on to the next pages whole, each
+    // line once and in order, the signatures after its last line.
+    void folhaServicosLonga()
+    {
+        QStringList servicos;
+        for (int i = 1; i <= 120; ++i)
+            servicos << QStringLiteral("%1. Troca da lâmpada do poste %1 da avenida principal.").arg(i);
+        TestEnv::exec("INSERT INTO Servicos (ITEM, DATA, REQUISITANTE, LOCAL, JUSTIFICATIVA, SERVICOS) VALUES "
+                      "(88, '2026-12-11', 'Marcos', 'Iluminação pública', 'Lâmpadas queimadas', ?)",
+                      {servicos.join(u'\n')});
+        w = new frmServico;
+        w->show();
+        clica(w, "Command1_5");
+        QCOMPARE(env->dialogs.printed.size(), 1);
+        const QString pdf = env->dialogs.printed.first();
+        const int paginas = PdfTools::pageCount(pdf);
+        QVERIFY2(paginas >= 3, qPrintable(QString::number(paginas)));
+        const QStringList l = linhasPdf(pdf);
+        QStringList lidas;
+        for (const QString &linha : l) {
+            if (linha.contains(QStringLiteral("Troca da lâmpada")))
+                lidas << linha;
+        }
+        QCOMPARE(lidas, servicos);
+        QVERIFY(l.indexOf(QRegularExpression("Data da Autorização.*")) > l.indexOf(servicos.last()));
+        QVERIFY(PdfTools::text(pdf, paginas).contains(QStringLiteral("Assinatura do Requisitante")));
+    }
+
     // The records read and write their columns by name, whatever the
     // order of the table's columns.
     void colunasPorNome()

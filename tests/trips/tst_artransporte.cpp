@@ -133,6 +133,8 @@ private slots:
         QVERIFY(tem(l, "TOTAL 623,00"));
     }
 
+    // A sheet of more lines than a page holds: the foot on every page, the
+    // heads of the columns again over the lines of the next page.
     void theFootIsOnEveryPageOfALongSheet()
     {
         for (int i = 0; i < 30; ++i)
@@ -150,6 +152,17 @@ private slots:
             QVERIFY(tem(l, "(Servidor Responsável pelo Empenho) (Servidor Responsável pela Viagem)"));
         }
         QVERIFY(tem(folha(*env, 2, 2), "TOTAL 492,50"));
+        // The heads of the lines' columns once on the first page and again
+        // over the lines of the second; the title of the lines once.
+        const QString cabecas = QStringLiteral("DATA RAZÃO SOCIAL DOC. FISCAIS VALOR");
+        const QStringList um = folha(*env, 2, 1);
+        const QStringList dois = folha(*env, 2, 2);
+        QCOMPARE(um.filter(QStringLiteral("DOC. FISCAIS")).size(), 1);
+        QCOMPARE(dois.filter(QStringLiteral("DOC. FISCAIS")).size(), 1);
+        QCOMPARE(dois.first().simplified(), cabecas);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}\\s")).match(dois[1]).hasMatch());
+        QVERIFY(!tem(dois, "DEMONSTRATIVO DAS DESPESAS CONTRAÍDAS"));
+        QCOMPARE(linhasDeDespesa(um).size() + linhasDeDespesa(dois).size(), 32);
     }
 
     // A transport sheet prints its own columns: its date, destination,
