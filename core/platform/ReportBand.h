@@ -14,7 +14,9 @@ class ReportContext;
 // A band of a report: the report header and footer, the page header and
 // footer, a group's header and footer, the detail. It prints its elements
 // each time it is laid out; `onFormat` runs just before, and may change
-// the texts, hide elements or hide the whole band.
+// the texts, hide elements or hide the whole band. It may run more than
+// once for one printing of the band (a page footer is measured as its page
+// begins), so it only sets what the band shows.
 class ReportBand
 {
 public:
