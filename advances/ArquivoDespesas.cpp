@@ -3,6 +3,7 @@
 #include "advances/cAdiantamento.h"
 #include "core/Numeros.h"
 #include "core/ProgramFolder.h"
+#include "core/Valores.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/IniFile.h"
@@ -120,12 +121,14 @@ LeituraArquivo Le_Arquivo_Despesas(const QByteArray &bytes,
             falha(QStringLiteral("a data \"%1\" não é uma data válida.").arg(f[2].trimmed()));
             continue;
         }
-        const std::optional<Money> valor = Money::parse(f[5]);
-        if (!valor) {
-            falha(QStringLiteral("o valor \"%1\" não é um valor.").arg(f[5].trimmed()));
+        const LeituraValor valor = Le_Valor(f[5]);
+        if (!valor.valor) {
+            falha(valor.acimaDoMaximo
+                      ? QStringLiteral("o valor \"%1\" passa de %2.").arg(f[5].trimmed(), Texto_Valor_Maximo())
+                      : QStringLiteral("o valor \"%1\" não é um valor.").arg(f[5].trimmed()));
             continue;
         }
-        l.valor = *valor;
+        l.valor = *valor.valor;
         if (!existe.contains(l.empenho)) {
             const std::optional<bool> e = empenhoExiste(l.empenho);
             if (!e) {

@@ -5,6 +5,7 @@
 #include "core/Janelas.h"
 #include "core/Listas.h"
 #include "core/Numeros.h"
+#include "core/Valores.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Money.h"
@@ -314,7 +315,7 @@ void PaginaRequisicao::cmbTipo_Click()
 void PaginaRequisicao::mskvalor_LostFocus()
 {
     // Shown as the office writes amounts once typed: "1.500,00".
-    if (const std::optional<Money> v = Money::parse(m_mskvalor->text()))
+    if (const std::optional<Money> v = Le_Valor(m_mskvalor->text()).valor)
         m_mskvalor->setText(v->toString());
 }
 
@@ -344,9 +345,10 @@ bool PaginaRequisicao::Confere()
                          Msg::OKOnly | Msg::Exclamation, Aviso, window());
         return false;
     }
-    const std::optional<Money> valor = Money::parse(m_mskvalor->text());
+    const std::optional<Money> valor = Le_Valor(m_mskvalor->text()).valor;
     if (!valor || *valor <= Money()) {
-        Dialogs::message(QStringLiteral("Informe o valor requisitado, maior que zero, como 1.500,00 !!"),
+        Dialogs::message(QStringLiteral("Informe o valor requisitado, maior que zero e até %1, como 1.500,00 !!")
+                             .arg(Texto_Valor_Maximo()),
                          Msg::OKOnly | Msg::Exclamation, Aviso, window());
         m_mskvalor->setFocus();
         m_mskvalor->selectAll();
@@ -361,7 +363,7 @@ void PaginaRequisicao::Copia(DadosRequisicao &r) const
     r.Data = m_dtpdata->date();
     r.Orgao = Chave_Combo(m_cmbOrdenador).value_or(0);
     r.Tomador = Chave_Combo(m_cmbResponsavel).value_or(0);
-    r.Valor = Money::parse(m_mskvalor->text()).value_or(Money());
+    r.Valor = Le_Valor(m_mskvalor->text()).valor.value_or(Money());
     r.Finalidade = Chave_Combo(m_cmbTipo).value_or(0);
     r.Justificativa = m_txtjustificativa->toPlainText();
     r.Ficha = m_cmbficha->currentText();

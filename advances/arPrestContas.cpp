@@ -7,6 +7,7 @@
 #include "core/Numeros.h"
 #include "core/Rotinas.h"
 #include "core/Timbre.h"
+#include "core/Valores.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
@@ -50,7 +51,7 @@ QString diaPorExtenso(const QDate &d)
 }
 
 // The statement of the advance `cab` (as Dados_Planilha loaded it) with
-// these lines, in the order given.
+// these lines, in the order given; nullptr when a balance overflowed.
 std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilha> &linhas, const QDateTime &momento)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Prestação de Contas"));
@@ -65,7 +66,9 @@ std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilh
     saldos->reserve(linhas.size());
     ReportData dados({QStringLiteral("N"), QStringLiteral("DATA"), QStringLiteral("ORDEM"),
                       QStringLiteral("HISTORICO"), QStringLiteral("DESPESAS"), QStringLiteral("SALDO")});
-    Money saldo = cab.Valor;
+    // The value as it prints, like the lines (Linhas_Empenho).
+    const Money valor = cab.Valor.roundedToCents();
+    Money saldo = valor;
     qint64 n = 0;
     for (const LinhaPlanilha &l : linhas) {
         saldo -= l.valor;
@@ -73,6 +76,8 @@ std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilh
         dados.addRow({++n, l.data, l.documento, l.historico, dinheiro(l.valor), dinheiro(saldo)});
     }
     r->data = std::move(dados);
+    if (saldo.isOverflow())
+        return nullptr;  // a balance beyond any figure: the caller tells it
     const Money naoAplicado = saldo > Money() ? saldo : Money();
 
     // Page header: arms, heading, the advance, the head of the table and
@@ -89,14 +94,14 @@ std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilh
         .bold()
         .size(11)
         .alignment(Qt::AlignCenter);
-    auto linhaRotulo = [&](const QString &nome, int y, const QString &rotulo, const QString &campo, const QString &valor) {
+    auto linhaRotulo = [&](const QString &nome, int y, const QString &rotulo, const QString &campo, const QString &texto) {
         ph.addLabel(nome, QRect(0, y, 1900, 230), rotulo).size(8);
-        ph.addField(campo, QRect(1900, y, 6000, 230), QString()).bold().size(8).text = valor;
+        ph.addField(campo, QRect(1900, y, 6000, 230), QString()).bold().size(8).text = texto;
     };
     linhaRotulo(QStringLiteral("Label3"), 1100, QStringLiteral("Responsável....:"), QStringLiteral("Field1"), cab.Tomador);
     ph.addField(QStringLiteral("Field37"), QRect(w - 1500, 1100, 1500, 230), QString(), QStringLiteral("#,##0.00"))
         .hidden()
-        .text = cab.Valor.toString();
+        .text = valor.toString();
     linhaRotulo(QStringLiteral("Label4"), 1330, QStringLiteral("Cargo ou Função:"), QStringLiteral("Field42"), cab.Cargo);
     linhaRotulo(QStringLiteral("Label5"), 1560, QStringLiteral("Orgão .........:"), QStringLiteral("Field2"), cab.Orgao);
     ph.addLabel(QStringLiteral("Label6"), QRect(0, 1790, 1900, 230), QStringLiteral("Empenho n°.:")).size(8);
@@ -145,7 +150,6 @@ std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilh
         .alignment(Qt::AlignRight | Qt::AlignVCenter);
     // The balance brought into the page: the value of the advance on the
     // first page, then the balance after the last line of the page before.
-    const Money valor = cab.Valor;
     ph.onFormat = [saldos, valor](ReportContext &ctx) {
         const int primeira = ctx.row();
         ctx.setValue(QStringLiteral("Field39"),
@@ -267,7 +271,12 @@ std::unique_ptr<Report> arPrestContas::criar(qint64 processo, const QDateTime &m
         Mostra_Erro(QStringLiteral("Função imprimir"));
         return nullptr;
     }
-    return monta(adiantamento, *linhas, momento);
+    std::unique_ptr<Report> r = monta(adiantamento, *linhas, momento);
+    if (!r) {
+        Levanta_Estouro();
+        Mostra_Erro(QStringLiteral("Função imprimir"));
+    }
+    return r;
 }
 
 bool arPrestContas::Imprime_prestacao(qint64 processo, QWidget *parent)

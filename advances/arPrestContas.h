@@ -22,7 +22,7 @@ public:
     // The statement of the advance of the requisition `processo`, with its
     // lines by date and key, at `momento`. nullptr after the error box
     // ("Função imprimir"): the requisition has no advance, or it cannot be
-    // read.
+    // read, or a balance overflowed.
     static std::unique_ptr<Report> criar(qint64 processo, const QDateTime &momento);
 
     // Prints the statement of the requisition's advance now, as the print

@@ -7,6 +7,7 @@
 #include "core/Processos.h"
 #include "core/Rotinas.h"
 #include "core/Status.h"
+#include "core/Valores.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
@@ -118,14 +119,23 @@ std::optional<Money> cAdiantamento::Soma_despesas(qint64 empenho)
 {
     CursorEspera espera;
     bool ok = false;
-    const QVariant soma = Sql::scalar(
-        QStringLiteral("SELECT COALESCE(SUM(DESPESAS), 0) FROM PrestContas WHERE PROCESSO = ?"), {Sql::numero(empenho)},
-        &ok);
-    if (!ok) {
+    // Each line in whole cents (half away from zero), as it prints, so that
+    // the refund is what the statement shows. SQLite's SUM fails on an
+    // overflow; a step beyond 64 bits inside it turns the sum into a real
+    // number, which is no figure either.
+    const QVariant centavos = Sql::scalar(
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN DESPESAS < 0 THEN -((50 - DESPESAS) / 100) "
+                       "ELSE (DESPESAS + 50) / 100 END), 0) FROM PrestContas WHERE PROCESSO = ?"),
+        {Sql::numero(empenho)}, &ok);
+    const Money soma = ok && centavos.typeId() != QMetaType::Double ? Money::fromCents(centavos.toLongLong())
+                                                                    : Money::overflow();
+    if (ok && soma.isOverflow())
+        Levanta_Estouro();
+    if (!ok || soma.isOverflow()) {
         Mostra_Erro(QStringLiteral("Função Soma_despesas"));
         return std::nullopt;
     }
-    return Money::fromCents(Money::fromUnits(soma.toLongLong()).cents());
+    return soma;
 }
 
 QString cAdiantamento::Nao_Cadastrado(qint64 empenho)
@@ -159,7 +169,7 @@ void cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money ga
 {
     Fechamento = dia;
     if (valor > gasto) {
-        Devolucao = Money::fromCents((valor - gasto).cents());
+        Devolucao = (valor - gasto).roundedToCents();
         Datadev = dia;
     } else {
         Devolucao = Money();

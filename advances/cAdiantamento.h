@@ -70,9 +70,10 @@ public:
     // failure shows the error box ("Função Lista_Adiantamento"); false.
     static bool Lista_Adiantamento(ListView *lst, qint64 processo);
 
-    // The total of the expense lines of the advance `empenho`, rounded to
-    // cents; 0,00 without lines. nullopt after the error box ("Função
-    // Soma_despesas") when it cannot be read.
+    // The total of the expense lines of the advance `empenho`, each line in
+    // whole cents as the statement prints it; 0,00 without lines. nullopt
+    // after the error box ("Função Soma_despesas") when it cannot be read
+    // or overflows.
     static std::optional<Money> Soma_despesas(qint64 empenho);
 
     // "o empenho 01012/26 não está cadastrado": the words of an empenho

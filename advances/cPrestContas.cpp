@@ -10,6 +10,7 @@
 #include "core/Processos.h"
 #include "core/Rotinas.h"
 #include "core/Status.h"
+#include "core/Valores.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
@@ -109,7 +110,7 @@ std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
     QList<LinhaPlanilha> linhas;
     while (q.next())
         linhas.append({Fmt::fromIso(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
-                       Money::fromUnits(q.value(3).toLongLong())});
+                       Money::fromUnits(q.value(3).toLongLong()).roundedToCents()});
     return linhas;
 }
 
@@ -194,10 +195,12 @@ Money cPrestContas::Lista_Prest(ListView *lista)
                         QStringLiteral("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
                                        "WHERE PROCESSO = ? ORDER BY DATA, SEQ"),
                         {Sql::numero(processo)}, &totais)) {
+        // A total that overflowed shows as no figure beside the lines.
+        const bool estouro = Err::is(ErrorNumber::Overflow);
         Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
-        return Money();
+        return estouro ? Money::overflow() : Money();
     }
-    return Money::fromCents(totais.value(0).cents());
+    return totais.value(0).roundedToCents();
 }
 
 std::optional<bool> cPrestContas::Verifica_Prest()
@@ -242,8 +245,10 @@ std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digit
         return AvisoLinha{Campo::Historico, regras.avisoHistorico};
     if (digitada.valor.trimmed().isEmpty())
         return aviso(Campo::Valor, "Informe um valor !!");
-    const std::optional<Money> valor = Money::parse(digitada.valor.trimmed());
-    if (!valor)
+    const LeituraValor valor = Le_Valor(digitada.valor);
+    if (valor.acimaDoMaximo)
+        return AvisoLinha{Campo::Valor, QStringLiteral("Informe um valor de até %1 !!").arg(Texto_Valor_Maximo())};
+    if (!valor.valor)
         return aviso(Campo::Valor, "Valor inválido!!");
     const QDate dia = Fmt::parseDate(data);
     if (periodo.Retirada.isValid() && dia < periodo.Retirada)
@@ -251,7 +256,7 @@ std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digit
     if (periodo.Fechar_em.isValid() && regras.excecoesNaData && dia > periodo.Fechar_em)
         return aviso(Campo::Data, "A data da nota é maior que a do fechamento !!");
     if (linha)
-        *linha = {dia, digitada.ordem.trimmed(), Remove_Acentos(digitada.historico.trimmed()).toUpper(), *valor, 0};
+        *linha = {dia, digitada.ordem.trimmed(), Remove_Acentos(digitada.historico.trimmed()).toUpper(), *valor.valor, 0};
     return std::nullopt;
 }
 

@@ -110,8 +110,11 @@ public:
     bool Del_prest_todos();
 
     // The lines of an empenho by document date, lines of one date by key,
-    // as the accounting statement and the spreadsheet take them; nullopt
-    // with the error pending in Err when they cannot be read.
+    // as the accounting statement and the spreadsheet take them: each
+    // amount in whole cents as it prints (a line stored with a fraction of
+    // a cent before amounts were rounded on entry is not rewritten, but
+    // counts as it shows); nullopt with the error pending in Err when they
+    // cannot be read.
     static std::optional<QList<LinhaPlanilha>> Linhas_Empenho(qint64 empenho);
 
     // In one transaction, deletes every line of the empenho and stores
@@ -133,8 +136,10 @@ public:
 
     // Fills `lista` (prepared with formaLista) with the lines of `processo`
     // by document date, then key, each with the running total up to it,
-    // and returns their total rounded to the cent. A failure shows the error
-    // box ("Função Lista_Adiantamento"): the rows read stay and 0 is returned.
+    // and returns their total, each line counted as it shows in whole
+    // cents. A failure shows the error box ("Função Lista_Adiantamento"):
+    // the rows read stay and 0 is returned, or Money::overflow() when the
+    // total overflowed.
     Money Lista_Prest(ListView *lista);
 
     // Whether `processo` has at least one line; nullopt after a failure,

@@ -6,6 +6,7 @@
 #include "core/Janelas.h"
 #include "core/Numeros.h"
 #include "core/Rotinas.h"
+#include "core/Valores.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
@@ -296,6 +297,11 @@ void frmAdiantamento::dtpfechamento_Click()
     if (!gasto)
         return;
     const Money devolucao = m_valor - *gasto;
+    if (devolucao.isOverflow()) {
+        Levanta_Estouro();
+        Mostra_Erro(QStringLiteral("Função dtpfechamento_Click"));
+        return;
+    }
     if (!devolucao.isNegative())
         m_mskdev->setText(devolucao.toString());
 }
@@ -337,9 +343,18 @@ void frmAdiantamento::Command1_Click()
         m_mskdev->setText(QStringLiteral("0,00"));
         m_dtpdevolucao->limpa();
     }
-    const std::optional<Money> devolucao = Money::parse(m_mskdev->text());
+    const std::optional<Money> devolucao = Le_Valor(m_mskdev->text()).valor;
     if (!devolucao || devolucao->isNegative()) {
-        avisa(QStringLiteral("Informe o valor devolvido em reais, como 1.234,56 !!"), m_mskdev);
+        avisa(QStringLiteral("Informe o valor devolvido em reais, até %1, como 1.234,56 !!").arg(Texto_Valor_Maximo()),
+              m_mskdev);
+        return;
+    }
+    // What comes back cannot pass what was advanced.
+    if (!devolucao->isZero() && !leRequisicao())
+        return;
+    if (!devolucao->isZero() && *devolucao > m_valor) {
+        avisa(QStringLiteral("O valor devolvido não pode passar do valor do adiantamento, %1 !!").arg(m_valor.toString()),
+              m_mskdev);
         return;
     }
     if (m_dtpfechar_em->vazia()) {

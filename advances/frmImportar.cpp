@@ -7,6 +7,7 @@
 #include "core/Numeros.h"
 #include "core/ProgramFolder.h"
 #include "core/Rotinas.h"
+#include "core/Valores.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
@@ -34,7 +35,7 @@ QList<ListView::Column> colunas()
             {QStringLiteral("DATA"), 80},
             {QStringLiteral("ORDEM"), 80},
             {QStringLiteral("DESCRIÇÃO"), 230},
-            {QStringLiteral("VALOR"), 90, direita}};
+            {QStringLiteral("VALOR"), 90, direita, Texto_Valor_Mais_Largo()}};
 }
 
 ListItem *linhaDaLista(const LinhaArquivo &l)
@@ -205,6 +206,12 @@ void frmImportar::Command1_Click()
             total += l.valor;
         }
         m_listView1->setUpdatesEnabled(true);
+    }
+    if (total.isOverflow()) {
+        limpaLista();
+        Levanta_Estouro();
+        Mostra_Erro(QStringLiteral("Função Command1_Click"));
+        return;
     }
     m_linhas = lido.linhas;
     m_listView1->setCurrentItem(m_listView1->row(0));

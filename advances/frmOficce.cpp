@@ -16,6 +16,7 @@
 #include "core/Listas.h"
 #include "core/Processos.h"
 #include "core/Splash.h"
+#include "core/Valores.h"
 #include "core/frmConfigura.h"
 #include "core/frmCopiaArquivo.h"
 #include "core/frmUser.h"
@@ -141,8 +142,10 @@ frmOficce::frmOficce(QWidget *parent)
     QList<ListView::Column> colunas;
     const QStringList titulos = cTodos::titulos();
     for (int i = 0; i < cTodos::NumColunas; ++i) {
+        const bool valor = i == cTodos::ColValor;
         colunas.append({titulos.at(i), Larguras[i],
-                        i == cTodos::ColValor ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter});
+                        valor ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter,
+                        valor ? Texto_Valor_Maximo() : QString()});
     }
     m_listView1->setColumns(colunas);
     m_listView1->setIconSize(QSize(16, 16));

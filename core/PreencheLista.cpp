@@ -1,6 +1,7 @@
 #include "core/PreencheLista.h"
 
 #include "core/CursorEspera.h"
+#include "core/Valores.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
@@ -26,9 +27,11 @@ struct Posicao
     int nome = -1;
 };
 
+// An amount as the list shows it, in whole cents: a row stored with a
+// fraction of a cent counts in the running totals as it shows.
 Money dinheiro(const QVariant &v)
 {
-    return Money::fromUnits(v.isNull() ? 0 : v.toLongLong());
+    return Money::fromUnits(v.isNull() ? 0 : v.toLongLong()).roundedToCents();
 }
 
 // One cell of a row, by its column's kind; `acumulado` is the column's sum so far.
@@ -106,6 +109,14 @@ bool preencheLinhas(ListView *lista, const FormaLista &forma, const QString &sql
         Err::raiseSql(q.lastError());
         return false;
     }
+    // A running total that overflowed shows no figure from there on, and
+    // the list tells it as a failure.
+    for (const Money &soma : std::as_const(somas)) {
+        if (soma.isOverflow()) {
+            Levanta_Estouro();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -171,8 +182,10 @@ ColunaLista ColunaLista::acumulado(const QString &titulo, int largura, const QSt
 void Prepara_Lista(ListView *lista, const FormaLista &forma)
 {
     QList<ListView::Column> colunas;
-    for (const ColunaLista &c : forma.colunas)
-        colunas.append({c.titulo, c.largura, c.alinhamento});
+    for (const ColunaLista &c : forma.colunas) {
+        const bool dinheiro = c.tipo == ColunaLista::Tipo::Dinheiro || c.tipo == ColunaLista::Tipo::Acumulado;
+        colunas.append({c.titulo, c.largura, c.alinhamento, dinheiro ? Texto_Valor_Mais_Largo() : QString()});
+    }
     lista->setColumns(colunas);
     lista->setCheckBoxes(!forma.campoMarca.isEmpty(), false);
 }
@@ -196,5 +209,7 @@ Money Soma_Coluna(const ListView *lista, int coluna)
     Money total;
     for (int i = 0; i < lista->count(); ++i)
         total += Money::fromUnits(lista->row(i)->data(coluna, ListItem::SortRole).toLongLong());
-    return Money::fromCents(total.cents());
+    if (total.isOverflow())
+        Levanta_Estouro();
+    return total.roundedToCents();
 }

@@ -75,17 +75,24 @@ struct FormaLista
 };
 
 // Gives a list its headers, widths and alignments and, with a campoMarca,
-// its check boxes. Once, when the window is built.
+// its check boxes. Once, when the window is built. A money column is at
+// least as wide as the widest amount (Texto_Valor_Mais_Largo) at the
+// list's font.
 void Prepara_Lista(ListView *lista, const FormaLista &forma);
 
 // Empties the list and fills it with the rows of the statement (every
 // value bound), under the wait cursor. False when the statement failed,
 // with the error pending in Err and the rows read before it kept: the
-// caller shows it with its own origin. `acumulados`, when given, receives
-// the sum of each Acumulado column over the rows read, in column order.
+// caller shows it with its own origin; so is a running total that
+// overflowed (ErrorNumber::Overflow, its cells "Estouro" from there on).
+// Amounts count as they show, in whole cents. `acumulados`, when given,
+// receives the sum of each Acumulado column over the rows read, in column
+// order.
 bool Preenche_Lista(ListView *lista, const FormaLista &forma, const QString &sql,
                     const QVariantList &valores = {}, QList<Money> *acumulados = nullptr);
 
 // The sum of a Dinheiro column over the list's rows, rounded to the cent
-// (the total a list of expense lines shows under it).
+// (the total a list of expense lines shows under it). Money::overflow()
+// when it overflowed, with ErrorNumber::Overflow pending in Err for the
+// caller to show.
 Money Soma_Coluna(const ListView *lista, int coluna);

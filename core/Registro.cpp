@@ -93,7 +93,7 @@ void Registro::atribui(const Membro &m, const QVariant &v)
             : Money::fromUnits(v.isNull() ? 0 : v.toLongLong());
 }
 
-QVariantList Registro::valoresGravados() const
+std::optional<QVariantList> Registro::valoresGravados() const
 {
     QVariantList out;
     for (const Ligacao &l : m_ligacoes) {
@@ -108,8 +108,14 @@ QVariantList Registro::valoresGravados() const
             out << Sql::nullIfEmpty(Fmt::isoDate(**d));
         else if (auto *t = std::get_if<QTime *>(&m))
             out << Sql::nullIfEmpty(Fmt::time(**t));
-        else
-            out << Sql::numero(std::get<Money *>(m)->units());
+        else if (const Money v = *std::get<Money *>(m); !v.isOverflow())
+            out << Sql::numero(v.units());
+        else {
+            Err::raise(ErrorNumber::Overflow, QStringLiteral("O valor de %1 passa do que o programa pode somar "
+                                                             "e guardar: nada foi gravado.")
+                                                  .arg(l.coluna));
+            return std::nullopt;
+        }
     }
     return out;
 }
@@ -164,7 +170,10 @@ Resultado Registro::Le(qint64 chave)
 std::optional<qint64> Registro::Insere()
 {
     QStringList colunas = Colunas();
-    QVariantList valores = valoresGravados();
+    std::optional<QVariantList> gravados = valoresGravados();
+    if (!gravados)
+        return std::nullopt;
+    QVariantList valores = *gravados;
     if (m_numeracao == Numeracao::Informada) {
         colunas.prepend(m_colunaChave);
         valores.prepend(Sql::numero(Chave()));
@@ -191,7 +200,7 @@ std::optional<qint64> Registro::Insere()
     }
     if (m_numeracao == Numeracao::PeloBanco)
         *m_chave = q.lastInsertId().toLongLong();
-    m_lidos.insert(Chave(), valoresGravados());
+    m_lidos.insert(Chave(), *gravados);
     Alterado();
     return Chave();
 }
@@ -213,7 +222,9 @@ bool Registro::Atualiza()
 // an unchanged row look changed.
 bool Registro::Atualiza(const QStringList &colunas)
 {
-    const QVariantList gravados = valoresGravados();
+    const std::optional<QVariantList> gravados = valoresGravados();
+    if (!gravados)
+        return false;
     QList<qsizetype> indices;
     QStringList sets;
     QVariantList valores;
@@ -226,7 +237,7 @@ bool Registro::Atualiza(const QStringList &colunas)
         const qsizetype i = l - m_ligacoes.constData();
         indices << i;
         sets << m_ligacoes[i].coluna + QStringLiteral(" = ?");
-        valores << gravados[i];
+        valores << gravados->at(i);
     }
     if (sets.isEmpty())
         sets << m_colunaChave + QStringLiteral(" = ") + m_colunaChave;
@@ -257,10 +268,10 @@ bool Registro::Atualiza(const QStringList &colunas)
     if (lido != m_lidos.constEnd()) {
         QVariantList agora = *lido;
         for (qsizetype i : std::as_const(indices))
-            agora[i] = gravados[i];
+            agora[i] = gravados->at(i);
         m_lidos.insert(Chave(), agora);
     } else if (indices.size() == m_ligacoes.size()) {
-        m_lidos.insert(Chave(), gravados);
+        m_lidos.insert(Chave(), *gravados);
     }
     Alterado();
     return true;

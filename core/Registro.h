@@ -183,8 +183,10 @@ private:
     const Ligacao *ligacao(const QString &coluna) const;
     // A value into its member: the member's own type or its stored form.
     static void atribui(const Membro &m, const QVariant &valor);
-    // The values to bind for the bound columns, in their order.
-    QVariantList valoresGravados() const;
+    // The values to bind for the bound columns, in their order; nullopt with
+    // ErrorNumber::Overflow raised when an amount overflowed (it is no
+    // figure and is never written).
+    std::optional<QVariantList> valoresGravados() const;
     // Why an update by key changed no row, raised in Err: no row with the
     // key (3021), the requirement not met, or the row changed since read.
     void recusada(const Exigencia &exigencia) const;

@@ -156,7 +156,10 @@ Money cTransporte::Lista_Transp(ListView *lista, Itens quais, qint64 chave)
         Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
         return Money();
     }
-    return Soma_Coluna(lista, ColunaValor);
+    const Money total = Soma_Coluna(lista, ColunaValor);
+    if (total.isOverflow())
+        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+    return total;
 }
 
 cTransporte &gTransporte()

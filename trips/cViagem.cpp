@@ -124,7 +124,10 @@ Money cViagem::Lista_Transp(ListView *lista, qint64 empenho, qint64 viagem)
         Mostra_Erro(QStringLiteral("Função Lista_Transp"));
         return Money();
     }
-    return Soma_Coluna(lista, int(forma.colunas.size()) - 1);
+    const Money total = Soma_Coluna(lista, int(forma.colunas.size()) - 1);
+    if (total.isOverflow())
+        Mostra_Erro(QStringLiteral("Função Lista_Transp"));
+    return total;
 }
 
 Resultado cViagem::Le_Adiantamento(qint64 empenho, AdiantamentoViagem *adiantamento)

@@ -4,10 +4,14 @@
 #include "core/platform/ListModel.h"
 #include "core/platform/Money.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -164,8 +168,14 @@ void ListView::setColumns(const QList<Column> &columns)
         header.setTextAlignment(i, columns[i].alignment);
     }
     m_model->setHeader(header);
-    for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, columns[i].width);
+    // A cell's text stands between the margins the style gives each side.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    for (int i = 0; i < columns.size(); ++i) {
+        const int needed = columns[i].widest.isEmpty()
+            ? 0
+            : int(std::ceil(QFontMetricsF(font()).horizontalAdvance(columns[i].widest))) + margins;
+        setColumnWidth(i, std::max(columns[i].width, needed));
+    }
 }
 
 void ListView::setColumns(const QStringList &titles)

@@ -81,6 +81,9 @@ public:
         QString title;
         int width = 100;  // pixels
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        // A text the column shows whole at the list's font: the width grows
+        // to it when it is narrower (the largest amount of a money column).
+        QString widest = {};
     };
 
     explicit ListView(QWidget *parent = nullptr);

@@ -4,8 +4,10 @@
 
 qint64 Money::cents() const
 {
+    if (isOverflow())
+        return OverflowUnits;
     const qint64 a = m_units < 0 ? -m_units : m_units;
-    const qint64 c = (a + 50) / 100;
+    const qint64 c = a / 100 + (a % 100 >= 50 ? 1 : 0);
     return m_units < 0 ? -c : c;
 }
 
@@ -24,38 +26,76 @@ static QString formatCents(qint64 cents, bool groups)
 
 QString Money::toString() const
 {
-    return formatCents(cents(), true);
+    return isOverflow() ? QStringLiteral("Estouro") : formatCents(cents(), true);
 }
 
 QString Money::toPlainString() const
 {
-    return formatCents(cents(), false);
+    return isOverflow() ? QStringLiteral("Estouro") : formatCents(cents(), false);
 }
 
-std::optional<Money> Money::parse(const QString &text)
+namespace {
+
+// An amount's text taken apart: its sign, the digits of reais (stops
+// removed) and the digits after the comma.
+struct Parts
+{
+    bool negative = false;
+    QString whole;
+    QString decimals;
+};
+
+std::optional<Parts> split(const QString &text)
 {
     QString t = text.trimmed();
     t.replace(QChar(0x00A0), u' ');
     if (t.startsWith(QStringLiteral("R$")))
         t = t.mid(2).trimmed();
-    bool neg = false;
+    Parts p;
     if (t.startsWith(u'-')) {
-        neg = true;
+        p.negative = true;
         t = t.mid(1).trimmed();
     }
-    static const QRegularExpression grouped(QStringLiteral("^(\\d{1,3}(?:\\.\\d{3})+)(?:,(\\d{1,4}))?$"));
-    static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:,(\\d{1,4}))?$"));
+    static const QRegularExpression grouped(QStringLiteral("^(\\d{1,3}(?:\\.\\d{3})+)(?:,(\\d+))?$"));
+    static const QRegularExpression plain(QStringLiteral("^(\\d+)(?:,(\\d+))?$"));
     QRegularExpressionMatch m = grouped.match(t);
     if (!m.hasMatch())
         m = plain.match(t);
     if (!m.hasMatch())
         return std::nullopt;
-    QString whole = m.captured(1);
-    whole.remove(u'.');
-    // Up to 14 digits of reais keeps the amount well inside 64 bits.
-    if (whole.size() > 14)
+    p.whole = m.captured(1);
+    p.whole.remove(u'.');
+    // Leading zeros take no room: "0001234" is 1234.
+    while (p.whole.size() > 1 && p.whole.startsWith(u'0'))
+        p.whole.remove(0, 1);
+    p.decimals = m.captured(2);
+    return p;
+}
+
+// Up to 14 digits of reais keeps the amount well inside 64 bits.
+constexpr qsizetype MaxDigits = 14;
+
+} // namespace
+
+std::optional<Money> Money::parse(const QString &text)
+{
+    const std::optional<Parts> p = split(text);
+    if (!p || p->whole.size() > MaxDigits || p->decimals.size() > 4)
         return std::nullopt;
-    const QString frac = m.captured(2).leftJustified(4, u'0');
-    const qint64 units = whole.toLongLong() * Scale + frac.toLongLong();
-    return Money::fromUnits(neg ? -units : units);
+    const qint64 units = p->whole.toLongLong() * Scale + p->decimals.leftJustified(4, u'0').toLongLong();
+    return Money::fromUnits(p->negative ? -units : units);
+}
+
+std::optional<Money> Money::parseToCents(const QString &text)
+{
+    const std::optional<Parts> p = split(text);
+    if (!p)
+        return std::nullopt;
+    if (p->whole.size() > MaxDigits)
+        return Money::overflow();
+    // Half up on the exact decimal value: what follows the cents is half a
+    // cent or more exactly when its first digit is 5 or more.
+    const QString d = p->decimals.leftJustified(3, u'0');
+    const qint64 cents = p->whole.toLongLong() * 100 + d.left(2).toLongLong() + (d.at(2) >= u'5' ? 1 : 0);
+    return Money::fromCents(p->negative ? -cents : cents);
 }

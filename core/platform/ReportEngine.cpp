@@ -664,7 +664,7 @@ private:
         block.items.append(item);
     }
 
-    QVariant summary(const Run &r, const ReportElement &e, Role role, int row, int level) const
+    QVariant summary(const Run &r, const ReportElement &e, Role role, int row, int level)
     {
         const ReportData &data = r.rep.data;
         const int last = r.rows - 1;
@@ -714,18 +714,25 @@ private:
             }
             return n;
         }
+        // Amounts of a "#,##0.00" field count as they print, in whole cents,
+        // so that a total is the sum of the lines printed above it. A sum
+        // beyond 64 bits stops the report instead of printing a figure.
+        const bool money = e.format == QLatin1String("#,##0.00");
+        Money amount;  // the sum of the amounts, checked
         qint64 whole = 0;
+        bool overflow = false;
         double real = 0;
         bool anyReal = false;
         for (int i = from; i <= to; ++i) {
             const QVariant v = data.value(i, col);
             if (v.isNull())
                 continue;
-            if (v.typeId() == qMetaTypeId<Money>())
-                whole += v.value<Money>().units();
-            else if (isIntegral(v) || v.typeId() == QMetaType::Bool)
-                whole += v.toLongLong();
-            else {
+            if (v.typeId() == qMetaTypeId<Money>() || (money && isIntegral(v))) {
+                const Money m = v.typeId() == qMetaTypeId<Money>() ? v.value<Money>() : Money::fromUnits(v.toLongLong());
+                amount += money ? m.roundedToCents() : m;
+            } else if (isIntegral(v) || v.typeId() == QMetaType::Bool) {
+                overflow = overflow || __builtin_add_overflow(whole, v.toLongLong(), &whole);
+            } else {
                 bool ok = false;
                 const double d = v.toDouble(&ok);
                 if (ok) {
@@ -734,7 +741,12 @@ private:
                 }
             }
         }
-        return anyReal ? QVariant(double(whole) + real) : QVariant(whole);
+        const Money total = amount + Money::fromUnits(whole);
+        if (overflow || total.isOverflow()) {
+            m_error = QStringLiteral("A soma do campo %1 passa do que o relatório pode somar.").arg(e.name);
+            return QVariant();
+        }
+        return anyReal ? QVariant(double(total.units()) + real) : QVariant(total.units());
     }
 
     std::optional<Built> build(Run &r, ReportBand &band, Role role, int row, int level)

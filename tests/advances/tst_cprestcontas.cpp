@@ -84,6 +84,11 @@ private slots:
         QTest::newRow("empty amount") << "10/03/2014" << "POSTO" << "" << true << "Informe um valor !!" << valor;
         QTest::newRow("amount that is not one")
             << "10/03/2014" << "POSTO" << "12,3,4" << true << "Valor inválido!!" << valor;
+        QTest::newRow("amount of the limit") << "10/03/2014" << "POSTO" << "9.999.999,99" << true << "" << 0;
+        QTest::newRow("amount above the limit")
+            << "10/03/2014" << "POSTO" << "10.000.000,00" << true << "Informe um valor de até 9.999.999,99 !!" << valor;
+        QTest::newRow("amount rounding above the limit")
+            << "10/03/2014" << "POSTO" << "-9.999.999,995" << true << "Informe um valor de até 9.999.999,99 !!" << valor;
         QTest::newRow("the date checked first") << "xx" << "" << "" << true << "Data inválida!!" << data;
     }
     void checksOfATypedLine()
@@ -104,6 +109,26 @@ private slots:
             QCOMPARE(int(a->campo), campo);
         else
             QCOMPARE(lida.Data, Fmt::parseDate(data));
+    }
+
+    // A typed amount is kept in whole cents, rounded half up.
+    void aTypedAmountIsKeptInWholeCents_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<qint64>("centavos");
+        QTest::newRow("third decimal up") << "1,005" << qint64(101);
+        QTest::newRow("fourth decimal") << "1,0005" << qint64(100);
+        QTest::newRow("half a cent") << "0,005" << qint64(1);
+        QTest::newRow("negative") << "-2,345" << qint64(-235);
+        QTest::newRow("the limit") << "9999999,994" << qint64(999999999);
+    }
+    void aTypedAmountIsKeptInWholeCents()
+    {
+        QFETCH(QString, valor);
+        QFETCH(qint64, centavos);
+        LinhaDespesa lida;
+        QVERIFY(!cPrestContas::Confere_Linha({"10/03/2014", "12", "POSTO", valor}, {}, RegrasLinha(), &lida));
+        QCOMPARE(lida.Despesas, Money::fromCents(centavos));
     }
 
     void aLineIsStoredAsTheOfficeKeepsIt()
@@ -190,8 +215,10 @@ private slots:
         QCOMPARE(lista.columnTexts(1), (QStringList{"05/03/2014", "05/03/2014", "07/03/2014"}));
         QCOMPARE(lista.columnTexts(4), (QStringList{"10,01", "2,00", "3,00"}));
         QCOMPARE(lista.columnTexts(5), (QStringList{"10,01", "12,01", "15,01"}));
-        // The last running total is the sum before rounding; the result is rounded to the cent.
-        QCOMPARE(lista.row(2)->data(5, ListItem::SortRole).toLongLong(), 150055);
+        // A line stored with a fraction of a cent counts as it shows: the
+        // running totals and the result add the amounts listed.
+        QCOMPARE(lista.row(0)->data(4, ListItem::SortRole).toLongLong(), 100100);
+        QCOMPARE(lista.row(2)->data(5, ListItem::SortRole).toLongLong(), 150100);
         QCOMPARE(total, Money::fromCents(1501));
         QCOMPARE(p.Verifica_Prest(), std::optional<bool>(true));
 

@@ -1,7 +1,11 @@
 #include "advances/arPrestContas.h"
 #include "advances/arRequisicao.h"
+#include "advances/ArquivoDespesas.h"
+#include "advances/cAdiantamento.h"
+#include "advances/cPrestContas.h"
 #include "core/ConfigIni.h"
 #include "core/Funcao.h"
+#include "core/Valores.h"
 #include "core/platform/ReportEngine.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
@@ -44,6 +48,45 @@ QString trazido(const QString &pdf, int pagina)
             return m.captured(1);
     }
     return QString();
+}
+
+// The amount "Importância não Aplicada" of the statement.
+QString naoAplicada(const QString &pdf)
+{
+    static const QRegularExpression re(QStringLiteral("Importância não Aplicada\\.:\\s+(-?[\\d.]+,\\d\\d)"));
+    return re.match(PdfTools::text(pdf, 1)).captured(1);
+}
+
+Money quantia(const QString &texto)
+{
+    return Money::parse(texto).value_or(Money::overflow());
+}
+
+// Reads every page of a statement as printed and checks that it adds up:
+// each page opens with the balance the page before ended with (the value
+// on the first), each balance is the one before it less the expense
+// printed on its line, and the amount not applied is the last balance
+// when money is left. Gives the last balance.
+Money confereSaldos(const QString &pdf, int paginas, Money valor)
+{
+    Money saldo = valor;
+    int numero = 0;
+    for (int p = 1; p <= paginas; ++p) {
+        if (quantia(trazido(pdf, p)) != saldo)
+            qFatal("page %d brings %s instead of %s", p, qPrintable(trazido(pdf, p)), qPrintable(saldo.toString()));
+        for (const Linha &l : linhasDaPagina(pdf, p)) {
+            if (l.numero != ++numero)
+                qFatal("line %d missing", numero);
+            saldo -= quantia(l.despesa);
+            if (quantia(l.saldo) != saldo)
+                qFatal("line %d: %s less %s printed as %s", numero, qPrintable((saldo + quantia(l.despesa)).toString()),
+                       qPrintable(l.despesa), qPrintable(l.saldo));
+        }
+    }
+    const QString resto = naoAplicada(pdf);
+    if (quantia(resto) != (saldo > Money() ? saldo : Money()))
+        qFatal("not applied %s, last balance %s", qPrintable(resto), qPrintable(saldo.toString()));
+    return saldo;
 }
 
 } // namespace
@@ -210,6 +253,113 @@ private slots:
         const QString text = PdfTools::text(file);
         QVERIFY(text.indexOf("ANTES") < text.indexOf("PRIMEIRO"));
         QVERIFY(text.indexOf("PRIMEIRO") < text.indexOf("SEGUNDO"));
+    }
+
+    // Amounts with more than two decimals, from the import file and typed,
+    // come in rounded half up to whole cents; the statement of 130 such
+    // lines then adds up as printed, page after page, and the refund of the
+    // closing is what it leaves.
+    void threeDecimalAmountsAddUpAsPrinted()
+    {
+        UmAdiantamento::cria();
+        const char *valores[] = {"1,005", "1,0005", "0,005", "2,994", "0,0049", "3,3350"};
+        QByteArray arquivo;
+        Money soma;
+        for (int i = 0; i < 130; ++i) {
+            const QString v = QString::fromLatin1(valores[i % 6]);
+            arquivo += QStringLiteral("%1;00123/26;0%2/12/2026;NF %1;POSTO;%3\r\n").arg(i + 1).arg(2 + i % 5).arg(v).toLatin1();
+            soma += Money::parseToCents(v).value_or(Money::overflow());
+        }
+        const LeituraArquivo lido = Le_Arquivo_Despesas(arquivo, [](qint64) { return std::optional<bool>(true); });
+        QVERIFY(lido.falhas.isEmpty());
+        QList<LinhaDespesa> linhas;
+        for (const LinhaArquivo &l : lido.linhas)
+            linhas.append({l.data, l.ordem, l.historico, l.valor, 0});
+        LinhaDespesa digitada;
+        QVERIFY(!cPrestContas::Confere_Linha({"07/12/2026", "NF 131", "posto", "10,125"}, {}, {}, &digitada));
+        QCOMPARE(digitada.Despesas, Money::fromCents(1013));
+        linhas.append(digitada);
+        soma += digitada.Despesas;
+        QVERIFY(gPrestContas().Substitui_Prest(UmAdiantamento::Empenho, linhas, {}));
+        QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM PrestContas WHERE DESPESAS % 100 <> 0").toInt(), 0);
+        QCOMPARE(TestEnv::scalar("SELECT SUM(DESPESAS) FROM PrestContas").toLongLong(), soma.units());
+
+        const QString file = prestacao("decimais");
+        QCOMPARE(PdfTools::pageCount(file), 4);
+        const Money ultimo = confereSaldos(file, 4, Money::fromReais(500));
+        QCOMPARE(ultimo, Money::fromReais(500) - soma);
+        QCOMPARE(cAdiantamento::Soma_despesas(UmAdiantamento::Empenho), std::optional<Money>(soma));
+    }
+
+    // Lines stored with a fraction of a cent before amounts were rounded
+    // on entry stay as stored, but print, add up and close as they show:
+    // 1,005, 1,0005 and 0,005 of 700,00 are 1,01, 1,00 and 0,01.
+    void storedFractionsOfACentCountAsTheyShow()
+    {
+        UmAdiantamento::cria({.valor = Money::fromReais(700)});
+        TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS) VALUES "
+                      "(12326, '2026-12-03', 'A', 'UM', 10050), (12326, '2026-12-04', 'B', 'DOIS', 10005), "
+                      "(12326, '2026-12-05', 'C', 'TRES', 50)");
+        const QString file = prestacao("antigas");
+        const QList<Linha> l = linhasDaPagina(file, 1);
+        QCOMPARE(l.size(), 3);
+        QCOMPARE((QStringList{l[0].despesa, l[1].despesa, l[2].despesa}), (QStringList{"1,01", "1,00", "0,01"}));
+        QCOMPARE((QStringList{l[0].saldo, l[1].saldo, l[2].saldo}), (QStringList{"698,99", "697,99", "697,98"}));
+        QCOMPARE(confereSaldos(file, 1, Money::fromReais(700)), Money::fromCents(69798));
+        QCOMPARE(cAdiantamento::Soma_despesas(UmAdiantamento::Empenho), std::optional<Money>(Money::fromCents(202)));
+        QCOMPARE(TestEnv::scalar("SELECT SUM(DESPESAS) FROM PrestContas").toLongLong(), 20105);  // not rewritten
+    }
+
+    // A balance that overflows (lines stored before amounts had a limit)
+    // prints no statement: the error box tells it.
+    void anOverflowingBalancePrintsNothing()
+    {
+        UmAdiantamento::cria();
+        TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS) VALUES "
+                      "(12326, '2026-12-03', 'A', 'UM', -9223372036854775807)");
+        QVERIFY(!arPrestContas::criar(526, QDateTime(QDate(2026, 12, 12), QTime(15, 47))));
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.contains("Número do erro:6\n"));
+        QVERIFY(env->dialogs.lastMessage().text.contains("Função imprimir"));
+    }
+
+    // The largest amounts print whole in every box of the statement and the
+    // voucher: the value brought, the expenses, the balances down to the
+    // most negative, the amount not applied, the voucher's copies and its
+    // bar code.
+    void theLargestAmountsPrintWhole()
+    {
+        UmAdiantamento::cria({.valor = Valor_Maximo});
+        const QString pequeno = QStringLiteral("0,01");
+        const QString maior = Texto_Valor_Maximo();
+        TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS) VALUES "
+                      "(12326, '2026-12-03', 'A', 'UM', 100), (12326, '2026-12-04', 'B', 'DOIS', ?), "
+                      "(12326, '2026-12-05', 'C', 'TRES', ?)",
+                      {Valor_Maximo.units(), -Valor_Maximo.units()});
+        QString file = prestacao("maiores");
+        const QList<Linha> l = linhasDaPagina(file, 1);
+        QCOMPARE(l.size(), 3);
+        QCOMPARE((QStringList{l[0].despesa, l[1].despesa, l[2].despesa}), (QStringList{pequeno, maior, "-" + maior}));
+        QCOMPARE((QStringList{l[0].saldo, l[1].saldo, l[2].saldo}), (QStringList{"9.999.999,98", "-0,01", "9.999.999,98"}));
+        QCOMPARE(trazido(file, 1), maior);
+        QCOMPARE(naoAplicada(file), QStringLiteral("9.999.999,98"));
+
+        // The most negative balance.
+        TestEnv::exec("UPDATE PrestContas SET DESPESAS = ? WHERE HISTORICO = 'TRES'", {Valor_Maximo.units()});
+        TestEnv::exec("UPDATE Requisicao SET VALOR = 0");
+        file = prestacao("negativo");
+        QCOMPARE(linhasDaPagina(file, 1).last().saldo, "-19.999.999,99");
+        TestEnv::exec("UPDATE PrestContas SET DESPESAS = 0 WHERE HISTORICO <> 'DOIS'");
+        file = prestacao("negativo2");
+        QCOMPARE(linhasDaPagina(file, 1).last().saldo, "-" + maior);
+
+        const std::optional<arRequisicao::Guia> guia = arRequisicao::consulta(UmAdiantamento::Empenho, Valor_Maximo);
+        QVERIFY(guia);
+        std::unique_ptr<Report> r = arRequisicao::criar(*guia);
+        QVERIFY(r);
+        file = exporta(*r, "guia-maior");
+        QCOMPARE(PdfTools::text(file).count(maior), 6);  // the subtotal and the total of each copy
+        QVERIFY(arRequisicao::barras(*guia).contains("0999999999"));
     }
 
     // A requisition without an advance has no statement.

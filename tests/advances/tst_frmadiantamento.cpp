@@ -175,8 +175,15 @@ private slots:
         QTest::newRow("withdrawal after the deadline")
             << "depois" << "A data de encerramento não pode ser menor que a da retirada !!" << "dtpfechar_em";
         QTest::newRow("no payment order") << "op" << "Informe o número da OP !!" << "mskOP";
-        QTest::newRow("refund not an amount")
-            << "devolucao" << "Informe o valor devolvido em reais, como 1.234,56 !!" << "mskdev";
+        const QString devolvido = "Informe o valor devolvido em reais, até 9.999.999,99, como 1.234,56 !!";
+        QTest::newRow("refund not an amount") << "dez reais" << devolvido << "mskdev";
+        QTest::newRow("refund negative") << "-1,00" << devolvido << "mskdev";
+        QTest::newRow("refund above the limit") << "10.000.000,00" << devolvido << "mskdev";
+        QTest::newRow("refund far above the limit") << "99999999999999999999" << devolvido << "mskdev";
+        const QString acima = "O valor devolvido não pode passar do valor do adiantamento, 500,00 !!";
+        QTest::newRow("refund above the advance") << "500,01" << acima << "mskdev";
+        QTest::newRow("refund rounding above the advance") << "500,005" << acima << "mskdev";
+        QTest::newRow("refund of the limit above the advance") << "9.999.999,99" << acima << "mskdev";
     }
     void checksInOrder()
     {
@@ -184,8 +191,10 @@ private slots:
         QFETCH(QString, mensagem);
         QFETCH(QString, foco);
         cria();
-        abre(caso == "devolucao" ? Gravacao::Altera : Gravacao::Inclui, Empenho);
-        if (caso != "vazio" && caso != "devolucao")
+        // The cases of the refund are the texts typed in its box.
+        const bool devolucao = QByteArray(QTest::currentDataTag()).startsWith("refund");
+        abre(devolucao ? Gravacao::Altera : Gravacao::Inclui, Empenho);
+        if (caso != "vazio" && !devolucao)
             preencheNovo();
         if (caso == "empenho")
             linha("mskempenho")->clear();
@@ -199,14 +208,17 @@ private slots:
             data("dtpfechar_em")->editor()->setDate(QDate(2026, 12, 9));
         if (caso == "op")
             linha("mskOP")->clear();
-        if (caso == "devolucao") {
+        if (devolucao) {
             escolhe(data("dtpfechamento"), QDate(2026, 12, 12));
-            linha("mskdev")->setText("dez reais");
+            linha("mskdev")->setText(caso);
         }
         const QMap<QString, QString> antes = {{"mskempenho", linha("mskempenho")->text()},
                                               {"mskOP", linha("mskOP")->text()},
                                               {"mskdev", linha("mskdev")->text()}};
+        const QString gravado = "SELECT ifnull(FECHAMENTO, '-') || DEVOLUCAO FROM Adiantamento";
+        const QVariant antesGravado = TestEnv::scalar(gravado);
         ok();
+        QCOMPARE(TestEnv::scalar(gravado), antesGravado);
         QCOMPARE(env->dialogs.messageTexts(), QStringList{mensagem});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
@@ -237,6 +249,30 @@ private slots:
                                  "ANULADO || '|' || OP FROM Adiantamento WHERE EMPENHO = 77726")
                      .toString(),
                  QString("526|2026-12-12|2026-12-10|2026-12-10|-|0|-|0|9001"));
+    }
+
+    // A refund is stored in whole cents, rounded half up, up to the
+    // advance's whole value (500,00); nothing above it was stored above.
+    void aRefundUpToTheAdvanceIsStoredInCents_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<qint64>("unidades");
+        QTest::newRow("the whole advance") << "500,00" << qint64(5000000);
+        QTest::newRow("rounded down to it") << "500,004" << qint64(5000000);
+        QTest::newRow("rounded up") << "R$ 234,565" << qint64(2345700);
+        QTest::newRow("three decimals") << "0,005" << qint64(100);
+    }
+    void aRefundUpToTheAdvanceIsStoredInCents()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(qint64, unidades);
+        cria();
+        abre(Gravacao::Altera, Empenho);
+        escolhe(data("dtpfechamento"), QDate(2026, 12, 12));
+        linha("mskdev")->setText(digitado);
+        ok();
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(TestEnv::scalar("SELECT DEVOLUCAO FROM Adiantamento").toLongLong(), unidades);
     }
 
     // An emptied refund box is only filled with "0,00"; the next "OK"

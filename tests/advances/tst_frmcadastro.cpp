@@ -301,22 +301,26 @@ private slots:
         QCOMPARE(estado(), QStringLiteral("new"));
     }
 
-    void anAmountThatIsNoPositiveNumberIsRefused_data()
+    void anAmountOutsideZeroToTheLargestIsRefused_data()
     {
         QTest::addColumn<QString>("valor");
         QTest::newRow("letters") << "mil reais";
         QTest::newRow("zero") << "0,00";
         QTest::newRow("negative") << "-150,00";
-        QTest::newRow("five decimals") << "1,23456";
+        QTest::newRow("rounds to zero") << "0,004";
+        QTest::newRow("above the limit") << "10.000.000,00";
+        QTest::newRow("rounds above the limit") << "9.999.999,995";
+        QTest::newRow("far above the limit") << "99999999999999";
     }
-    void anAmountThatIsNoPositiveNumberIsRefused()
+    void anAmountOutsideZeroToTheLargestIsRefused()
     {
         QFETCH(QString, valor);
         abre(Gravacao::Inclui);
         preenche();
         escreve(w, "mskvalor", valor);
         clica(w, "cmdAplicar");
-        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Informe o valor requisitado, maior que zero, como 1.500,00 !!"});
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"Informe o valor requisitado, maior que zero e até 9.999.999,99, como 1.500,00 !!"});
         QCOMPARE(QApplication::focusWidget(), c("mskvalor"));
         QCOMPARE(requisicoes(), 18);
         QCOMPARE(contador(), QStringLiteral("0010"));
@@ -611,6 +615,49 @@ private slots:
         QVERIFY(texto.contains("1.500,00 (mil e quinhentos reais)"));
         QVERIFY(texto.contains("Nº DO PROCESSO: 0011 / 26"));
         QVERIFY(texto.contains("Vilamorena, 12 de dezembro de 2026"));
+    }
+
+    // The amount typed is stored in whole cents, rounded half up, shown as
+    // stored, and printed whole on the form up to the largest one.
+    void anAmountIsStoredInCentsAndPrintsWhole_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<qint64>("unidades");
+        QTest::addColumn<QString>("impresso");
+        QTest::addColumn<QStringList>("extenso");  // the words, as their lines print
+        QTest::newRow("the largest") << "9.999.999,99" << qint64(99999999900) << "9.999.999,99"
+                                     << QStringList{"(nove milhões novecentos e noventa e nove mil",
+                                                    "novecentos e noventa e nove reais e noventa e nove centavos)"};
+        QTest::newRow("rounded down to the largest") << "9999999,994" << qint64(99999999900) << "9.999.999,99"
+                                                     << QStringList{"(nove milhões"};
+        QTest::newRow("third decimal rounds up") << "350,005" << qint64(3500100) << "350,01"
+                                                 << QStringList{"(trezentos e cinquenta reais e um centavo)"};
+        QTest::newRow("third decimal rounds down") << "350,004" << qint64(3500000) << "350,00"
+                                                   << QStringList{"(trezentos e cinquenta reais)"};
+        QTest::newRow("a cent from half of it") << "0,005" << qint64(100) << "0,01" << QStringList{"(um centavo)"};
+        QTest::newRow("currency sign") << "R$ 1.500" << qint64(15000000) << "1.500,00"
+                                       << QStringList{"(mil e quinhentos reais)"};
+    }
+    void anAmountIsStoredInCentsAndPrintsWhole()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(qint64, unidades);
+        QFETCH(QString, impresso);
+        QFETCH(QStringList, extenso);
+        abre(Gravacao::Inclui);
+        preenche();
+        escreve(w, "mskvalor", digitado);
+        clica(w, "cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(TestEnv::scalar("SELECT VALOR FROM Requisicao WHERE SEQ = 1126").toLongLong(), unidades);
+        QCOMPARE(texto(w, "mskvalor"), impresso);
+        env->dialogs.clear();
+        clica(w, "cmdImprimir");
+        QTRY_VERIFY(!w);
+        const QString texto = PdfTools::text(env->dialogs.printed.first()).simplified();
+        QVERIFY2(texto.contains("Valor Requisitado.......: " + impresso + " "), qPrintable(texto));
+        for (const QString &parte : extenso)
+            QVERIFY2(texto.contains(parte), qPrintable(parte));
     }
 
     void aPrintOfARequisitionDeletedMeanwhileIsTold()

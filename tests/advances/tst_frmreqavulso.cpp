@@ -139,7 +139,7 @@ private slots:
         preenche();
         escreve(w, "mskvalor", "abc");
         clica(w, "cmdAplicar");
-        QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Informe o valor requisitado, maior que zero, como 1.500,00 !!"));
+        QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Informe o valor requisitado, maior que zero e até 9.999.999,99, como 1.500,00 !!"));
         escreve(w, "mskvalor", "10");
         env->dialogs.answers << Msg::No;
         clica(w, "cmdAplicar");

@@ -238,6 +238,26 @@ private slots:
         QVERIFY(todas.indexOf("Ordenador da Despesa") > totais);
     }
 
+    // The largest amounts print whole: the value in the heading and on the
+    // "ADIANTAMENTO" row, a line, the totals and the refund.
+    void theLargestAmountsPrintWhole()
+    {
+        TestEnv::exec("UPDATE Requisicao SET VALOR = 99999999900 "
+                      "WHERE SEQ = (SELECT PROCESSO FROM Adiantamento WHERE EMPENHO = 9826)");
+        TestEnv::exec("UPDATE Adiantamento SET DEVOLUCAO = 99999999900 WHERE EMPENHO = 9826");
+        TestEnv::exec("DELETE FROM PrestContas WHERE PROCESSO = 9826");
+        TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM) "
+                      "VALUES (9826, '2026-01-27', 'CF 11', 'PADARIA PAO DOURADO', 99999999900, 0)");
+        escolhe(9826);
+        const QString pdf = conclui();
+        QVERIFY(!pdf.isEmpty());
+        const QString t = PdfTools::text(pdf).simplified();
+        for (const char *parte : {"Empenho n°.: 00098/26 Valor: 9.999.999,99", "ADIANTAMENTO 9.999.999,99",
+                                  "PADARIA PAO DOURADO 9.999.999,99", "TOTAIS 9.999.999,99 9.999.999,99",
+                                  "Valor devolvido: 9.999.999,99 Data"})
+            QVERIFY2(t.contains(QString::fromUtf8(parte)), qPrintable(t));
+    }
+
     // An advance without lines prints its value and a total of 0,00; the
     // moment is the one of opening unless changed.
     void aStatementWithoutLines()

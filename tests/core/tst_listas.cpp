@@ -3,6 +3,7 @@
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
+#include "support/Controles.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -326,6 +327,47 @@ private slots:
         QCOMPARE(keys(), descending);
         Ordena_Lista(&list, column);
         QCOMPARE(keys(), ascending);
+    }
+
+    // Money columns show the widest amount whole however narrow they were
+    // drawn, and count each row as it shows (in whole cents).
+    void moneyColumnsShowTheWidestAmountWhole()
+    {
+        const FormaLista forma{{ColunaLista::chave("K", 40, "K", 0), ColunaLista::dinheiro("V", 20, "V"),
+                                ColunaLista::acumulado("T", 20, "V")},
+                               {}};
+        ListView list;
+        Prepara_Lista(&list, forma);
+        list.show();
+        QList<Money> totais;
+        QVERIFY(Preenche_Lista(&list, forma,
+                               "SELECT 1 AS K, -99999999900 AS V UNION ALL SELECT 2, 99999999900 "
+                               "UNION ALL SELECT 3, 10050 UNION ALL SELECT 4, 10049",
+                               {}, &totais));
+        QCOMPARE(list.columnTexts(1), (QStringList{"-9.999.999,99", "9.999.999,99", "1,01", "1,00"}));
+        QCOMPARE(list.columnTexts(2), (QStringList{"-9.999.999,99", "0,00", "1,01", "2,01"}));
+        QCOMPARE(totais, QList<Money>{Money::fromCents(201)});
+        QCOMPARE(Soma_Coluna(&list, 1), Money::fromCents(201));
+        QVERIFY(colunaInteira(&list, 1));
+        QVERIFY(colunaInteira(&list, 2));
+        QCOMPARE(list.columnWidth(0), 40);  // other columns keep their widths
+    }
+
+    // A running total beyond 64 bits (amounts stored before they had a
+    // limit) shows no figure and fails the list with error 6.
+    void anOverflowingRunningTotalFailsTheList()
+    {
+        const FormaLista forma{{ColunaLista::chave("K", 40, "K", 0), ColunaLista::acumulado("T", 90, "V")}, {}};
+        ListView list;
+        QList<Money> totais;
+        QVERIFY(!Preenche_Lista(&list, forma,
+                                "SELECT 1 AS K, 9223372036854775000 AS V UNION ALL SELECT 2, 9223372036854775000 "
+                                "UNION ALL SELECT 3, -9223372036854775000",
+                                {}, &totais));
+        QCOMPARE(Err::number(), 6);
+        QCOMPARE(list.columnTexts(1), (QStringList{"922.337.203.685.477,50", "Estouro", "Estouro"}));
+        QVERIFY(totais.first().isOverflow());
+        Err::clear();
     }
 
     void fillerFailureIsLeftForTheCaller()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TstMoney : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,77 @@ private slots:
         QTest::newRow("empty") << "" << false << qint64(0);
         QTest::newRow("five decimals") << "1,00001" << false << qint64(0);
         QTest::newRow("too large") << "999999999999999" << false << qint64(0);
+        QTest::newRow("leading zeros") << "000000000000001,00" << true << qint64(10000);
+    }
+
+    // Sums and differences beyond 64 bits give the overflow amount, never
+    // a wrapped figure, and every later step keeps it.
+    void checkedArithmetic_data()
+    {
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<char>("op");
+        QTest::addColumn<qint64>("b");
+        QTest::addColumn<bool>("overflow");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("sum at the top") << max - 1 << '+' << qint64(1) << false;
+        QTest::newRow("sum past the top") << max << '+' << qint64(1) << true;
+        QTest::newRow("sum past the bottom") << -max << '+' << qint64(-1) << true;
+        QTest::newRow("difference at the bottom") << -max + 1 << '-' << qint64(1) << false;
+        QTest::newRow("difference past the bottom") << -max << '-' << qint64(1) << true;
+        QTest::newRow("difference past the top") << max << '-' << qint64(-1) << true;
+        QTest::newRow("balance of a huge refund") << -max << '-' << max << true;
+        QTest::newRow("compound sum past the top") << max << 'p' << qint64(1) << true;
+        QTest::newRow("compound difference past the bottom") << -max << 'm' << qint64(1) << true;
+        QTest::newRow("cents past the top") << max / 100 + 1 << 'c' << qint64(0) << true;
+        QTest::newRow("cents at the top") << max / 100 << 'c' << qint64(0) << false;
+        QTest::newRow("reais past the top") << max / Money::Scale + 1 << 'r' << qint64(0) << true;
+    }
+    void checkedArithmetic()
+    {
+        QFETCH(qint64, a);
+        QFETCH(char, op);
+        QFETCH(qint64, b);
+        QFETCH(bool, overflow);
+        const Money x = Money::fromUnits(a);
+        const Money y = Money::fromUnits(b);
+        Money r;
+        switch (op) {
+        case '+': r = x + y; break;
+        case '-': r = x - y; break;
+        case 'p': r = x; r += y; break;
+        case 'm': r = x; r -= y; break;
+        case 'c': r = Money::fromCents(a); break;
+        case 'r': r = Money::fromReais(a); break;
+        }
+        QCOMPARE(r.isOverflow(), overflow);
+        if (!overflow)
+            return;
+        QCOMPARE(r.toString(), QStringLiteral("Estouro"));
+        QCOMPARE(r.toPlainString(), QStringLiteral("Estouro"));
+        // It stays so, and is neither above, below nor equal to an amount.
+        QVERIFY((r - r).isOverflow());
+        QVERIFY((r + Money::fromUnits(-a)).isOverflow());
+        QVERIFY((-r).isOverflow());
+        QVERIFY(r.roundedToCents().isOverflow());
+        QVERIFY(Money::fromCents(r.cents()).isOverflow());
+        QVERIFY(!(r > Money()) && !(r < Money()) && !(r >= Money()) && !(r <= Money()) && r != Money());
+        QVERIFY(!r.isNegative() && !r.isZero());
+    }
+
+    void roundingToCents_data()
+    {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("half up") << qint64(10050) << qint64(10100);
+        QTest::newRow("below half") << qint64(10049) << qint64(10000);
+        QTest::newRow("negative half away") << qint64(-10050) << qint64(-10100);
+        QTest::newRow("whole cents stay") << qint64(12300) << qint64(12300);
+    }
+    void roundingToCents()
+    {
+        QFETCH(qint64, units);
+        QFETCH(qint64, rounded);
+        QCOMPARE(Money::fromUnits(units).roundedToCents().units(), rounded);
     }
     void parse()
     {

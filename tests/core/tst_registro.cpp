@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 // The record layer over a table of every kind of column, and over the
 // requisitions, whose key the program gives.
 
@@ -257,6 +259,29 @@ private slots:
         QVERIFY(!f.Atualiza({"NAOHA"}));
         QCOMPARE(Err::number(), int(ErrorNumber::ItemNotFound));
         Err::clear();
+    }
+
+    // An amount that overflowed is no figure: neither an insert nor an
+    // update writes it, and error 6 is left for the caller.
+    void anOverflowedAmountIsNeverStored()
+    {
+        Ficha f;
+        f.Texto = "certo";
+        f.Valor = Money::fromReais(1);
+        QVERIFY(f.Insere());
+        const qint64 chave = f.ID;
+        f.Valor = Money::fromUnits(std::numeric_limits<qint64>::max()) + Money::fromUnits(1);
+        f.Texto = "errado";
+        QVERIFY(!f.Atualiza());
+        QCOMPARE(Err::number(), int(ErrorNumber::Overflow));
+        QVERIFY(Err::description().contains("VALOR"));
+        Err::clear();
+        QVERIFY(!f.Insere());
+        QCOMPARE(Err::number(), int(ErrorNumber::Overflow));
+        Err::clear();
+        QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Ficha").toInt(), 1);
+        QCOMPARE(gravado(chave).at(1), QStringLiteral("certo"));
+        QCOMPARE(f.alteracoes, 1);
     }
 
     void failuresArePendingInErr()

@@ -20,6 +20,15 @@ void clicaLinha(ListView *lista, int linha)
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->row(linha)).center());
 }
 
+bool colunaInteira(ListView *lista, int coluna)
+{
+    lista->scrollToTop();
+    const int precisa = static_cast<QAbstractItemView *>(lista)->sizeHintForColumn(coluna);
+    if (precisa > lista->columnWidth(coluna))
+        qWarning("column %d: %d pixels wide, its cells need %d", coluna, lista->columnWidth(coluna), precisa);
+    return precisa <= lista->columnWidth(coluna);
+}
+
 void escreve(QWidget *janela, const QString &nome, const QString &texto)
 {
     QWidget *w = controle(janela, nome);

@@ -13,6 +13,10 @@ void clica(QWidget *janela, const QString &nome);
 // Clicks the row `linha` (counted from 0) of a list, as a user does.
 void clicaLinha(ListView *lista, int linha);
 
+// Whether every row of a list's column shows its text whole: the column is
+// as wide as the cells need, by the list's own measure of them.
+bool colunaInteira(ListView *lista, int coluna);
+
 // Types a text into a line (through its mask or filter where it has one,
 // as typed; otherwise set) or a box of several lines.
 void escreve(QWidget *janela, const QString &nome, const QString &texto);

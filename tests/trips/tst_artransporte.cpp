@@ -106,6 +106,16 @@ private slots:
                                                    "10/12/2026 RESTAURANTE PANORAMA CF 7702 96,00"}));
     }
 
+    // The largest amount prints whole on its line, and the total of the
+    // sheet with it.
+    void theLargestAmountPrintsWhole()
+    {
+        linha(95126, "2026-12-10", "NF 1", "OFICINA", 99999999900, 1);
+        const QStringList l = folha(*env, 1);
+        QVERIFY2(linhasDeDespesa(l).contains("10/12/2026 OFICINA NF 1 9.999.999,99"), qPrintable(l.join(u'\n')));
+        QVERIFY2(tem(l, "TOTAL 10.000.615,99"), qPrintable(l.join(u'\n')));
+    }
+
     void aTripWithoutLinesPrintsItsHeadingAndANilTotal()
     {
         const QStringList l = folha(*env, 3);
