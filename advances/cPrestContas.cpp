@@ -262,7 +262,8 @@ std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digit
 
 QString cPrestContas::Completa_Historico(const QString &texto)
 {
-    return Consulta_combo(QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"));
+    return Consulta_combo(QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"),
+                          QStringLiteral("Função cmbnome_Change"));
 }
 
 cPrestContas &gPrestContas()

@@ -168,7 +168,9 @@ public:
                                                    const RegrasLinha &regras, LinhaDespesa *linha);
 
     // The first stored supplier, in alphabetical order, that begins with
-    // `texto` (type-ahead of the supplier boxes); `texto` itself when none does.
+    // `texto` (type-ahead of the supplier boxes); `texto` itself when none
+    // does. A failure shows the error box of the box's change ("Função
+    // cmbnome_Change") and gives "".
     static QString Completa_Historico(const QString &texto);
 
 protected:

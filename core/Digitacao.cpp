@@ -2,7 +2,10 @@
 
 #include "core/platform/TypingFilter.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -194,4 +197,36 @@ void Instala_Busca_Automatica(QLineEdit *caixa, std::function<bool()> ligada,
                          caixa->setCursorPosition(int(caixa->text().size()));
                          caixa->cursorBackward(true, int(resto.size()));
                      });
+}
+
+void Instala_Abre_Lista(QComboBox *combo)
+{
+    new Observador(combo, [combo](QEvent *e) {
+        if (e->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason razao = static_cast<QFocusEvent *>(e)->reason();
+        if (razao == Qt::PopupFocusReason || razao == Qt::ActiveWindowFocusReason)
+            return false;
+        // After the focus has settled (a click on the arrow drops the list itself).
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->hasFocus() && combo->count() > 0 && !combo->view()->isVisible())
+                combo->showPopup();
+        });
+        return false;
+    });
+    if (!combo->lineEdit())
+        return;
+    new Observador(combo->view(), [combo](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *tecla = static_cast<QKeyEvent *>(e);
+        const bool escreve = tecla->key() == Qt::Key_Backspace
+            || (!tecla->text().isEmpty() && tecla->text().at(0).isPrint());
+        if (!escreve)
+            return false;
+        combo->hidePopup();
+        QKeyEvent copia(QEvent::KeyPress, tecla->key(), tecla->modifiers(), tecla->text());
+        QCoreApplication::sendEvent(combo->lineEdit(), &copia);
+        return true;
+    });
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -47,3 +48,10 @@ void Instala_Nome_Proprio(QLineEdit *caixa);
 // own change.
 void Instala_Busca_Automatica(QLineEdit *caixa, std::function<bool()> ligada,
                               std::function<QString(const QString &)> completa);
+
+// The list of the combo box drops down whenever the box gets the focus (by
+// the Tab key, a click or the program), as Alt+Down drops it; not when the
+// focus comes back from its own list or from another window. A character
+// typed while the list is down closes it and goes into the box's text, so
+// the box's type-ahead runs as usual.
+void Instala_Abre_Lista(QComboBox *combo);

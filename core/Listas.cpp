@@ -33,10 +33,10 @@ bool confereNomes(const QStringList &nomes)
 
 } // namespace
 
-QString Consulta_combo(const QString &tabela, const QString &texto, const QString &coluna)
+QString Consulta_combo(const QString &tabela, const QString &texto, const QString &coluna, const QString &origem)
 {
     if (!confereNomes({tabela, coluna})) {
-        Mostra_Erro(QStringLiteral("Função Consulta_combo"));
+        Mostra_Erro(origem);
         return QString();
     }
     QSqlQuery q = Sql::query();
@@ -44,7 +44,7 @@ QString Consulta_combo(const QString &tabela, const QString &texto, const QStrin
                                        "ORDER BY %1 COLLATE PTBR ASC LIMIT 1")
                             .arg(coluna, tabela);
     if (!Sql::exec(q, sql, {Database::likePrefix(texto)})) {
-        Mostra_Erro(QStringLiteral("Função Consulta_combo"));
+        Mostra_Erro(origem);
         return QString();
     }
     if (q.next())

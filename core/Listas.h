@@ -20,8 +20,10 @@ class QWidget;
 // Type-ahead completion: the first value of `coluna` in `tabela`, in
 // alphabetical order, that begins with `texto` (without regard to case or
 // accents; % and _ are taken literally); `texto` itself when none does.
-// A failure shows the error box ("Função Consulta_combo") and gives "".
-QString Consulta_combo(const QString &tabela, const QString &texto, const QString &coluna);
+// A failure shows the error box with `origem` (the type-ahead of a window
+// gives its handler's, "Função cmbnome_Change") and gives "".
+QString Consulta_combo(const QString &tabela, const QString &texto, const QString &coluna,
+                       const QString &origem = QStringLiteral("Função Consulta_combo"));
 
 // Empties the target's text, then gives the first column of the first row
 // of the statement as a whole number; 0 when there is no row, the value

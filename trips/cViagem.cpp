@@ -167,7 +167,8 @@ qint64 cViagem::Distancia_Cidade(qint64 id)
 
 QString cViagem::Completa_Cidade(const QString &texto)
 {
-    return Consulta_combo(QStringLiteral("Cidades"), texto, QStringLiteral("nome"));
+    return Consulta_combo(QStringLiteral("Cidades"), texto, QStringLiteral("nome"),
+                          QStringLiteral("Função cmbnome_Change"));
 }
 
 cViagem &gViagem()

@@ -109,7 +109,9 @@ public:
     // The distance of the city `id` in km; 0 when there is no such city.
     static qint64 Distancia_Cidade(qint64 id);
     // The first city, in alphabetical order and of any state, whose name
-    // begins with `texto` (the city box's type-ahead); `texto` when none does.
+    // begins with `texto` (the city box's type-ahead); `texto` when none
+    // does. A failure shows the error box of the box's change ("Função
+    // cmbnome_Change") and gives "".
     static QString Completa_Cidade(const QString &texto);
 
 protected:

@@ -170,6 +170,7 @@ QWidget *frmViagem::paginaCadastro()
     m_cmbcidade->setCompleter(nullptr);  // the type-ahead below completes instead
     Instala_Busca_Automatica(
         m_cmbcidade->lineEdit(), [] { return true; }, &cViagem::Completa_Cidade);
+    Instala_Abre_Lista(m_cmbcidade);
     poe(m_cmbcidade, QStringLiteral("Destino/Cidade:"), true, 1, 1, 2);
     m_txtdistancia = Cria_Linha(m_frame1, QStringLiteral("txtdistancia"), 10);
     poe(m_txtdistancia, QStringLiteral("Distância em relação a Origem:"), true, 1, 3);

@@ -53,6 +53,17 @@ private slots:
         env.reset();
     }
 
+    // A supplier type-ahead that cannot read the lines tells it as the
+    // box's change.
+    void aFailedSupplierTypeAheadIsTheBoxsChange()
+    {
+        abre();
+        TestEnv::exec("DROP TABLE PrestContas");
+        QTest::keyClicks(controle<QLineEdit>(editor, "txtHistorico"), "P");
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função cmbnome_Change"));
+    }
+
     void opensWithItsTripAndDates()
     {
         abre();

@@ -340,6 +340,41 @@ private slots:
         QCOMPARE(cidades->currentText(), "Uberlândia");
     }
 
+    // The city box drops its list when it gets the focus; typing closes it
+    // and goes into the box, where the type-ahead completes any city.
+    void theCityListDropsWhenTheBoxGetsTheFocus()
+    {
+        abre();
+        empenho("0095126");
+        clica(w, "Command1_3");
+        QVERIFY(escolheNaLista(w, "cmbuf", "RJ"));
+        auto *cidades = c<QComboBox>("cmbcidade");
+        c("cmbuf")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(c("cmbuf"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), cidades);
+        QTRY_VERIFY(cidades->view()->isVisible());
+        QTest::keyClicks(cidades->view(), "Uber");
+        QVERIFY(!cidades->view()->isVisible());
+        QCOMPARE(cidades->currentText(), "Uberlândia");
+        QCOMPARE(cidades->lineEdit()->selectedText(), "lândia");
+        // Coming back from its own list or from another window drops nothing.
+        QTest::qWait(50);
+        QVERIFY(!cidades->view()->isVisible());
+    }
+
+    // A type-ahead that cannot read the cities tells it as the box's change.
+    void aFailedCityTypeAheadIsTheBoxsChange()
+    {
+        abre();
+        empenho("0095126");
+        clica(w, "Command1_3");
+        TestEnv::exec("DROP TABLE Cidades");
+        auto *cidades = c<QComboBox>("cmbcidade");
+        QTest::keyClicks(cidades->lineEdit(), "B");
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função cmbnome_Change"));
+    }
+
     void alteringATripLoadsItAndStoresOverIt()
     {
         abre();
