@@ -8,10 +8,10 @@
 #include "core/platform/Formats.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/ListView.h"
+#include "core/platform/WholeFile.h"
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -53,14 +53,11 @@ QByteArray Texto_Arquivo_Despesas(const QList<LinhaArquivo> &linhas)
 
 bool Grava_Arquivo_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas)
 {
-    const QByteArray bytes = Texto_Arquivo_Despesas(linhas);
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit()) {
-        Err::raise(ErrorNumber::PathFileAccess, QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                                    .arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
-        return false;
-    }
-    return true;
+    WholeFile::Failure falha;
+    if (WholeFile::write(caminho, Texto_Arquivo_Despesas(linhas), &falha))
+        return true;
+    falha.raise();
+    return false;
 }
 
 QList<LinhaArquivo> Linhas_Da_Lista(const ListView *lista, qint64 empenho, const ColunasDespesa &c)

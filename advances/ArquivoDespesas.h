@@ -39,9 +39,10 @@ struct LinhaArquivo
 // The bytes of the file for these lines, in their order.
 QByteArray Texto_Arquivo_Despesas(const QList<LinhaArquivo> &linhas);
 
-// Writes the file whole or not at all: an existing file keeps its bytes
-// unless the new ones were written completely. False with the error
-// pending in Err (ErrorNumber::PathFileAccess).
+// Writes the file whole or not at all (WholeFile): an existing file keeps
+// its bytes unless the new ones were written completely. False with the
+// error pending in Err, naming the file and why (ErrorNumber::DiskFull for
+// a full disk, PathFileAccess otherwise).
 bool Grava_Arquivo_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas);
 
 // Where a list of expense lines shows each field of a line: by default

@@ -54,6 +54,10 @@ Encerramento::Fechamento Encerramento::Encerra(qint64 empenho, QWidget *parent)
         feito.jaEncerrado = true;
         return feito;
     }
+    feito.empenho = empenho;
+    feito.fechamentoAntes = a.Fechamento;
+    feito.devolucaoAntes = a.Devolucao;
+    feito.datadevAntes = a.Datadev;
     const Resultado requisicao = a.Dados_Planilha(a.processo);
     if (requisicao == Resultado::NaoEncontrado)
         Mostra_Erro(ErrorNumber::NoCurrentRecord,
@@ -109,4 +113,22 @@ bool Encerramento::Reativa(qint64 empenho, QWidget *parent)
 bool Encerramento::Imprime_guia(const ReportDocument &guia, QWidget *parent)
 {
     return Imprime_Documento(guia, parent);
+}
+
+bool Encerramento::Desfaz(const Fechamento &feito, QWidget *parent)
+{
+    cAdiantamento &a = gAdiantamento();
+    a.Empenho = feito.empenho;
+    a.Fechamento = feito.fechamentoAntes;
+    a.Devolucao = feito.devolucaoAntes;
+    a.Datadev = feito.datadevAntes;
+    const bool desfeito = a.Encerra_adiantamento();
+    const QString texto = desfeito
+        ? QStringLiteral("A guia de devolução não foi impressa, por isso o encerramento foi desfeito: o adiantamento "
+                         "do empenho %1 continua aberto. Encerre-o de novo quando a guia puder ser impressa.")
+        : QStringLiteral("A guia de devolução não foi impressa e o encerramento não pôde ser desfeito: o adiantamento "
+                         "do empenho %1 continua encerrado. Para ter a guia, reative o adiantamento e encerre-o de "
+                         "novo.");
+    Dialogs::message(texto.arg(Formata_Empenho(feito.empenho)), Msg::OKOnly | Msg::Exclamation, Aviso, parent);
+    return desfeito;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/platform/Money.h"
 #include "core/platform/ReportDocument.h"
+
+#include <QDate>
 
 #include <optional>
 
@@ -21,6 +24,11 @@ public:
         // The refund voucher, laid out before the closing was written, when
         // money is left; the caller prints it (Imprime_guia).
         std::optional<ReportDocument> guia;
+        // The advance and its closing columns as they stood before, for Desfaz.
+        qint64 empenho = 0;
+        QDate fechamentoAntes;
+        Money devolucaoAntes;
+        QDate datadevAntes;
     };
 
     // Asks "Deseja Encerrar o Adiantamento agora?". With Yes: the closing
@@ -44,4 +52,11 @@ public:
     // Prints the voucher as the print settings say; false after a box
     // saying why it was not printed.
     static bool Imprime_guia(const ReportDocument &guia, QWidget *parent = nullptr);
+
+    // A closing whose voucher could not be printed (a PDF that could not be
+    // written, a printer that failed) does not stand: puts the advance's
+    // closing columns back as they were and says so. When even that fails
+    // (its box shown), says that the advance stays closed and how to have
+    // the voucher again. True when undone.
+    static bool Desfaz(const Fechamento &feito, QWidget *parent = nullptr);
 };

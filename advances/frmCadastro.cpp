@@ -436,7 +436,8 @@ void frmCadastro::Imprime_prestacao()
 
 // Closing or reopening the advance of the accounting page. The caption and
 // the list are brought up to date before a refund voucher is printed: the
-// window closes after the voucher and nothing touches it then.
+// window closes after the voucher and nothing touches it then. A voucher
+// that could not be printed undoes the closing.
 void frmCadastro::cmdEncerrar_Click()
 {
     if (m_prestacao->Reativa()) {
@@ -449,8 +450,17 @@ void frmCadastro::cmdEncerrar_Click()
     if (feito.encerrado || feito.jaEncerrado)
         m_prestacao->Mostra_Encerrar(true);
     Atualiza_Adiantamentos();
-    if (feito.guia && Imprime_guia(*feito.guia))
+    if (!feito.guia)
+        return;
+    if (Imprime_guia(*feito.guia)) {
         close();
+        return;
+    }
+    // The voucher could not be printed: the closing is undone, and the
+    // window stays on the advance as it then is.
+    if (Encerramento::Desfaz(feito, this))
+        m_prestacao->Mostra_Encerrar(false);
+    Atualiza_Adiantamentos();
 }
 
 bool frmCadastro::Imprime_guia(const ReportDocument &guia)

@@ -1,6 +1,7 @@
 #include "core/Avisos.h"
 
 #include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
 
 #include <QDir>
 
@@ -21,6 +22,7 @@ QString Texto_Arquivo_Ilegivel(const QString &arquivo, const QString &porque)
 
 void Avisa_Falha_Gravacao(const QString &arquivo, QWidget *parent)
 {
-    Dialogs::message(Texto_Falha_Gravacao(arquivo), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"),
-                     parent);
+    const QString texto = Err::pending() ? Err::description() : Texto_Falha_Gravacao(arquivo);
+    Err::clear();
+    Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), parent);
 }

@@ -56,8 +56,22 @@ QString le(Chave chave)
 
 bool grava(Chave chave, const QString &valor)
 {
-    const Local l = local(chave);
-    return Grava_INI(l.secao, l.chave, valor, path());
+    return grava({{chave, valor}});
+}
+
+bool grava(const QList<std::pair<Chave, QString>> &valores)
+{
+    QList<IniFile::Entry> entradas;
+    for (const auto &[chave, valor] : valores) {
+        const Local l = local(chave);
+        entradas.append({l.secao, l.chave, valor});
+    }
+    return Grava_INI(path(), entradas);
+}
+
+QString marca(bool marcada)
+{
+    return marcada ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 bool marcada(Chave chave)
@@ -67,7 +81,7 @@ bool marcada(Chave chave)
 
 bool gravaMarca(Chave chave, bool marcada)
 {
-    return grava(chave, marcada ? QStringLiteral("1") : QStringLiteral("0"));
+    return grava(chave, marca(marcada));
 }
 
 bool mostraProtocolo()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Config.ini in the program's folder: the paths, the signers, the print
 // options and the remote server. This is the one place that names its
@@ -29,13 +32,19 @@ QString path();
 // A text key as stored; "" when the file, the section or the key is missing.
 QString le(Chave chave);
 // Writes a text key. False when the file could not be written (it is then
-// unchanged): the caller reports it and never claims success.
+// byte for byte as it was), with the error pending in Err (the file and
+// why): the caller reports it and never claims success.
 bool grava(Chave chave, const QString &valor);
+// Several keys in one write, all of them or none: a window's settings are
+// stored together or not at all.
+bool grava(const QList<std::pair<Chave, QString>> &valores);
 
 // A flag key: ticked only when it holds the number 1 (missing or not a
 // number is unticked). Written as "1" or "0".
 bool marcada(Chave chave);
 bool gravaMarca(Chave chave, bool marcada);
+// The text of a flag as written ("1" or "0"), for grava() of several keys.
+QString marca(bool marcada);
 
 // [Requisicao] valor = 1: the printed requisition asks whether to show the
 // process number and the opening date. Missing or not a number: no.

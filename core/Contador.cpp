@@ -54,15 +54,6 @@ bool takeLock(QLockFile &lock, const QString &arquivo)
     return false;
 }
 
-bool writeKey(const QString &chave, const QString &valor, const QString &arquivo)
-{
-    if (Grava_INI(kSecao, chave, valor, arquivo))
-        return true;
-    Err::raise(ErrorNumber::PathFileAccess, QStringLiteral("Não foi possível gravar o arquivo do contador %1.")
-                                                .arg(QDir::toNativeSeparators(arquivo)));
-    return false;
-}
-
 } // namespace
 
 QString Contador::lockPath(const QString &arquivo)
@@ -72,7 +63,8 @@ QString Contador::lockPath(const QString &arquivo)
 
 bool Zera_Contador(const QString &ano, const QString &valor, const QString &arquivo)
 {
-    return writeKey(QStringLiteral("ano"), ano, arquivo) && writeKey(QStringLiteral("number"), valor, arquivo);
+    // One write: a year never stands with another year's sequence.
+    return Grava_INI(arquivo, {{kSecao, QStringLiteral("ano"), ano}, {kSecao, QStringLiteral("number"), valor}});
 }
 
 void Novo_item(QLineEdit *target, const QString &arquivo)
@@ -156,7 +148,7 @@ bool Grava_Contador(qint64 processo, const QString &arquivo)
         // The counter's own year: only forwards.
         if (leadingNumber(Ler_INI(kSecao, QStringLiteral("number"), file)) >= sequencia)
             return true;
-        return writeKey(QStringLiteral("number"), Fmt::zeros(sequencia, 4), file);
+        return Grava_INI(kSecao, QStringLiteral("number"), Fmt::zeros(sequencia, 4), file);
     }
     if (anoAtual % 100 == yy && (!ano || *ano < anoAtual)) {
         // The counter still holds an earlier year (or none): the number

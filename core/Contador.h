@@ -22,8 +22,9 @@ class QLineEdit;
 // counter show their box and leave `target` untouched.
 void Novo_item(QLineEdit *target, const QString &arquivo);
 
-// Starts the sequence of a year: writes `ano` then `number`. False (with
-// the error pending in Err) when the file could not be written.
+// Starts the sequence of a year: writes `ano` and `number` in one write,
+// both or neither. False (with the error pending in Err, naming the file
+// and why) when the file could not be written.
 bool Zera_Contador(const QString &ano, const QString &valor, const QString &arquivo);
 
 // Commits a process number after its requisition was inserted: under the

@@ -10,6 +10,7 @@
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/platform/WholeFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,13 +38,18 @@ bool copiaMidiaQueFalta(const QString &pasta, QString *erro)
         if (QFileInfo::exists(destino))
             continue;
         QDir().mkpath(QFileInfo(destino).absolutePath());
-        if (!QFile::copy(origem, destino)) {
+        QFile arquivo(origem);
+        const QByteArray bytes = arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+        WholeFile::Options opcoes;
+        opcoes.existing = WholeFile::Existing::Refuse;
+        opcoes.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::ReadOther;
+        WholeFile::Failure falha;
+        if (!WholeFile::write(destino, bytes, &falha, opcoes)) {
             if (erro)
-                *erro = QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(destino));
+                *erro = falha.text;
             return false;
         }
-        QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                           | QFileDevice::ReadOther);
     }
     return true;
 }
@@ -102,9 +108,9 @@ bool preparaPasta(QString *erro)
         if (!QFileInfo::exists(contador)) {
             const QString ano = QString::number(Clock::today().year());
             if (!Zera_Contador(ano, QStringLiteral("0"), contador)) {
-                Err::clear();
                 if (erro)
-                    *erro = QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(contador));
+                    *erro = Err::description();
+                Err::clear();
                 return false;
             }
         }
@@ -119,14 +125,16 @@ bool preparaPasta(QString *erro)
         }
         // Config.ini last: its presence tells that the folder is laid out.
         using C = ConfigIni::Chave;
-        if (!ConfigIni::grava(C::Caminho, QDir::toNativeSeparators(banco))
-            || !ConfigIni::grava(C::Caminho2, QDir::toNativeSeparators(
-                                                  ProgramFolder::file(ProgramFolder::defaultMobileDatabaseName())))
-            || !ConfigIni::grava(C::Contador, QDir::toNativeSeparators(contador))
-            || !ConfigIni::grava(C::CaminhoGeral, QDir::toNativeSeparators(banco))
-            || !ConfigIni::gravaMarca(C::MostraProtocolo, false) || !ConfigIni::gravaMarca(C::Preview, true)) {
+        if (!ConfigIni::grava(
+                {{C::Caminho, QDir::toNativeSeparators(banco)},
+                 {C::Caminho2, QDir::toNativeSeparators(ProgramFolder::file(ProgramFolder::defaultMobileDatabaseName()))},
+                 {C::Contador, QDir::toNativeSeparators(contador)},
+                 {C::CaminhoGeral, QDir::toNativeSeparators(banco)},
+                 {C::MostraProtocolo, ConfigIni::marca(false)},
+                 {C::Preview, ConfigIni::marca(true)}})) {
             if (erro)
-                *erro = QStringLiteral("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(config));
+                *erro = Err::description();
+            Err::clear();
             return false;
         }
     }

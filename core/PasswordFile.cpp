@@ -7,6 +7,11 @@
 #include "core/platform/IniFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <optional>
 
 #include <sodium.h>
 
@@ -62,48 +67,114 @@ bool PasswordFile::allEmpty()
     return true;
 }
 
+namespace {
+
+// The three slots as the file holds them; nullopt, with why, for a file
+// that is there but cannot be read, is empty, holds none of the slots or
+// holds a damaged hash. Only a missing file reads as three empty slots.
+std::optional<std::array<QString, PasswordFile::Slots>> readSlots(QString *why)
+{
+    const QString file = PasswordFile::path();
+    if (!IniFile::readable(file, why))
+        return std::nullopt;
+    std::array<QString, PasswordFile::Slots> stored;
+    if (!QFileInfo::exists(file))
+        return stored;
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().isEmpty()) {
+        *why = QStringLiteral("está vazio");
+        return std::nullopt;
+    }
+    bool anyKey = false;
+    for (int i = 0; i < PasswordFile::Slots; ++i) {
+        const QString key = PasswordFile::keyOf(i + 1);
+        anyKey = anyKey || IniFile::has(file, kSection, key);
+        stored[i] = Ler_INI(kSection, key, file);
+        if (PasswordFile::isHash(stored[i]) && !PasswordFile::wellFormed(stored[i])) {
+            *why = QStringLiteral("a senha do usuário %1 está danificada").arg(i + 1);
+            return std::nullopt;
+        }
+    }
+    if (!anyKey) {
+        *why = QStringLiteral("não tem as senhas dos usuários");
+        return std::nullopt;
+    }
+    return stored;
+}
+
+// Writes the three slots in one write: `slot` gets `value`, the others
+// keep theirs, and every one in the clear (a file of the older program) is
+// stored as its hash. False with why.
+bool writeSlots(const std::array<QString, PasswordFile::Slots> &current, int slot, const QString &value,
+                WholeFile::Failure *failure)
+{
+    QList<IniFile::Entry> entries;
+    for (int i = 0; i < PasswordFile::Slots; ++i) {
+        QString v = i + 1 == slot ? value : current[i];
+        if (!v.isEmpty() && !PasswordFile::isHash(v)) {
+            // Still in the clear (the older program's file): hashed now.
+            v = PasswordFile::hash(v);
+            if (v.isEmpty()) {
+                *failure = {0, QStringLiteral("a criptografia da senha falhou"),
+                            QStringLiteral("A senha não foi gravada: a criptografia da senha falhou.")};
+                return false;
+            }
+        }
+        entries.append({kSection, PasswordFile::keyOf(i + 1), v});
+    }
+    return IniFile::write(PasswordFile::path(), entries, IniFile::NewFile::OwnerOnly, failure);
+}
+
+} // namespace
+
+bool PasswordFile::wellFormed(const QString &stored)
+{
+    if (!sodiumReady())
+        return false;
+    const QByteArray h = stored.toLatin1();
+    return crypto_pwhash_str_needs_rehash(h.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != -1;
+}
+
 PasswordFile::Check PasswordFile::check(const QString &password)
 {
     Check result;
     QString why;
-    if (!IniFile::readable(path(), &why)) {
+    const auto stored = readSlots(&why);
+    if (!stored) {
         result.unreadable = true;
         Err::raise(ErrorNumber::PathFileAccess,
                    QStringLiteral("Ninguém pode entrar no programa enquanto o arquivo de senhas não puder ser lido. ")
                        + Texto_Arquivo_Ilegivel(path(), why));
         return result;
     }
-    QString stored[Slots];
     bool anySet = false;
-    for (int i = 0; i < Slots; ++i) {
-        stored[i] = Ler_INI(kSection, keyOf(i + 1), path());
-        anySet = anySet || !stored[i].isEmpty();
-    }
+    for (const QString &s : *stored)
+        anySet = anySet || !s.isEmpty();
     if (!anySet) {
         result.admitted = password.isEmpty();
         return result;
     }
     for (int i = 0; i < Slots; ++i) {
-        if (stored[i].isEmpty())
+        const QString &s = (*stored)[i];
+        if (s.isEmpty())
             continue;
-        if (isHash(stored[i])) {
-            result.admitted = verify(stored[i], password);
-        } else if (stored[i] == password) {
-            // A password from the older program: keep it only as a hash from now on.
+        if (isHash(s)) {
+            result.admitted = verify(s, password);
+        } else if (s == password) {
+            // A password from the older program: kept only as a hash from
+            // now on, with every other one still in the clear.
             result.admitted = true;
-            const QString h = hash(password);
-            QString why;
-            if (h.isEmpty())
-                why = QStringLiteral("a criptografia da senha falhou");
-            else if (!Grava_INI(kSection, keyOf(i + 1), h, path()))
-                why = QStringLiteral("o arquivo não pôde ser gravado; peça ao responsável pela informática que "
-                                     "permita ao seu usuário gravar nele");
-            if (!why.isEmpty())
+            WholeFile::Failure failure;
+            if (!writeSlots(*stored, i + 1, s, &failure))
                 result.notProtected =
                     QStringLiteral("A senha foi aceita, mas não pôde ser protegida: ela continua gravada sem "
                                    "criptografia no arquivo %1, porque %2. Ela será protegida numa próxima "
                                    "entrada.")
-                        .arg(QDir::toNativeSeparators(path()), why);
+                        .arg(QDir::toNativeSeparators(path()),
+                             failure.code == 0 ? failure.reason
+                                               : QStringLiteral("o arquivo não pôde ser gravado (%1)").arg(failure.reason));
         }
         if (result.admitted)
             return result;
@@ -113,10 +184,24 @@ PasswordFile::Check PasswordFile::check(const QString &password)
 
 bool PasswordFile::store(int slot, const QString &password)
 {
-    if (slot < 1 || slot > Slots)
+    if (slot < 1 || slot > Slots) {
+        Err::raise(ErrorNumber::InvalidCall, QStringLiteral("Não há o usuário %1.").arg(slot));
         return false;
+    }
+    QString why;
+    const auto stored = readSlots(&why);
+    if (!stored) {
+        // Rewritten, it would lose the other passwords.
+        Err::raise(ErrorNumber::PathFileAccess, Texto_Arquivo_Ilegivel(path(), why));
+        return false;
+    }
     const QString h = password.isEmpty() ? QString() : hash(password);
+    WholeFile::Failure failure;
     if (!password.isEmpty() && h.isEmpty())
-        return false;
-    return Grava_INI(kSection, keyOf(slot), h, path());
+        failure = {0, QStringLiteral("a criptografia da senha falhou"),
+                   QStringLiteral("A senha não foi gravada: a criptografia da senha falhou.")};
+    if (failure.text.isEmpty() && writeSlots(*stored, slot, h, &failure))
+        return true;
+    failure.raise();
+    return false;
 }

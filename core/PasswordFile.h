@@ -6,12 +6,16 @@
 // [Number], keys valor1..valor3, each kept as a salted argon2id hash.
 //  - Any of the three admits; case counts.
 //  - A slot that still holds a plain password from the older program admits
-//    that text and is rewritten as a hash at that login.
+//    that text; at that login the file is rewritten with every slot still
+//    in the clear stored as its hash.
 //  - An empty or missing slot admits the empty password only while all
-//    three slots are empty (a fresh installation); once any slot holds a
-//    password, empty slots admit nobody.
-//  - Only a missing file is a fresh installation: a file that exists but
-//    cannot be read or is not text admits nobody.
+//    three slots are empty; once any slot holds a password, empty slots
+//    admit nobody.
+//  - Only a missing file is a fresh installation. A file that exists but
+//    cannot be read, is not text, is empty, holds none of the three slots
+//    or holds a damaged hash admits nobody (a file emptied by a full disk
+//    must not open the door).
+//  - Every write rewrites the three slots at once, whole or not at all.
 class PasswordFile
 {
 public:
@@ -21,8 +25,9 @@ public:
     struct Check
     {
         bool admitted = false;
-        // The file exists but cannot be read: nobody is admitted, and the
-        // error, naming the file and what to do, is pending in Err.
+        // The file exists but cannot be read or is damaged: nobody is
+        // admitted, and the error, naming the file and what to do, is
+        // pending in Err.
         bool unreadable = false;
         // Admitted by a password kept in the clear that could not be
         // rewritten as a hash: the warning to give the user, else "".
@@ -32,10 +37,14 @@ public:
     static QString path();
     static Check check(const QString &password);
     static bool admits(const QString &password) { return check(password).admitted; }
-    // Stores the password of slot 1..3 as a hash. False when it could not be written.
+    // Stores the password of slot 1..3 as a hash, in one write of the three
+    // slots. False, with the error pending in Err, when it could not be
+    // written (the file is then as it was) or the file is damaged.
     static bool store(int slot, const QString &password);
     static bool allEmpty();
     static bool isHash(const QString &stored);
+    // A hash that the password check can read (not cut short or altered).
+    static bool wellFormed(const QString &stored);
     static QString keyOf(int slot) { return QStringLiteral("valor%1").arg(slot); }
 
     static QString hash(const QString &password);

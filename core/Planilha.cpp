@@ -8,6 +8,7 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/Money.h"
+#include "core/platform/WholeFile.h"
 #include "core/platform/XlsxWorkbook.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -224,15 +226,10 @@ std::optional<std::optional<qint64>> leEmpenho(const QString &texto)
     return std::optional<qint64>(digitos.toLongLong());
 }
 
-// A new file in the program's folder Temp, named after the empenho and the moment.
-QString novaCopia(const QString &modelo, const QString &empenho, QString *erro)
+// Writes the workbook as a new file in the program's folder Temp, named
+// after the empenho and the moment; its path, or "" with the reason in `erro`.
+QString gravaCopia(XlsxWorkbook &livro, const QString &empenho, QString *erro)
 {
-    QFile origem(modelo);
-    if (!origem.open(QIODevice::ReadOnly)) {
-        *erro = origem.errorString();
-        return QString();
-    }
-    const QByteArray dados = origem.readAll();
     const QString pasta = ProgramFolder::file(QStringLiteral("Temp"));
     QDir().mkpath(pasta);
     QString base = QStringLiteral("ADIANTAMENTO");
@@ -242,22 +239,21 @@ QString novaCopia(const QString &modelo, const QString &empenho, QString *erro)
     for (int n = 1; n < 1000; ++n) {
         const QString nome = QDir(pasta).filePath(base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n))
                                                   + QStringLiteral(".xlsx"));
-        QFile copia(nome);
-        if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(nome))
-                continue;
-            *erro = copia.errorString();
-            return QString();
-        }
-        if (copia.write(dados) != dados.size() || !copia.flush()) {
-            *erro = copia.errorString();
-            copia.close();
-            QFile::remove(nome);
-            return QString();
-        }
-        return nome;
+        if (QFileInfo::exists(nome))
+            continue;
+        // Never over another file: one made meanwhile under this name is left alone.
+        if (livro.saveAs(nome, WholeFile::Existing::Refuse))
+            return nome;
+        if (livro.writeFailure().code == EEXIST)
+            continue;
+        *erro = livro.writeFailure().code != 0
+            ? livro.writeFailure().text
+            : QStringLiteral("Não foi possível preencher a planilha %1: %2.")
+                  .arg(QDir::toNativeSeparators(nome), livro.errorString());
+        return QString();
     }
-    *erro = QStringLiteral("nomes esgotados");
+    *erro = QStringLiteral("Não foi possível criar a planilha na pasta %1: nomes esgotados.")
+                .arg(QDir::toNativeSeparators(pasta));
     return QString();
 }
 
@@ -272,18 +268,18 @@ bool Cria_Modelo_Planilha(const QString &caminho, QString *erro)
 {
     if (QFileInfo::exists(caminho))
         return true;
-    // Written beside it first, so that a half-written form never takes its name.
-    const QString parcial = caminho + QStringLiteral(".parcial");
-    QFile::remove(parcial);
+    // Written beside it first (WholeFile), so that a half-written form never takes its name.
+    WholeFile::Options opcoes;
+    opcoes.existing = WholeFile::Existing::Refuse;
+    WholeFile::Temporary parcial(caminho, opcoes);
     QString porque;
-    if (!escreveModelo(parcial, &porque) || !QFile::rename(parcial, caminho)) {
-        QFile::remove(parcial);
-        if (erro)
-            *erro = QStringLiteral("Não foi possível gravar %1%2")
-                        .arg(QDir::toNativeSeparators(caminho), porque.isEmpty() ? QString() : ": " + porque);
-        return false;
-    }
-    return true;
+    if (parcial.isOpen() && escreveModelo(parcial.path(), &porque) && parcial.commit())
+        return true;
+    if (erro)
+        *erro = porque.isEmpty() ? parcial.failure().text
+                                 : QStringLiteral("Não foi possível gravar %1: %2")
+                                       .arg(QDir::toNativeSeparators(caminho), porque);
+    return false;
 }
 
 bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *barra, int &planilha,
@@ -357,17 +353,7 @@ bool Exporta_Planilha(const QString &modelo, const QList<LinhaPlanilha> &linhas,
             barra->show();
     }
 
-    QString porque;
     const QString empenhoTexto = dados.empenho ? Formata_Empenho(*dados.empenho) : QString();
-    const QString copia = novaCopia(modelo, empenhoTexto, &porque);
-    if (copia.isEmpty())
-        return falha(barra, QStringLiteral("Não foi possível criar a planilha na pasta %1: %2.")
-                                .arg(QDir::toNativeSeparators(ProgramFolder::file(QStringLiteral("Temp"))), porque));
-    if (!livro.open(copia)) {
-        QFile::remove(copia);
-        return falha(barra, QStringLiteral("Não foi possível preencher a planilha %1: %2.")
-                                .arg(QDir::toNativeSeparators(copia), livro.errorString()));
-    }
 
     const QDate fecha = dados.encerramento;
     const QString secretario = ConfigIni::le(ConfigIni::Chave::Secretaria);
@@ -404,11 +390,10 @@ bool Exporta_Planilha(const QString &modelo, const QList<LinhaPlanilha> &linhas,
                 barra->setValue(barra->value() + 1);
         }
     }
-    if (!livro.save()) {
-        QFile::remove(copia);
-        return falha(barra, QStringLiteral("Não foi possível preencher a planilha %1: %2.")
-                                .arg(QDir::toNativeSeparators(copia), livro.errorString()));
-    }
+    QString porque;
+    const QString copia = gravaCopia(livro, empenhoTexto, &porque);
+    if (copia.isEmpty())
+        return falha(barra, porque);
     planilha += folhasUsadas;
 
     if (!Dialogs::openExternally(QUrl::fromLocalFile(copia)))

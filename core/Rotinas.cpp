@@ -15,11 +15,20 @@ QString Ler_INI(const QString &secao, const QString &chave, const QString &arqui
 
 bool Grava_INI(const QString &secao, const QString &chave, const QString &valor, const QString &arquivo)
 {
+    return Grava_INI(arquivo, {{secao, chave, valor}});
+}
+
+bool Grava_INI(const QString &arquivo, const QList<IniFile::Entry> &valores)
+{
     const QString name = QFileInfo(arquivo).fileName();
     const bool privateFile = name.compare(QStringLiteral("Config.ini"), Qt::CaseInsensitive) == 0
         || name.compare(QStringLiteral("Set.dat"), Qt::CaseInsensitive) == 0;
-    return IniFile::write(arquivo, secao, chave, valor,
-                          privateFile ? IniFile::NewFile::OwnerOnly : IniFile::NewFile::Shared);
+    WholeFile::Failure falha;
+    if (IniFile::write(arquivo, valores, privateFile ? IniFile::NewFile::OwnerOnly : IniFile::NewFile::Shared,
+                       &falha))
+        return true;
+    falha.raise();
+    return false;
 }
 
 QString Texto_Erro(const QString &origem)
@@ -33,7 +42,8 @@ QString Texto_Erro(const QString &origem)
 bool Avisa_Banco_Indisponivel(QWidget *parent)
 {
     if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly)
-        && !Err::is(ErrorNumber::RecordChanged) && !Err::is(ErrorNumber::RelatedRecordRequired))
+        && !Err::is(ErrorNumber::RecordChanged) && !Err::is(ErrorNumber::RelatedRecordRequired)
+        && !Err::is(ErrorNumber::DiskFull))
         return false;
     Dialogs::message(Err::description(), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), parent);
     Err::clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/Err.h"
+#include "core/platform/IniFile.h"
 
 #include <QString>
 
@@ -12,20 +13,25 @@ class QWidget;
 QString Ler_INI(const QString &secao, const QString &chave, const QString &arquivo);
 
 // Writes one key of an INI-format file. Returns false when the file could
-// not be written (it is then unchanged); Config.ini and Set.dat are created
+// not be written (it is then byte for byte as it was), with the error
+// pending in Err: the file named and why (ErrorNumber::DiskFull for a full
+// disk, PathFileAccess otherwise). Config.ini and Set.dat are created
 // readable by their owner only.
 bool Grava_INI(const QString &secao, const QString &chave, const QString &valor, const QString &arquivo);
+// Several keys of one file in one write: all of them or none.
+bool Grava_INI(const QString &arquivo, const QList<IniFile::Entry> &valores);
 
 // The program-wide error box for the pending error (Err), with the origin
 // text of the caller ("Função Novo_item"); clears the error afterwards.
-// A database in use by another computer or read-only is told in plain
-// words instead (Avisa_Banco_Indisponivel).
+// A database in use by another computer or read-only, and a full disk,
+// are told in plain words instead (Avisa_Banco_Indisponivel).
 void Mostra_Erro(const QString &origem);
 
 // When the pending error is a database that another computer holds locked
-// or that is read-only, or a store that the database refused for a reason
-// the user can act on (a record that another computer changed after it was
-// opened here, an advance that is not there), tells it in plain words in an
+// or that is read-only, a full disk (ErrorNumber::DiskFull, a file or the
+// database), or a store that the database refused for a reason the user
+// can act on (a record that another computer changed after it was opened
+// here, an advance that is not there), tells it in plain words in an
 // "Aviso" box, clears the error and returns true; otherwise does nothing
 // and returns false.
 bool Avisa_Banco_Indisponivel(QWidget *parent = nullptr);

@@ -127,13 +127,17 @@ void frmConfigura::Command1_Click()
     const bool hashFailed = senha && senha->isEmpty() && !m_txtSenha->text().isEmpty();
 
     using C = ConfigIni::Chave;
-    const bool ok = !hashFailed && ConfigIni::grava(C::Secretaria, m_txtSec->text())
-        && ConfigIni::grava(C::FinancasNome, m_txtFinancas->text())
-        && ConfigIni::grava(C::FinancasCargo, m_txtCargo->text())
-        && ConfigIni::grava(C::FtpEndereco, m_txtEndereco->text())
-        && ConfigIni::grava(C::FtpUsuario, m_txtUser->text()) && (!senha || ConfigIni::grava(C::FtpSenha, *senha))
-        && ConfigIni::gravaMarca(C::MostraProtocolo, m_check1->isChecked())
-        && ConfigIni::gravaMarca(C::Preview, m_check2->isChecked());
+    QList<std::pair<C, QString>> valores{{C::Secretaria, m_txtSec->text()},
+                                         {C::FinancasNome, m_txtFinancas->text()},
+                                         {C::FinancasCargo, m_txtCargo->text()},
+                                         {C::FtpEndereco, m_txtEndereco->text()},
+                                         {C::FtpUsuario, m_txtUser->text()},
+                                         {C::MostraProtocolo, ConfigIni::marca(m_check1->isChecked())},
+                                         {C::Preview, ConfigIni::marca(m_check2->isChecked())}};
+    if (senha)
+        valores.append({C::FtpSenha, *senha});
+    // One write: every setting of the window is stored, or none.
+    const bool ok = !hashFailed && ConfigIni::grava(valores);
     if (!ok) {
         Avisa_Falha_Gravacao(ConfigIni::path(), this);
         return;

@@ -197,16 +197,19 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &dest
 
     // The copy is a sound database also while another computer writes to
     // the file; the bar follows the pages copied.
+    QString porque;
     const qint64 total = DatabaseCopy::copy(de, para, [this](int remaining, int pages) {
         const int percent = pages == 0 ? 100 : 100 - int(qint64(remaining) * 100 / pages);
         if (percent != m_pbCopiaArquivos->value()) {
             m_pbCopiaArquivos->setValue(percent);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-    });
+    }, &porque);
     if (total < 0) {
         m_pbCopiaArquivos->setValue(0);
-        Dialogs::message(QStringLiteral("Erro durante a copia...!, Tente novamente..."), Msg::OKOnly, QString(), this);
+        // Why, under the box's own words: a full disk is to be freed first.
+        Dialogs::message(QStringLiteral("Erro durante a copia...!, Tente novamente...\n\n") + porque, Msg::OKOnly,
+                         QString(), this);
         return 0;
     }
     Dialogs::message(QStringLiteral("Arquivo copiado com sucesso."), Msg::Information,

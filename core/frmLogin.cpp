@@ -226,7 +226,9 @@ bool frmLogin::gravaCaminhoGeral()
     const QString caminho = ConfigIni::le(m_combo->currentIndex() == 0 ? C::Caminho : C::Caminho2);
     // The opening reads the path back from the file: unless it is there,
     // it would open whatever database was configured before.
-    if (!ConfigIni::grava(C::CaminhoGeral, caminho) || ConfigIni::le(C::CaminhoGeral) != caminho) {
+    if (!ConfigIni::grava(C::CaminhoGeral, caminho))
+        return false;  // the file named and why are pending
+    if (ConfigIni::le(C::CaminhoGeral) != caminho) {
         Err::raise(ErrorNumber::PathFileAccess,
                    QStringLiteral("Não foi possível gravar o caminho do banco de dados em %1.")
                        .arg(QDir::toNativeSeparators(ConfigIni::path())));

@@ -155,9 +155,8 @@ QString frmParametros::Abre_Arquivo(const QString &filtro, const QString &atual)
 
 void frmParametros::cmdGravar_Click()
 {
-    if (!ConfigIni::grava(ConfigIni::Chave::Caminho, m_text1->text())
-        || !ConfigIni::grava(ConfigIni::Chave::Caminho2, m_text2->text())
-        || !ConfigIni::grava(ConfigIni::Chave::Contador, m_text3->text())) {
+    using C = ConfigIni::Chave;
+    if (!ConfigIni::grava({{C::Caminho, m_text1->text()}, {C::Caminho2, m_text2->text()}, {C::Contador, m_text3->text()}})) {
         Avisa_Falha_Gravacao(ConfigIni::path(), this);
         return;
     }

@@ -135,8 +135,7 @@ void frmUser::Command1_Click()
     if (m_text4->text() == box->text()) {
         // A box that was not typed into keeps the slot's password as it is.
         if (box->isModified() && !PasswordFile::store(n, box->text())) {
-            Mostra_Erro(ErrorNumber::PathFileAccess, Texto_Falha_Gravacao(PasswordFile::path()),
-                        QStringLiteral("Função Command1_click"));
+            Mostra_Erro(QStringLiteral("Função Command1_click"));
             return;
         }
         accept();

@@ -1,15 +1,16 @@
 #include "core/platform/DatabaseCopy.h"
 
 #include "core/platform/Database.h"
+#include "core/platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
-#include <cstdio>
+#include <cerrno>
+
 
 namespace {
 
@@ -18,7 +19,6 @@ struct Connection
 {
     sqlite3 *db = nullptr;
     ~Connection() { sqlite3_close_v2(db); }
-    QString message() const { return QString::fromUtf8(db ? sqlite3_errmsg(db) : "sem conexão"); }
 };
 
 bool run(sqlite3 *db, const char *sql)
@@ -46,6 +46,23 @@ bool sound(sqlite3 *db, QString *why)
     return false;
 }
 
+// SQLite's result in words.
+QString words(int rc, sqlite3 *db)
+{
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB: return QStringLiteral("não é um banco de dados");
+    case SQLITE_CANTOPEN: return QStringLiteral("não foi possível abri-lo");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("está em uso por outro computador");
+    case SQLITE_CORRUPT: return QStringLiteral("está danificado");
+    case SQLITE_FULL: return QStringLiteral("disco cheio");
+    case SQLITE_IOERR: return QStringLiteral("erro de leitura ou gravação no disco");
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return QStringLiteral("sem permissão");
+    default: return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    }
+}
+
 } // namespace
 
 qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Progress &progress, QString *error)
@@ -57,36 +74,45 @@ qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Pr
         return -1;
     };
 
+    auto unreadable = [&](int rc, sqlite3 *db) {
+        return fail(QStringLiteral("O banco de dados %1 não pôde ser lido (%2).")
+                        .arg(QDir::toNativeSeparators(source), words(rc, db)));
+    };
+    auto unwritable = [&](int rc, sqlite3 *db) {
+        if ((rc & 0xff) == SQLITE_FULL)
+            return fail(WholeFile::failureText(target, ENOSPC, QFileInfo::exists(target)));
+        return fail(QStringLiteral("A cópia %1 não pôde ser gravada (%2).")
+                        .arg(QDir::toNativeSeparators(target), words(rc, db)));
+    };
+
     Connection from;
-    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &from.db, SQLITE_OPEN_READONLY, nullptr)
-        != SQLITE_OK)
-        return fail(from.message());
+    int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &from.db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK)
+        return unreadable(rc, from.db);
     sqlite3_busy_timeout(from.db, Database::busyTimeout());
     // One read transaction for the whole copy: every page comes from the
     // same moment of the database. Reading the schema starts it (and
     // refuses a file that is not a database).
     if (!run(from.db, "BEGIN") || !run(from.db, "SELECT count(*) FROM sqlite_master"))
-        return fail(from.message());
+        return unreadable(sqlite3_extended_errcode(from.db), from.db);
 
-    const QFileInfo info(target);
-    QTemporaryFile temp(QDir(info.absolutePath()).filePath(QStringLiteral(".") + info.fileName()
-                                                           + QStringLiteral(".XXXXXX")));
-    if (!temp.open())
-        return fail(temp.errorString());
-    temp.close();
-    const QString tempPath = temp.fileName();
-    auto dropJournal = [&tempPath] { QFile::remove(tempPath + QStringLiteral("-journal")); };
+    WholeFile::Options options;
+    options.permissions = QFileInfo(source).permissions();
+    WholeFile::Temporary temp(target, options);
+    if (!temp.isOpen())
+        return fail(temp.failure().text);
+    const QString tempPath = temp.path();
 
     {
         Connection to;
-        if (sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &to.db, SQLITE_OPEN_READWRITE, nullptr)
-            != SQLITE_OK)
-            return fail(to.message());
+        rc = sqlite3_open_v2(QFile::encodeName(tempPath).constData(), &to.db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK)
+            return unwritable(rc, to.db);
         sqlite3_backup *backup = sqlite3_backup_init(to.db, "main", from.db, "main");
         if (!backup)
-            return fail(to.message());
+            return unwritable(sqlite3_extended_errcode(to.db), to.db);
         // A first step of no page tells the size; then about a hundredth per step.
-        int rc = sqlite3_backup_step(backup, 0);
+        rc = sqlite3_backup_step(backup, 0);
         const int total = sqlite3_backup_pagecount(backup);
         const int step = qMax(1, (total + 99) / 100);
         while (rc == SQLITE_OK) {
@@ -97,22 +123,16 @@ qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Pr
         if (rc == SQLITE_DONE && total == 0 && progress)
             progress(0, 0);
         sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE) {
-            why = QString::fromUtf8(sqlite3_errstr(rc));
-            dropJournal();
-            return fail(why);
-        }
+        // A page that could not be read or written: the source's or the copy's fault.
+        if (rc != SQLITE_DONE)
+            return unwritable(rc, nullptr);
         run(from.db, "COMMIT");
-        if (!sound(to.db, &why)) {
-            dropJournal();
-            return fail(QStringLiteral("a cópia não passou na verificação de integridade: ") + why);
-        }
+        if (!sound(to.db, &why))
+            return fail(QStringLiteral("A cópia %1 não passou na verificação de integridade: %2")
+                            .arg(QDir::toNativeSeparators(target), why));
     }
-    dropJournal();
-    QFile::setPermissions(tempPath, QFileInfo(source).permissions());
     // Renaming replaces an earlier copy in one step.
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0)
-        return fail(QStringLiteral("não foi possível renomear a cópia para %1").arg(QDir::toNativeSeparators(target)));
-    temp.setAutoRemove(false);
+    if (!temp.commit())
+        return fail(temp.failure().text);
     return QFileInfo(target).size();
 }

@@ -8,7 +8,7 @@
 // write to it: SQLite's online backup, page by page, from one read
 // transaction on the source, so the copy is the database as it stood at one
 // moment (writers wait, or fail with "busy", until it ends). The copy is
-// written to a temporary file beside the target, checked with
+// written to a temporary file beside the target (WholeFile), checked with
 // `PRAGMA integrity_check`, and only then renamed over the target: a
 // failure leaves no partial file and an existing target as it was.
 class DatabaseCopy

@@ -13,6 +13,7 @@ enum class ErrorNumber : int {
     SubscriptOutOfRange = 9,
     TypeMismatch = 13,            // "Tipos incompatíveis"
     FileNotFound = 53,
+    DiskFull = 61,                // no room left on the disk for a file or the database
     PermissionDenied = 70,        // a file in use by another window or machine
     PathFileAccess = 75,          // a file or folder that cannot be written
     ObjectNotSet = 91,
@@ -41,9 +42,10 @@ public:
     // The database's own numbers (SQLite result codes).
     static void raise(int number, const QString &description, const QString &source = QString());
     // Takes the driver's error; the number is the database's own error code,
-    // except for a database that another computer holds locked
-    // (ErrorNumber::DatabaseInUse) and a write to a read-only database
-    // (ErrorNumber::DatabaseReadOnly), which are told in plain words.
+    // except for a database that another computer holds locked (busy or
+    // locked, at a statement or at the commit: ErrorNumber::DatabaseInUse),
+    // a write to a read-only database (ErrorNumber::DatabaseReadOnly) and a
+    // full disk (ErrorNumber::DiskFull), which are told in plain words.
     static void raiseSql(const QSqlError &error);
     // The same from SQLite's own result code and message.
     static void raiseSqlite(int code, const QString &text);

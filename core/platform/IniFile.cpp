@@ -1,12 +1,13 @@
 #include "core/platform/IniFile.h"
 
-#include "core/platform/FileAccess.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -159,12 +160,15 @@ bool IniFile::readable(const QString &path, QString *why)
     return true;
 }
 
-QString IniFile::read(const QString &path, const QString &section, const QString &key)
+namespace {
+
+// The value of the key, or nullopt when the file, section or key is missing.
+std::optional<QString> find(const QString &path, const QString &section, const QString &key)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    const QList<Line> lines = splitLines(decode(f.readAll()));
+        return std::nullopt;
+    const QList<Line> lines = splitLines(IniFile::decode(f.readAll()));
     bool inSection = false;
     for (const Line &l : lines) {
         const QString s = sectionName(l.text);
@@ -176,40 +180,30 @@ QString IniFile::read(const QString &path, const QString &section, const QString
             continue;
         QString k, v;
         if (splitKey(l.text, &k, &v) && sameName(k, key))
-            return v.left(MaxValueLength);
+            return v;
     }
-    return QString();
+    return std::nullopt;
 }
 
-bool IniFile::write(const QString &path, const QString &section, const QString &key,
-                    const QString &value, NewFile mode)
+} // namespace
+
+QString IniFile::read(const QString &path, const QString &section, const QString &key)
 {
-    // A value cannot span lines: the rest of a line break would become keys of its own.
-    QString clean = value;
-    clean.replace(u'\r', u' ').replace(u'\n', u' ');
+    return find(path, section, key).value_or(QString()).left(MaxValueLength);
+}
 
-    bool utf8 = true;
-    bool exists = QFileInfo::exists(path);
-    QList<Line> lines;
-    if (exists) {
-        // The file is replaced by renaming a new one over it, which would
-        // also replace a read-only file: refuse that as the write it is.
-        if (!FileAccess::canWrite(path))
-            return false;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        lines = splitLines(decode(f.readAll(), &utf8));
-    }
+bool IniFile::has(const QString &path, const QString &section, const QString &key)
+{
+    return find(path, section, key).has_value();
+}
 
-    QString eol = QStringLiteral("\n");
-    for (const Line &l : lines) {
-        if (!l.ending.isEmpty()) {
-            eol = l.ending;
-            break;
-        }
-    }
+namespace {
 
+// Puts `key`=`value` in its section: in place of the key's line, after the
+// section's last key, or in a new section at the end.
+void setValue(QList<Line> &lines, const QString &section, const QString &key, const QString &value,
+              const QString &eol)
+{
     int sectionLine = -1;   // the "[section]" line
     int lastInSection = -1; // the last key line of the section
     int keyLine = -1;
@@ -241,36 +235,70 @@ bool IniFile::write(const QString &path, const QString &section, const QString &
     if (keyLine >= 0) {
         QString k;
         splitKey(lines[keyLine].text, &k, nullptr);
-        lines[keyLine].text = k + u'=' + clean;
+        lines[keyLine].text = k + u'=' + value;
     } else if (sectionLine >= 0) {
         if (lines[lastInSection].ending.isEmpty())
             lines[lastInSection].ending = eol;
-        lines.insert(lastInSection + 1, Line{key + u'=' + clean, eol});
+        lines.insert(lastInSection + 1, Line{key + u'=' + value, eol});
     } else {
         if (!lines.isEmpty() && lines.last().ending.isEmpty())
             lines.last().ending = eol;
         lines.append(Line{u'[' + section + u']', eol});
-        lines.append(Line{key + u'=' + clean, eol});
+        lines.append(Line{key + u'=' + value, eol});
+    }
+}
+
+} // namespace
+
+bool IniFile::write(const QString &path, const QString &section, const QString &key, const QString &value,
+                    NewFile mode, WholeFile::Failure *failure)
+{
+    return write(path, {{section, key, value}}, mode, failure);
+}
+
+bool IniFile::write(const QString &path, const QList<Entry> &entries, NewFile mode, WholeFile::Failure *failure)
+{
+    bool utf8 = true;
+    QList<Line> lines;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir()) {
+        // Every other line is written back: a file that cannot be read whole is not rewritten.
+        QFile f(path);
+        QByteArray bytes;
+        if (f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
+        if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+            if (failure)
+                *failure = {EACCES, WholeFile::reason(EACCES), WholeFile::failureText(path, EACCES, true)};
+            return false;
+        }
+        lines = splitLines(decode(bytes, &utf8));
+    }
+
+    QString eol = QStringLiteral("\n");
+    for (const Line &l : lines) {
+        if (!l.ending.isEmpty()) {
+            eol = l.ending;
+            break;
+        }
+    }
+    for (const Entry &e : entries) {
+        // A value cannot span lines: the rest of a line break would become keys of its own.
+        QString clean = e.value;
+        clean.replace(u'\r', u' ').replace(u'\n', u' ');
+        setValue(lines, e.section, e.key, clean, eol);
     }
 
     QString content;
     for (const Line &l : lines)
         content += l.text + l.ending;
-
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (!exists && mode == NewFile::OwnerOnly)
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // A Windows-1252 file stays so while it can hold every character; a
     // value it cannot hold turns the whole file into UTF-8, which the
     // reader takes as well, rather than into question marks.
     bool encodable = true;
     const QByteArray windows1252 = utf8 ? QByteArray() : encodeWindows1252(content, &encodable);
     const QByteArray bytes = utf8 || !encodable ? content.toUtf8() : windows1252;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    WholeFile::Options options;
+    options.newFile = mode == NewFile::OwnerOnly ? WholeFile::NewFile::OwnerOnly : WholeFile::NewFile::Shared;
+    return WholeFile::write(path, bytes, failure, options);
 }

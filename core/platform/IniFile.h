@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/platform/WholeFile.h"
+
+#include <QList>
 #include <QString>
 
 // Reading and writing single keys of INI-format text files, the way the
@@ -15,7 +18,8 @@
 //    file is written back in the encoding it had, new files are UTF-8; a
 //    Windows-1252 file that must take a character outside Windows-1252
 //    is rewritten whole as UTF-8, so no character is lost;
-//  - the file is replaced atomically, so a failed write leaves it as it was.
+//  - the file is written whole or not at all (WholeFile): a failed write
+//    leaves it byte for byte as it was.
 class IniFile
 {
 public:
@@ -24,6 +28,8 @@ public:
     enum class NewFile { Shared, OwnerOnly };
 
     static QString read(const QString &path, const QString &section, const QString &key);
+    // Whether the key stands in the file, also with an empty value.
+    static bool has(const QString &path, const QString &section, const QString &key);
 
     // Whether the file can be read as settings text. A missing file can (it
     // reads as empty); a file that exists but cannot be opened or read (its
@@ -32,9 +38,21 @@ public:
     // and `why` then says why in words.
     static bool readable(const QString &path, QString *why = nullptr);
 
-    // Returns false when the file could not be written; the file is then unchanged.
-    static bool write(const QString &path, const QString &section, const QString &key,
-                      const QString &value, NewFile mode = NewFile::Shared);
+    struct Entry
+    {
+        QString section;
+        QString key;
+        QString value;
+    };
+
+    // Returns false when the file could not be written, with why in
+    // `failure`; the file is then unchanged. A file that exists but cannot
+    // be read whole is not written (its other lines would be lost).
+    static bool write(const QString &path, const QString &section, const QString &key, const QString &value,
+                      NewFile mode = NewFile::Shared, WholeFile::Failure *failure = nullptr);
+    // Several keys in one write: all of them or none.
+    static bool write(const QString &path, const QList<Entry> &entries, NewFile mode = NewFile::Shared,
+                      WholeFile::Failure *failure = nullptr);
 
     // Encoding helpers, public for the tests.
     static QString decode(const QByteArray &bytes, bool *wasUtf8 = nullptr);

@@ -72,7 +72,7 @@ public:
     // when a value cannot be printed (a bar code that is not digits).
     std::optional<ReportDocument> layout(QString *error = nullptr);
 
-    // Writes the report to a PDF file, with real text.
+    // Writes the report to a PDF file, with real text, whole or not at all.
     bool exportPdf(const QString &path, QString *error = nullptr);
     // Shows the preview window, from which the user prints.
     Outcome preview(QWidget *parent = nullptr, QString *error = nullptr);

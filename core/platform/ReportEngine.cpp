@@ -6,11 +6,14 @@
 #include "core/platform/Money.h"
 #include "core/platform/ReportContext.h"
 #include "core/platform/ReportFormat.h"
+#include "core/platform/WholeFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPageRanges>
 #include <QPdfWriter>
@@ -972,26 +975,68 @@ bool ReportEngine::paint(const ReportDocument &doc, QPagedPaintDevice *device, Q
     return p.end();
 }
 
-bool ReportEngine::exportPdf(const ReportDocument &doc, const QString &path, QString *error)
+namespace {
+
+// The PDF file a printer writes: the file chosen with "Imprimir em arquivo"
+// in the print dialog. Empty for a printer, and for the preview's own pages.
+QString pdfFileOf(QPrinter *printer)
 {
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists()) {
-        if (error)
-            *error = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path);
-        return false;
+    if (printer->outputFormat() != QPrinter::PdfFormat || printer->outputFileName().isEmpty())
+        return QString();
+    const QPaintEngine *engine = printer->paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf ? printer->outputFileName() : QString();
+}
+
+// Paints the pages into a PDF in memory and writes it whole or not at all:
+// a PDF that could not be written is a failed print, and a file it was to
+// replace stays as it was.
+bool writePdf(const ReportDocument &doc, const QString &path, const QPageLayout &layout, int resolution,
+              const QPageRanges &ranges, const QString &title, QString *error)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(resolution);
+        writer.setTitle(title);
+        writer.setCreator(Dialogs::programTitle());
+        writer.setPageLayout(layout);
+        writer.setPageRanges(ranges);
+        QString why;
+        if (!ReportEngine::paint(doc, &writer, &why)) {
+            if (error)
+                *error = QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                             .arg(QDir::toNativeSeparators(path), why);
+            return false;
+        }
     }
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setTitle(doc.title);
-    writer.setCreator(Dialogs::programTitle());
-    writer.setPageLayout(QPageLayout(QPageSize(doc.paper), doc.orientation, QMarginsF(0, 0, 0, 0)));
-    QString why;
-    if (!paint(doc, &writer, &why)) {
+    WholeFile::Failure failure;
+    if (buffer.data().isEmpty() || !WholeFile::write(path, buffer.data(), &failure)) {
         if (error)
-            *error = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path);
+            *error = failure.text.isEmpty()
+                ? QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(path))
+                : failure.text;
         return false;
     }
     return true;
+}
+
+// Paints on a printer, or into the PDF file it was told to write.
+bool paintOn(const ReportDocument &doc, QPrinter *printer, QString *error)
+{
+    const QString file = pdfFileOf(printer);
+    if (file.isEmpty())
+        return ReportEngine::paint(doc, printer, error);
+    return writePdf(doc, file, printer->pageLayout(), printer->resolution(), printer->pageRanges(),
+                    printer->docName(), error);
+}
+
+} // namespace
+
+bool ReportEngine::exportPdf(const ReportDocument &doc, const QString &path, QString *error)
+{
+    return writePdf(doc, path, QPageLayout(QPageSize(doc.paper), doc.orientation, QMarginsF(0, 0, 0, 0)), 1200,
+                    QPageRanges(), doc.title, error);
 }
 
 Report::Outcome ReportEngine::preview(const ReportDocument &doc, QWidget *parent, QString *error)
@@ -1003,7 +1048,7 @@ Report::Outcome ReportEngine::preview(const ReportDocument &doc, QWidget *parent
         &printer, doc.title,
         [&doc, &failure](QPrinter *target) {
             QString why;
-            if (!paint(doc, target, &why))
+            if (!paintOn(doc, target, &why))
                 failure = why;
         },
         parent);
@@ -1022,7 +1067,7 @@ Report::Outcome ReportEngine::print(const ReportDocument &doc, QWidget *parent, 
     if (!Dialogs::printDialog(&printer, parent))
         return Report::Outcome::Cancelled;
     QString why;
-    if (!paint(doc, &printer, &why)) {
+    if (!paintOn(doc, &printer, &why)) {
         if (error)
             *error = why;
         return Report::Outcome::Failed;

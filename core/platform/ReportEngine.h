@@ -23,7 +23,12 @@ public:
     // device's page ranges name (a print dialog's choice), or every page.
     static bool paint(const ReportDocument &doc, QPagedPaintDevice *device, QString *error = nullptr);
 
+    // Writes the pages to a PDF file whole or not at all (WholeFile): false,
+    // with the file and why in `error`, and an earlier file as it was.
     static bool exportPdf(const ReportDocument &doc, const QString &path, QString *error = nullptr);
+    // The preview and the print dialog. A PDF file chosen there ("Imprimir
+    // em arquivo") is written as exportPdf writes it: one that could not be
+    // written is a failed print.
     static Report::Outcome preview(const ReportDocument &doc, QWidget *parent = nullptr, QString *error = nullptr);
     static Report::Outcome print(const ReportDocument &doc, QWidget *parent = nullptr, QString *error = nullptr);
 

@@ -31,17 +31,84 @@ struct ZipDiscard
 };
 using ZipPtr = std::unique_ptr<zip_t, ZipDiscard>;
 
-ZipPtr openZip(const QString &path, int flags, QString *error)
+QString zipErrorText(zip_error_t *e)
 {
-    int code = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), flags, &code);
-    if (!z) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, code);
-        *error = QString::fromLocal8Bit(zip_error_strerror(&e));
-        zip_error_fini(&e);
+    const QString text = QString::fromLocal8Bit(zip_error_strerror(e));
+    zip_error_fini(e);
+    return text;
+}
+
+// A workbook held in memory, opened for reading and changing; the source
+// is kept so that what zip_close() writes can be read back from it.
+struct MemoryZip
+{
+    ZipPtr zip;
+    zip_source_t *source = nullptr;
+    ~MemoryZip()
+    {
+        zip.reset();
+        if (source)
+            zip_source_free(source);
     }
-    return ZipPtr(z);
+};
+
+bool openZip(const QByteArray &bytes, MemoryZip &out, QString *error)
+{
+    zip_error_t e;
+    zip_error_init(&e);
+    // The source owns a copy of its own, which it frees.
+    void *copy = std::malloc(size_t(std::max<qsizetype>(bytes.size(), 1)));
+    if (!copy) {
+        *error = QStringLiteral("memória insuficiente");
+        return false;
+    }
+    std::memcpy(copy, bytes.constData(), size_t(bytes.size()));
+    out.source = zip_source_buffer_create(copy, zip_uint64_t(bytes.size()), 1, &e);
+    if (!out.source) {
+        std::free(copy);
+        *error = zipErrorText(&e);
+        return false;
+    }
+    zip_t *z = zip_open_from_source(out.source, 0, &e);
+    if (!z) {
+        *error = zipErrorText(&e);
+        return false;
+    }
+    zip_error_fini(&e);
+    // The archive holds its own reference from now on; ours stays for reading back.
+    zip_source_keep(out.source);
+    out.zip.reset(z);
+    return true;
+}
+
+// Closes the archive, writing its changes into its source, and gives the bytes of the whole file.
+std::optional<QByteArray> closeZip(MemoryZip &m, QString *error)
+{
+    zip_t *z = m.zip.release();
+    if (zip_close(z) != 0) {
+        *error = QString::fromLocal8Bit(zip_strerror(z));
+        zip_discard(z);
+        return std::nullopt;
+    }
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_open(m.source) != 0) {
+        *error = QString::fromLocal8Bit(zip_error_strerror(zip_source_error(m.source)));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    if (zip_source_stat(m.source, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+        bytes.reserve(qsizetype(st.size));
+    char chunk[65536];
+    zip_int64_t n;
+    while ((n = zip_source_read(m.source, chunk, sizeof chunk)) > 0)
+        bytes.append(chunk, qsizetype(n));
+    zip_source_close(m.source);
+    if (n < 0) {
+        *error = QString::fromLocal8Bit(zip_error_strerror(zip_source_error(m.source)));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 zip_int64_t locate(zip_t *z, const QString &name)
@@ -465,27 +532,34 @@ bool XlsxWorkbook::open(const QString &path)
     m_error.clear();
     m_sheets.clear();
     m_writes.clear();
+    m_bytes.clear();
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("o arquivo não existe"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("não foi possível lê-lo (%1)").arg(file.errorString()));
+    m_bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("não foi possível lê-lo (%1)").arg(file.errorString()));
     QString why;
-    ZipPtr zip = openZip(path, ZIP_RDONLY, &why);
-    if (!zip)
+    MemoryZip zip;
+    if (!openZip(m_bytes, zip, &why))
         return fail(QStringLiteral("não é uma planilha .xlsx (%1)").arg(why));
 
     m_workbookPart = QStringLiteral("xl/workbook.xml");
-    if (const auto rootRels = readEntry(zip.get(), QStringLiteral("_rels/.rels"))) {
+    if (const auto rootRels = readEntry(zip.zip.get(), QStringLiteral("_rels/.rels"))) {
         for (const Relationship &rel : parseRelationships(decode(*rootRels))) {
             if (rel.type.endsWith(QStringLiteral("/officeDocument")))
                 m_workbookPart = resolve(QString(), rel.target);
         }
     }
-    const auto workbook = readEntry(zip.get(), m_workbookPart);
+    const auto workbook = readEntry(zip.zip.get(), m_workbookPart);
     if (!workbook)
         return fail(QStringLiteral("não é uma planilha .xlsx (falta %1)").arg(m_workbookPart));
     const QString dir = directoryOf(m_workbookPart);
     const QString relsPart = (dir.isEmpty() ? QString() : dir + u'/') + QStringLiteral("_rels/")
         + m_workbookPart.mid(dir.isEmpty() ? 0 : dir.size() + 1) + QStringLiteral(".rels");
-    const auto relsXml = readEntry(zip.get(), relsPart);
+    const auto relsXml = readEntry(zip.zip.get(), relsPart);
     if (!relsXml)
         return fail(QStringLiteral("não é uma planilha .xlsx (falta %1)").arg(relsPart));
     const QHash<QString, Relationship> rels = parseRelationships(decode(*relsXml));
@@ -674,16 +748,23 @@ QString keptCell(const QString &xml, const CellInfo &c)
 
 bool XlsxWorkbook::save()
 {
+    return saveAs(m_path, WholeFile::Existing::Replace);
+}
+
+bool XlsxWorkbook::saveAs(const QString &path, WholeFile::Existing existing)
+{
     m_error.clear();
+    m_writeFailure = WholeFile::Failure();
     QString why;
-    ZipPtr zip = openZip(m_path, 0, &why);
-    if (!zip)
+    MemoryZip memory;
+    if (!openZip(m_bytes, memory, &why))
         return fail(why);
+    zip_t *const zip = memory.zip.get();
 
     Styles styles;
     bool haveStyles = false;
     if (!m_stylesPart.isEmpty()) {
-        if (const auto xml = readEntry(zip.get(), m_stylesPart))
+        if (const auto xml = readEntry(zip, m_stylesPart))
             haveStyles = styles.parse(decode(*xml));
     }
 
@@ -695,7 +776,7 @@ bool XlsxWorkbook::save()
         const Sheet &sheet = m_sheets.at(n - 1);
         if (sheet.part.isEmpty())
             return fail(QStringLiteral("a folha \"%1\" não é uma folha de células").arg(sheet.name));
-        const auto bytes = readEntry(zip.get(), sheet.part);
+        const auto bytes = readEntry(zip, sheet.part);
         if (!bytes)
             return fail(QStringLiteral("falta %1 no arquivo").arg(sheet.part));
         const QString xml = decode(*bytes);
@@ -796,15 +877,15 @@ bool XlsxWorkbook::save()
             sdTag.replace(QRegularExpression(QStringLiteral("\\s*/>$")), QStringLiteral(">"));
         const QString newXml = xml.left(sd.start) + sdTag + rows
             + QStringLiteral("</%1>").arg(qualified(sd.prefix, QStringLiteral("sheetData"))) + xml.mid(sd.end);
-        if (!replaceEntry(zip.get(), sheet.part, newXml.toUtf8(), &why))
+        if (!replaceEntry(zip, sheet.part, newXml.toUtf8(), &why))
             return fail(why);
     }
 
-    if (haveStyles && styles.changed() && !replaceEntry(zip.get(), m_stylesPart, styles.result().toUtf8(), &why))
+    if (haveStyles && styles.changed() && !replaceEntry(zip, m_stylesPart, styles.result().toUtf8(), &why))
         return fail(why);
 
     // Ask the spreadsheet program to calculate the formulas when it opens the file.
-    if (const auto bytes = readEntry(zip.get(), m_workbookPart)) {
+    if (const auto bytes = readEntry(zip, m_workbookPart)) {
         QString xml = decode(*bytes);
         QXmlStreamReader r(xml);
         int depth = 0;
@@ -837,17 +918,20 @@ bool XlsxWorkbook::save()
                 xml.insert(insertAt,
                            QStringLiteral("<%1 fullCalcOnLoad=\"1\"/>").arg(qualified(prefix, QStringLiteral("calcPr"))));
             }
-            if (!replaceEntry(zip.get(), m_workbookPart, xml.toUtf8(), &why))
+            if (!replaceEntry(zip, m_workbookPart, xml.toUtf8(), &why))
                 return fail(why);
         }
     }
 
-    zip_t *z = zip.release();
-    if (zip_close(z) != 0) {
-        m_error = QString::fromLocal8Bit(zip_strerror(z));
-        zip_discard(z);
-        return false;
-    }
+    const std::optional<QByteArray> bytes = closeZip(memory, &why);
+    if (!bytes)
+        return fail(why);
+    WholeFile::Options options;
+    options.existing = existing;
+    if (!WholeFile::write(path, *bytes, &m_writeFailure, options))
+        return fail(m_writeFailure.reason);
+    m_path = path;
+    m_bytes = *bytes;
     m_writes.clear();
     return true;
 }

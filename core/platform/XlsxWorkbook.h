@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/Money.h"
+#include "core/platform/WholeFile.h"
 
 #include <QDate>
 #include <QHash>
@@ -8,10 +9,11 @@
 #include <QString>
 #include <QStringList>
 
-// Fills cells of an existing .xlsx workbook in place: the values go into
-// the sheet XML inside the file, and everything else of the workbook (the
-// other sheets and cells, labels, borders, merged cells, page setup,
-// formulas) stays as it was. Cells keep their own style; a number format
+// Fills cells of an existing .xlsx workbook: the values go into the sheet
+// XML inside the file, and everything else of the workbook (the other
+// sheets and cells, labels, borders, merged cells, page setup, formulas)
+// stays as it was. The workbook is changed in memory and written whole or
+// not at all (WholeFile). Cells keep their own style; a number format
 // is added only where asked for. Text goes in as inline strings.
 //
 //     XlsxWorkbook book;
@@ -27,7 +29,7 @@ public:
     XlsxWorkbook(const XlsxWorkbook &) = delete;
     XlsxWorkbook &operator=(const XlsxWorkbook &) = delete;
 
-    // Reads the structure of the workbook (its sheets in order). False,
+    // Reads the workbook and its structure (its sheets in order). False,
     // with errorString(), when the file is missing or not a workbook.
     bool open(const QString &path);
     QString errorString() const { return m_error; }
@@ -47,10 +49,16 @@ public:
     void setAmount(int sheet, const QString &cell, Money amount,
                    const QString &format = QStringLiteral("#,##0.00"), bool always = false);
 
-    // Writes the queued cells into the file opened. Formulas of the sheets
-    // written lose their stored results, and the workbook asks to be
-    // calculated when opened, so totals show the new values.
+    // Writes the workbook with the queued cells over the file opened.
+    // Formulas of the sheets written lose their stored results, and the
+    // workbook asks to be calculated when opened, so totals show the new
+    // values.
     bool save();
+    // The same into another file; with Existing::Refuse it is not written
+    // over a file that exists (writeFailure().code is then EEXIST).
+    bool saveAs(const QString &path, WholeFile::Existing existing);
+    // Why the last save could not write its file (code 0: it was not the writing).
+    const WholeFile::Failure &writeFailure() const { return m_writeFailure; }
 
 private:
     enum class Kind { Text, Number, Blank };
@@ -74,6 +82,8 @@ private:
     bool fail(const QString &why);
 
     QString m_path;
+    QByteArray m_bytes;  // the file as opened, or as last saved
+    WholeFile::Failure m_writeFailure;
     QString m_error;
     QString m_workbookPart;
     QString m_stylesPart;

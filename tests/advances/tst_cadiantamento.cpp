@@ -4,6 +4,7 @@
 #include "advances/frmOficce.h"
 #include "core/Processos.h"
 #include "core/platform/ListView.h"
+#include "core/platform/WholeFile.h"
 #include "registers/cTipos.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
@@ -12,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace UmAdiantamento;
 
@@ -334,6 +337,41 @@ private slots:
         env->dialogs.clear();
         QVERIFY(!Encerramento::Encerra(99926).encerrado);
         QVERIFY(env->dialogs.lastMessage().text.contains("00999/26"));
+    }
+
+    // A voucher that could not be printed (its PDF not written) does not
+    // leave the advance closed: the closing columns go back to what they
+    // were, and the user is told; when even that is refused, the user is
+    // told that it stays closed and how to have the voucher.
+    void aVoucherNotPrintedUndoesTheClosing()
+    {
+        cria();
+        linhas(1, Money::fromCents(12050));
+        const Encerramento::Fechamento f = Encerramento::Encerra(Empenho);
+        QVERIFY(f.encerrado && f.guia);
+        QCOMPARE(fechamento(), QString("2026-12-12|3795000|2026-12-12"));
+        env->dialogs.clear();
+        WholeFile::setFault([](const QString &) { return ENOSPC; });
+        QVERIFY(!Encerramento::Imprime_guia(*f.guia));
+        WholeFile::setFault({});
+        QVERIFY(env->dialogs.lastMessage().text.contains("disco cheio"));
+        QVERIFY(Encerramento::Desfaz(f));
+        QCOMPARE(fechamento(), QString("|0|"));
+        QCOMPARE(env->dialogs.lastMessage().text,
+                 QString("A guia de devolução não foi impressa, por isso o encerramento foi desfeito: o adiantamento "
+                         "do empenho 00123/26 continua aberto. Encerre-o de novo quando a guia puder ser impressa."));
+
+        QVERIFY(Encerramento::Encerra(Empenho).encerrado);
+        TestEnv::exec("CREATE TRIGGER recusa BEFORE UPDATE OF FECHAMENTO ON Adiantamento "
+                      "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+        env->dialogs.clear();
+        QVERIFY(!Encerramento::Desfaz(f));
+        QCOMPARE(fechamento(), QString("2026-12-12|3795000|2026-12-12"));
+        const QStringList textos = env->dialogs.messageTexts();
+        QCOMPARE(textos.size(), 2);
+        QVERIFY(textos[0].contains("recusado"));
+        QVERIFY(textos[1].contains("o encerramento não pôde ser desfeito: o adiantamento do empenho 00123/26 "
+                                   "continua encerrado"));
     }
 
     // The main list follows a closing and a reopening at once: the row

@@ -338,21 +338,23 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
-        QTest::newRow("missing folder") << "origem.db" << "nao-existe/origem.db";
-        QTest::newRow("source not a database") << "texto.db" << "copias/texto.db";
-        QTest::newRow("missing source") << "ausente.db" << "copias/ausente.db";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing folder") << "origem.db" << "nao-existe/origem.db" << "(a pasta não existe)";
+        QTest::newRow("source not a database") << "texto.db" << "copias/texto.db" << "(não é um banco de dados)";
+        QTest::newRow("missing source") << "ausente.db" << "copias/ausente.db" << "(não foi possível abri-lo)";
     }
     void failedCopyLeavesNoFileBehind()
     {
         QFETCH(QString, source);
         QFETCH(QString, target);
+        QFETCH(QString, why);
         makeDatabase(env->file("origem.db"), 1);
         QVERIFY(writeFile(env->file("texto.db"), QByteArray("isto não é um banco de dados\n").repeated(300)));
         dir("copias");
         const QString to = env->file(target);
         QCOMPARE(w->CopiarArquivo(env->file(source), to), qint64(0));
         const auto box = env->dialogs.lastMessage();
-        QCOMPARE(box.text, kFailed);
+        QVERIFY2(box.text.startsWith(kFailed + "\n\n") && box.text.contains(why), qPrintable(box.text));
         QCOMPARE(box.flags, Msg::OKOnly);
         QCOMPARE(box.title, Dialogs::programTitle());
         QVERIFY(!QFile::exists(to));
@@ -371,7 +373,7 @@ private slots:
         QVERIFY(writeFile(QDir(to).filePath("dentro.txt"), "x"));
         env->dialogs.answers << Msg::Yes;
         QCOMPARE(w->CopiarArquivo(from, to), qint64(0));
-        QCOMPARE(env->dialogs.lastMessage().text, kFailed);
+        QVERIFY(env->dialogs.lastMessage().text.startsWith(kFailed));
         QCOMPARE(readFile(QDir(to).filePath("dentro.txt")), QByteArray("x"));
         QCOMPARE(QDir(env->file("copias")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({"origem.db"}));

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -294,6 +295,10 @@ private slots:
         for (const QString file : {"Set.dat", "Config.ini"})
             for (const QString &how : Faults::unreadableWays())
                 QTest::newRow(qPrintable(file + ", " + how)) << file << how;
+        // A password file that is there but damaged (emptied by a full
+        // disk, cut short, without its slots) is refused the same way.
+        for (const QString how : {"vazio", "só linhas em branco", "sem as senhas", "senha cortada"})
+            QTest::newRow(qPrintable("Set.dat, " + how)) << "Set.dat" << how;
     }
     void unreadableSettingsFileRefusesEveryLogin()
     {
@@ -305,8 +310,18 @@ private slots:
             QVERIFY(PasswordFile::store(1, "Segredo9"));
             typed << "Segredo9";
         }
-        if (!Faults::makeUnreadable(path, how))
+        const QByteArray whole = TestEnv::readBytes(path);
+        const QMap<QString, QByteArray> damaged{{"vazio", QByteArray()},
+                                                {"só linhas em branco", "\r\n  \r\n"},
+                                                {"sem as senhas", "[Number]\r\n"},
+                                                {"senha cortada", whole.left(whole.indexOf("valor1=") + 40)}};
+        if (damaged.contains(how)) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged.value(how));
+        } else if (!Faults::makeUnreadable(path, how)) {
             QSKIP("this user reads the file whatever its permissions");
+        }
         for (const QString &t : typed) {
             env->dialogs.clear();
             type(t);

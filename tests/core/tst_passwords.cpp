@@ -97,6 +97,85 @@ private slots:
         QVERIFY(PasswordFile::check("nova").notProtected.isEmpty());
     }
 
+    // Only a missing file is a fresh installation: one that is there but
+    // empty, without the slots or with a damaged hash admits nobody, and
+    // is not rewritten (the other passwords would be lost).
+    void damagedFileAdmitsNobody_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty") << QByteArray() << "está vazio";
+        QTest::newRow("blank lines") << QByteArray("\r\n\r\n") << "está vazio";
+        QTest::newRow("section without slots") << QByteArray("[Number]\r\n") << "não tem as senhas dos usuários";
+        QTest::newRow("slots of another section") << QByteArray("[Outra]\r\nvalor1=\r\n")
+                                                  << "não tem as senhas dos usuários";
+        QTest::newRow("hash cut short") << QByteArray("[Number]\r\nvalor1=$argon2id$v=19$m=65536,t=2,p=1$c2Fs\r\n")
+                                        << "a senha do usuário 1 está danificada";
+    }
+    void damagedFileAdmitsNobody()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        QFile f(PasswordFile::path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        for (const QString &typed : {QString(), QString("abc")}) {
+            const PasswordFile::Check c = PasswordFile::check(typed);
+            QVERIFY(!c.admitted);
+            QVERIFY(c.unreadable);
+            QCOMPARE(Err::number(), 75);
+            QVERIFY2(Err::description().startsWith("Ninguém pode entrar no programa"), qPrintable(Err::description()));
+            QVERIFY2(Err::description().contains("(" + why + ")"), qPrintable(Err::description()));
+            Err::clear();
+        }
+        QVERIFY(!PasswordFile::store(2, "nova"));
+        QCOMPARE(Err::number(), 75);
+        Err::clear();
+        QCOMPARE(TestEnv::readBytes(PasswordFile::path()), bytes);
+    }
+
+    // Three slots that are there, empty, are a file of no passwords: the
+    // empty one admits, as when the file is missing.
+    void threeEmptySlotsAdmitTheEmptyPassword()
+    {
+        QVERIFY(PasswordFile::store(2, QString()));
+        QCOMPARE(TestEnv::readBytes(PasswordFile::path()), QByteArray("[Number]\nvalor1=\nvalor2=\nvalor3=\n"));
+        QVERIFY(PasswordFile::admits(QString()));
+    }
+
+    // An older office's file: whenever it is rewritten, at a login with a
+    // plain password or a password changed, every slot still in the clear
+    // is stored as its hash, not only the one used.
+    void everyPlainSlotIsHashedWhenTheFileIsRewritten_data()
+    {
+        QTest::addColumn<bool>("byLogin");
+        QTest::newRow("a login with slot 1") << true;
+        QTest::newRow("slot 2 changed") << false;
+    }
+    void everyPlainSlotIsHashedWhenTheFileIsRewritten()
+    {
+        QFETCH(bool, byLogin);
+        QFile f(PasswordFile::path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Number]\r\nvalor1=velha\r\nvalor2=\r\nvalor3=segredo\r\n");
+        f.close();
+        if (byLogin)
+            QVERIFY(PasswordFile::check("velha").admitted);
+        else
+            QVERIFY(PasswordFile::store(2, "nova"));
+        QVERIFY(PasswordFile::isHash(slot(1)));
+        QVERIFY(PasswordFile::isHash(slot(3)));
+        QCOMPARE(slot(2).isEmpty(), byLogin);
+        const QByteArray bytes = TestEnv::readBytes(PasswordFile::path());
+        QVERIFY(!bytes.contains("velha") && !bytes.contains("segredo"));
+        QVERIFY(bytes.contains("\r\n"));  // written back as it was, line endings and all
+        QVERIFY(PasswordFile::admits("velha"));
+        QVERIFY(PasswordFile::admits("segredo"));
+        QCOMPARE(PasswordFile::admits("nova"), !byLogin);
+        QVERIFY(!PasswordFile::admits(QString()));
+    }
+
     void unwritableFileReportsFailure()
     {
         QVERIFY(PasswordFile::store(1, "a"));

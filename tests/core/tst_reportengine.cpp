@@ -515,7 +515,8 @@ private slots:
         QString error;
         const QString path = env->file("nao-existe/relatorio.pdf");
         QVERIFY(!r->exportPdf(path, &error));
-        QCOMPARE(error, QStringLiteral("Não foi possível gravar o arquivo %1.").arg(path));
+        QVERIFY2(error.startsWith(QStringLiteral("Não foi possível gravar o arquivo %1 (a pasta não existe)").arg(path)),
+                 qPrintable(error));
     }
 
     // The preview and the printer go through the program's dialogs; a

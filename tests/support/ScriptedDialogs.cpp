@@ -120,7 +120,9 @@ void ScriptedDialogs::printToPdf(QPrinter *printer, const QString &kind)
 {
     if (!m_printed)
         m_printed = std::make_unique<QTemporaryDir>();
-    const QString file = QDir(m_printed->path()).filePath(QStringLiteral("%1-%2.pdf").arg(kind).arg(printed.size() + 1));
+    const QString file = !printTo.isEmpty()
+        ? printTo
+        : QDir(m_printed->path()).filePath(QStringLiteral("%1-%2.pdf").arg(kind).arg(printed.size() + 1));
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
     printed << file;

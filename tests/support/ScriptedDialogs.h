@@ -51,6 +51,9 @@ public:
     // PDF files of a temporary folder, listed here in order, so that tests
     // read what was printed.
     QStringList printed;
+    // The file the next prints go into, as if chosen with "Imprimir em
+    // arquivo" in the print dialog ("": a new file of the temporary folder).
+    QString printTo;
 
     QList<Shown> shown;
 

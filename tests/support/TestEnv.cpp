@@ -7,6 +7,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "core/platform/WholeFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,7 @@ TestEnv::TestEnv(const Options &options)
 TestEnv::~TestEnv()
 {
     AbreBD::reset();
+    WholeFile::setFault({});
     Err::clear();
     Clock::reset();
     Programa::setEncerraHandler({});

@@ -1,0 +1,245 @@
+#include "core/platform/Err.h"
+#include "core/platform/IniFile.h"
+#include "core/platform/WholeFile.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Every name in a folder, hidden ones too.
+QStringList names(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A small disk of its own (tmpfs), as an office's nearly full one; made
+// only where the tests run as the administrator, as CI runs them.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &size)
+    {
+        if (::geteuid() != 0) {
+            m_why = QStringLiteral("a tmpfs is mounted only by the administrator (root)");
+            return;
+        }
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=") + size, QStringLiteral("tmpfs"), m_dir.path()})
+            != 0) {
+            m_why = QStringLiteral("mount -t tmpfs failed here (no permission to mount in this container)");
+            return;
+        }
+        m_mounted = true;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
+    }
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    QString file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+    QString path() const { return m_dir.path(); }
+
+    // Takes all of the room left but `left` bytes.
+    bool fill(qint64 left)
+    {
+        QFile f(file(QStringLiteral("enchimento")));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size()) {
+        }
+        f.close();
+        return f.resize(std::max<qint64>(0, f.size() - left));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_why;
+};
+
+} // namespace
+
+class TstWholeFile : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    QString dir;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false});
+        dir = env->file("saida");
+        QVERIFY(QDir().mkpath(dir));
+    }
+    void cleanup() { env.reset(); }
+
+    // A new file, then the same file replaced: its permissions stay, a
+    // link is followed, and nothing is left beside it.
+    void writesAndReplaces()
+    {
+        const QString path = QDir(dir).filePath("Config.ini");
+        QVERIFY(WholeFile::write(path, "primeiro\n"));
+        QCOMPARE(TestEnv::readBytes(path), QByteArray("primeiro\n"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        QVERIFY(WholeFile::write(path, "segundo\n"));
+        QCOMPARE(TestEnv::readBytes(path), QByteArray("segundo\n"));
+        QCOMPARE(QFile::permissions(path) & 0x7077,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+        WholeFile::Options privado;
+        privado.newFile = WholeFile::NewFile::OwnerOnly;
+        const QString set = QDir(dir).filePath("Set.dat");
+        QVERIFY(WholeFile::write(set, "[Number]\n", nullptr, privado));
+        QCOMPARE(QFile::permissions(set) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        const QString link = QDir(dir).filePath("atalho.ini");
+        QVERIFY(QFile::link(path, link));
+        QVERIFY(WholeFile::write(link, "terceiro\n"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(TestEnv::readBytes(path), QByteArray("terceiro\n"));
+        QCOMPARE(names(dir), (QStringList{"Config.ini", "Set.dat", "atalho.ini"}));
+    }
+
+    // What must not be replaced is not, and the reason is told in words.
+    void refusesWhatItMustNotReplace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file") << "readonly" << "sem permissão de gravação";
+        QTest::newRow("a folder in its place") << "folder" << "há uma pasta com esse nome";
+        QTest::newRow("a new file's name taken") << "refuse" << "já existe um arquivo com esse nome";
+        QTest::newRow("missing folder") << "missing" << "a pasta não existe";
+    }
+    void refusesWhatItMustNotReplace()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        QString path = QDir(dir).filePath("arquivo.txt");
+        WholeFile::Options options;
+        if (how == "readonly") {
+            QVERIFY(writeFile(path, "antigo"));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        } else if (how == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (how == "refuse") {
+            QVERIFY(writeFile(path, "antigo"));
+            options.existing = WholeFile::Existing::Refuse;
+        } else {
+            path = QDir(dir).filePath("nao-existe/arquivo.txt");
+        }
+        WholeFile::Failure failure;
+        QVERIFY(!WholeFile::write(path, "novo", &failure, options));
+        QCOMPARE(failure.reason, reason);
+        QVERIFY2(failure.text.startsWith(QStringLiteral("Não foi possível gravar o arquivo %1 (%2)").arg(path, reason)),
+                 qPrintable(failure.text));
+        if (how == "readonly" || how == "refuse") {
+            QCOMPARE(TestEnv::readBytes(path), QByteArray("antigo"));
+            QVERIFY(failure.text.contains("ele continua como estava"));
+        }
+        QCOMPARE(names(dir), how == "missing" ? QStringList() : QStringList{"arquivo.txt"});
+    }
+
+    // A write that fails at the disk (the seam of the tests, as a full
+    // disk fails at the flush): the old bytes stay, the temporary goes,
+    // and the failure says "disco cheio" and what to do.
+    void aFailedWriteKeepsTheOldBytes()
+    {
+        const QString path = QDir(dir).filePath("Number.ini");
+        QVERIFY(writeFile(path, "[Contador]\nano=2025\nnumber=0042\n"));
+        WholeFile::setFault([](const QString &) { return ENOSPC; });
+        WholeFile::Failure failure;
+        QVERIFY(!WholeFile::write(path, "[Contador]\nano=2026\nnumber=0\n", &failure));
+        QVERIFY(failure.diskFull());
+        QCOMPARE(failure.text, QStringLiteral("Não foi possível gravar o arquivo %1 (disco cheio): ele continua como "
+                                              "estava. Libere espaço no disco e tente novamente.")
+                                   .arg(path));
+        QCOMPARE(TestEnv::readBytes(path), QByteArray("[Contador]\nano=2025\nnumber=0042\n"));
+        QCOMPARE(names(dir), QStringList{"Number.ini"});
+        failure.raise();
+        QCOMPARE(Err::number(), int(ErrorNumber::DiskFull));
+        QCOMPARE(Err::description(), failure.text);
+
+        // A file written in parts by another writer is checked the same way.
+        WholeFile::Temporary temp(path);
+        QVERIFY(temp.isOpen());
+        QVERIFY(writeFile(temp.path(), "escrito por outro"));
+        QVERIFY(!temp.commit());
+        QVERIFY(temp.failure().diskFull());
+        QCOMPARE(TestEnv::readBytes(path), QByteArray("[Contador]\nano=2025\nnumber=0042\n"));
+        QCOMPARE(names(dir), QStringList{"Number.ini"});
+    }
+
+    // The same on a real full disk: a small tmpfs, filled.
+    void aFullDiskKeepsTheOldBytes()
+    {
+        SmallDisk disk(QStringLiteral("256k"));
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString ini = disk.file("Config.ini");
+        const QByteArray old = "[Diretorio]\ncaminho=/srv/verbalia/Verbalia.db\n[Secretaria]\nnome=Maria\n";
+        QVERIFY(writeFile(ini, old));
+        const QString texto = disk.file("prestacao.txt");
+        QVERIFY(writeFile(texto, QByteArray("0025;00783/26;03/11/2026;NF 3110;INSTITUTO;890,00\r\n").repeated(20)));
+        QVERIFY(disk.fill(1024));
+
+        // Qt's own buffered write would report success here and leave an empty file.
+        WholeFile::Failure failure;
+        QVERIFY(!WholeFile::write(texto, QByteArray(64 * 1024, 'z'), &failure));
+        QVERIFY(failure.diskFull());
+        QCOMPARE(TestEnv::readBytes(texto).size(), 20 * 51);
+
+        WholeFile::Failure iniFailure;
+        QVERIFY(!IniFile::write(ini, "Secretaria", "nome", QString(8000, u'J'), IniFile::NewFile::Shared,
+                                &iniFailure));
+        QCOMPARE(iniFailure.reason, QStringLiteral("disco cheio"));
+        QCOMPARE(TestEnv::readBytes(ini), old);
+        QCOMPARE(names(disk.path()), (QStringList{"Config.ini", "enchimento", "prestacao.txt"}));
+
+        // With room again, the same write goes through.
+        QVERIFY(QFile::remove(disk.file("enchimento")));
+        QVERIFY(IniFile::write(ini, "Secretaria", "nome", QString(8000, u'J')));
+        QCOMPARE(IniFile::read(ini, "Diretorio", "caminho"), QString("/srv/verbalia/Verbalia.db"));
+    }
+
+    // The temporaries an interrupted write leaves, and nothing else.
+    void leftoversAreOnlyThoseOfTheRoutine()
+    {
+        const QString target = QDir(dir).filePath("Verbalia.db");
+        const QStringList ours{".Verbalia.db.AbC123", ".Verbalia.db.x9Z0qQ-journal"};
+        const QStringList others{"Verbalia.db",         ".Verbalia.db.AbC12",       ".Verbalia.db.AbC1234",
+                                 "Verbalia.db.AbC123",  ".Verbalia.db.AbC12_",      ".Verbalia.db.AbC123.bak",
+                                 ".Verbalia.dbXAbC123", ".Outro.db.AbC123",         ".Verbalia.db.AbC123-wal",
+                                 ".Verbalia.db.parcial"};
+        for (const QString &name : ours + others)
+            QVERIFY(writeFile(QDir(dir).filePath(name), "x"));
+        QVERIFY(QDir().mkpath(QDir(dir).filePath(".Verbalia.db.Pasta1")));
+        QStringList found;
+        for (const QString &path : WholeFile::leftovers(target))
+            found << QFileInfo(path).fileName();
+        found.sort();
+        QCOMPARE(found, ours);
+    }
+};
+
+QTEST_MAIN(TstWholeFile)
+#include "tst_wholefile.moc"
