@@ -79,6 +79,13 @@ QString Database::inUseText()
     return QStringLiteral("O banco de dados está em uso por outro computador. Tente novamente em instantes.");
 }
 
+QString Database::fullText(const QString &path)
+{
+    return QStringLiteral("Não há espaço no disco para gravar no banco de dados %1 (disco cheio). Nada foi gravado: "
+                          "libere espaço no disco e tente novamente.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString Database::readOnlyText(const QString &path)
 {
     return QStringLiteral("O banco de dados %1 é somente leitura (o arquivo ou a pasta onde ele está não pode ser "
@@ -394,7 +401,18 @@ bool Transaction::commit()
     if (!m_active)
         return false;
     QSqlDatabase db = Database::connection();
-    if (!db.commit()) {
+    // The driver keeps only the text of a failed COMMIT, not SQLite's code:
+    // run it on the connection itself, so that another computer's lock
+    // (SQLITE_BUSY) and a full disk are told as such.
+    if (sqlite3 *h = handleOf(db)) {
+        const int rc = sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            Err::raiseSqlite(sqlite3_extended_errcode(h) != SQLITE_OK ? sqlite3_extended_errcode(h) : rc,
+                             QString::fromUtf8(sqlite3_errmsg(h)));
+            rollback();
+            return false;
+        }
+    } else if (!db.commit()) {
         Err::raiseSql(db.lastError());
         rollback();
         return false;

@@ -43,6 +43,8 @@ public:
     static bool isReadOnly();
 
     static QString inUseText();
+    // A write that found the disk full (SQLITE_FULL): ErrorNumber::DiskFull.
+    static QString fullText(const QString &path);
     static QString readOnlyText(const QString &path);
     static QSqlDatabase connection();
     static QString path();

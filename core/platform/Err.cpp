@@ -33,11 +33,18 @@ void Err::raiseSql(const QSqlError &error)
 {
     bool ok = false;
     int n = error.nativeErrorCode().toInt(&ok);
-    if (!ok || n == 0)
-        n = -1;
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.text();
+    if (!ok || n == 0) {
+        // Some of the driver's errors (a failed COMMIT) carry SQLite's text
+        // without its code: the text tells the code.
+        n = -1;
+        for (const int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY, SQLITE_FULL}) {
+            if (error.databaseText() == QString::fromUtf8(sqlite3_errstr(code)))
+                n = code;
+        }
+    }
     raiseSqlite(n, text);
 }
 
@@ -50,6 +57,9 @@ void Err::raiseSqlite(int code, const QString &text)
         break;
     case SQLITE_READONLY:
         raise(ErrorNumber::DatabaseReadOnly, Database::readOnlyText(Database::path()), QStringLiteral("SQLite"));
+        break;
+    case SQLITE_FULL:
+        raise(ErrorNumber::DiskFull, Database::fullText(Database::path()), QStringLiteral("SQLite"));
         break;
     default:
         raise(code, text, QStringLiteral("SQLite"));

@@ -1,8 +1,11 @@
 #include "advances/frmImportar.h"
 #include "advances/frmOficce.h"
+#include "core/AbreBD.h"
 #include "core/ProgramFolder.h"
+#include "core/platform/Database.h"
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -213,6 +216,48 @@ private slots:
         QCOMPARE(textos[2], QStringLiteral("Nenhuma linha foi gravada: o empenho 00783/26 continua com as linhas "
                                            "que tinha."));
         QVERIFY(!textos.contains("Registro Gravado!!!"));
+        QCOMPARE(lista()->count(), 5);
+        QVERIFY(c("cmdGravar")->isEnabled());
+    }
+
+    // Another computer reading (its read transaction holds the commit back)
+    // or a full disk: the plain words, nothing stored, the file still
+    // loaded for another try.
+    void aStoreTheDatabaseRefusesChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("another computer reading") << "reader";
+        QTest::newRow("full disk") << "full";
+    }
+    void aStoreTheDatabaseRefusesChangesNothing()
+    {
+        QFETCH(QString, fault);
+        carrega(arquivo(cincoLinhas()));
+        const QStringList antes = linhas(78326);
+        Database::setBusyTimeout(200);
+        // Another computer reading: its read transaction holds the commit back.
+        auto leitor = std::make_unique<Faults::OtherComputer>(gCaminhoBanco());
+        if (fault == "reader") {
+            QVERIFY(leitor->exec("BEGIN") && leitor->exec("SELECT COUNT(*) FROM PrestContas"));
+        } else {
+            // Each stored line takes room the database no longer gets.
+            TestEnv::exec("CREATE TABLE Enche (X BLOB)");
+            TestEnv::exec("CREATE TEMP TRIGGER enche AFTER INSERT ON PrestContas "
+                          "BEGIN INSERT INTO Enche VALUES (zeroblob(100000)); END");
+            TestEnv::exec(QStringLiteral("PRAGMA max_page_count = %1").arg(TestEnv::scalar("PRAGMA page_count").toInt()));
+        }
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::Yes;
+        c<QPushButton>("cmdGravar")->click();
+        leitor.reset();
+        QCOMPARE(linhas(78326), antes);
+        const auto mensagens = env->dialogs.messages();
+        QCOMPARE(mensagens.size(), 3);
+        QCOMPARE(mensagens[1].text, fault == "reader" ? Database::inUseText() : Database::fullText(gCaminhoBanco()));
+        QCOMPARE(mensagens[1].title, QStringLiteral("Aviso"));
+        QCOMPARE(mensagens[1].flags, Msg::Exclamation);
+        QCOMPARE(mensagens[2].text, QStringLiteral("Nenhuma linha foi gravada: o empenho 00783/26 continua com as "
+                                                   "linhas que tinha."));
         QCOMPARE(lista()->count(), 5);
         QVERIFY(c("cmdGravar")->isEnabled());
     }

@@ -169,6 +169,51 @@ private slots:
         QVERIFY(addOrgao("Depois da trava") > 0);
     }
 
+    // Another computer's read transaction lets the rows be written but not
+    // committed: the commit's busy result gets the plain words too, and
+    // nothing is stored. A full disk (the database may grow no more) gets
+    // words of its own.
+    void storeRefusedByTheDatabase_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::newRow("busy at the commit") << "reader" << int(ErrorNumber::DatabaseInUse);
+        QTest::newRow("full disk") << "full" << int(ErrorNumber::DiskFull);
+    }
+    void storeRefusedByTheDatabase()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        const QString text = fault == "reader" ? Database::inUseText() : Database::fullText(gCaminhoBanco());
+        Database::setBusyTimeout(200);
+        auto reader = std::make_unique<Faults::OtherComputer>(gCaminhoBanco());
+        if (fault == "reader") {
+            QVERIFY(reader->exec("BEGIN") && reader->exec("SELECT COUNT(*) FROM Orgao"));
+        } else {
+            const int pages = Sql::scalar("PRAGMA page_count").toInt();
+            QSqlQuery q = Sql::query();
+            QVERIFY(Sql::exec(q, QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+        }
+        {
+            Transaction t;
+            QVERIFY(t.active());
+            const bool stored = addOrgao("Primeira") > 0 && addOrgao(QString(20000, u'x')) > 0 && t.commit();
+            QVERIFY(!stored);
+        }
+        QCOMPARE(Err::number(), number);
+        QCOMPARE(Err::description(), text);
+        QVERIFY(!Err::description().contains("locked") && !Err::description().contains("full"));
+        Err::clear();
+        reader.reset();
+        QCOMPARE(Sql::scalar("SELECT COUNT(*) FROM Orgao").toInt(), 0);
+        // The driver's text of a failed COMMIT, without its code, is read as the code.
+        Err::raiseSql(QSqlError("Unable to commit transaction", "database is locked", QSqlError::TransactionError));
+        QCOMPARE(Err::number(), int(ErrorNumber::DatabaseInUse));
+        Err::raiseSql(QSqlError("Unable to commit transaction", "database or disk is full", QSqlError::TransactionError));
+        QCOMPARE(Err::number(), int(ErrorNumber::DiskFull));
+        Err::clear();
+    }
+
     void shortLockIsWaitedOut()
     {
         const QString path = gCaminhoBanco();
