@@ -96,6 +96,7 @@ qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Pr
     if (!run(from.db, "BEGIN") || !run(from.db, "SELECT count(*) FROM sqlite_master"))
         return unreadable(sqlite3_extended_errcode(from.db), from.db);
 
+    removeLeftovers(target);
     WholeFile::Options options;
     options.permissions = QFileInfo(source).permissions();
     WholeFile::Temporary temp(target, options);
@@ -135,4 +136,39 @@ qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Pr
     if (!temp.commit())
         return fail(temp.failure().text);
     return QFileInfo(target).size();
+}
+
+QStringList DatabaseCopy::removeLeftovers(const QString &target)
+{
+    QStringList removed;
+    const QStringList found = WholeFile::leftovers(target);
+    for (const QString &path : found) {
+        if (path.endsWith(QStringLiteral("-journal")))
+            continue;
+        // A copy still being made holds a write transaction on its
+        // temporary (another window or computer copying to the same
+        // place): it stays.
+        {
+            Connection probe;
+            if (sqlite3_open_v2(QFile::encodeName(path).constData(), &probe.db, SQLITE_OPEN_READWRITE, nullptr)
+                == SQLITE_OK) {
+                sqlite3_busy_timeout(probe.db, 0);
+                const int rc = sqlite3_exec(probe.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+                    continue;
+                run(probe.db, "ROLLBACK");
+            }
+        }
+        if (QFile::remove(path))
+            removed << path;
+    }
+    // Journals whose temporary is gone.
+    for (const QString &path : found) {
+        if (!path.endsWith(QStringLiteral("-journal")))
+            continue;
+        const QString of = path.chopped(int(qstrlen("-journal")));
+        if (!QFileInfo::exists(of) && QFile::remove(path))
+            removed << path;
+    }
+    return removed;
 }
