@@ -141,14 +141,14 @@ bool Campo_Vazio(const QWidget *controle)
     if (auto *edit = qobject_cast<const QLineEdit *>(controle)) {
         if (!edit->inputMask().isEmpty())
             return mascaraVazia(edit);
-        return edit->text().isEmpty();
+        return edit->text().trimmed().isEmpty();
     }
     if (auto *combo = qobject_cast<const QComboBox *>(controle))
-        return combo->currentText().isEmpty();
+        return combo->currentText().trimmed().isEmpty();
     if (auto *plain = qobject_cast<const QPlainTextEdit *>(controle))
-        return plain->toPlainText().isEmpty();
+        return plain->toPlainText().trimmed().isEmpty();
     if (auto *rich = qobject_cast<const QTextEdit *>(controle))
-        return rich->toPlainText().isEmpty();
+        return rich->toPlainText().trimmed().isEmpty();
     return false;
 }
 

@@ -71,9 +71,9 @@ bool Fecha_Form(const QString &nome);
 void Alterna_Tab(QTabWidget *tab);
 
 // True when a required control of the window is empty; the focus is then on
-// the last empty one in tab order. A masked box counts as empty while it
-// holds none of its characters (a blank CPF or year), a CaixaData while it
-// holds no date. Shows nothing: the caller warns.
+// the last empty one in tab order. A text of blanks only counts as empty, a
+// masked box while it holds none of its characters (a blank CPF or year), a
+// CaixaData while it holds no date. Shows nothing: the caller warns.
 bool Verifica_Campos(QWidget *janela);
 
 // Whether one control counts as empty for Verifica_Campos (tag aside).

@@ -19,3 +19,8 @@ QString Formata_Empenho(qint64 numero);
 // digits without the slashes and the blanks around them. nullopt when
 // nothing but digits is left, or the number does not fit 32 bits.
 std::optional<qint64> Le_Numero(const QString &texto);
+
+// A CPF as the office types it ("123.456.789-09"): true when it holds 11
+// digits (dots, the dash and blanks aside) whose last two are the check
+// digits of the first nine.
+bool Valida_CPF(const QString &cpf);

@@ -382,6 +382,11 @@ bool JanelaCadastro::confereCampos()
             Avisa(this, c.aviso, Msg::Exclamation, e);
             return false;
         }
+        const bool digitado = m_modo == Gravacao::Inclui || e->isModified();
+        if (c.valida && digitado && !Campo_Vazio(e) && !c.valida(e->text())) {
+            Avisa(this, c.avisoInvalido, Msg::Exclamation, e);
+            return false;
+        }
     }
     return true;
 }

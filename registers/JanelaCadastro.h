@@ -45,6 +45,11 @@ struct CampoJanela
     // when the window opens.
     void (*fonte)(QComboBox *) = nullptr;
     QString aviso;         // Numero empty, Mascara incomplete: the warning
+    // A complete masked text that is not valid (a CPF whose check digits do
+    // not match): the check and its warning. Checked when a record is
+    // entered and when the field was changed; a stored value is left as it is.
+    bool (*valida)(const QString &) = nullptr;
+    QString avisoInvalido;
     int linha = 0, coluna = 0, largura = 1;  // place on the page's grid
 
     static CampoJanela de(Tipo tipo, const QString &nome, const QString &rotulo, const QString &campo = {});
@@ -57,6 +62,12 @@ struct CampoJanela
     CampoJanela &comItens(const QStringList &i) { itens = i; return *this; }
     CampoJanela &carregadoPor(void (*loader)(QComboBox *)) { fonte = loader; return *this; }
     CampoJanela &avisando(const QString &texto) { aviso = texto; return *this; }
+    CampoJanela &validadoPor(bool (*confere)(const QString &), const QString &texto)
+    {
+        valida = confere;
+        avisoInvalido = texto;
+        return *this;
+    }
     CampoJanela &em(int l, int c, int span = 1) { linha = l; coluna = c; largura = span; return *this; }
 };
 

@@ -1,5 +1,6 @@
 #include "registers/frmExecutor.h"
 
+#include "core/Numeros.h"
 #include "registers/cExecutor.h"
 #include "registers/cOrgao.h"
 
@@ -26,7 +27,8 @@ ConfigJanela configuracao()
             .em(2, 3),
         CampoJanela::de(T::Mascara, QStringLiteral("txtcpf"), QStringLiteral("CPF"), QStringLiteral("CPF"))
             .requerido().comMascara(QStringLiteral("999.999.999-99;_"))
-            .avisando(QStringLiteral("O CPF deve ter os seus 11 dígitos !!")).em(2, 1),
+            .avisando(QStringLiteral("O CPF deve ter os seus 11 dígitos !!"))
+            .validadoPor(&Valida_CPF, QStringLiteral("CPF inválido: confira os seus dígitos !!")).em(2, 1),
         CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).inativo().em(0, 0),
     };
     c.focoIncluir = QStringLiteral("cmbOrgao");

@@ -262,7 +262,7 @@ void frmLei::gravar()
         aviso(QStringLiteral("Informe o tipo de adiantamento !!"), Msg::Exclamation, m_combo1);
         return;
     }
-    if (m_text2->toPlainText().isEmpty()) {
+    if (m_text2->toPlainText().trimmed().isEmpty()) {
         aviso(QStringLiteral("Informe o tipo de inciso !!"), Msg::Exclamation, m_text2);
         return;
     }

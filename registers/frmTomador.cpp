@@ -1,5 +1,6 @@
 #include "registers/frmTomador.h"
 
+#include "core/Numeros.h"
 #include "registers/cTomador.h"
 
 namespace {
@@ -19,7 +20,8 @@ ConfigJanela configuracao()
         CampoJanela::de(T::Texto, QStringLiteral("txtrg"), QStringLiteral("RG"), QStringLiteral("RG1")).em(1, 0),
         CampoJanela::de(T::Mascara, QStringLiteral("txtcpf"), QStringLiteral("CPF"), QStringLiteral("CPF1"))
             .requerido().comMascara(QStringLiteral("999.999.999-99;_"))
-            .avisando(QStringLiteral("O CPF deve ter os seus 11 dígitos !!")).em(1, 1),
+            .avisando(QStringLiteral("O CPF deve ter os seus 11 dígitos !!"))
+            .validadoPor(&Valida_CPF, QStringLiteral("CPF inválido: confira os seus dígitos !!")).em(1, 1),
         CampoJanela::de(T::Texto, QStringLiteral("txtcargo"), QStringLiteral("Função / Cargo"),
                         QStringLiteral("CARGO"))
             .em(1, 2),

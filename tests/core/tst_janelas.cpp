@@ -160,7 +160,8 @@ private slots:
         QTest::newRow("only the name empty") << "" << "12345678901" << 0 << "x" << true << "txtnome";
         QTest::newRow("blank CPF counts as empty") << "Ana" << "" << 0 << "x" << true << "txtcpf";
         QTest::newRow("no body chosen") << "Ana" << "12345678901" << -1 << "x" << true << "cmbOrgao";
-        QTest::newRow("blanks are not empty") << "   " << "12345678901" << 1 << " " << false << "";
+        QTest::newRow("blanks count as empty") << "   " << "12345678901" << 1 << " \n " << true << "txtobs";
+        QTest::newRow("a name of blanks") << " " << "12345678901" << 1 << "x" << true << "txtnome";
         QTest::newRow("everything filled, partly typed CPF") << "Ana" << "123" << 1 << "x" << false << "";
     }
     void verificaCampos()

@@ -1,3 +1,4 @@
+#include "core/Numeros.h"
 #include "core/platform/Database.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
@@ -156,6 +157,29 @@ class TstCadastros : public QObject
     }
 
 private slots:
+    void validaCpf_data()
+    {
+        QTest::addColumn<QString>("cpf");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("typed with its mask") << "123.456.789-09" << true;
+        QTest::newRow("digits only") << "98765432100" << true;
+        QTest::newRow("first check digit 10, taken as 0") << "222.333.444-05" << true;
+        QTest::newRow("the same digit 10 taken as 1") << "222.333.444-15" << false;
+        QTest::newRow("both check digits wrong") << "123.456.789-00" << false;
+        QTest::newRow("second check digit wrong") << "123.456.789-08" << false;
+        QTest::newRow("first check digit wrong") << "123.456.789-19" << false;
+        QTest::newRow("ten digits") << "123.456.789-0" << false;
+        QTest::newRow("twelve digits") << "123.456.789-091" << false;
+        QTest::newRow("a letter") << "123.456.789-0X" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void validaCpf()
+    {
+        QFETCH(QString, cpf);
+        QFETCH(bool, valido);
+        QCOMPARE(Valida_CPF(cpf), valido);
+    }
+
     void init()
     {
         env = std::make_unique<TestEnv>();

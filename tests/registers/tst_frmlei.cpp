@@ -128,6 +128,7 @@ private slots:
         QTest::addColumn<QString>("foco");
         QTest::newRow("no type") << false << "Inciso" << "30" << "Informe o tipo de adiantamento !!" << "Combo1";
         QTest::newRow("no text") << true << "" << "30" << "Informe o tipo de inciso !!" << "Text2";
+        QTest::newRow("a text of blanks") << true << "  \n " << "30" << "Informe o tipo de inciso !!" << "Text2";
         QTest::newRow("no deadline") << true << "Inciso" << "" << "Informe o prazo em dias !!" << "Combo4";
     }
     void saveChecks()

@@ -98,7 +98,8 @@ QMap<QString, Janela> janelas()
         "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem",
         [](QWidget *w) { escreve(w, "txtFinalidade", "  Brindes"); },
         {{"FINALIDADE", "  Brindes"}},
-        "txtFinalidade", "FINALIDADE", "", "", "servi", 1,
+        "txtFinalidade", "FINALIDADE", "Todos os campos obrigatórios devem ser preenchidos!!", "txtFinalidade",
+        "servi", 1,
         "INSERT INTO Finalidade (ID, FINALIDADE) VALUES (900, 'Livre')"};
     j["frmDotacao"] = {
         [] { return new frmDotacao; }, "Cadastro de Dotações", "Dotacao", "ID",
@@ -324,11 +325,6 @@ private slots:
         const qint64 antes = contagem(j);
         clica(w, j.incluir);
         clica(w, j.gravar);
-        if (j.avisoObrigatorio.isEmpty()) {
-            // Nothing required: an empty purpose reaches the database.
-            QCOMPARE(contagem(j), antes + 1);
-            return;
-        }
         const auto m = env->dialogs.lastMessage();
         QCOMPARE(m.text, j.avisoObrigatorio);
         QCOMPARE(m.flags, Msg::Exclamation);
@@ -564,18 +560,30 @@ private slots:
         delete e;
     }
 
-    void incompleteMaskedBoxes_data()
+    // A field typed wrong stops the save with its warning and its focus.
+    void fieldChecks_data()
     {
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("aviso");
+        const QString obrigatorios = "Todos os campos obrigatórios devem ser preenchidos!!";
+        const QString cpfInvalido = "CPF inválido: confira os seus dígitos !!";
         QTest::newRow("authoriser's CPF") << "frmExecutor" << "txtcpf" << "1234" << "O CPF deve ter os seus 11 dígitos !!";
         QTest::newRow("servant's CPF") << "frmTomador" << "txtcpf" << "98765" << "O CPF deve ter os seus 11 dígitos !!";
+        QTest::newRow("authoriser's CPF, check digits wrong") << "frmExecutor" << "txtcpf" << "12345678900"
+                                                              << cpfInvalido;
+        QTest::newRow("servant's CPF, second check digit wrong") << "frmTomador" << "txtcpf" << "12345678908"
+                                                                 << cpfInvalido;
+        QTest::newRow("body named with blanks") << "frmOrgao" << "txtsecretaria" << "   " << obrigatorios;
+        QTest::newRow("purpose named with blanks") << "frmTipoDespesa" << "txtFinalidade" << "  " << obrigatorios;
+        QTest::newRow("servant named with blanks") << "frmTomador" << "txtnome" << " "
+                                                   << "Todos os campos obrigatórios devem ser preenchidos !!";
+        QTest::newRow("authoriser named with blanks") << "frmExecutor" << "txtnome" << "  " << obrigatorios;
         QTest::newRow("allocation's year") << "frmDotacao" << "txtano" << "20" << "Informe o ano com quatro dígitos !!";
         QTest::newRow("allocation's number") << "frmDotacao" << "txtdotacao" << "" << "Informe o número da dotação !!";
     }
-    void incompleteMaskedBoxes()
+    void fieldChecks()
     {
         QFETCH(QString, janela);
         QFETCH(QString, campo);
@@ -593,6 +601,30 @@ private slots:
         QCOMPARE(w->focusWidget()->objectName(), campo);
         QCOMPARE(abas(w)->currentIndex(), 1);
         QCOMPARE(contagem(j), antes);
+    }
+
+    // A CPF stored before the check is left as it is: another field of its
+    // servant can be altered; the CPF itself, once typed again, is checked.
+    void aStoredWrongCpfIsLeftAsItIs()
+    {
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1, CPF1, ATIVO) VALUES (900, 'Ivo Reis', '123.456.789-00', 1)");
+        auto *t = abreOutra(new frmTomador);
+        t->lista()->selectKey(900);
+        clica(t, "Command1_1");
+        escreve(t, "txtcargo", "Motorista");
+        clica(t, "Command2");
+        QCOMPARE(TestEnv::rows("SELECT CARGO, CPF1 FROM Tomador WHERE ID = 900"),
+                 QStringList{"Motorista|123.456.789-00"});
+        t->lista()->selectKey(900);
+        clica(t, "Command1_1");
+        escreve(t, "txtcpf", "12345678900");
+        env->dialogs.clear();
+        clica(t, "Command2");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"CPF inválido: confira os seus dígitos !!"});
+        escreve(t, "txtcpf", "12345678909");
+        clica(t, "Command2");
+        QCOMPARE(TestEnv::scalar("SELECT CPF1 FROM Tomador WHERE ID = 900").toString(), "123.456.789-09");
+        delete t;
     }
 
     void allocationBodyOffersItsActiveTypes()
