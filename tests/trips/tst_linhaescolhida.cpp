@@ -66,15 +66,19 @@ class TstLinhaEscolhida : public QObject
         return QRegularExpression(padrao).match(env->dialogs.lastMessage().text).captured(1);
     }
 
+    // "Excluir item" of the list's pop-up menu, declined: the number it asked about.
+    QString excluiPeloMenu()
+    {
+        env->dialogs.answers << Msg::No;
+        controle<QAction>(janela(), "mnuexcluir")->trigger();
+        return numeroDaPergunta(" - (\\d+)$");
+    }
+
     Caso caso(const QString &nome)
     {
         if (nome == "register")
             return {[] { return controle<ListView>(mostra(new frmOrgao), "ListView1"); },
-                    [this] {
-                        env->dialogs.answers << Msg::No;
-                        controle<QAction>(janela(), "mnuexcluir")->trigger();
-                        return numeroDaPergunta(" - (\\d+)$");
-                    },
+                    [this] { return excluiPeloMenu(); },
                     &texto0};
         if (nome == "process list")
             return {[] {
@@ -117,11 +121,7 @@ class TstLinhaEscolhida : public QObject
                         espera(w);
                         return controle<ListView>(w, "lstViagem");
                     },
-                    [this] {
-                        env->dialogs.answers << Msg::No;
-                        controle<QAction>(janela(), "mnuexcluir")->trigger();
-                        return numeroDaPergunta(" - (\\d+)$");
-                    },
+                    [this] { return excluiPeloMenu(); },
                     &texto0};
         if (nome == "lines of a trip")
             return {[] {
