@@ -15,7 +15,7 @@ DadosRequisicao::DadosRequisicao(const QString &tabela, Numeracao numeracao)
     Liga(QStringLiteral("FICHA"), &Ficha);
 }
 
-bool DadosRequisicao::Save_req(Gravacao tipo)
+bool DadosRequisicao::Save_req(QWidget *janela, Gravacao tipo)
 {
-    return Grava_Registro(*this, tipo, [this] { return Insere_Nova(); });
+    return Grava_Registro(janela, *this, tipo, [this] { return Insere_Nova(); });
 }

@@ -28,7 +28,7 @@ public:
     // (Altera) and confirms ("Registro Salvo!" / "Registro Alterado!").
     // False when the user declined or the write failed (the "Erro n°" box:
     // a number that exists, a row that no longer does).
-    bool Save_req(Gravacao tipo);
+    bool Save_req(QWidget *janela, Gravacao tipo);
 
 protected:
     DadosRequisicao(const QString &tabela, Numeracao numeracao);

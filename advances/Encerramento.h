@@ -13,6 +13,7 @@ class QWidget;
 // button does them. Both ask first and write the advance's three closing
 // columns (Encerra_adiantamento), which announces the change: the process
 // list follows at once. The window only keeps its own caption and list.
+// Each takes first the window that asked: every box opens over it.
 class Encerramento
 {
 public:
@@ -40,23 +41,23 @@ public:
     // "Empenho Encerrado!!!". The advance is read after the question: one
     // that is closed already (on another computer) keeps its closing and
     // refund, and the box says when it was closed.
-    static Fechamento Encerra(qint64 empenho, QWidget *parent = nullptr);
+    static Fechamento Encerra(QWidget *janela, qint64 empenho);
 
     // Asks "Deseja Reativar o Adiantamento agora?". With Yes empties the
     // closing and refund dates, sets the refund to 0,00 and tells
     // "Empenho Reativado!!!". An advance found open already (reopened on
     // another computer) is told and left as it is. True when the advance
     // is open afterwards.
-    static bool Reativa(qint64 empenho, QWidget *parent = nullptr);
+    static bool Reativa(QWidget *janela, qint64 empenho);
 
     // Prints the voucher as the print settings say; false after a box
     // saying why it was not printed.
-    static bool Imprime_guia(const ReportDocument &guia, QWidget *parent = nullptr);
+    static bool Imprime_guia(QWidget *janela, const ReportDocument &guia);
 
     // A closing whose voucher could not be printed (a PDF that could not be
     // written, a printer that failed) does not stand: puts the advance's
     // closing columns back as they were and says so. When even that fails
     // (its box shown), says that the advance stays closed and how to have
     // the voucher again. True when undone.
-    static bool Desfaz(const Fechamento &feito, QWidget *parent = nullptr);
+    static bool Desfaz(QWidget *janela, const Fechamento &feito);
 };

@@ -59,8 +59,8 @@ bool criaPasta(const QString &caminho)
 
 } // namespace
 
-bool Exporta_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr,
-                      QWidget *janela)
+bool Exporta_Despesas(QWidget *janela, const QString &caminho, const QList<LinhaArquivo> &linhas,
+                      QProgressBar *pbr)
 {
     bool ok = false;
     {
@@ -71,18 +71,19 @@ bool Exporta_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas,
             progresso.mostra(int(linhas.size()));
     }
     if (!ok) {
-        Dialogs::message(QStringLiteral("Erro ao exportar registro! ") + Err::description(),
-                         Msg::OKOnly | Msg::Critical, QStringLiteral("Erro n.º ") + QString::number(Err::number()),
-                         janela);
+        Dialogs::message(janela,
+                         QStringLiteral("Erro ao exportar registro! ") + Err::description(),
+                         Msg::OKOnly | Msg::Critical, QStringLiteral("Erro n.º ") + QString::number(Err::number()));
         Err::clear();
         return false;
     }
-    Dialogs::message(QStringLiteral("Exportado com sucesso!!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"),
-                     janela);
+    Dialogs::message(janela,
+                     QStringLiteral("Exportado com sucesso!!"), Msg::OKOnly | Msg::Information,
+                     QStringLiteral("Aviso"));
     return true;
 }
 
-bool Substitui_Despesas(qint64 empenho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr, QWidget *janela)
+bool Substitui_Despesas(QWidget *janela, qint64 empenho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr)
 {
     QList<LinhaDespesa> despesas;
     despesas.reserve(linhas.size());
@@ -90,13 +91,14 @@ bool Substitui_Despesas(qint64 empenho, const QList<LinhaArquivo> &linhas, QProg
         despesas.append({l.data, l.ordem, l.historico, l.valor, 0});
     cPrestContas &p = gPrestContas();
     p.processo = empenho;
-    const std::optional<bool> tinha = p.Verifica_Prest();
+    const std::optional<bool> tinha = p.Verifica_Prest(janela);
     if (!tinha)
         return false;  // told
     if (*tinha
-        && Dialogs::message(QStringLiteral("Já existe Registros Gravados com este Empenho. Deseja apagar os dados já "
+        && Dialogs::message(janela,
+                            QStringLiteral("Já existe Registros Gravados com este Empenho. Deseja apagar os dados já "
                                            "exitentes e atualizar com estes?"),
-                            Msg::YesNo | Msg::Question, QStringLiteral("Abortar Processo"), janela)
+                            Msg::YesNo | Msg::Question, QStringLiteral("Abortar Processo"))
             != Msg::Yes)
         return false;
     bool ok = false;
@@ -108,15 +110,16 @@ bool Substitui_Despesas(qint64 empenho, const QList<LinhaArquivo> &linhas, QProg
     if (!ok) {
         // An advance that is not there has no lines to keep: its words alone.
         const bool semAdiantamento = Err::is(ErrorNumber::RelatedRecordRequired);
-        Mostra_Erro_Gravacao();
+        Mostra_Erro_Gravacao(janela);
         if (semAdiantamento)
             return false;
-        Dialogs::message(QStringLiteral("Nenhuma linha foi gravada: o empenho %1 continua com as linhas que tinha.")
+        Dialogs::message(janela,
+                         QStringLiteral("Nenhuma linha foi gravada: o empenho %1 continua com as linhas que tinha.")
                              .arg(Formata_Empenho(empenho)),
-                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), janela);
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         return false;
     }
     if (*tinha)
-        Mostra_Exclusao();
+        Mostra_Exclusao(janela);
     return true;
 }

@@ -9,6 +9,7 @@ class QWidget;
 
 // The two ways a window sends many expense lines on, with its boxes:
 // into a text file, or into an advance's accounting in place of its lines.
+// Each takes first the window that sends them: its boxes open over it.
 
 // Writes `linhas` to the expense-line text file `caminho` (whole or not at
 // all, its folder made when it is missing), with the progress on `pbr`
@@ -16,8 +17,8 @@ class QWidget;
 // com sucesso!!", or on a failure the box "Erro ao exportar registro! "
 // with the reason (title "Erro n.º " and the error's number), the file as
 // it was. True when written.
-bool Exporta_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr,
-                      QWidget *janela);
+bool Exporta_Despesas(QWidget *janela, const QString &caminho, const QList<LinhaArquivo> &linhas,
+                      QProgressBar *pbr);
 
 // Stores `linhas` as the expense lines of the advance `empenho` in place of
 // the lines it has, as the import and the transport sheet's posting do
@@ -36,4 +37,4 @@ bool Exporta_Despesas(const QString &caminho, const QList<LinhaArquivo> &linhas,
 //
 // True only when the lines are stored (committed): the caller then says
 // so in its own words. `pbr` (may be null) ends at 0, hidden again if it was.
-bool Substitui_Despesas(qint64 empenho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr, QWidget *janela);
+bool Substitui_Despesas(QWidget *janela, qint64 empenho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr);

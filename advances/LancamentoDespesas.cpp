@@ -125,18 +125,20 @@ void LancamentoDespesas::Alterar()
 {
     const std::optional<qint64> chave = chaveEscolhida();
     if (!chave) {
-        Dialogs::message(QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical,
-                         QStringLiteral("Aviso"), m_janela);
+        Dialogs::message(m_janela,
+                         QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical,
+                         QStringLiteral("Aviso"));
         return;
     }
     cPrestContas &p = m_prest;
-    const Resultado r = p.Envia_dados(*chave);
+    const Resultado r = p.Envia_dados(m_janela, *chave);
     if (r == Resultado::Falhou)
         return;
     if (r == Resultado::NaoEncontrado || p.processo != m_empenho) {
-        Dialogs::message(QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
+        Dialogs::message(m_janela,
+                         QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
                              .arg(Fmt::zeros(*chave, 4)),
-                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), m_janela);
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         m_c.lista->clearSelection();
         Lista();
         return;
@@ -160,7 +162,7 @@ bool LancamentoDespesas::Gravar()
     p.Seq = alterando ? m_chaveEditada : 0;
     p.processo = m_empenho;
     p.Define(linha);
-    if (!p.Save_prest(alterando ? Gravacao::Altera : Gravacao::Inclui))
+    if (!p.Save_prest(m_janela, alterando ? Gravacao::Altera : Gravacao::Inclui))
         return false;  // declined or failed: the entry stays as typed
     m_estado = Estado::Navegando;
     m_chaveEditada = 0;
@@ -184,18 +186,19 @@ void LancamentoDespesas::Excluir()
 {
     const ListItem *linha = m_c.lista->selectedRow();
     if (!linha || !linha->hasKey()) {
-        Dialogs::message(QStringLiteral("Informe um item !!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"),
-                         m_janela);
+        Dialogs::message(m_janela,
+                         QStringLiteral("Informe um item !!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"));
         return;
     }
     const qint64 chave = linha->key();
-    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + linha->text(0),
-                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"), m_janela)
+    if (Dialogs::message(m_janela,
+                         QStringLiteral("Confirma exclusão deste item? - ") + linha->text(0),
+                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"))
         != Msg::Yes)
         return;
     cPrestContas &p = m_prest;
     p.Seq = chave;
-    p.Del_prest();
+    p.Del_prest(m_janela);
     // The boxes are emptied: an alteration in course is abandoned, and
     // no key of a deleted line stays behind.
     m_c.entrada->Limpa(false);
@@ -219,20 +222,21 @@ bool LancamentoDespesas::EmEdicao() const
 bool LancamentoDespesas::Exporta_Texto()
 {
     if (m_c.lista->count() == 0) {
-        Dialogs::message(QStringLiteral("Não há itens na lista para exportar."), Msg::OKOnly | Msg::Information,
-                         QStringLiteral("Aviso"), m_janela);
+        Dialogs::message(m_janela,
+                         QStringLiteral("Não há itens na lista para exportar."), Msg::OKOnly | Msg::Information,
+                         QStringLiteral("Aviso"));
         return false;
     }
     if (m_c.caminhoExportado)
         m_c.caminhoExportado->clear();
     QString caminho =
-        Dialogs::saveFile(QStringLiteral("Salvar..."), ProgramFolder::path(), QStringLiteral("TXT Files (*.txt)"),
-                          m_janela);
+        Dialogs::saveFile(m_janela,
+                          QStringLiteral("Salvar..."), ProgramFolder::path(), QStringLiteral("TXT Files (*.txt)"));
     if (caminho.isEmpty())
         return false;
     if (QFileInfo(caminho).suffix().isEmpty())
         caminho += QStringLiteral(".txt");
     if (m_c.caminhoExportado)
         m_c.caminhoExportado->setText(caminho);
-    return Exporta_Despesas(caminho, Linhas_Da_Lista(m_c.lista, m_empenho), m_c.pbr, m_janela);
+    return Exporta_Despesas(m_janela, caminho, Linhas_Da_Lista(m_c.lista, m_empenho), m_c.pbr);
 }

@@ -182,13 +182,14 @@ bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
     cAdiantamento datas;
     const Resultado r = datas.Le(conta.empenho);
     if (r == Resultado::Falhou) {
-        Mostra_Erro(QStringLiteral("Função SSTab1_Click"));
+        Mostra_Erro(this, QStringLiteral("Função SSTab1_Click"));
         return false;
     }
     if (r == Resultado::NaoEncontrado) {
-        Dialogs::message(QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
+        Dialogs::message(window(),
+                         QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
                              .arg(Formata_Empenho(conta.empenho)),
-                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), window());
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         return false;
     }
     Mostra_Encerrar(datas.Fechamento.isValid());

@@ -285,7 +285,7 @@ void PaginaRequisicao::cmbOrdenador_Click()
         return;
     cExecutor &e = gExecutor();
     e.Ordem = *ordem;
-    if (e.CarregaList())
+    if (e.CarregaList(this))
         m_txtid->setText(QStringLiteral("RG: ") + e.RG + QStringLiteral(" - CPF: ") + e.CPF);
     else
         m_txtid->clear();
@@ -300,7 +300,7 @@ void PaginaRequisicao::cmbResponsavel_Click()
         return;
     cTomador &t = gTomador();
     t.Ordem = *id;
-    if (!t.CarregaList())
+    if (!t.CarregaList(this))
         return;
     m_txtid2->setText(QStringLiteral("RG: ") + t.RG + QStringLiteral(" - CPF: ") + t.CPF);
     m_txtcargo->setText(t.Cargo);
@@ -341,15 +341,17 @@ void PaginaRequisicao::Mostra(const DadosRequisicao &r)
 bool PaginaRequisicao::Confere()
 {
     if (Verifica_Campos(this)) {
-        Dialogs::message(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
-                         Msg::OKOnly | Msg::Exclamation, Aviso, window());
+        Dialogs::message(window(),
+                         QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
+                         Msg::OKOnly | Msg::Exclamation, Aviso);
         return false;
     }
     const std::optional<Money> valor = Le_Valor(m_mskvalor->text()).valor;
     if (!valor || *valor <= Money()) {
-        Dialogs::message(QStringLiteral("Informe o valor requisitado, maior que zero e até %1, como 1.500,00 !!")
+        Dialogs::message(window(),
+                         QStringLiteral("Informe o valor requisitado, maior que zero e até %1, como 1.500,00 !!")
                              .arg(Texto_Valor_Maximo()),
-                         Msg::OKOnly | Msg::Exclamation, Aviso, window());
+                         Msg::OKOnly | Msg::Exclamation, Aviso);
         m_mskvalor->setFocus();
         m_mskvalor->selectAll();
         return false;

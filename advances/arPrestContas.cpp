@@ -52,7 +52,8 @@ QString diaPorExtenso(const QDate &d)
 
 // The statement of the advance `cab` (as Dados_Planilha loaded it) with
 // these lines, in the order given; nullptr when a balance overflowed.
-std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilha> &linhas, const QDateTime &momento)
+std::unique_ptr<Report> monta(QWidget *janela, const cAdiantamento &cab, const QList<LinhaPlanilha> &linhas,
+                              const QDateTime &momento)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Prestação de Contas"));
     r->margins = Margens;
@@ -199,7 +200,7 @@ std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilh
                                          QString());
     extenso.size(8).wrap();
     if (naoAplicado > Money())
-        extenso.text = QStringLiteral("(") + Valor_Extenso(naoAplicado) + QStringLiteral(")");
+        extenso.text = QStringLiteral("(") + Valor_Extenso(janela, naoAplicado) + QStringLiteral(")");
     pf.addLabel(QStringLiteral("Label21"), QRect(0, 600, rotulo, 240), QStringLiteral("Data do Recolhimento.....:"))
         .size(8);
     pf.addLabel(QStringLiteral("Label22"), QRect(rotulo, 600, w - rotulo, 240),
@@ -252,14 +253,15 @@ std::unique_ptr<Report> monta(const cAdiantamento &cab, const QList<LinhaPlanilh
 
 } // namespace
 
-std::unique_ptr<Report> arPrestContas::criar(qint64 processo, const QDateTime &momento)
+std::unique_ptr<Report> arPrestContas::criar(QWidget *janela, qint64 processo, const QDateTime &momento)
 {
     cAdiantamento adiantamento;
-    switch (adiantamento.Dados_Planilha(processo)) {
+    switch (adiantamento.Dados_Planilha(janela, processo)) {
     case Resultado::Feito:
         break;
     case Resultado::NaoEncontrado:
-        Mostra_Erro(ErrorNumber::NoCurrentRecord,
+        Mostra_Erro(janela,
+                    ErrorNumber::NoCurrentRecord,
                     QStringLiteral("O processo %1 não tem adiantamento.").arg(Formata_Processo(processo)),
                     QStringLiteral("Função imprimir"));
         return nullptr;
@@ -268,27 +270,27 @@ std::unique_ptr<Report> arPrestContas::criar(qint64 processo, const QDateTime &m
     }
     const std::optional<QList<LinhaPlanilha>> linhas = cPrestContas::Linhas_Empenho(adiantamento.Empenho);
     if (!linhas) {
-        Mostra_Erro(QStringLiteral("Função imprimir"));
+        Mostra_Erro(janela, QStringLiteral("Função imprimir"));
         return nullptr;
     }
-    std::unique_ptr<Report> r = monta(adiantamento, *linhas, momento);
+    std::unique_ptr<Report> r = monta(janela, adiantamento, *linhas, momento);
     if (!r) {
         Levanta_Estouro();
-        Mostra_Erro(QStringLiteral("Função imprimir"));
+        Mostra_Erro(janela, QStringLiteral("Função imprimir"));
     }
     return r;
 }
 
-bool arPrestContas::Imprime_prestacao(qint64 processo, QWidget *parent)
+bool arPrestContas::Imprime_prestacao(QWidget *janela, qint64 processo)
 {
-    std::unique_ptr<Report> r = criar(processo, Clock::now());
+    std::unique_ptr<Report> r = criar(janela, processo, Clock::now());
     if (!r)
         return false;
     QString erro;
     const std::optional<ReportDocument> doc = r->layout(&erro);
     if (!doc) {
-        Mostra_Erro(ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
+        Mostra_Erro(janela, ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
         return false;
     }
-    return Imprime_Documento(*doc, parent);
+    return Imprime_Documento(janela, *doc);
 }

@@ -22,11 +22,11 @@ public:
     // The statement of the advance of the requisition `processo`, with its
     // lines by date and key, at `momento`. nullptr after the error box
     // ("Função imprimir"): the requisition has no advance, or it cannot be
-    // read, or a balance overflowed.
-    static std::unique_ptr<Report> criar(qint64 processo, const QDateTime &momento);
+    // read, or a balance overflowed. The boxes open over `janela`.
+    static std::unique_ptr<Report> criar(QWidget *janela, qint64 processo, const QDateTime &momento);
 
     // Prints the statement of the requisition's advance now, as the print
     // settings say (Imprime_Documento). False after a box saying why it
     // was not printed.
-    static bool Imprime_prestacao(qint64 processo, QWidget *parent = nullptr);
+    static bool Imprime_prestacao(QWidget *janela, qint64 processo);
 };

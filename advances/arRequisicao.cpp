@@ -131,15 +131,16 @@ std::optional<arRequisicao::Guia> arRequisicao::consulta(qint64 empenho, Money v
     return g;
 }
 
-QString arRequisicao::barras(const Guia &guia)
+QString arRequisicao::barras(QWidget *janela, const Guia &guia)
 {
-    return Monta_barras(QStringLiteral("000"), QStringLiteral("9"), guia.valor.cents(), guia.vencimento,
+    return Monta_barras(janela,
+                        QStringLiteral("000"), QStringLiteral("9"), guia.valor.cents(), guia.vencimento,
                         QStringLiteral("12"), QStringLiteral("1"));
 }
 
-std::unique_ptr<Report> arRequisicao::criar(const Guia &guia)
+std::unique_ptr<Report> arRequisicao::criar(QWidget *janela, const Guia &guia)
 {
-    const QString codigo = barras(guia);
+    const QString codigo = barras(janela, guia);
     if (codigo.isEmpty())
         return nullptr;
     auto r = std::make_unique<Report>(QStringLiteral("Guia de Arrecadação"));
@@ -164,19 +165,19 @@ std::unique_ptr<Report> arRequisicao::criar(const Guia &guia)
     return r;
 }
 
-std::optional<ReportDocument> arRequisicao::Monta_guia(qint64 empenho, Money valor)
+std::optional<ReportDocument> arRequisicao::Monta_guia(QWidget *janela, qint64 empenho, Money valor)
 {
     const std::optional<Guia> guia = consulta(empenho, valor);
     if (!guia) {
-        Mostra_Erro(QStringLiteral("Função imprimir"));
+        Mostra_Erro(janela, QStringLiteral("Função imprimir"));
         return std::nullopt;
     }
-    std::unique_ptr<Report> r = criar(*guia);
+    std::unique_ptr<Report> r = criar(janela, *guia);
     if (!r)
         return std::nullopt;
     QString erro;
     std::optional<ReportDocument> doc = r->layout(&erro);
     if (!doc)
-        Mostra_Erro(ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
+        Mostra_Erro(janela, ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
     return doc;
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 // The refund voucher ("GUIA DE ARRECADAÇÃO" of a "DEVOLUÇÃO DE
 // ADIANTAMENTO"): what the responsible servant pays back of an advance
 // closed with money left. Three copies of one voucher on one page, "Via
@@ -36,15 +38,16 @@ public:
 
     // The bar-code text: bank "000", currency "9", the amount in cents, the
     // due date and the free field "12", "1". Empty after Monta_barras told
-    // why it cannot be made.
-    static QString barras(const Guia &guia);
+    // why it cannot be made (over `janela`).
+    static QString barras(QWidget *janela, const Guia &guia);
 
     // The voucher ready to print; nullptr when the bar code cannot be made
     // (Monta_barras has told why).
-    static std::unique_ptr<Report> criar(const Guia &guia);
+    static std::unique_ptr<Report> criar(QWidget *janela, const Guia &guia);
 
     // The voucher of the advance laid out into its page, ready to print:
     // nothing is printed yet. nullopt after a box that says why it cannot
-    // be made ("Função imprimir", or the bar code's own box).
-    static std::optional<ReportDocument> Monta_guia(qint64 empenho, Money valor);
+    // be made ("Função imprimir", or the bar code's own box), shown over
+    // `janela`.
+    static std::optional<ReportDocument> Monta_guia(QWidget *janela, qint64 empenho, Money valor);
 };

@@ -64,7 +64,7 @@ std::optional<ReportData> arRequisicao2::consulta(Fonte fonte, qint64 chave)
     return ReportData::fromSql(sql, {Sql::numero(chave)});
 }
 
-std::unique_ptr<Report> arRequisicao2::criar(const ReportData &dados, bool mostraNumero)
+std::unique_ptr<Report> arRequisicao2::criar(QWidget *janela, const ReportData &dados, bool mostraNumero)
 {
     auto r = std::make_unique<Report>(QStringLiteral("Requisição 100%"));
     r->data = dados;
@@ -126,9 +126,9 @@ std::unique_ptr<Report> arRequisicao2::criar(const ReportData &dados, bool mostr
     d.height = y;
     // A long justification goes on to the next pages, line by line.
     d.keepTogether = false;
-    d.onFormat = [](ReportContext &c) {
+    d.onFormat = [janela](ReportContext &c) {
         c.setText(QStringLiteral("Field8"),
-                  QStringLiteral("(") + Valor_Extenso(c.text(QStringLiteral("Field7"))) + QStringLiteral(")"));
+                  QStringLiteral("(") + Valor_Extenso(janela, c.text(QStringLiteral("Field7"))) + QStringLiteral(")"));
     };
 
     // The foot: signatures, the opening authorisation and the process
@@ -215,26 +215,28 @@ bool arRequisicao2::imprime(QWidget *janela, Fonte fonte, qint64 chave)
     const QString origem = QStringLiteral("Função imprimir");
     const std::optional<ReportData> dados = consulta(fonte, chave);
     if (!dados) {
-        Mostra_Erro(origem);
+        Mostra_Erro(janela, origem);
         return false;
     }
     if (dados->rowCount() == 0) {
-        Dialogs::message(fonte == Fonte::Requisicao
+        Dialogs::message(janela,
+                         fonte == Fonte::Requisicao
                              ? QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
                                    .arg(Formata_Processo(chave))
                              : QStringLiteral("A requisição avulsa de código %1 não foi encontrada.").arg(chave),
-                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), janela);
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         return false;
     }
     // Asked once for the whole print, before anything is laid out.
     const bool mostraNumero = ConfigIni::mostraProtocolo()
-        && Dialogs::message(QStringLiteral("Deseja mostrar o número do processo e a data de abertura?"),
-                            Msg::YesNo | Msg::Exclamation, QStringLiteral("Aviso"), janela)
+        && Dialogs::message(janela,
+                            QStringLiteral("Deseja mostrar o número do processo e a data de abertura?"),
+                            Msg::YesNo | Msg::Exclamation, QStringLiteral("Aviso"))
             == Msg::Yes;
-    std::unique_ptr<Report> relatorio = criar(*dados, mostraNumero);
+    std::unique_ptr<Report> relatorio = criar(janela, *dados, mostraNumero);
     QString erro;
     if (relatorio->preview(janela, &erro) == Report::Outcome::Failed) {
-        Mostra_Erro(ErrorNumber::PrinterError, erro, origem);
+        Mostra_Erro(janela, ErrorNumber::PrinterError, erro, origem);
         return false;
     }
     return true;

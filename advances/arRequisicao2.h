@@ -34,8 +34,9 @@ public:
 
     // The form over those rows. With `mostraNumero` the process number
     // ("0005 / 14") and the requisition's date on the place line are
-    // printed; without, their blanks are left for handwriting.
-    static std::unique_ptr<Report> criar(const ReportData &dados, bool mostraNumero);
+    // printed; without, their blanks are left for handwriting. A box of
+    // the print (the amount in words) opens over `janela`.
+    static std::unique_ptr<Report> criar(QWidget *janela, const ReportData &dados, bool mostraNumero);
 
     // The print of both requisition windows: reads the requisition, asks
     // once whether to show the process number and the date when Config.ini

@@ -9,6 +9,7 @@
 #include "core/Status.h"
 #include "core/Valores.h"
 #include "core/platform/Database.h"
+#include "core/platform/ListView.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
@@ -17,9 +18,9 @@ namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
 
-void recusa(const QString &texto)
+void recusa(QWidget *janela, const QString &texto)
 {
-    Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, Aviso);
+    Dialogs::message(janela, texto, Msg::OKOnly | Msg::Exclamation, Aviso);
 }
 
 } // namespace
@@ -39,7 +40,7 @@ cAdiantamento::cAdiantamento()
     Liga(QStringLiteral("OP"), &OP);
 }
 
-bool cAdiantamento::Save_ad(Gravacao tipo)
+bool cAdiantamento::Save_ad(QWidget *janela, Gravacao tipo)
 {
     const bool inclui = tipo == Gravacao::Inclui;
     if (inclui) {
@@ -47,44 +48,46 @@ bool cAdiantamento::Save_ad(Gravacao tipo)
         // own rules; they are told in words before anything is asked.
         const std::optional<bool> existe = Existe(Empenho);
         if (!existe) {
-            Mostra_Erro_Gravacao();
+            Mostra_Erro_Gravacao(janela);
             return false;
         }
         if (*existe) {
-            recusa(QStringLiteral("O empenho %1 já está cadastrado.").arg(Formata_Empenho(Empenho)));
+            recusa(janela, QStringLiteral("O empenho %1 já está cadastrado.").arg(Formata_Empenho(Empenho)));
             return false;
         }
         const std::optional<qint64> doProcesso = Empenho_Do_Processo(processo);
         if (!doProcesso) {
-            Mostra_Erro_Gravacao();
+            Mostra_Erro_Gravacao(janela);
             return false;
         }
         if (*doProcesso != 0) {
-            recusa(QStringLiteral("O processo %1 já tem o adiantamento do empenho %2.")
+            recusa(janela,
+                   QStringLiteral("O processo %1 já tem o adiantamento do empenho %2.")
                        .arg(Formata_Processo(processo), Formata_Empenho(*doProcesso)));
             return false;
         }
     }
-    return Grava_Registro(*this, tipo);
+    return Grava_Registro(janela, *this, tipo);
 }
 
-bool cAdiantamento::Del_ad()
+bool cAdiantamento::Del_ad(QWidget *janela)
 {
     // The advance row only: the expense lines, trips and transport sheets
     // of the empenho stay, and an advance entered again with the same
     // empenho finds them. One statement, so no transaction of our own.
     const Resultado apagado = Apaga();
     if (apagado == Resultado::Falhou) {
-        Mostra_Erro_Exclusao();
+        Mostra_Erro_Exclusao(janela);
         return false;
     }
     if (apagado == Resultado::NaoEncontrado) {
-        recusa(QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
+        recusa(janela,
+               QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
                    .arg(Formata_Empenho(Empenho)));
         return false;
     }
-    Mostra_Exclusao();
-    Mostra_Exclusao_Concluida();
+    Mostra_Exclusao(janela);
+    Mostra_Exclusao_Concluida(janela);
     return true;
 }
 
@@ -109,13 +112,13 @@ bool cAdiantamento::Lista_Adiantamento(ListView *lst, qint64 processo)
                                        "DATADEV, OP, CASE WHEN ANULADO = 1 THEN 'SIM' ELSE 'NÃO' END AS ANULADO "
                                        "FROM Adiantamento WHERE PROCESSO = ? ORDER BY EMPENHO"),
                         {Sql::numero(processo)})) {
-        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+        Mostra_Erro(lst, QStringLiteral("Função Lista_Adiantamento"));
         return false;
     }
     return true;
 }
 
-std::optional<Money> cAdiantamento::Soma_despesas(qint64 empenho)
+std::optional<Money> cAdiantamento::Soma_despesas(QWidget *janela, qint64 empenho)
 {
     CursorEspera espera;
     bool ok = false;
@@ -132,7 +135,7 @@ std::optional<Money> cAdiantamento::Soma_despesas(qint64 empenho)
     if (ok && soma.isOverflow())
         Levanta_Estouro();
     if (!ok || soma.isOverflow()) {
-        Mostra_Erro(QStringLiteral("Função Soma_despesas"));
+        Mostra_Erro(janela, QStringLiteral("Função Soma_despesas"));
         return std::nullopt;
     }
     return soma;
@@ -184,7 +187,7 @@ void cAdiantamento::Prepara_Reativacao()
     Datadev = QDate();
 }
 
-bool cAdiantamento::Encerra_adiantamento()
+bool cAdiantamento::Encerra_adiantamento(QWidget *janela)
 {
     if (Atualiza({QStringLiteral("FECHAMENTO"), QStringLiteral("DEVOLUCAO"), QStringLiteral("DATADEV")}))
         return true;
@@ -192,11 +195,11 @@ bool cAdiantamento::Encerra_adiantamento()
         Err::raise(ErrorNumber::NoCurrentRecord,
                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
                        .arg(Formata_Empenho(Empenho)));
-    Mostra_Erro(QStringLiteral("Encerra_adiantamento"));
+    Mostra_Erro(janela, QStringLiteral("Encerra_adiantamento"));
     return false;
 }
 
-Resultado cAdiantamento::Dados_Planilha(qint64 processo)
+Resultado cAdiantamento::Dados_Planilha(QWidget *janela, qint64 processo)
 {
     CursorEspera espera;
     QSqlQuery q = Sql::query();
@@ -204,7 +207,7 @@ Resultado cAdiantamento::Dados_Planilha(qint64 processo)
                    QStringLiteral("SELECT EMPENHO, ABERTURA, RETIRADA, NOME, NOME1, CARGO, ORGAO, VALOR "
                                   "FROM Sel_Planilha WHERE SEQ = ? ORDER BY EMPENHO LIMIT 1"),
                    {Sql::numero(processo)})) {
-        Mostra_Erro(QStringLiteral("Função Envia_dados"));
+        Mostra_Erro(janela, QStringLiteral("Função Envia_dados"));
         return Resultado::Falhou;
     }
     if (!q.next())

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ListView;
+class QWidget;
 
 // One advance ("empenho"), table Adiantamento: the money paid out on a
 // requisition, known by its budget commitment number (typed "12345/14",
@@ -22,7 +23,8 @@ class ListView;
 // The one instance gAdiantamento() carries an advance to the table: the
 // caller sets the members an operation reads, then calls it. The plain
 // operations (Le, Insere, Atualiza, Apaga, Existe) come from the record
-// layer; every store or delete announces the change (Processos).
+// layer; every store or delete announces the change (Processos). An
+// operation that shows a box takes first the window that asked for it.
 class cAdiantamento : public Registro
 {
 public:
@@ -53,14 +55,14 @@ public:
     // requisition already has one, is refused with a box saying so before
     // the question. True only when the row was written: No, a refusal or a
     // failure ("Erro n°" box) give false and leave the table as it was.
-    bool Save_ad(Gravacao tipo);
+    bool Save_ad(QWidget *janela, Gravacao tipo);
 
     // Deletes the advance Empenho, its row only, then shows the deletion
     // progress and the closing message. Its expense lines, trips and
     // transport sheets stay under the empenho. An advance that is no longer
     // there is told; a failure deletes nothing and shows the "Erro n°" box.
     // The caller asks first.
-    bool Del_ad();
+    bool Del_ad(QWidget *janela);
 
     // The columns of the advance list: "Empenho", "Abertura", "Retirada",
     // "Fechar em", "Fechamento", "Valor devolvido", "Data devolução",
@@ -74,7 +76,7 @@ public:
     // whole cents as the statement prints it; 0,00 without lines. nullopt
     // after the error box ("Função Soma_despesas") when it cannot be read
     // or overflows.
-    static std::optional<Money> Soma_despesas(qint64 empenho);
+    static std::optional<Money> Soma_despesas(QWidget *janela, qint64 empenho);
 
     // "o empenho 01012/26 não está cadastrado": the words of an empenho
     // that has no advance, as the import and every store refused for it
@@ -107,13 +109,13 @@ public:
     // computer changed meanwhile is not written, and the box says so. False
     // after the error box ("Encerra_adiantamento"), also when there is no
     // such advance.
-    bool Encerra_adiantamento();
+    bool Encerra_adiantamento(QWidget *janela);
 
     // Loads Valor, Executor, Tomador, Cargo, Orgao and Empenho, Abertura,
     // Retirada of the advance of the requisition `processo`. NaoEncontrado
     // when the requisition has no advance; Falhou after the error box
     // ("Função Envia_dados").
-    Resultado Dados_Planilha(qint64 processo);
+    Resultado Dados_Planilha(QWidget *janela, qint64 processo);
     // What Dados_Planilha loaded, as the spreadsheet's header takes it.
     DadosPlanilha Planilha() const;
 

@@ -12,6 +12,7 @@
 #include "core/Status.h"
 #include "core/Valores.h"
 #include "core/platform/Database.h"
+#include "core/platform/ListView.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
@@ -54,9 +55,9 @@ LinhaDespesa cPrestContas::Linha() const
     return {Data, Ordem, Historico, Despesas, ID_Viagem};
 }
 
-bool cPrestContas::Save_prest(Gravacao tipo)
+bool cPrestContas::Save_prest(QWidget *janela, Gravacao tipo)
 {
-    return Grava_Linha(*this, tipo);
+    return Grava_Linha(janela, *this, tipo);
 }
 
 bool cPrestContas::Save_import()
@@ -64,7 +65,7 @@ bool cPrestContas::Save_import()
     return Insere().has_value();
 }
 
-bool cPrestContas::Del_prest()
+bool cPrestContas::Del_prest(QWidget *janela)
 {
     Resultado r = Resultado::Falhou;
     {
@@ -78,18 +79,19 @@ bool cPrestContas::Del_prest()
     }
     switch (r) {
     case Resultado::Falhou:
-        Mostra_Erro_Exclusao();
+        Mostra_Erro_Exclusao(janela);
         return false;
     case Resultado::NaoEncontrado:
-        Dialogs::message(QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
+        Dialogs::message(janela,
+                         QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
                              .arg(Fmt::zeros(Seq, 4)),
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         return false;
     case Resultado::Feito:
         break;
     }
-    Mostra_Exclusao();
-    Mostra_Exclusao_Concluida();
+    Mostra_Exclusao(janela);
+    Mostra_Exclusao_Concluida(janela);
     return true;
 }
 
@@ -114,7 +116,7 @@ std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
     return linhas;
 }
 
-bool cPrestContas::Del_prest_todos()
+bool cPrestContas::Del_prest_todos(QWidget *janela)
 {
     bool ok = false;
     {
@@ -125,10 +127,10 @@ bool cPrestContas::Del_prest_todos()
             Alterado();
     }
     if (!ok) {
-        Mostra_Erro_Exclusao();
+        Mostra_Erro_Exclusao(janela);
         return false;
     }
-    Mostra_Exclusao();
+    Mostra_Exclusao(janela);
     return true;
 }
 
@@ -197,24 +199,24 @@ Money cPrestContas::Lista_Prest(ListView *lista)
                         {Sql::numero(processo)}, &totais)) {
         // A total that overflowed shows as no figure beside the lines.
         const bool estouro = Err::is(ErrorNumber::Overflow);
-        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+        Mostra_Erro(lista, QStringLiteral("Função Lista_Adiantamento"));
         return estouro ? Money::overflow() : Money();
     }
     return totais.value(0).roundedToCents();
 }
 
-std::optional<bool> cPrestContas::Verifica_Prest()
+std::optional<bool> cPrestContas::Verifica_Prest(QWidget *janela)
 {
     CursorEspera espera;
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q, QStringLiteral("SELECT 1 FROM PrestContas WHERE PROCESSO = ? LIMIT 1"), {Sql::numero(processo)})) {
-        Mostra_Erro(QStringLiteral("Função Verifica_Prest"));
+        Mostra_Erro(janela, QStringLiteral("Função Verifica_Prest"));
         return std::nullopt;
     }
     return q.next();
 }
 
-Resultado cPrestContas::Envia_dados(qint64 seq)
+Resultado cPrestContas::Envia_dados(QWidget *janela, qint64 seq)
 {
     CursorEspera espera;
     // Read by this record, so that an alteration of the line requires it
@@ -227,7 +229,7 @@ Resultado cPrestContas::Envia_dados(qint64 seq)
     else
         Restaura(antes);
     if (r == Resultado::Falhou)
-        Mostra_Erro(QStringLiteral("Função Envia_dados"));
+        Mostra_Erro(janela, QStringLiteral("Função Envia_dados"));
     return r;
 }
 
@@ -260,9 +262,9 @@ std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digit
     return std::nullopt;
 }
 
-QString cPrestContas::Completa_Historico(const QString &texto)
+QString cPrestContas::Completa_Historico(QWidget *janela, const QString &texto)
 {
-    return Consulta_combo(QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"),
+    return Consulta_combo(janela, QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"),
                           QStringLiteral("Função cmbnome_Change"));
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ListView;
+class QWidget;
 
 // One expense line as a window or a file hands it to the engine.
 struct LinhaDespesa
@@ -70,6 +71,7 @@ struct RegrasLinha
 // caller to the next, so each caller sets every property it stores.
 //
 // Every store and delete that succeeded announces the change (Processos).
+// An operation that shows a box takes first the window that asked for it.
 class cPrestContas : public Registro
 {
 public:
@@ -92,7 +94,7 @@ public:
     // updates the line Seq ("Registro Alterado!"). A failure shows the
     // "Erro n°" box. True only when the line was stored: false after "Não"
     // or a failure, with nothing changed.
-    bool Save_prest(Gravacao tipo);
+    bool Save_prest(QWidget *janela, Gravacao tipo);
 
     // Inserts the properties as a new line without any box, for loops
     // that store many lines: false with the error pending in Err, which the
@@ -103,11 +105,11 @@ public:
     // progress and the closing message. A line that is no longer there is
     // told ("O item 0012 não foi encontrado: ..."); a failure shows the
     // "Erro n°" box. The caller asks first. True when the line was deleted.
-    bool Del_prest();
+    bool Del_prest(QWidget *janela);
 
     // Deletes every line of the empenho `processo` in a transaction, then
     // shows the deletion progress. A failure shows the "Erro n°" box.
-    bool Del_prest_todos();
+    bool Del_prest_todos(QWidget *janela);
 
     // The lines of an empenho by document date, lines of one date by key,
     // as the accounting statement and the spreadsheet take them: each
@@ -144,14 +146,14 @@ public:
 
     // Whether `processo` has at least one line; nullopt after a failure,
     // which the error box has shown ("Função Verifica_Prest").
-    std::optional<bool> Verifica_Prest();
+    std::optional<bool> Verifica_Prest(QWidget *janela);
 
     // Loads the line `seq` into the properties, Seq aside. Without such a
     // line nothing changes (NaoEncontrado); a failure shows the error box
     // ("Função Envia_dados"). An alteration of the line by this record then
     // requires it to be still as read here (another computer's change is
     // not overwritten).
-    Resultado Envia_dados(qint64 seq);
+    Resultado Envia_dados(QWidget *janela, qint64 seq);
 
     // Checks a typed line in the order the windows check it: a date that
     // is empty or not a date ("Data inválida!!"), an empty supplier
@@ -170,8 +172,8 @@ public:
     // The first stored supplier, in alphabetical order, that begins with
     // `texto` (type-ahead of the supplier boxes); `texto` itself when none
     // does. A failure shows the error box of the box's change ("Função
-    // cmbnome_Change") and gives "".
-    static QString Completa_Historico(const QString &texto);
+    // cmbnome_Change") over `janela` and gives "".
+    static QString Completa_Historico(QWidget *janela, const QString &texto);
 
 protected:
     // A line stored or deleted: the process list follows.

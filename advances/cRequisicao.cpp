@@ -19,17 +19,17 @@ cRequisicao::cRequisicao()
 {
 }
 
-bool cRequisicao::Del_req()
+bool cRequisicao::Del_req(QWidget *janela)
 {
     // Apaga's announcement and the one below make one refill of the process
     // list, after the closing message.
     Processos::Lote lote;
     if (Apaga() == Resultado::Falhou) {
-        Mostra_Erro_Exclusao();
+        Mostra_Erro_Exclusao(janela);
         return false;
     }
-    Mostra_Exclusao();
-    Mostra_Exclusao_Concluida();
+    Mostra_Exclusao(janela);
+    Mostra_Exclusao_Concluida(janela);
     // Also when another window or computer deleted it first.
     Alterado();
     return true;

@@ -29,7 +29,7 @@ public:
     // deletion progress and the closing message (also when there was no such
     // requisition) and announces the change (Processos). The caller asks for
     // confirmation.
-    bool Del_req();
+    bool Del_req(QWidget *janela);
 
     // Whether the servant Tomador already has a requisition of the type
     // Finalidade whose advance is not closed, or that has no advance yet

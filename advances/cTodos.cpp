@@ -121,7 +121,7 @@ int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
         barra->setPanelText(1, QStringLiteral("Total: %1 Registros Localizados....").arg(total));
     espera.reset();
     if (!ok)
-        Mostra_Erro(QStringLiteral("Função Lista_Movimento"));
+        Mostra_Erro(lista, QStringLiteral("Função Lista_Movimento"));
     emit listaPreenchida(lista);
     return ok ? total : -1;
 }
@@ -198,7 +198,7 @@ void cTodos::Lista_Procura(ListView *lista, int opcao)
     }
     sql += QStringLiteral("ORDER BY Tomador.NOME1 COLLATE PTBR, Adiantamento.EMPENHO");
     if (!Preenche_Lista(lista, formaProcura(), sql, valores))
-        Mostra_Erro(QStringLiteral("Função Lista_Movimento"));
+        Mostra_Erro(lista, QStringLiteral("Função Lista_Movimento"));
 }
 
 cTodos &gTodos()

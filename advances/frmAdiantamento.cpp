@@ -260,7 +260,7 @@ std::optional<int> frmAdiantamento::diasDoPrazo()
         return std::nullopt;
     // A type of our own, so that the register window's record is not touched.
     cTipos tipo;
-    if (!tipo.Envia_dados(m_finalidade))
+    if (!tipo.Envia_dados(this, m_finalidade))
         return std::nullopt;
     m_dias = cTipos::Dias_Prazo(tipo.Prazo);
     if (!m_dias)
@@ -293,13 +293,13 @@ void frmAdiantamento::dtpfechamento_Click()
     const std::optional<qint64> empenho = empenhoDigitado();
     if (!empenho || !leRequisicao())
         return;
-    const std::optional<Money> gasto = cAdiantamento::Soma_despesas(*empenho);
+    const std::optional<Money> gasto = cAdiantamento::Soma_despesas(this, *empenho);
     if (!gasto)
         return;
     const Money devolucao = m_valor - *gasto;
     if (devolucao.isOverflow()) {
         Levanta_Estouro();
-        Mostra_Erro(QStringLiteral("Função dtpfechamento_Click"));
+        Mostra_Erro(this, QStringLiteral("Função dtpfechamento_Click"));
         return;
     }
     if (!devolucao.isNegative())
@@ -318,7 +318,7 @@ bool frmAdiantamento::lido(Resultado resultado, const QString &naoEncontrado, co
     if (resultado == Resultado::NaoEncontrado)
         avisa(naoEncontrado, nullptr);
     else if (resultado == Resultado::Falhou)
-        Mostra_Erro(origem);
+        Mostra_Erro(this, origem);
     return resultado == Resultado::Feito;
 }
 
@@ -394,7 +394,7 @@ void frmAdiantamento::Command1_Click()
     a.OP = *op;
     a.Nulo = m_check1->isChecked();
     // A new advance while its number can still be typed.
-    if (!a.Save_ad(m_mskempenho->isEnabled() ? Gravacao::Inclui : Gravacao::Altera))
+    if (!a.Save_ad(this, m_mskempenho->isEnabled() ? Gravacao::Inclui : Gravacao::Altera))
         return;
     emit gravado(*empenho);
     close();

@@ -82,7 +82,7 @@ void frmAviso::Form_Load()
     const bool ok = gTodos().Lista_Aviso(m_lvList, Ultimo_Prazo(Clock::now()));
     m_vazia = ok && m_lvList->count() == 0;
     if (!ok)
-        Mostra_Erro(QStringLiteral("Função Form_Load"));
+        Mostra_Erro(this, QStringLiteral("Função Form_Load"));
 }
 
 void frmAviso::showEvent(QShowEvent *event)

@@ -166,17 +166,18 @@ bool frmCadastro::Carrega_dados()
     case Resultado::Feito:
         break;
     case Resultado::NaoEncontrado:
-        Dialogs::message(QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
+        Dialogs::message(this,
+                         QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
                              .arg(Formata_Processo(m_processo)),
                          Msg::OKOnly | Msg::Exclamation, Aviso);
         return false;
     case Resultado::Falhou:
-        Mostra_Erro(origem);
+        Mostra_Erro(this, origem);
         return false;
     }
     const std::optional<QDate> abertura = cRequisicao::Abertura_Adiantamento(m_processo);
     if (!abertura) {
-        Mostra_Erro(origem);
+        Mostra_Erro(this, origem);
         return false;
     }
     m_fracadastro->Mostra(r);
@@ -193,9 +194,10 @@ std::optional<qint64> frmCadastro::numeroNovo()
     const std::optional<qint64> n = caixa->hasAcceptableInput() ? Le_Numero(caixa->text()) : std::nullopt;
     if (n && *n >= 100)
         return n;
-    Dialogs::message(QStringLiteral("Esta requisição não tem número de processo: o contador não forneceu um número. "
+    Dialogs::message(this,
+                     QStringLiteral("Esta requisição não tem número de processo: o contador não forneceu um número. "
                                     "Confira o arquivo do contador e abra a janela novamente."),
-                     Msg::OKOnly | Msg::Exclamation, Aviso, this);
+                     Msg::OKOnly | Msg::Exclamation, Aviso);
     return std::nullopt;
 }
 
@@ -205,24 +207,25 @@ bool frmCadastro::confereNumeroLivre()
     cRequisicao &r = gRequisicao();
     const std::optional<bool> usado = r.Existe(r.Seq);
     if (!usado) {
-        Mostra_Erro(origem);
+        Mostra_Erro(this, origem);
         return false;
     }
     if (!*usado)
         return true;
     const std::optional<qint64> livre = cRequisicao::Proximo_Livre(r.Seq, gCaminhoContador());
     if (!livre) {
-        Mostra_Erro(origem);
+        Mostra_Erro(this, origem);
         return false;
     }
     if (*livre / 100 > Contador::MaxSequencia) {
-        Dialogs::message(cRequisicao::Texto_Sem_Numero(), Msg::OKOnly | Msg::Exclamation, Aviso, this);
+        Dialogs::message(this, cRequisicao::Texto_Sem_Numero(), Msg::OKOnly | Msg::Exclamation, Aviso);
         return false;
     }
-    Dialogs::message(QStringLiteral("O processo %1 já foi gravado por outra janela ou outro computador. Esta "
+    Dialogs::message(this,
+                     QStringLiteral("O processo %1 já foi gravado por outra janela ou outro computador. Esta "
                                     "requisição será gravada com o número %2.")
                          .arg(Formata_Processo(r.Seq), Formata_Processo(*livre)),
-                     Msg::OKOnly | Msg::Information, Aviso, this);
+                     Msg::OKOnly | Msg::Information, Aviso);
     r.Seq = *livre;
     m_fracadastro->mskprocesso()->setText(Formata_Processo(*livre));
     return true;
@@ -242,12 +245,13 @@ void frmCadastro::cmdAplicar_Click()
         // The same servant with an open advance of the same type: the user may go on.
         const std::optional<bool> aberto = r.Verifica_registro();
         if (!aberto) {
-            Mostra_Erro(QStringLiteral("Função cmdAplicar_Click"));
+            Mostra_Erro(this, QStringLiteral("Função cmdAplicar_Click"));
             return;
         }
         if (*aberto
-            && Dialogs::message(QStringLiteral("Há um adiantamento nesta finalidade já aberto !!!"),
-                                Msg::OKCancel | Msg::Exclamation | Msg::DefaultButton2, Aviso, this)
+            && Dialogs::message(this,
+                                QStringLiteral("Há um adiantamento nesta finalidade já aberto !!!"),
+                                Msg::OKCancel | Msg::Exclamation | Msg::DefaultButton2, Aviso)
                 != Msg::OK)
             return;
     }
@@ -255,23 +259,24 @@ void frmCadastro::cmdAplicar_Click()
     if (inclui && !confereNumeroLivre())
         return;
     const qint64 proposto = r.Seq;
-    if (!r.Save_req(m_modo))
+    if (!r.Save_req(this, m_modo))
         return;
     m_processo = r.Seq;
     // Confirmed at the same moment as another window or computer: the
     // store took the next free number.
     if (r.Seq != proposto) {
-        Dialogs::message(QStringLiteral("O processo %1 foi gravado por outra janela ou outro computador enquanto esta "
+        Dialogs::message(this,
+                         QStringLiteral("O processo %1 foi gravado por outra janela ou outro computador enquanto esta "
                                         "requisição era confirmada. Esta requisição foi gravada com o número %2.")
                              .arg(Formata_Processo(proposto), Formata_Processo(r.Seq)),
-                         Msg::OKOnly | Msg::Information, Aviso, this);
+                         Msg::OKOnly | Msg::Information, Aviso);
         m_fracadastro->mskprocesso()->setText(Formata_Processo(r.Seq));
     }
     // Only a stored number is committed to the counter; the requisition is
     // stored even when the counter cannot be written (the next window then
     // finds its number taken and moves on).
     if (inclui && !Grava_Contador(r.Seq, gCaminhoContador()))
-        Mostra_Erro(QStringLiteral("Função cmdAplicar_Click"));
+        Mostra_Erro(this, QStringLiteral("Função cmdAplicar_Click"));
     m_cmdAplicar->setEnabled(false);
     m_cmdOk->setEnabled(true);
     m_cmdImprimir->setEnabled(true);
@@ -325,7 +330,7 @@ std::optional<qint64> frmCadastro::empenhoEscolhido()
 {
     const std::optional<qint64> empenho = Le_Numero(m_txtkey->text());
     if (!empenho)
-        Dialogs::message(QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical, Aviso, this);
+        Dialogs::message(this, QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical, Aviso);
     return empenho;
 }
 
@@ -367,13 +372,14 @@ void frmCadastro::cmdexcluir_Click()
     const std::optional<qint64> empenho = empenhoEscolhido();
     if (!empenho)
         return;
-    if (Dialogs::message(QStringLiteral("Confirma exclusão do Adiantamento: ") + m_txtkey->text()
+    if (Dialogs::message(this,
+                         QStringLiteral("Confirma exclusão do Adiantamento: ") + m_txtkey->text()
                              + QStringLiteral(" e seus relacionamentos."),
-                         Msg::YesNo | Msg::Question, Aviso, this)
+                         Msg::YesNo | Msg::Question, Aviso)
         != Msg::Yes)
         return;
     gAdiantamento().Empenho = *empenho;
-    gAdiantamento().Del_ad();
+    gAdiantamento().Del_ad(this);
     Atualiza_Adiantamentos();
     m_cmdAplicar->setEnabled(false);
     m_fracadastro->setEnabled(false);
@@ -412,11 +418,12 @@ void frmCadastro::SSTab1_Click(int pagina)
     // The value of the advance is its requisition's amount; the page reads
     // the advance's dates and state and lists its lines.
     cAdiantamento adiantamento;
-    const Resultado lido = adiantamento.Dados_Planilha(m_processo);
+    const Resultado lido = adiantamento.Dados_Planilha(this, m_processo);
     if (lido == Resultado::NaoEncontrado)
-        Dialogs::message(QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
+        Dialogs::message(this,
+                         QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
                              .arg(Formata_Empenho(m_empenhoPrestacao)),
-                         Msg::OKOnly | Msg::Exclamation, Aviso, this);
+                         Msg::OKOnly | Msg::Exclamation, Aviso);
     m_prestacaoAberta = lido == Resultado::Feito
         && m_prestacao->Abre({m_empenhoPrestacao, m_fracadastro->cmbResponsavel()->currentText(),
                               m_fracadastro->cmbTipo()->currentText(), adiantamento.Valor});
@@ -430,7 +437,7 @@ void frmCadastro::Command1_4_Click()
 // The statement closes the window once printed.
 void frmCadastro::Imprime_prestacao()
 {
-    if (arPrestContas::Imprime_prestacao(m_processo, this))
+    if (arPrestContas::Imprime_prestacao(this, m_processo))
         close();
 }
 
@@ -441,12 +448,12 @@ void frmCadastro::Imprime_prestacao()
 void frmCadastro::cmdEncerrar_Click()
 {
     if (m_prestacao->Reativa()) {
-        if (Encerramento::Reativa(m_empenhoPrestacao, this))
+        if (Encerramento::Reativa(this, m_empenhoPrestacao))
             m_prestacao->Mostra_Encerrar(false);
         Atualiza_Adiantamentos();
         return;
     }
-    const Encerramento::Fechamento feito = Encerramento::Encerra(m_empenhoPrestacao, this);
+    const Encerramento::Fechamento feito = Encerramento::Encerra(this, m_empenhoPrestacao);
     if (feito.encerrado || feito.jaEncerrado)
         m_prestacao->Mostra_Encerrar(true);
     Atualiza_Adiantamentos();
@@ -458,12 +465,12 @@ void frmCadastro::cmdEncerrar_Click()
     }
     // The voucher could not be printed: the closing is undone, and the
     // window stays on the advance as it then is.
-    if (Encerramento::Desfaz(feito, this))
+    if (Encerramento::Desfaz(this, feito))
         m_prestacao->Mostra_Encerrar(false);
     Atualiza_Adiantamentos();
 }
 
 bool frmCadastro::Imprime_guia(const ReportDocument &guia)
 {
-    return Encerramento::Imprime_guia(guia, this);
+    return Encerramento::Imprime_guia(this, guia);
 }

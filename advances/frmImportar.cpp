@@ -153,7 +153,7 @@ void frmImportar::Command3_Click()
 {
     m_text1->clear();
     const QString caminho =
-        Dialogs::openFile(QStringLiteral("Abrir"), ProgramFolder::path(), QStringLiteral("TXT Files (*.txt)"), this);
+        Dialogs::openFile(this, QStringLiteral("Abrir"), ProgramFolder::path(), QStringLiteral("TXT Files (*.txt)"));
     m_text1->setText(QDir::toNativeSeparators(caminho));
 }
 
@@ -162,15 +162,17 @@ void frmImportar::Command1_Click()
 {
     const QString caminho = QDir::fromNativeSeparators(m_text1->text());
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile()) {
-        Dialogs::message(QStringLiteral("Não há dados!!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"), this);
+        Dialogs::message(this,
+                         QStringLiteral("Não há dados!!"), Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
         return;
     }
     limpaLista();
     m_lblvalor->setText(Money().toString());
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
-        Dialogs::message(QStringLiteral("Erro ao listar dados! ") + arquivo.errorString(), Msg::OKOnly | Msg::Critical,
-                         QStringLiteral("Erro n.º ") + QString::number(int(ErrorNumber::PathFileAccess)), this);
+        Dialogs::message(this,
+                         QStringLiteral("Erro ao listar dados! ") + arquivo.errorString(), Msg::OKOnly | Msg::Critical,
+                         QStringLiteral("Erro n.º ") + QString::number(int(ErrorNumber::PathFileAccess)));
         return;
     }
     LeituraArquivo lido;
@@ -182,19 +184,21 @@ void frmImportar::Command1_Click()
         });
     }
     if (lido.falhou) {
-        Mostra_Erro(QStringLiteral("Função Command1_Click"));
+        Mostra_Erro(this, QStringLiteral("Função Command1_Click"));
         return;
     }
     if (!lido.falhas.isEmpty()) {
-        Dialogs::message(QStringLiteral("O arquivo não pode ser importado: nenhuma linha foi carregada. "
+        Dialogs::message(this,
+                         QStringLiteral("O arquivo não pode ser importado: nenhuma linha foi carregada. "
                                         "Corrija as linhas abaixo e carregue o arquivo de novo.\n\n")
                              + Texto_Falhas(lido.falhas),
-                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), this);
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         return;
     }
     if (lido.linhas.isEmpty()) {
-        Dialogs::message(QStringLiteral("O arquivo não traz nenhuma linha de despesa."), Msg::OKOnly | Msg::Information,
-                         QStringLiteral("Aviso"), this);
+        Dialogs::message(this,
+                         QStringLiteral("O arquivo não traz nenhuma linha de despesa."), Msg::OKOnly | Msg::Information,
+                         QStringLiteral("Aviso"));
         return;
     }
     Money total;
@@ -210,7 +214,7 @@ void frmImportar::Command1_Click()
     if (total.isOverflow()) {
         limpaLista();
         Levanta_Estouro();
-        Mostra_Erro(QStringLiteral("Função Command1_Click"));
+        Mostra_Erro(this, QStringLiteral("Função Command1_Click"));
         return;
     }
     m_linhas = lido.linhas;
@@ -218,11 +222,12 @@ void frmImportar::Command1_Click()
     m_lblvalor->setText(total.toString());
     m_pbr->setValue(0);
     m_cmdGravar->setEnabled(true);
-    Dialogs::message(QStringLiteral("Arquivo carregado: %1 linhas do empenho %2. Confira-as e clique em "
+    Dialogs::message(this,
+                     QStringLiteral("Arquivo carregado: %1 linhas do empenho %2. Confira-as e clique em "
                                     "\"Gravar Dados\" para gravá-las.")
                          .arg(m_linhas.size())
                          .arg(Formata_Empenho(m_linhas.first().empenho)),
-                     Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"), this);
+                     Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
 }
 
 // Stores the listed lines as the lines of their advance, in one
@@ -231,9 +236,10 @@ void frmImportar::cmdGravar_Click()
 {
     if (m_linhas.isEmpty())
         return;
-    if (!Substitui_Despesas(m_linhas.first().empenho, m_linhas, m_pbr, this))
+    if (!Substitui_Despesas(this, m_linhas.first().empenho, m_linhas, m_pbr))
         return;
     limpaLista();
-    Dialogs::message(QStringLiteral("Registro Gravado!!!"), Msg::OKOnly | Msg::Information,
-                     QStringLiteral("Gravar Registro"), this);
+    Dialogs::message(this,
+                     QStringLiteral("Registro Gravado!!!"), Msg::OKOnly | Msg::Information,
+                     QStringLiteral("Gravar Registro"));
 }

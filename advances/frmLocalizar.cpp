@@ -80,8 +80,9 @@ void frmLocalizar::Command1_Click()
         if (opcao == cTodos::PorProcesso) {
             const std::optional<qint64> numero = Le_Numero(texto);
             if (!numero) {
-                Dialogs::message(QStringLiteral("Informe o número do processo só com algarismos, como 0012/26."),
-                                 Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), this);
+                Dialogs::message(this,
+                                 QStringLiteral("Informe o número do processo só com algarismos, como 0012/26."),
+                                 Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
                 m_text1->setFocus();
                 m_text1->selectAll();
                 return;

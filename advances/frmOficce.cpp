@@ -264,11 +264,11 @@ std::function<void()> trazendo(const QString &nome)
     };
 }
 
-// The command that shows a tool window modally.
+// The command that shows a tool window modally over the main window.
 template<class Janela>
-std::function<void()> modal()
+std::function<void()> modal(QWidget *dono)
 {
-    return [] { Dialogs::execModal(new Janela); };
+    return [dono] { Dialogs::execModal(dono, new Janela); };
 }
 
 // The windows of the layers above this one, by the key of their button.
@@ -292,7 +292,7 @@ void frmOficce::Monta_Comandos()
         {texto("0"), [] { Alterna(QStringLiteral("frmCadastro"), [] { return new frmCadastro(Gravacao::Inclui); }); }},
         {texto("1"), [this] { Altera_Requisicao(); }},
         {texto("2"), [this] { Exclui_Requisicao(); }},
-        {texto("3"), modal<frmAviso>()},
+        {texto("3"), modal<frmAviso>(this)},
         {texto("4"),
          [this] {
              Alterna(QStringLiteral("frmLocalizar"), [this] {
@@ -307,9 +307,9 @@ void frmOficce::Monta_Comandos()
         {texto("11"), alternando<frmTipos>(texto("frmTipos"))},
         {texto("12"), alternando<frmTipoDespesa>(texto("frmTipoDespesa"))},
         {texto("13"), alternando<frmDotacao>(texto("frmDotacao"))},
-        {texto("14"), modal<frmCopiaArquivo>()},
-        {texto("15"), modal<frmConfigura>()},
-        {texto("16"), modal<frmUser>()},
+        {texto("14"), modal<frmCopiaArquivo>(this)},
+        {texto("15"), modal<frmConfigura>(this)},
+        {texto("16"), modal<frmUser>(this)},
         {texto("17"), alternando<frmImportar>(texto("frmImportar"))},
         {texto("18"), [this] { Filtra(cTodos::SoRequisicaoDoAno); }},
         {texto("19"), [this] { Filtra(cTodos::Abertos); }},
@@ -317,8 +317,9 @@ void frmOficce::Monta_Comandos()
         {texto("21"), [this] { Filtra(cTodos::Todos); }},
         {texto("22"), [this] { Filtra(cTodos::NaoEncerradosDoAno); }},
         {texto("23"),
-         [] {
-             Dialogs::message(QStringLiteral("Não disponivel no momento"), Msg::OKOnly | Msg::Information,
+         [this] {
+             Dialogs::message(this,
+                              QStringLiteral("Não disponivel no momento"), Msg::OKOnly | Msg::Information,
                               QStringLiteral("Aviso"));
          }},
         {texto("24"), trazendo<frmPrintList>(texto("frmPrintList"))},
@@ -365,18 +366,19 @@ void frmOficce::Exclui_Requisicao()
     const QString aviso = QStringLiteral("Aviso");
     const std::optional<qint64> seq = Le_Numero(m_tag);
     if (!seq) {
-        Dialogs::message(QStringLiteral("Você deve selecionar um item!!"), Msg::OKOnly | Msg::Exclamation, aviso, this);
+        Dialogs::message(this, QStringLiteral("Você deve selecionar um item!!"), Msg::OKOnly | Msg::Exclamation, aviso);
         return;
     }
     gRequisicao().Seq = *seq;
-    if (Dialogs::message(QStringLiteral("Confirma exclusão do Cadastro: ") + m_tag
+    if (Dialogs::message(this,
+                         QStringLiteral("Confirma exclusão do Cadastro: ") + m_tag
                              + QStringLiteral(" e seus relacionamentos."),
-                         Msg::YesNo | Msg::Question, aviso, this)
+                         Msg::YesNo | Msg::Question, aviso)
         != Msg::Yes)
         return;
     // A deletion refills the list through its announcement; a failed one
     // refills it here.
-    if (gRequisicao().Del_req())
+    if (gRequisicao().Del_req(this))
         m_tag.clear();
     else
         Atualiza_grid();
@@ -438,13 +440,14 @@ void frmOficce::Timer1_Timer()
 {
     // Once per start; later only the "Processos em Alerta" button shows it.
     m_timer1->stop();
-    Dialogs::execModal(new frmAviso);
+    Dialogs::execModal(this, new frmAviso);
 }
 
 void frmOficce::LoadEXE(const QString &programa)
 {
     if (!QProcess::startDetached(programa, {}))
-        Dialogs::message(QStringLiteral("O aplicativo não foi localizado !!! Verifique sua localização ..."),
+        Dialogs::message(this,
+                         QStringLiteral("O aplicativo não foi localizado !!! Verifique sua localização ..."),
                          Msg::OKOnly | Msg::Exclamation);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -79,7 +79,7 @@ EntradaDespesa::Forma formaDaJanela()
 
 void aviso(QWidget *janela, const QString &texto)
 {
-    Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), janela);
+    Dialogs::message(janela, texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
 }
 
 } // namespace
@@ -300,8 +300,9 @@ void frmPrestContas::Command1_2_Click()
         return;
     }
     const std::optional<QString> resposta =
-        Dialogs::input(QStringLiteral("Data de Encerramento? Se houver devolução esta data deve ser a atual."),
-                       QStringLiteral("Aviso"), Fmt::date(Clock::today()), this);
+        Dialogs::input(this,
+                       QStringLiteral("Data de Encerramento? Se houver devolução esta data deve ser a atual."),
+                       QStringLiteral("Aviso"), Fmt::date(Clock::today()));
     if (!resposta)
         return;
     const QString digitada = resposta->trimmed();
@@ -314,7 +315,7 @@ void frmPrestContas::Command1_2_Click()
     // The advance and its lines as they are now; the lines in the order
     // the list shows them.
     cAdiantamento &a = gAdiantamento();
-    const Resultado lido = a.Dados_Planilha(m_adiantamento->processo);
+    const Resultado lido = a.Dados_Planilha(this, m_adiantamento->processo);
     if (lido == Resultado::Falhou)
         return;
     if (lido == Resultado::NaoEncontrado || a.Empenho != m_adiantamento->empenho) {
@@ -331,10 +332,11 @@ void frmPrestContas::Command1_2_Click()
     for (const LinhaArquivo &l : Linhas_Da_Lista(m_listView1, m_adiantamento->empenho))
         linhas.append({l.data, l.ordem, l.historico, l.valor});
     int planilha = 1;
-    if (!Exporta_Planilha(Modelo_Planilha(), linhas, dados, planilha, m_pbr))
+    if (!Exporta_Planilha(this, Modelo_Planilha(), linhas, dados, planilha, m_pbr))
         return;
-    Dialogs::message(QStringLiteral("Dados exportados para o Excel com sucesso!"), Msg::OKOnly | Msg::Exclamation,
-                     QString(), this);
+    Dialogs::message(this,
+                     QStringLiteral("Dados exportados para o Excel com sucesso!"), Msg::OKOnly | Msg::Exclamation,
+                     QString());
     Encerra(encerramento, dados.valor);
 }
 
@@ -344,7 +346,7 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
     cAdiantamento &a = gAdiantamento();
     switch (a.Le(empenho)) {
     case Resultado::Falhou:
-        Mostra_Erro(QStringLiteral("Função Encerra"));
+        Mostra_Erro(this, QStringLiteral("Função Encerra"));
         return false;
     case Resultado::NaoEncontrado:
         aviso(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
@@ -355,29 +357,32 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
     }
     // A closed advance keeps its closing and its refund.
     if (a.Fechamento.isValid()) {
-        Dialogs::message(QStringLiteral("O empenho %1 já foi encerrado em %2.")
+        Dialogs::message(this,
+                         QStringLiteral("O empenho %1 já foi encerrado em %2.")
                              .arg(Formata_Empenho(empenho), Fmt::date(a.Fechamento)),
-                         Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"), this);
+                         Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
         return false;
     }
-    if (Dialogs::message(QStringLiteral("Deseja Encerrar o Adiantamento agora?"), Msg::YesNo | Msg::Information,
-                         QStringLiteral("Aviso"), this)
+    if (Dialogs::message(this,
+                         QStringLiteral("Deseja Encerrar o Adiantamento agora?"), Msg::YesNo | Msg::Information,
+                         QStringLiteral("Aviso"))
         != Msg::Yes)
         return false;
 
     // Every closing column is set here, from this advance alone: the
     // closing on the typed date; with money left, the refund of what is
     // left, dated today.
-    const std::optional<Money> gasto = cAdiantamento::Soma_despesas(empenho);
+    const std::optional<Money> gasto = cAdiantamento::Soma_despesas(this, empenho);
     if (!gasto)
         return false;
     a.Empenho = empenho;
     a.Prepara_Encerramento(encerramento, valor, *gasto);
     if (a.Datadev.isValid())
         a.Datadev = Clock::today();
-    if (!a.Encerra_adiantamento())
+    if (!a.Encerra_adiantamento(this))
         return false;
-    Dialogs::message(QStringLiteral("Empenho Encerrado!!!"), Msg::OKOnly | Msg::Information,
-                     QStringLiteral("Finalizar Prestação de Contas"), this);
+    Dialogs::message(this,
+                     QStringLiteral("Empenho Encerrado!!!"), Msg::OKOnly | Msg::Information,
+                     QStringLiteral("Finalizar Prestação de Contas"));
     return true;
 }

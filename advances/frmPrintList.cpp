@@ -77,8 +77,9 @@ bool frmPrintList::Confere_Passo(int passo)
 {
     if (passo != 0 || m_dtpinicial->date() <= m_dtpfinal->date())
         return true;
-    Dialogs::message(QStringLiteral("A data inicial não pode ser posterior à data final."), Msg::Exclamation,
-                     QStringLiteral("Aviso"), this);
+    Dialogs::message(this,
+                     QStringLiteral("A data inicial não pode ser posterior à data final."), Msg::Exclamation,
+                     QStringLiteral("Aviso"));
     m_dtpinicial->setFocus();
     return false;
 }

@@ -62,7 +62,7 @@ void frmReqAvulso::cmdAplicar_Click()
     cReqAvulso &r = gReqAvulso();
     m_fracadastro->Copia(r);
     // Every "Aplicar" stores a new stand-alone requisition.
-    if (!r.Save_req(Gravacao::Inclui))
+    if (!r.Save_req(this, Gravacao::Inclui))
         return;
     m_codigo = r.Seq;
     m_fracadastro->mskprocesso()->setText(QString::number(m_codigo));

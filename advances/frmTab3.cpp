@@ -143,7 +143,7 @@ bool frmTab3::Confere_Passo(int passo)
     }
     if (!errada)
         return true;
-    Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), this);
+    Dialogs::message(this, texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
     errada->setFocus();
     return false;
 }
@@ -152,7 +152,7 @@ void frmTab3::Concluir()
 {
     const std::optional<qint64> e = empenho();
     const auto voltaAoEmpenho = [this](const QString &texto) {
-        Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), this);
+        Dialogs::message(this, texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         Mostra_Passo(0);
         m_mskempenho->setFocus();
     };

@@ -53,7 +53,7 @@ void BM_Leiaute(benchmark::State &state)
 {
     int paginas = 0;
     for (auto _ : state) {
-        std::unique_ptr<Report> r = arPrestContas::criar(Processo, Clock::now());
+        std::unique_ptr<Report> r = arPrestContas::criar(nullptr, Processo, Clock::now());
         const std::optional<ReportDocument> doc = r ? r->layout() : std::nullopt;
         if (!doc)
             state.SkipWithError("the statement failed");
@@ -67,7 +67,7 @@ void BM_Leiaute(benchmark::State &state)
 void BM_PrestacaoPdf(benchmark::State &state)
 {
     for (auto _ : state) {
-        std::unique_ptr<Report> r = arPrestContas::criar(Processo, Clock::now());
+        std::unique_ptr<Report> r = arPrestContas::criar(nullptr, Processo, Clock::now());
         if (!r || !r->exportPdf(g_pdf))
             state.SkipWithError("the statement failed");
     }

@@ -207,12 +207,12 @@ void Assistente::cmdConcluir_Click()
 void Assistente::Visualiza(std::unique_ptr<Report> relatorio)
 {
     if (!relatorio) {
-        Mostra_Erro(QStringLiteral("Função imprimir"));
+        Mostra_Erro(this, QStringLiteral("Função imprimir"));
         return;
     }
     QString erro;
     if (relatorio->preview(this, &erro) == Report::Outcome::Failed) {
-        Mostra_Erro(ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
+        Mostra_Erro(this, ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
         return;
     }
     close();

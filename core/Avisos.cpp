@@ -20,9 +20,9 @@ QString Texto_Arquivo_Ilegivel(const QString &arquivo, const QString &porque)
         .arg(QDir::toNativeSeparators(arquivo), porque);
 }
 
-void Avisa_Falha_Gravacao(const QString &arquivo, QWidget *parent)
+void Avisa_Falha_Gravacao(QWidget *janela, const QString &arquivo)
 {
     const QString texto = Err::pending() ? Err::description() : Texto_Falha_Gravacao(arquivo);
     Err::clear();
-    Dialogs::message(texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), parent);
+    Dialogs::message(janela, texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
 }

@@ -15,4 +15,4 @@ QString Texto_Arquivo_Ilegivel(const QString &arquivo, const QString &porque);
 // the error pending in Err (the file and why, "disco cheio"), else
 // Texto_Falha_Gravacao; clears Err. The caller then leaves its window
 // open, as nothing was saved.
-void Avisa_Falha_Gravacao(const QString &arquivo, QWidget *parent = nullptr);
+void Avisa_Falha_Gravacao(QWidget *janela, const QString &arquivo);

@@ -74,14 +74,16 @@ void Novo_item(QLineEdit *target, const QString &arquivo)
     const int anoAtual = Clock::today().year();
 
     if (!QFileInfo(file).isFile()) {
-        Mostra_Erro(ErrorNumber::FileNotFound,
+        Mostra_Erro(target,
+                    ErrorNumber::FileNotFound,
                     QStringLiteral("Arquivo do contador não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)),
                     origem);
         return;
     }
     std::optional<int> ano = yearOf(Ler_INI(QStringLiteral("contador"), QStringLiteral("ano"), file));
     if (!ano) {
-        Mostra_Erro(ErrorNumber::TypeMismatch,
+        Mostra_Erro(target,
+                    ErrorNumber::TypeMismatch,
                     QStringLiteral("Tipos incompatíveis: o ano do arquivo do contador %1 está vazio ou não "
                                    "é um número.")
                         .arg(QDir::toNativeSeparators(arquivo)),
@@ -93,24 +95,26 @@ void Novo_item(QLineEdit *target, const QString &arquivo)
         // machine did so meanwhile.
         QLockFile lock(Contador::lockPath(file));
         if (!takeLock(lock, arquivo)) {
-            Mostra_Erro(origem);
+            Mostra_Erro(target, origem);
             return;
         }
         const std::optional<int> agora = yearOf(Ler_INI(kSecao, QStringLiteral("ano"), file));
         if ((!agora || anoAtual > *agora)
             && !Zera_Contador(QString::number(anoAtual), QStringLiteral("0"), file)) {
-            Mostra_Erro(origem);
+            Mostra_Erro(target, origem);
             return;
         }
         ano = yearOf(Ler_INI(kSecao, QStringLiteral("ano"), file));
     }
     if (!ano || anoAtual < *ano) {
-        Dialogs::message(QStringLiteral("Erro no relógio do micro ou o arquivo INI está adulterado."), Msg::OKOnly);
+        Dialogs::message(target,
+                         QStringLiteral("Erro no relógio do micro ou o arquivo INI está adulterado."), Msg::OKOnly);
         return;
     }
     const qint64 proximo = leadingNumber(Ler_INI(kSecao, QStringLiteral("number"), file)) + 1;
     if (proximo > Contador::MaxSequencia) {
-        Dialogs::message(QStringLiteral("Não há mais números de processo para %1: as %2 requisições do ano já "
+        Dialogs::message(target,
+                         QStringLiteral("Não há mais números de processo para %1: as %2 requisições do ano já "
                                         "foram numeradas.")
                              .arg(anoAtual)
                              .arg(Contador::MaxSequencia),

@@ -19,7 +19,7 @@ class QLineEdit;
 // (the requisition window's masked box). Reads the counter; writes it only
 // when a new year has begun (the sequence restarts at 0). A clock behind
 // the file's year, a year with no number left (9999 used) or an unreadable
-// counter show their box and leave `target` untouched.
+// counter show their box over `target`'s window and leave `target` untouched.
 void Novo_item(QLineEdit *target, const QString &arquivo);
 
 // Starts the sequence of a year: writes `ano` and `number` in one write,

@@ -7,29 +7,29 @@
 #include "core/platform/Report.h"
 #include "core/platform/ReportEngine.h"
 
-bool Imprime_Documento(const ReportDocument &documento, QWidget *parent)
+bool Imprime_Documento(QWidget *janela, const ReportDocument &documento)
 {
     QString erro;
     const Report::Outcome feito = ConfigIni::previewAntesDeImprimir()
-        ? ReportEngine::preview(documento, parent, &erro)
-        : ReportEngine::print(documento, parent, &erro);
+        ? ReportEngine::preview(janela, documento, &erro)
+        : ReportEngine::print(janela, documento, &erro);
     if (feito != Report::Outcome::Failed)
         return true;
-    Mostra_Erro(ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
+    Mostra_Erro(janela, ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
     return false;
 }
 
-void Imprime_Folha(std::unique_ptr<Report> folha, qint64 chave, QWidget *parent)
+void Imprime_Folha(QWidget *janela, std::unique_ptr<Report> folha, qint64 chave)
 {
     if (!folha) {
-        Mostra_Erro(QStringLiteral("Função imprimir"));
+        Mostra_Erro(janela, QStringLiteral("Função imprimir"));
         return;
     }
     if (folha->data.rowCount() == 0) {
-        Avisa_Nao_Encontrado(chave);
+        Avisa_Nao_Encontrado(janela, chave);
         return;
     }
     QString erro;
-    if (folha->print(parent, &erro) == Report::Outcome::Failed)
-        Mostra_Erro(ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
+    if (folha->print(janela, &erro) == Report::Outcome::Failed)
+        Mostra_Erro(janela, ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
 }

@@ -12,11 +12,12 @@ class Report;
 // otherwise (also when the key is missing or not a number) in the preview,
 // from which the user prints. False after the error box ("Função imprimir")
 // when it could not be printed; a print dialog the user cancelled is no
-// failure.
-bool Imprime_Documento(const ReportDocument &documento, QWidget *parent = nullptr);
+// failure. The preview, the print dialog and the boxes open over `janela`,
+// the window that prints.
+bool Imprime_Documento(QWidget *janela, const ReportDocument &documento);
 
 // Prints the sheet of the record `chave` through the print dialog. A sheet
 // that could not be made (nullptr, the error pending in Err) or printed
 // shows the error box ("Função imprimir"); a sheet without rows (the
 // record is no longer there) is told (Avisa_Nao_Encontrado).
-void Imprime_Folha(std::unique_ptr<Report> folha, qint64 chave, QWidget *parent = nullptr);
+void Imprime_Folha(QWidget *janela, std::unique_ptr<Report> folha, qint64 chave);

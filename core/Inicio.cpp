@@ -151,7 +151,8 @@ int run(QApplication &app)
     instalaTraducoesQt();
     QString error;
     if (!preparaPasta(&error)) {
-        Dialogs::message(error, Msg::OKOnly | Msg::Critical);
+        // No window exists yet: this box is the one without an owner.
+        Dialogs::message(nullptr, error, Msg::OKOnly | Msg::Critical);
         return 1;
     }
     auto *login = new frmLogin;

@@ -270,7 +270,7 @@ void Cor_Do_Texto(QWidget *controle, const QColor &cor)
 
 void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco)
 {
-    Dialogs::message(texto, flags, QStringLiteral("Aviso"), janela);
+    Dialogs::message(janela, texto, flags, QStringLiteral("Aviso"));
     if (foco)
         foco->setFocus(Qt::OtherFocusReason);
 }

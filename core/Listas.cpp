@@ -33,10 +33,11 @@ bool confereNomes(const QStringList &nomes)
 
 } // namespace
 
-QString Consulta_combo(const QString &tabela, const QString &texto, const QString &coluna, const QString &origem)
+QString Consulta_combo(QWidget *janela, const QString &tabela, const QString &texto, const QString &coluna,
+                       const QString &origem)
 {
     if (!confereNomes({tabela, coluna})) {
-        Mostra_Erro(origem);
+        Mostra_Erro(janela, origem);
         return QString();
     }
     QSqlQuery q = Sql::query();
@@ -44,7 +45,7 @@ QString Consulta_combo(const QString &tabela, const QString &texto, const QStrin
                                        "ORDER BY %1 COLLATE PTBR ASC LIMIT 1")
                             .arg(coluna, tabela);
     if (!Sql::exec(q, sql, {Database::likePrefix(texto)})) {
-        Mostra_Erro(origem);
+        Mostra_Erro(janela, origem);
         return QString();
     }
     if (q.next())
@@ -91,12 +92,12 @@ void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &c
         break;
     }
     if (sql.isEmpty()) {
-        Mostra_Erro(QStringLiteral("Carrega_Controles"));
+        Mostra_Erro(combo, QStringLiteral("Carrega_Controles"));
         return;
     }
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q, sql, valores)) {
-        Mostra_Erro(QStringLiteral("Carrega_Controles"));
+        Mostra_Erro(combo, QStringLiteral("Carrega_Controles"));
         return;
     }
     const QSqlRecord rec = q.record();
@@ -105,7 +106,7 @@ void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &c
     if (iTexto < 0 || iChave < 0) {
         Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.")
                                                   .arg(iTexto < 0 ? colunaTexto : colunaChave));
-        Mostra_Erro(QStringLiteral("Carrega_Controles"));
+        Mostra_Erro(combo, QStringLiteral("Carrega_Controles"));
         return;
     }
     while (q.next()) {
@@ -127,7 +128,7 @@ void Carrega_Combo(QComboBox *combo, const QString &sql, const QVariantList &val
         statement = QStringLiteral("SELECT * FROM %1").arg(statement);
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q, statement, valores)) {
-        Mostra_Erro(QStringLiteral("Carrega_Combo"));
+        Mostra_Erro(combo, QStringLiteral("Carrega_Combo"));
         return;
     }
     while (q.next())

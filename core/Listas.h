@@ -21,8 +21,8 @@ class QWidget;
 // alphabetical order, that begins with `texto` (without regard to case or
 // accents; % and _ are taken literally); `texto` itself when none does.
 // A failure shows the error box with `origem` (the type-ahead of a window
-// gives its handler's, "Função cmbnome_Change") and gives "".
-QString Consulta_combo(const QString &tabela, const QString &texto, const QString &coluna,
+// gives its handler's, "Função cmbnome_Change") over `janela` and gives "".
+QString Consulta_combo(QWidget *janela, const QString &tabela, const QString &texto, const QString &coluna,
                        const QString &origem = QStringLiteral("Função Consulta_combo"));
 
 // Empties the target's text, then gives the first column of the first row
@@ -40,14 +40,14 @@ enum class Carga {
 // Fills a combo box: one item per row, its text the row's `colunaTexto`,
 // its item data (Qt::UserRole, qint64) the row's `colunaChave`. A row whose
 // key is NULL gets no item data. The box is left with no item chosen (the
-// user picks one). A failure shows the error box ("Carrega_Controles");
-// the items added before it stay.
+// user picks one). A failure shows the error box ("Carrega_Controles")
+// over the combo box's window; the items added before it stay.
 void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &colunaTexto,
                        const QString &colunaChave, Carga modo, const QVariantList &valores = {});
 
 // Fills a combo box with the first column of the statement's rows, texts
 // only, none chosen. A single name (no blank) is read as a saved query: "Sel_Uf".
-// A failure shows the error box ("Carrega_Combo").
+// A failure shows the error box ("Carrega_Combo") over the box's window.
 void Carrega_Combo(QComboBox *combo, const QString &sql, const QVariantList &valores = {});
 
 // A column header of the list was clicked (0 is the first column): the

@@ -52,27 +52,27 @@ void Navegador::mostra(qsizetype linha)
     m_posicao = linha;
 }
 
-void Navegador::Move_proximo()
+void Navegador::Move_proximo(QWidget *janela)
 {
-    passo(-1, QStringLiteral("Você chegou no inicio do arquivo"), QStringLiteral("Função Move_proximo"));
+    passo(janela, -1, QStringLiteral("Você chegou no inicio do arquivo"), QStringLiteral("Função Move_proximo"));
 }
 
-void Navegador::Move_anterior()
+void Navegador::Move_anterior(QWidget *janela)
 {
-    passo(+1, QStringLiteral("Você chegou ao fim do arquivo"), QStringLiteral("Função Move_anterior"));
+    passo(janela, +1, QStringLiteral("Você chegou ao fim do arquivo"), QStringLiteral("Função Move_anterior"));
 }
 
 // The rows are newest first: a step towards the newer rows goes up the
 // list, towards the older ones down.
-void Navegador::passo(int direcao, const QString &aviso, const QString &origem)
+void Navegador::passo(QWidget *janela, int direcao, const QString &aviso, const QString &origem)
 {
     if (!m_percorrendo && !Inicia_class()) {
-        Mostra_Erro(origem);
+        Mostra_Erro(janela, origem);
         return;
     }
     const qsizetype alvo = m_posicao + direcao;
     if (m_linhas.isEmpty() || alvo < 0 || alvo >= m_linhas.size()) {
-        Dialogs::message(aviso, Msg::OKOnly);
+        Dialogs::message(janela, aviso, Msg::OKOnly);
         return;
     }
     mostra(alvo);
@@ -86,17 +86,17 @@ void Navegador::Termina_class()
     m_percorrendo = false;
 }
 
-bool Navegador::Grava(Gravacao modo)
+bool Navegador::Grava(QWidget *janela, Gravacao modo)
 {
-    if (!Grava_Registro(*this, modo))
+    if (!Grava_Registro(janela, *this, modo))
         return false;
     m_percorrendo = false;
     return true;
 }
 
-bool Navegador::Exclui()
+bool Navegador::Exclui(QWidget *janela)
 {
-    if (!Exclui_Registro(*this))
+    if (!Exclui_Registro(janela, *this))
         return false;
     m_percorrendo = false;
     return true;

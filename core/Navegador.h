@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+class QWidget;
+
 // The record navigator: a record class whose window steps through the rows
 // of its table one at a time, the newest (highest key) first, and stores
 // and deletes them with the standard boxes. The goods and services
@@ -16,13 +18,15 @@
 //     public:
 //         cServicos() : Navegador(QStringLiteral("Servicos"), QStringLiteral("ITEM"))
 //         { LigaChave(&Ordem); Liga(QStringLiteral("SERVICOS"), &Servicos); ... }
-//         bool Save_servicos(Gravacao tipo) { return Grava(tipo); }
-//         bool Del_servicos() { return Exclui(); }
+//         bool Save_servicos(QWidget *janela, Gravacao tipo) { return Grava(janela, tipo); }
+//         bool Del_servicos(QWidget *janela) { return Exclui(janela); }
 //     };
 //
 //     gServicos().Inicia_class();        // newest row into the members
-//     gServicos().Move_anterior();       // one older ("Você chegou ao fim do arquivo" at the oldest)
-//     gServicos().Move_proximo();        // one newer ("Você chegou no inicio do arquivo" at the newest)
+//     gServicos().Move_anterior(this);   // one older ("Você chegou ao fim do arquivo" at the oldest)
+//     gServicos().Move_proximo(this);    // one newer ("Você chegou no inicio do arquivo" at the newest)
+//
+// The operations that show a box take first the window that asked.
 //
 // Inicia_class reads the rows once, every bound column, and the steps go
 // through what it read: rows that others add, change or delete meanwhile
@@ -43,10 +47,10 @@ public:
 
     // One row towards the newer ones, into the members. On the newest the
     // box "Você chegou no inicio do arquivo" tells it and nothing moves.
-    void Move_proximo();
+    void Move_proximo(QWidget *janela);
     // One row towards the older ones. On the oldest the box "Você chegou ao
     // fim do arquivo" tells it and nothing moves.
-    void Move_anterior();
+    void Move_anterior(QWidget *janela);
 
     // Forgets the rows read (the window closes).
     void Termina_class();
@@ -59,11 +63,11 @@ public:
     // Stores the members with the standard question and word (Inclui: a new
     // row, whose key the key member then holds; Altera: the row with the
     // key); false when the user said No or the store failed (told).
-    bool Grava(Gravacao modo);
+    bool Grava(QWidget *janela, Gravacao modo);
     // Deletes the row with the key, with the progress window and the
     // closing message; false when nothing was deleted (told). The caller
     // asks first.
-    bool Exclui();
+    bool Exclui(QWidget *janela);
 
 protected:
     Navegador(QString tabela, QString colunaChave, Numeracao numeracao = Numeracao::PeloBanco);
@@ -78,7 +82,7 @@ protected:
     virtual Condicao CondicaoNavegacao() const { return {}; }
 
 private:
-    void passo(int direcao, const QString &aviso, const QString &origem);
+    void passo(QWidget *janela, int direcao, const QString &aviso, const QString &origem);
     void mostra(qsizetype linha);
 
     QStringList m_colunas;        // the columns read, the key first

@@ -192,9 +192,9 @@ bool escreveModelo(const QString &caminho, QString *erro)
 
 // ------------------------------------------------------------ the export
 
-bool falha(QProgressBar *barra, const QString &texto)
+bool falha(QWidget *janela, QProgressBar *barra, const QString &texto)
 {
-    Dialogs::message(texto, Msg::OKOnly | Msg::Critical);
+    Dialogs::message(janela, texto, Msg::OKOnly | Msg::Critical);
     if (barra) {
         barra->setValue(barra->minimum());
         barra->hide();
@@ -282,7 +282,7 @@ bool Cria_Modelo_Planilha(const QString &caminho, QString *erro)
     return false;
 }
 
-bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *barra, int &planilha,
+bool Exporta_Planilha(QWidget *janela, const QString &modelo, QTreeWidget *lista, QProgressBar *barra, int &planilha,
                       const QString &nome, const QString &funcao, const QString &empenho,
                       const QString & /*processo*/, const QString &abertura, const QString &retirada,
                       const QString &valor, const QString &encerramento)
@@ -290,20 +290,21 @@ bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *b
     // Everything is read and checked before a file is touched.
     const auto dAbertura = leData(abertura);
     if (!dAbertura)
-        return falha(barra, QStringLiteral("A data de abertura \"%1\" não é uma data válida.").arg(abertura));
+        return falha(janela, barra, QStringLiteral("A data de abertura \"%1\" não é uma data válida.").arg(abertura));
     const auto dRetirada = leData(retirada);
     if (!dRetirada)
-        return falha(barra, QStringLiteral("A data da retirada \"%1\" não é uma data válida.").arg(retirada));
+        return falha(janela, barra, QStringLiteral("A data da retirada \"%1\" não é uma data válida.").arg(retirada));
     const auto dEncerramento = leData(encerramento);
     if (!dEncerramento)
-        return falha(barra,
+        return falha(janela,
+                     barra,
                      QStringLiteral("A data de encerramento \"%1\" não é uma data válida.").arg(encerramento));
     const auto vAdiantamento = Money::parse(valor);
     if (!vAdiantamento)
-        return falha(barra, QStringLiteral("O valor do adiantamento \"%1\" não é um valor válido.").arg(valor));
+        return falha(janela, barra, QStringLiteral("O valor do adiantamento \"%1\" não é um valor válido.").arg(valor));
     const auto nEmpenho = leEmpenho(empenho);
     if (!nEmpenho)
-        return falha(barra, QStringLiteral("O empenho \"%1\" não é válido.").arg(empenho));
+        return falha(janela, barra, QStringLiteral("O empenho \"%1\" não é válido.").arg(empenho));
 
     QList<LinhaPlanilha> linhas;
     const int itens = lista ? lista->topLevelItemCount() : 0;
@@ -311,35 +312,41 @@ bool Exporta_Planilha(const QString &modelo, QTreeWidget *lista, QProgressBar *b
         const QTreeWidgetItem *item = lista->topLevelItem(i);
         const auto data = leData(item->text(1));
         if (!data)
-            return falha(barra, QStringLiteral("A data \"%1\" do lançamento %2 não é uma data válida.")
+            return falha(janela,
+                         barra, QStringLiteral("A data \"%1\" do lançamento %2 não é uma data válida.")
                                     .arg(item->text(1))
                                     .arg(i + 1));
         const auto quantia = Money::parse(item->text(4));
         if (!quantia)
-            return falha(barra, QStringLiteral("O valor \"%1\" do lançamento %2 não é um valor válido.")
+            return falha(janela,
+                         barra, QStringLiteral("O valor \"%1\" do lançamento %2 não é um valor válido.")
                                     .arg(item->text(4))
                                     .arg(i + 1));
         linhas.append({*data, item->text(2).trimmed(), item->text(3).trimmed(), *quantia});
     }
-    return Exporta_Planilha(modelo, linhas,
+    return Exporta_Planilha(janela,
+                            modelo, linhas,
                             {nome, funcao, *nEmpenho, *dAbertura, *dRetirada, *vAdiantamento, *dEncerramento},
                             planilha, barra);
 }
 
-bool Exporta_Planilha(const QString &modelo, const QList<LinhaPlanilha> &linhas, const DadosPlanilha &dados,
-                      int &planilha, QProgressBar *barra)
+bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaPlanilha> &linhas,
+                      const DadosPlanilha &dados, int &planilha, QProgressBar *barra)
 {
     if (!QFileInfo(modelo).isFile())
-        return falha(barra, QStringLiteral("O modelo da planilha não foi encontrado:\n%1")
+        return falha(janela,
+                     barra, QStringLiteral("O modelo da planilha não foi encontrado:\n%1")
                                 .arg(QDir::toNativeSeparators(modelo)));
     XlsxWorkbook livro;
     if (!livro.open(modelo))
-        return falha(barra, QStringLiteral("O modelo da planilha %1 não pôde ser lido: %2.")
+        return falha(janela,
+                     barra, QStringLiteral("O modelo da planilha %1 não pôde ser lido: %2.")
                                 .arg(QDir::toNativeSeparators(modelo), livro.errorString()));
     const int folhasUsadas = std::max(1, int((linhas.size() + LinhasPorFolha - 1) / LinhasPorFolha));
     const int folhasDisponiveis = planilha >= 1 ? std::max(0, livro.sheetCount() - planilha + 1) : 0;
     if (folhasUsadas > folhasDisponiveis)
-        return falha(barra, QStringLiteral("A prestação de contas tem %1 lançamentos, mas o modelo da planilha "
+        return falha(janela,
+                     barra, QStringLiteral("A prestação de contas tem %1 lançamentos, mas o modelo da planilha "
                                            "comporta no máximo %2 (%3 folhas de %4 linhas). Nada foi exportado.")
                                 .arg(linhas.size())
                                 .arg(folhasDisponiveis * LinhasPorFolha)
@@ -393,11 +400,12 @@ bool Exporta_Planilha(const QString &modelo, const QList<LinhaPlanilha> &linhas,
     QString porque;
     const QString copia = gravaCopia(livro, empenhoTexto, &porque);
     if (copia.isEmpty())
-        return falha(barra, porque);
+        return falha(janela, barra, porque);
     planilha += folhasUsadas;
 
     if (!Dialogs::openExternally(QUrl::fromLocalFile(copia)))
-        Dialogs::message(QStringLiteral("A planilha foi gravada em %1, mas não foi possível abri-la com o "
+        Dialogs::message(janela,
+                         QStringLiteral("A planilha foi gravada em %1, mas não foi possível abri-la com o "
                                         "programa de planilhas do computador.")
                              .arg(QDir::toNativeSeparators(copia)),
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));

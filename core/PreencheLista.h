@@ -20,7 +20,7 @@ class ListView;
 //                            QString()};  // no check marks
 //     Prepara_Lista(lista, forma);  // once, when the window is built
 //     if (!Preenche_Lista(lista, forma, "SELECT IDORGAO, ORGAO FROM Orgao ORDER BY IDORGAO"))
-//         Mostra_Erro(QStringLiteral("Função Lista_Orgao"));
+//         Mostra_Erro(this, QStringLiteral("Função Lista_Orgao"));
 
 // How one column of a list shows a column (`campo`) of the statement's rows.
 struct ColunaLista

@@ -39,51 +39,53 @@ QString Texto_Erro(const QString &origem)
         + QStringLiteral("Origem :") + Err::source() + QStringLiteral(" / ") + origem;
 }
 
-bool Avisa_Banco_Indisponivel(QWidget *parent)
+bool Avisa_Banco_Indisponivel(QWidget *janela)
 {
     if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly)
         && !Err::is(ErrorNumber::RecordChanged) && !Err::is(ErrorNumber::RelatedRecordRequired)
         && !Err::is(ErrorNumber::DiskFull))
         return false;
-    Dialogs::message(Err::description(), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), parent);
+    Dialogs::message(janela, Err::description(), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
     Err::clear();
     return true;
 }
 
-void Mostra_Erro(const QString &origem)
+void Mostra_Erro(QWidget *janela, const QString &origem)
 {
-    if (Avisa_Banco_Indisponivel())
+    if (Avisa_Banco_Indisponivel(janela))
         return;
     const QString text = Texto_Erro(origem);
-    Dialogs::message(text, Msg::OKOnly | Msg::Exclamation);
+    Dialogs::message(janela, text, Msg::OKOnly | Msg::Exclamation);
     Err::clear();
 }
 
-void Mostra_Erro(ErrorNumber numero, const QString &descricao, const QString &origem)
+void Mostra_Erro(QWidget *janela, ErrorNumber numero, const QString &descricao, const QString &origem)
 {
     Err::raise(numero, descricao);
-    Mostra_Erro(origem);
+    Mostra_Erro(janela, origem);
 }
 
-void Mostra_Erro_Gravacao()
+void Mostra_Erro_Gravacao(QWidget *janela)
 {
-    if (Avisa_Banco_Indisponivel())
+    if (Avisa_Banco_Indisponivel(janela))
         return;
-    Dialogs::message(QStringLiteral("Erro n°: ") + QString::number(Err::number()) + QStringLiteral(" Descrição: ")
+    Dialogs::message(janela,
+                     QStringLiteral("Erro n°: ") + QString::number(Err::number()) + QStringLiteral(" Descrição: ")
                          + Err::description(),
                      Msg::OKOnly | Msg::Critical);
     Err::clear();
 }
 
-void Mostra_Erro_Exclusao()
+void Mostra_Erro_Exclusao(QWidget *janela)
 {
     Explica_Exclusao_Recusada();
-    Mostra_Erro_Gravacao();
+    Mostra_Erro_Gravacao(janela);
 }
 
-void Mostra_Exclusao_Concluida()
+void Mostra_Exclusao_Concluida(QWidget *janela)
 {
-    Dialogs::message(QStringLiteral("Se o registro não for excluido da listagem,\n"
+    Dialogs::message(janela,
+                     QStringLiteral("Se o registro não for excluido da listagem,\n"
                                     "será porque tem algum outro cadastro\n"
                                     "ligado a ele. Operação concluida !!!!!!"),
                      Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));

@@ -21,11 +21,14 @@ bool Grava_INI(const QString &secao, const QString &chave, const QString &valor,
 // Several keys of one file in one write: all of them or none.
 bool Grava_INI(const QString &arquivo, const QList<IniFile::Entry> &valores);
 
+// Every routine here that shows a box takes first the window whose action
+// raised it (`janela`, or any widget of it): the box opens over it.
+
 // The program-wide error box for the pending error (Err), with the origin
 // text of the caller ("Função Novo_item"); clears the error afterwards.
 // A database in use by another computer or read-only, and a full disk,
 // are told in plain words instead (Avisa_Banco_Indisponivel).
-void Mostra_Erro(const QString &origem);
+void Mostra_Erro(QWidget *janela, const QString &origem);
 
 // When the pending error is a database that another computer holds locked
 // or that is read-only, a full disk (ErrorNumber::DiskFull, a file or the
@@ -34,9 +37,9 @@ void Mostra_Erro(const QString &origem);
 // here, an advance that is not there), tells it in plain words in an
 // "Aviso" box, clears the error and returns true; otherwise does nothing
 // and returns false.
-bool Avisa_Banco_Indisponivel(QWidget *parent = nullptr);
+bool Avisa_Banco_Indisponivel(QWidget *janela);
 // Raises an error of the program's own and shows that box at once.
-void Mostra_Erro(ErrorNumber numero, const QString &descricao, const QString &origem);
+void Mostra_Erro(QWidget *janela, ErrorNumber numero, const QString &descricao, const QString &origem);
 
 // The text of that box, for the given origin and the pending error.
 QString Texto_Erro(const QString &origem);
@@ -45,11 +48,11 @@ QString Texto_Erro(const QString &origem);
 // with the pending error's number and description (critical, the
 // program's title), or the plain words of Avisa_Banco_Indisponivel;
 // clears the error afterwards.
-void Mostra_Erro_Gravacao();
+void Mostra_Erro_Gravacao(QWidget *janela);
 
 // The same box for a deletion that failed; a row that other records still
 // point at is explained in words ("... tem algum outro cadastro ligado a ele.").
-void Mostra_Erro_Exclusao();
+void Mostra_Erro_Exclusao(QWidget *janela);
 
 // The closing box of every deletion, shown after the progress window.
-void Mostra_Exclusao_Concluida();
+void Mostra_Exclusao_Concluida(QWidget *janela);

@@ -141,12 +141,14 @@ void Splash::load()
     const QString file = ProgramFolder::file(QStringLiteral("progress.gif"));
     QPixmap bar;
     if (!QFileInfo::exists(file)) {
-        Mostra_Erro(ErrorNumber::FileNotFound, QStringLiteral("Arquivo não encontrado: %1").arg(file),
+        Mostra_Erro(this,
+                    ErrorNumber::FileNotFound, QStringLiteral("Arquivo não encontrado: %1").arg(file),
                     QStringLiteral("Função Load"));
         return;
     }
     if (!bar.load(file)) {
-        Mostra_Erro(ErrorNumber::InvalidPicture, QStringLiteral("Imagem inválida: %1").arg(file),
+        Mostra_Erro(this,
+                    ErrorNumber::InvalidPicture, QStringLiteral("Imagem inválida: %1").arg(file),
                     QStringLiteral("Função Load"));
         return;
     }

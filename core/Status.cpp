@@ -84,9 +84,9 @@ void Status::tick()
     }
 }
 
-void Mostra_Exclusao()
+void Mostra_Exclusao(QWidget *janela)
 {
-    Status window;
+    Status window(janela ? janela->window() : nullptr);
     window.start();
-    Dialogs::execModal(&window);
+    Dialogs::execModal(janela, &window);
 }

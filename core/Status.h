@@ -30,5 +30,6 @@ private:
     QTimer *m_timer1 = nullptr;
 };
 
-// Shows the deletion progress window until it closes itself at 100 %.
-void Mostra_Exclusao();
+// Shows the deletion progress window over `janela` until it closes itself
+// at 100 %.
+void Mostra_Exclusao(QWidget *janela);

@@ -139,7 +139,7 @@ void frmConfigura::Command1_Click()
     // One write: every setting of the window is stored, or none.
     const bool ok = !hashFailed && ConfigIni::grava(valores);
     if (!ok) {
-        Avisa_Falha_Gravacao(ConfigIni::path(), this);
+        Avisa_Falha_Gravacao(this, ConfigIni::path());
         return;
     }
     accept();

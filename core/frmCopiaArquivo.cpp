@@ -128,7 +128,7 @@ void frmCopiaArquivo::reabre(bool showError)
     m_reaberto = true;
     if (Reabre_Banco() != 0) {
         if (showError)
-            Mostra_Erro(QStringLiteral("Função Form_Unload"));
+            Mostra_Erro(this, QStringLiteral("Função Form_Unload"));
         else
             Err::clear();
     }
@@ -151,7 +151,7 @@ QString frmCopiaArquivo::ExtraiNome(const QString &caminho)
 
 void frmCopiaArquivo::procuraDestino_Click()
 {
-    const QString pasta = Dialogs::folder(QStringLiteral("Procura destino..."), QString(), this);
+    const QString pasta = Dialogs::folder(this, QStringLiteral("Procura destino..."), QString());
     // A cancelled choice keeps the destination as it was.
     if (pasta.isEmpty())
         return;
@@ -164,13 +164,15 @@ void frmCopiaArquivo::procuraDestino_Click()
 void frmCopiaArquivo::Copiar_Click()
 {
     if (m_caminhoOrigem->text().isEmpty()) {
-        Dialogs::message(QStringLiteral("Você deve definir o nome e o caminho do arquivo de origem."), Msg::Critical,
-                         QString(), this);
+        Dialogs::message(this,
+                         QStringLiteral("Você deve definir o nome e o caminho do arquivo de origem."), Msg::Critical,
+                         QString());
         return;
     }
     if (m_caminhoDestino->text().isEmpty()) {
-        Dialogs::message(QStringLiteral("Você deve definir o nome e caminho do arquivo de destino."), Msg::Critical,
-                         QString(), this);
+        Dialogs::message(this,
+                         QStringLiteral("Você deve definir o nome e caminho do arquivo de destino."), Msg::Critical,
+                         QString());
         return;
     }
     CopiarArquivo(m_caminhoOrigem->text(), m_caminhoDestino->text());
@@ -183,15 +185,16 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &dest
 
     // Copying a file onto itself would destroy it.
     if (sameFile(de, para)) {
-        Dialogs::message(QStringLiteral("O destino é o próprio banco de dados em uso. Escolha outra pasta para a "
+        Dialogs::message(this,
+                         QStringLiteral("O destino é o próprio banco de dados em uso. Escolha outra pasta para a "
                                         "cópia."),
-                         Msg::Critical, QStringLiteral("Aviso"), this);
+                         Msg::Critical, QStringLiteral("Aviso"));
         return 0;
     }
     if (QFileInfo::exists(para)) {
         const QString pergunta = QDir::toNativeSeparators(para) + QStringLiteral("\n\n")
             + QStringLiteral("Arquivo já existe. Deseja sobrescrever o arquivo existente ?");
-        if (Dialogs::message(pergunta, Msg::YesNo | Msg::Question, QString(), this) != Msg::Yes)
+        if (Dialogs::message(this, pergunta, Msg::YesNo | Msg::Question, QString()) != Msg::Yes)
             return 0;
     }
 
@@ -208,12 +211,14 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &dest
     if (total < 0) {
         m_pbCopiaArquivos->setValue(0);
         // Why, under the box's own words: a full disk is to be freed first.
-        Dialogs::message(QStringLiteral("Erro durante a copia...!, Tente novamente...\n\n") + porque, Msg::OKOnly,
-                         QString(), this);
+        Dialogs::message(this,
+                         QStringLiteral("Erro durante a copia...!, Tente novamente...\n\n") + porque,
+                         Msg::OKOnly, QString());
         return 0;
     }
-    Dialogs::message(QStringLiteral("Arquivo copiado com sucesso."), Msg::Information,
-                     QStringLiteral("Copia com sucesso"), this);
+    Dialogs::message(this,
+                     QStringLiteral("Arquivo copiado com sucesso."), Msg::Information,
+                     QStringLiteral("Copia com sucesso"));
     m_pbCopiaArquivos->setValue(0);
     return total;
 }

@@ -242,19 +242,19 @@ void frmLogin::cmdOk_Click()
     Err::clear();
     const PasswordFile::Check senha = PasswordFile::check(m_txtPassword->text());
     if (senha.unreadable) {
-        Mostra_Erro(QStringLiteral("Função cmdOk_click"));
+        Mostra_Erro(this, QStringLiteral("Função cmdOk_click"));
         return;
     }
     if (!senha.admitted) {
-        Dialogs::message(QStringLiteral("Invalid Password, try again!"), Msg::OKOnly, QStringLiteral("Login"), this);
+        Dialogs::message(this, QStringLiteral("Invalid Password, try again!"), Msg::OKOnly, QStringLiteral("Login"));
         m_txtPassword->setFocus();
         m_txtPassword->selectAll();
         return;
     }
     if (!senha.notProtected.isEmpty())
-        Dialogs::message(senha.notProtected, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"), this);
+        Dialogs::message(this, senha.notProtected, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
     if (!gravaCaminhoGeral()) {
-        Mostra_Erro(QStringLiteral("Função cmdOk_click"));
+        Mostra_Erro(this, QStringLiteral("Função cmdOk_click"));
         return;
     }
     // Another computer's lock is waited for a few seconds.
@@ -268,14 +268,15 @@ void frmLogin::cmdOk_Click()
     }
     if (erro == 0) {
         if (Database::isReadOnly())
-            Dialogs::message(Database::readOnlyText(Database::path()), Msg::OKOnly | Msg::Exclamation,
-                             QStringLiteral("Aviso"), this);
+            Dialogs::message(this,
+                             Database::readOnlyText(Database::path()), Msg::OKOnly | Msg::Exclamation,
+                             QStringLiteral("Aviso"));
         (new Splash)->show();
     } else if (erro == int(ErrorNumber::PathNotValid) || erro == int(ErrorNumber::DatabaseFileNotFound)) {
         Err::clear();
         frmParametros::mostraSozinha(gCaminhoBanco());
     } else {
-        Mostra_Erro(QStringLiteral("Função Abre_Banco"));
+        Mostra_Erro(this, QStringLiteral("Função Abre_Banco"));
         accept();
         Programa::encerra(1);
         return;

@@ -146,7 +146,7 @@ QString frmParametros::Abre_Arquivo(const QString &filtro, const QString &atual)
     QString inicio;
     if (!atual.trimmed().isEmpty())
         inicio = QFileInfo(QDir::fromNativeSeparators(atual)).absolutePath();
-    const QString escolhido = Dialogs::openFile(QStringLiteral("Abrir"), inicio, filtro, this);
+    const QString escolhido = Dialogs::openFile(this, QStringLiteral("Abrir"), inicio, filtro);
     // A cancelled dialog keeps what the field held.
     if (escolhido.isEmpty())
         return atual;
@@ -157,7 +157,7 @@ void frmParametros::cmdGravar_Click()
 {
     using C = ConfigIni::Chave;
     if (!ConfigIni::grava({{C::Caminho, m_text1->text()}, {C::Caminho2, m_text2->text()}, {C::Contador, m_text3->text()}})) {
-        Avisa_Falha_Gravacao(ConfigIni::path(), this);
+        Avisa_Falha_Gravacao(this, ConfigIni::path());
         return;
     }
     accept();

@@ -135,14 +135,14 @@ void frmUser::Command1_Click()
     if (m_text4->text() == box->text()) {
         // A box that was not typed into keeps the slot's password as it is.
         if (box->isModified() && !PasswordFile::store(n, box->text())) {
-            Mostra_Erro(QStringLiteral("Função Command1_click"));
+            Mostra_Erro(this, QStringLiteral("Função Command1_click"));
             return;
         }
         accept();
         return;
     }
-    Dialogs::message(QStringLiteral("Senha não confere!!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"),
-                     this);
+    Dialogs::message(this,
+                     QStringLiteral("Senha não confere!!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"));
     m_text4->clear();
     m_frame3->hide();
     box->setFocus();

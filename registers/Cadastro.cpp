@@ -4,6 +4,7 @@
 #include "core/GravaRegistro.h"
 #include "core/Rotinas.h"
 #include "core/platform/Database.h"
+#include "core/platform/ListView.h"
 
 Cadastro::Cadastro(QString tabela, QString chave)
     : Registro(std::move(tabela), std::move(chave))
@@ -39,14 +40,14 @@ void Cadastro::DefinePesquisa(const QVariant &valor)
         **n = valor.toLongLong();
 }
 
-bool Cadastro::Grava(Gravacao modo)
+bool Cadastro::Grava(QWidget *janela, Gravacao modo)
 {
-    return Grava_Registro(*this, modo);
+    return Grava_Registro(janela, *this, modo);
 }
 
-bool Cadastro::Exclui()
+bool Cadastro::Exclui(QWidget *janela)
 {
-    return Exclui_Registro(*this);
+    return Exclui_Registro(janela, *this);
 }
 
 void Cadastro::PreparaLista(ListView *lista) const
@@ -70,25 +71,25 @@ bool Cadastro::Lista(ListView *lista, ModoLista modo)
     if (!m_descricao.ordemLista.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + m_descricao.ordemLista;
     if (!Preenche_Lista(lista, m_descricao.forma(), sql, valores)) {
-        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+        Mostra_Erro(lista, QStringLiteral("Função Lista_Adiantamento"));
         return false;
     }
     return true;
 }
 
-Resultado Cadastro::Carrega(qint64 chave, const QString &origem)
+Resultado Cadastro::Carrega(QWidget *janela, qint64 chave, const QString &origem)
 {
     CursorEspera espera;
     const Resultado r = Le(chave);
     if (r == Resultado::Falhou)
-        Mostra_Erro(origem);
+        Mostra_Erro(janela, origem);
     return r;
 }
 
-bool Cadastro::CarregaAvisando(qint64 chave, const QString &origem)
+bool Cadastro::CarregaAvisando(QWidget *janela, qint64 chave, const QString &origem)
 {
-    const Resultado r = Carrega(chave, origem);
+    const Resultado r = Carrega(janela, chave, origem);
     if (r == Resultado::NaoEncontrado)
-        Avisa_Nao_Encontrado(chave);
+        Avisa_Nao_Encontrado(janela, chave);
     return r == Resultado::Feito;
 }

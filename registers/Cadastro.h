@@ -10,6 +10,7 @@
 #include <variant>
 
 class ListView;
+class QWidget;
 
 // How a register is listed: the statement, its order, the columns and the
 // column searched in the list's mode Pesquisa (see Cadastro::LigaPesquisa).
@@ -38,7 +39,8 @@ enum class ModoLista {
 // message, a failure shows the "Erro n°" box, and the list is filled with
 // the one list filler. A record class binds its members to the table's
 // columns in its constructor and names the operations after itself
-// (Save_Orgao, Del_Orgao, Lista_Orgao, ...).
+// (Save_Orgao, Del_Orgao, Lista_Orgao, ...). An operation that shows a box
+// takes first the window that asked for it; the box opens over it.
 class Cadastro : public Registro
 {
 public:
@@ -52,28 +54,30 @@ public:
     // confirms "Registro Salvo!" / "Registro Alterado!" and gives true. No,
     // or a failure ("Erro n°: " box), gives false. An update whose key has
     // no row is a failure.
-    bool Grava(Gravacao modo);
+    bool Grava(QWidget *janela, Gravacao modo);
 
     // Deletes the row with the key, shows the deletion progress and the
     // closing message. A key without a row, or a row that other registers
     // still point at, is reported and nothing is deleted.
-    bool Exclui();
+    bool Exclui(QWidget *janela);
 
     // Gives a list the register's columns (and check boxes where it has ATIVO).
     void PreparaLista(ListView *lista) const;
 
     // Fills a list with every row or the search's. A failure shows the
-    // error box ("Função Lista_Adiantamento"); the rows read so far stay.
+    // error box ("Função Lista_Adiantamento") over the list's window; the
+    // rows read so far stay.
     bool Lista(ListView *lista, ModoLista modo);
 
     // Loads the row with that key into the members (the key too), under the
     // wait cursor. With no such row the members are emptied and
     // NaoEncontrado returned; a failure shows the error box with `origem`
     // and leaves them as read.
-    Resultado Carrega(qint64 chave, const QString &origem = QStringLiteral("Função Envia_dados"));
+    Resultado Carrega(QWidget *janela, qint64 chave, const QString &origem = QStringLiteral("Função Envia_dados"));
 
     // Carrega, telling the user when the key has no row; true when loaded.
-    bool CarregaAvisando(qint64 chave, const QString &origem = QStringLiteral("Função Envia_dados"));
+    bool CarregaAvisando(QWidget *janela, qint64 chave,
+                         const QString &origem = QStringLiteral("Função Envia_dados"));
 
 protected:
     Cadastro(QString tabela, QString chave);

@@ -277,12 +277,12 @@ void JanelaCadastro::focaCampo(const QString &nome)
 
 bool JanelaCadastro::carregaRegistro(qint64 chave)
 {
-    switch (m_registro.Carrega(chave)) {
+    switch (m_registro.Carrega(this, chave)) {
     case Resultado::Feito:
         return true;
     case Resultado::NaoEncontrado:
         // Deleted since the list was filled (in another window, perhaps).
-        Avisa_Nao_Encontrado(chave);
+        Avisa_Nao_Encontrado(this, chave);
         recarrega(ModoLista::Todos);
         return false;
     case Resultado::Falhou:
@@ -460,7 +460,7 @@ bool JanelaCadastro::Salvar()
         m_chaveBox->setText(QStringLiteral("0"));
     copiaCampos();
     m_registro.DefineChave(m_modo == Gravacao::Altera ? m_chaveEditada : 0);
-    if (!m_registro.Grava(m_modo))
+    if (!m_registro.Grava(this, m_modo))
         return false;
     Alterna_Tab(m_tab);
     return true;

@@ -38,7 +38,7 @@ void ListaCadastro::escolhe()
 std::optional<qint64> ListaCadastro::chaveOuAviso() const
 {
     if (!m_chave)
-        Dialogs::message(QStringLiteral("Informe um item !!!"), Msg::Critical, QStringLiteral("Aviso"), m_janela);
+        Dialogs::message(m_janela, QStringLiteral("Informe um item !!!"), Msg::Critical, QStringLiteral("Aviso"));
     return m_chave;
 }
 
@@ -53,12 +53,13 @@ void ListaCadastro::excluir()
     const std::optional<qint64> chave = chaveOuAviso();
     if (!chave)
         return;
-    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(*chave, 4),
-                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"), m_janela)
+    if (Dialogs::message(m_janela,
+                         QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(*chave, 4),
+                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"))
         != Msg::Yes)
         return;
     m_registro.DefineChave(*chave);
-    m_registro.Exclui();
+    m_registro.Exclui(m_janela);
     recarrega(ModoLista::Todos);
 }
 

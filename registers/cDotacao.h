@@ -17,8 +17,8 @@ public:
     qint64 Ano = 0;      // ANO
     QString Descricao;   // DESCRICAO
 
-    bool Save_Dotacao(Gravacao op) { return Grava(op); }
-    bool Del_Dotacao() { return Exclui(); }
+    bool Save_Dotacao(QWidget *janela, Gravacao op) { return Grava(janela, op); }
+    bool Del_Dotacao(QWidget *janela) { return Exclui(janela); }
     // Over the saved query Sel_Dotacao; mode 1: the allocations whose number equals Dotacao.
     bool Lista_Dotacao(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
 

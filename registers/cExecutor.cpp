@@ -28,9 +28,9 @@ cExecutor::cExecutor()
              QStringLiteral("ATIVO"));
 }
 
-bool cExecutor::CarregaList()
+bool cExecutor::CarregaList(QWidget *janela)
 {
-    return CarregaAvisando(Ordem, QStringLiteral("CarregaList"));
+    return CarregaAvisando(janela, Ordem, QStringLiteral("CarregaList"));
 }
 
 void cExecutor::Carrega_Combo(QComboBox *combo)

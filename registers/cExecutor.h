@@ -23,9 +23,9 @@ public:
     // Loads the authoriser whose key is Ordem. With no such row every
     // member but Ordem is emptied, the user is told and false returned, so
     // no other person's numbers are left behind.
-    bool CarregaList();
-    bool Save_executor(Gravacao op) { return Grava(op); }
-    bool Del_executor() { return Exclui(); }
+    bool CarregaList(QWidget *janela);
+    bool Save_executor(QWidget *janela, Gravacao op) { return Grava(janela, op); }
+    bool Del_executor(QWidget *janela) { return Exclui(janela); }
     bool Lista_Executor(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
 
     // Fills a combo box with every authoriser, active or not, by name, each

@@ -23,9 +23,9 @@ cInciso::cInciso()
              QStringLiteral("ATIVO"));
 }
 
-bool cInciso::Carrega_lista()
+bool cInciso::Carrega_lista(QWidget *janela)
 {
-    return CarregaAvisando(ID, QStringLiteral("CarregaList"));
+    return CarregaAvisando(janela, ID, QStringLiteral("CarregaList"));
 }
 
 cInciso &gInciso()

@@ -16,13 +16,13 @@ public:
     bool Ativo = false;  // ATIVO
 
     // True when the clause was stored.
-    bool Save_inciso(Gravacao op) { return Grava(op); }
-    bool Del_inciso() { return Exclui(); }
+    bool Save_inciso(QWidget *janela, Gravacao op) { return Grava(janela, op); }
+    bool Del_inciso(QWidget *janela) { return Exclui(janela); }
     // Every clause whose type exists; there is no search.
     bool Lista_Inciso(ListView *lista) { return Lista(lista, ModoLista::Todos); }
     // Loads the clause whose key is ID; false (members emptied, the user
     // told) when there is none.
-    bool Carrega_lista();
+    bool Carrega_lista(QWidget *janela);
 };
 
 cInciso &gInciso();

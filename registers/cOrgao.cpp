@@ -15,9 +15,9 @@ cOrgao::cOrgao()
               ColunaLista::texto(QStringLiteral("SECRETARIA"), 380, QStringLiteral("ORGAO"))});
 }
 
-bool cOrgao::Envia_dados(qint64 id)
+bool cOrgao::Envia_dados(QWidget *janela, qint64 id)
 {
-    return CarregaAvisando(id);
+    return CarregaAvisando(janela, id);
 }
 
 void cOrgao::Carrega_Combo(QComboBox *combo)

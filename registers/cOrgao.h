@@ -13,12 +13,12 @@ public:
     qint64 ID = 0;   // IDORGAO
     QString Orgao;   // ORGAO; also the search text of the list's mode 1
 
-    bool Save_Orgao(Gravacao op) { return Grava(op); }
-    bool Del_Orgao() { return Exclui(); }
+    bool Save_Orgao(QWidget *janela, Gravacao op) { return Grava(janela, op); }
+    bool Del_Orgao(QWidget *janela) { return Exclui(janela); }
     bool Lista_Orgao(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
     // Loads the body with that key; false (members emptied, the user told)
     // when there is none.
-    bool Envia_dados(qint64 id);
+    bool Envia_dados(QWidget *janela, qint64 id);
 
     // Fills a combo box with every body, by name, each with its key.
     static void Carrega_Combo(QComboBox *combo);

@@ -27,9 +27,9 @@ cTipos::cTipos()
              QStringLiteral("ATIVO"));
 }
 
-bool cTipos::Envia_dados(qint64 seq)
+bool cTipos::Envia_dados(QWidget *janela, qint64 seq)
 {
-    return CarregaAvisando(seq);
+    return CarregaAvisando(janela, seq);
 }
 
 std::optional<int> cTipos::Dias_Prazo(const QString &prazo)

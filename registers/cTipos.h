@@ -24,12 +24,12 @@ public:
     qint64 Sequencia = 0;  // SEQUENCIA, the key
     QString Tipo;        // TIPO, a copy of an expense purpose's text
 
-    bool Save_tipos(Gravacao op) { return Grava(op); }
-    bool Del_tipos() { return Exclui(); }
+    bool Save_tipos(QWidget *janela, Gravacao op) { return Grava(janela, op); }
+    bool Del_tipos(QWidget *janela) { return Exclui(janela); }
     bool Lista_Tipos(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
     // Loads the type with that key. With no such row the stored members are
     // emptied (Prazo too), the user is told and false returned.
-    bool Envia_dados(qint64 seq);
+    bool Envia_dados(QWidget *janela, qint64 seq);
 
     // The days of a term as stored: its leading whole number ("05 dias" is
     // 5, "120 dias" is 120), blanks before it allowed. nullopt for a term

@@ -24,9 +24,9 @@ cTomador::cTomador()
              QStringLiteral("ATIVO"));
 }
 
-bool cTomador::CarregaList()
+bool cTomador::CarregaList(QWidget *janela)
 {
-    return CarregaAvisando(Ordem, QStringLiteral("CarregaList"));
+    return CarregaAvisando(janela, Ordem, QStringLiteral("CarregaList"));
 }
 
 void cTomador::Carrega_Combo(QComboBox *combo)

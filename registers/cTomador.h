@@ -21,9 +21,9 @@ public:
 
     // Loads the servant whose key is Ordem. With no such row every member
     // but Ordem is emptied, the user is told and false returned.
-    bool CarregaList();
-    bool Save_Tomador(Gravacao op) { return Grava(op); }
-    bool Del_Tomador() { return Exclui(); }
+    bool CarregaList(QWidget *janela);
+    bool Save_Tomador(QWidget *janela, Gravacao op) { return Grava(janela, op); }
+    bool Del_Tomador(QWidget *janela) { return Exclui(janela); }
     bool Lista_Tomador(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
 
     // Fills a combo box with every servant, active or not, by name, each

@@ -224,12 +224,12 @@ void frmLei::alterar()
     const qint64 chave = *escolhida;
     cInciso &inciso = gInciso();
     inciso.ID = chave;
-    if (!inciso.Carrega_lista()) {
+    if (!inciso.Carrega_lista(this)) {
         recarrega();
         return;
     }
     cTipos tipo;
-    const bool temTipo = tipo.Carrega(inciso.Tipo) == Resultado::Feito;
+    const bool temTipo = tipo.Carrega(this, inciso.Tipo) == Resultado::Feito;
     m_text1->setText(Fmt::zeros(chave, 4));
     m_text3->setText(Fmt::zeros(inciso.Tipo, 3));
     m_combo1->setCurrentIndex(-1);
@@ -282,7 +282,7 @@ void frmLei::gravar()
     inciso.Prazo = prazo;
     inciso.Ativo = m_check1->isChecked();
     // A clause not stored (declined or refused) stays on the frame to be mended.
-    if (!inciso.Save_inciso(*m_modo))
+    if (!inciso.Save_inciso(this, *m_modo))
         return;
     navegacao();
     recarrega();

@@ -211,7 +211,7 @@ void JanelaPedido::Mostra_dados()
 void JanelaPedido::Carrega_registros()
 {
     if (!m_registro.Inicia_class()) {
-        Mostra_Erro(QStringLiteral("Função Carrega_registros"));
+        Mostra_Erro(this, QStringLiteral("Função Carrega_registros"));
         return;
     }
     if (m_registro.Reg_tem())
@@ -259,11 +259,12 @@ void JanelaPedido::Command1_Click(BarraRegistros::Botao botao)
             return;
         }
         // The key as the window shows it.
-        if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + m_mskprocesso->text().trimmed(),
-                             Msg::YesNo | Msg::Question, Aviso, this)
+        if (Dialogs::message(this,
+                             QStringLiteral("Confirma exclusão deste item? - ") + m_mskprocesso->text().trimmed(),
+                             Msg::YesNo | Msg::Question, Aviso)
             == Msg::Yes) {
             m_registro.Ordem = *chave;
-            m_registro.Exclui();
+            m_registro.Exclui(this);
         }
         // Whatever the answer, the newest requisition is shown.
         Carrega_registros();
@@ -283,9 +284,9 @@ void JanelaPedido::Command4_Click(int index)
     if (!chaveMostrada())
         return;
     if (index == 0)
-        m_registro.Move_proximo();
+        m_registro.Move_proximo(this);
     else
-        m_registro.Move_anterior();
+        m_registro.Move_anterior(this);
     Mostra_dados();
     atualizaMarca();
 }
@@ -313,7 +314,7 @@ void JanelaPedido::Grava_planilha()
 
     if (m_gravacao == Gravacao::Inclui) {
         // Refused or failed: still inserting, everything as typed, the date too.
-        if (!m_registro.Grava(Gravacao::Inclui)) {
+        if (!m_registro.Grava(this, Gravacao::Inclui)) {
             Habilita_botoes(Modo::Incluir);
             return;
         }
@@ -321,7 +322,7 @@ void JanelaPedido::Grava_planilha()
     } else {
         const std::optional<qint64> chave = chaveMostrada();
         m_registro.Ordem = chave.value_or(0);
-        if (!m_registro.Grava(Gravacao::Altera)) {
+        if (!m_registro.Grava(this, Gravacao::Altera)) {
             Habilita_botoes(Modo::Altera);
             return;
         }
@@ -338,5 +339,5 @@ void JanelaPedido::imprimir()
         aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
         return;
     }
-    Imprime_Folha(folha(*chave), *chave, this);
+    Imprime_Folha(this, folha(*chave), *chave);
 }

@@ -20,9 +20,9 @@ public:
 
     // Stores the requisition: Inclui a new one (Ordem then holds its key),
     // Altera the one with the key Ordem; asks first.
-    bool Save_produtos(Gravacao tipo) { return Grava(tipo); }
+    bool Save_produtos(QWidget *janela, Gravacao tipo) { return Grava(janela, tipo); }
     // Deletes the requisition with the key Ordem.
-    bool Del_produtos() { return Exclui(); }
+    bool Del_produtos(QWidget *janela) { return Exclui(janela); }
 };
 
 cProdutos &gProdutos();

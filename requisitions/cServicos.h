@@ -13,9 +13,9 @@ public:
 
     // Stores the requisition: Inclui a new one (Ordem then holds its key),
     // Altera the one with the key Ordem; asks first.
-    bool Save_servicos(Gravacao tipo) { return Grava(tipo); }
+    bool Save_servicos(QWidget *janela, Gravacao tipo) { return Grava(janela, tipo); }
     // Deletes the requisition with the key Ordem.
-    bool Del_servicos() { return Exclui(); }
+    bool Del_servicos(QWidget *janela) { return Exclui(janela); }
 };
 
 cServicos &gServicos();

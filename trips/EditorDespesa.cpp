@@ -76,7 +76,7 @@ void EditorDespesa::Form_Load()
         m_entrada->Mostra(lida);
         break;
     case Resultado::NaoEncontrado:
-        Avisa_Nao_Encontrado(m_linha);
+        Avisa_Nao_Encontrado(this, m_linha);
         m_carregado = false;
         break;
     case Resultado::Falhou:  // the error box has been shown

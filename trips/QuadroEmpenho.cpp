@@ -76,7 +76,7 @@ bool QuadroEmpenho::Adiantamento_Cadastrado()
         return false;
     const std::optional<bool> existe = cAdiantamento().Existe(*e);
     if (!existe) {
-        Mostra_Erro(QStringLiteral("Função Command1_Click"));
+        Mostra_Erro(this, QStringLiteral("Função Command1_Click"));
         return false;
     }
     if (!*existe)
@@ -121,7 +121,7 @@ void QuadroEmpenho::Timer1_Timer()
         case Resultado::NaoEncontrado:  // an empenho without an advance: no name, no dates
             break;
         case Resultado::Falhou:
-            Mostra_Erro(QStringLiteral("Função Timer1_Timer"));
+            Mostra_Erro(this, QStringLiteral("Função Timer1_Timer"));
             break;
         }
     }

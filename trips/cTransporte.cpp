@@ -5,6 +5,7 @@
 #include "core/GravaRegistro.h"
 #include "core/Rotinas.h"
 #include "core/platform/Database.h"
+#include "core/platform/ListView.h"
 
 // The line of a sheet, table ItensTransp, over the line's members of the
 // sheet's record.
@@ -82,7 +83,7 @@ std::optional<qint64> cTransporte::ProximoNumero(qint64 empenho)
     return maior.toLongLong() + 1;
 }
 
-bool cTransporte::Save_IdentificaTransp(Gravacao modo)
+bool cTransporte::Save_IdentificaTransp(QWidget *janela, Gravacao modo)
 {
     // What the record holds now, for a save that is declined or fails.
     const Copia antes = Guarda();
@@ -94,33 +95,33 @@ bool cTransporte::Save_IdentificaTransp(Gravacao modo)
         const std::optional<qint64> proximo = ProximoNumero(processo);
         if (!proximo) {
             Restaura(antes);
-            Mostra_Erro_Gravacao();
+            Mostra_Erro_Gravacao(janela);
             return false;
         }
         Planilha = *proximo;
     }
-    if (Grava(modo))
+    if (Grava(janela, modo))
         return true;
     Restaura(antes);
     return false;
 }
 
-bool cTransporte::Del_transporte()
+bool cTransporte::Del_transporte(QWidget *janela)
 {
-    return Exclui();
+    return Exclui(janela);
 }
 
-bool cTransporte::Save_ItensTransp(Gravacao modo)
+bool cTransporte::Save_ItensTransp(QWidget *janela, Gravacao modo)
 {
-    return Grava_Linha(*m_itens, modo);
+    return Grava_Linha(janela, *m_itens, modo);
 }
 
-bool cTransporte::Del_ItensTransp()
+bool cTransporte::Del_ItensTransp(QWidget *janela)
 {
-    return Exclui_Registro(*m_itens);
+    return Exclui_Registro(janela, *m_itens);
 }
 
-Resultado cTransporte::Envia_item(qint64 identifica)
+Resultado cTransporte::Envia_item(QWidget *janela, qint64 identifica)
 {
     // A line that is not there leaves the line's members as they were.
     const Registro::Copia antes = m_itens->Guarda();
@@ -128,7 +129,7 @@ Resultado cTransporte::Envia_item(qint64 identifica)
     if (r == Resultado::NaoEncontrado)
         m_itens->Restaura(antes);
     else if (r == Resultado::Falhou)
-        Mostra_Erro(QStringLiteral("Função Envia_item"));
+        Mostra_Erro(janela, QStringLiteral("Função Envia_item"));
     return r;
 }
 
@@ -153,12 +154,12 @@ Money cTransporte::Lista_Transp(ListView *lista, Itens quais, qint64 chave)
                          "WHERE IdentificaTransp.PROCESSO = ? ORDER BY ItensTransp.DATADOC, ItensTransp.IDENTIFICA");
     // The titles do not matter to the rows.
     if (!Preenche_Lista(lista, formaItens(QString()), sql, {Sql::numero(chave)})) {
-        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+        Mostra_Erro(lista, QStringLiteral("Função Lista_Adiantamento"));
         return Money();
     }
     const Money total = Soma_Coluna(lista, ColunaValor);
     if (total.isOverflow())
-        Mostra_Erro(QStringLiteral("Função Lista_Adiantamento"));
+        Mostra_Erro(lista, QStringLiteral("Função Lista_Adiantamento"));
     return total;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ListView;
+class QWidget;
 
 // The transport sheet ("planilha de transporte"): a dated sheet of one
 // vehicle journey made under an advance, in table IdentificaTransp (date,
@@ -24,7 +25,8 @@ class ListView;
 // Move_proximo, Move_anterior. It holds one sheet and one line in its
 // members. The sheet's date (Data) and a line's document date (DataDoc)
 // are two members. Deleting a sheet leaves its lines in ItensTransp, still
-// found by the old sheet's ITEM.
+// found by the old sheet's ITEM. An operation that shows a box takes first
+// the window that asked for it.
 class cTransporte : public Navegador
 {
 public:
@@ -61,21 +63,21 @@ public:
     // updates the sheet Item. Texts are stored trimmed. "Registro Salvo!" /
     // "Registro Alterado!". True only when it was stored: "Não" or a
     // failure (the "Erro n°" box) leave the record as it was.
-    bool Save_IdentificaTransp(Gravacao modo);
+    bool Save_IdentificaTransp(QWidget *janela, Gravacao modo);
     // Deletes the sheet Item (its lines stay) with the deletion progress and
     // the closing message; the caller asks first. True when deleted.
-    bool Del_transporte();
+    bool Del_transporte(QWidget *janela);
 
     // Stores the line: Inclui inserts it without a question ("Registro
     // Salvo!"; Identifica then holds its key); Altera asks "Confirma
     // alteração do registro?" and updates the line Identifica. True only
     // when it was stored.
-    bool Save_ItensTransp(Gravacao modo);
+    bool Save_ItensTransp(QWidget *janela, Gravacao modo);
     // Deletes the line Identifica, as Del_transporte does.
-    bool Del_ItensTransp();
+    bool Del_ItensTransp(QWidget *janela);
     // Loads the line `identifica` into the line's members: NaoEncontrado
     // (members as they were) or Falhou (the error box "Função Envia_item").
-    Resultado Envia_item(qint64 identifica);
+    Resultado Envia_item(QWidget *janela, qint64 identifica);
 
     // The number the next sheet of the advance gets: its highest PLANILHA
     // plus one, 1 for an advance without sheets; nullopt with the error

@@ -56,11 +56,11 @@ bool cViagem::Lista_Viagem(ListView *lista, qint64 empenho)
                        QStringLiteral("SELECT ITEM, DATA_SAIDA, DESTINO FROM Viagem WHERE PROCESSO = ? ORDER BY ITEM"),
                        {Sql::numero(empenho)}))
         return true;
-    Mostra_Erro(QStringLiteral("Função Lista_Viagem2"));
+    Mostra_Erro(lista, QStringLiteral("Função Lista_Viagem2"));
     return false;
 }
 
-bool cViagem::Save_viagem(Gravacao modo)
+bool cViagem::Save_viagem(QWidget *janela, Gravacao modo)
 {
     // What the record holds now, for a save that is declined or fails.
     const Copia antes = Guarda();
@@ -74,18 +74,18 @@ bool cViagem::Save_viagem(Gravacao modo)
                                            {Sql::numero(processo)}, &ok);
         if (!ok) {
             Restaura(antes);
-            Mostra_Erro_Gravacao();
+            Mostra_Erro_Gravacao(janela);
             return false;
         }
         Planilha = maior.toLongLong() + 1;
     }
-    if (Grava_Registro(*this, modo))
+    if (Grava_Registro(janela, *this, modo))
         return true;
     Restaura(antes);
     return false;
 }
 
-Resultado cViagem::Envia_dados(qint64 item)
+Resultado cViagem::Envia_dados(QWidget *janela, qint64 item)
 {
     CursorEspera espera;
     // A trip that is not there leaves the members as they were.
@@ -94,13 +94,13 @@ Resultado cViagem::Envia_dados(qint64 item)
     if (r == Resultado::NaoEncontrado)
         Restaura(antes);
     else if (r == Resultado::Falhou)
-        Mostra_Erro(QStringLiteral("Função Envia_dados"));
+        Mostra_Erro(janela, QStringLiteral("Função Envia_dados"));
     return r;
 }
 
-bool cViagem::Del_viagem()
+bool cViagem::Del_viagem(QWidget *janela)
 {
-    return Exclui_Registro(*this);
+    return Exclui_Registro(janela, *this);
 }
 
 FormaLista cViagem::formaNotas()
@@ -121,12 +121,12 @@ Money cViagem::Lista_Transp(ListView *lista, qint64 empenho, qint64 viagem)
                         QStringLiteral("SELECT SEQ, DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
                                        "WHERE PROCESSO = ? AND ID_VIAGEM = ? ORDER BY DATA, SEQ"),
                         {Sql::numero(empenho), Sql::numero(viagem)})) {
-        Mostra_Erro(QStringLiteral("Função Lista_Transp"));
+        Mostra_Erro(lista, QStringLiteral("Função Lista_Transp"));
         return Money();
     }
     const Money total = Soma_Coluna(lista, int(forma.colunas.size()) - 1);
     if (total.isOverflow())
-        Mostra_Erro(QStringLiteral("Função Lista_Transp"));
+        Mostra_Erro(lista, QStringLiteral("Função Lista_Transp"));
     return total;
 }
 
@@ -165,9 +165,9 @@ qint64 cViagem::Distancia_Cidade(qint64 id)
     return Consulta_Valor(nullptr, QStringLiteral("SELECT distancia FROM Cidades WHERE id = ?"), {Sql::numero(id)});
 }
 
-QString cViagem::Completa_Cidade(const QString &texto)
+QString cViagem::Completa_Cidade(QWidget *janela, const QString &texto)
 {
-    return Consulta_combo(QStringLiteral("Cidades"), texto, QStringLiteral("nome"),
+    return Consulta_combo(janela, QStringLiteral("Cidades"), texto, QStringLiteral("nome"),
                           QStringLiteral("Função cmbnome_Change"));
 }
 

@@ -10,6 +10,7 @@
 
 class ListView;
 class QComboBox;
+class QWidget;
 
 // The advance a trip belongs to, as the trip log shows it beside the
 // empenho: the servant and the type, and the dates between which the
@@ -32,7 +33,8 @@ struct AdiantamentoViagem
 // The one instance gViagem() carries a trip between the trip log and the
 // table: Envia_dados loads it, the window copies its fields in, and
 // Save_viagem stores it. The plain operations (Le, Insere, Atualiza,
-// Apaga, Existe) come from the record layer.
+// Apaga, Existe) come from the record layer. An operation that shows a
+// box takes first the window that asked for it.
 class cViagem : public Registro
 {
 public:
@@ -76,17 +78,17 @@ public:
     // the body as they are. Confirms "Registro Salvo!" / "Registro
     // Alterado!". True only when the row was written: No or a failure (the
     // "Erro n°" box) give false and leave the record as it was.
-    bool Save_viagem(Gravacao modo);
+    bool Save_viagem(QWidget *janela, Gravacao modo);
 
     // Loads the trip `item` into the members. NaoEncontrado (told to no one,
     // the members as they were) when there is no such trip; Falhou after
     // the error box ("Função Envia_dados").
-    Resultado Envia_dados(qint64 item);
+    Resultado Envia_dados(QWidget *janela, qint64 item);
 
     // Deletes the trip Item (its expense lines stay), then shows the
     // deletion progress and the closing message; a trip already gone is
     // told. The caller asks first. True when it was deleted.
-    bool Del_viagem();
+    bool Del_viagem(QWidget *janela);
 
     // The columns of a trip's expense lines: "SEQ" (the row's key),
     // "DATA", "Nº DOC. FISCAL", "RAZÃO SOCIAL", "VALOR".
@@ -111,8 +113,8 @@ public:
     // The first city, in alphabetical order and of any state, whose name
     // begins with `texto` (the city box's type-ahead); `texto` when none
     // does. A failure shows the error box of the box's change ("Função
-    // cmbnome_Change") and gives "".
-    static QString Completa_Cidade(const QString &texto);
+    // cmbnome_Change") over `janela` and gives "".
+    static QString Completa_Cidade(QWidget *janela, const QString &texto);
 
 protected:
     // A trip is stored only under an advance that is there.

@@ -44,7 +44,7 @@ frmDespesas::~frmDespesas() = default;
 Resultado frmDespesas::le(qint64 linha, LinhaDespesa *lida)
 {
     cPrestContas &prest = gPrestContas();
-    const Resultado r = prest.Envia_dados(linha);
+    const Resultado r = prest.Envia_dados(this, linha);
     if (r == Resultado::Feito)
         *lida = prest.Linha();
     return r;
@@ -58,5 +58,5 @@ bool frmDespesas::grava(Gravacao modo, qint64 linha, const LinhaDespesa &conferi
     prest.Define(l);
     prest.processo = m_viagem.empenho;
     prest.Seq = linha;
-    return prest.Save_prest(modo);
+    return prest.Save_prest(this, modo);
 }

@@ -29,7 +29,7 @@ frmItensTransp::~frmItensTransp() = default;
 Resultado frmItensTransp::le(qint64 linha, LinhaDespesa *lida)
 {
     cTransporte &t = gTransporte();
-    const Resultado r = t.Envia_item(linha);
+    const Resultado r = t.Envia_item(this, linha);
     if (r == Resultado::Feito)
         *lida = {t.DataDoc, t.Documento, t.Razao, t.Valor, 0};
     return r;
@@ -44,5 +44,5 @@ bool frmItensTransp::grava(Gravacao modo, qint64 linha, const LinhaDespesa &conf
     t.Razao = conferida.Historico;
     t.Documento = conferida.Ordem;
     t.Valor = conferida.Despesas;
-    return t.Save_ItensTransp(modo);
+    return t.Save_ItensTransp(this, modo);
 }

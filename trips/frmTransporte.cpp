@@ -329,7 +329,7 @@ void frmTransporte::Carrega_registros()
     cTransporte &t = gTransporte();
     t.processo = m_frame1->Empenho().value_or(0);
     if (!t.Inicia_class()) {
-        Mostra_Erro(QStringLiteral("Função Carrega_registros"));
+        Mostra_Erro(this, QStringLiteral("Função Carrega_registros"));
         return;
     }
     if (t.Reg_tem()) {
@@ -422,8 +422,9 @@ void frmTransporte::mostraSoma()
 void frmTransporte::txtchegada_LostFocus()
 {
     if (leituraOuZero(m_txtsaida) == 0 && leituraOuZero(m_txtchegada) == 0)
-        Dialogs::message(QStringLiteral("Especificar no campo observação a distância em quilometros percorrido."),
-                         Msg::OKOnly, QString(), this);
+        Dialogs::message(this,
+                         QStringLiteral("Especificar no campo observação a distância em quilometros percorrido."),
+                         Msg::OKOnly, QString());
 }
 
 void frmTransporte::Command1_Click(Botao botao)
@@ -435,7 +436,7 @@ void frmTransporte::Command1_Click(Botao botao)
             return;
         const std::optional<qint64> numero = cTransporte::ProximoNumero(*e);
         if (!numero) {
-            Mostra_Erro(QStringLiteral("Função Command1_Click"));
+            Mostra_Erro(this, QStringLiteral("Função Command1_Click"));
             return;
         }
         Limpa_campos();
@@ -476,9 +477,9 @@ void frmTransporte::Command6_Click(int index)
     if (!t.Percorrendo() || t.processo != *e)
         Carrega_registros();
     if (index == 0)
-        t.Move_proximo();
+        t.Move_proximo(this);
     else
-        t.Move_anterior();
+        t.Move_anterior(this);
     if (t.Reg_tem())  // an advance without sheets has nothing to show
         Mostra_dados();
     m_txtmarca->setText(QStringLiteral("1"));
@@ -532,7 +533,7 @@ void frmTransporte::Grava_planilha()
     t.Motivo = m_txtmotivo->toPlainText();
     if (m_inclui) {
         // Declined or failed: still entering, everything as typed.
-        if (!t.Save_IdentificaTransp(Gravacao::Inclui)) {
+        if (!t.Save_IdentificaTransp(this, Gravacao::Inclui)) {
             Habilita_botoes(Modo::Incluir);
             return;
         }
@@ -540,7 +541,7 @@ void frmTransporte::Grava_planilha()
         m_lblplanilha->setText(Fmt::zeros(t.Planilha, 2));
     } else {
         t.Item = planilhaMostrada().value_or(0);
-        if (!t.Save_IdentificaTransp(Gravacao::Altera)) {
+        if (!t.Save_IdentificaTransp(this, Gravacao::Altera)) {
             Habilita_botoes(Modo::Altera);
             return;
         }
@@ -557,12 +558,13 @@ void frmTransporte::Excluir()
         return;
     }
     // The key as the lists show keys.
-    if (Dialogs::message(QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(*item, 4),
-                         Msg::YesNo | Msg::Question, Aviso, this)
+    if (Dialogs::message(this,
+                         QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(*item, 4),
+                         Msg::YesNo | Msg::Question, Aviso)
         == Msg::Yes) {
         cTransporte &t = gTransporte();
         t.Item = *item;
-        t.Del_transporte();  // its lines stay
+        t.Del_transporte(this);  // its lines stay
     }
     // Whatever the answer, the newest sheet is shown.
     Carrega_registros();
@@ -572,7 +574,7 @@ void frmTransporte::Excluir()
 void frmTransporte::imprimir()
 {
     if (const std::optional<qint64> item = planilhaMostrada())
-        Imprime_Folha(arTransporte::Transporte(*item), *item, this);
+        Imprime_Folha(this, arTransporte::Transporte(*item), *item);
 }
 
 void frmTransporte::editaLinha(Gravacao modo, qint64 linha)
@@ -582,7 +584,7 @@ void frmTransporte::editaLinha(Gravacao modo, qint64 linha)
         return;
     auto *editor = new frmItensTransp(modo, linha, {*item, m_frame1->Periodo()}, this);
     if (editor->Carregado())
-        Dialogs::execModal(editor);
+        Dialogs::execModal(this, editor);
     else
         delete editor;
     mskitem_Change();
@@ -611,12 +613,12 @@ void frmTransporte::Command4_Click()
     const std::optional<qint64> linha = m_listView1->selectedKey();
     if (!linha)
         return;
-    if (Dialogs::message(QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso, this)
+    if (Dialogs::message(this, QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso)
         != Msg::Yes)
         return;
     cTransporte &t = gTransporte();
     t.Identifica = *linha;
-    t.Del_ItensTransp();
+    t.Del_ItensTransp(this);
     mskitem_Change();
 }
 
@@ -644,7 +646,7 @@ void frmTransporte::Command7_Click()
     const std::optional<qint64> e = m_frame1->Empenho();
     if (m_listView2->count() == 0 || !e)
         return;
-    if (Exporta_Despesas(Caminho_Transporte(), Linhas_Da_Lista(m_listView2, *e, ColunasAgrupamento), m_pbr, this))
+    if (Exporta_Despesas(this, Caminho_Transporte(), Linhas_Da_Lista(m_listView2, *e, ColunasAgrupamento), m_pbr))
         m_command7->setEnabled(false);
 }
 
@@ -654,11 +656,12 @@ void frmTransporte::cmdEnviar_dados_Click()
     const std::optional<qint64> e = m_frame1->Empenho();
     if (m_listView2->count() == 0 || !e)
         return;
-    if (!Substitui_Despesas(*e, Linhas_Da_Lista(m_listView2, *e, ColunasAgrupamento), m_pbr, this))
+    if (!Substitui_Despesas(this, *e, Linhas_Da_Lista(m_listView2, *e, ColunasAgrupamento), m_pbr))
         return;  // nothing changed: the list and the buttons stay
     m_listView2->clear();
     m_command7->setEnabled(false);
     m_cmdEnviar_dados->setEnabled(false);
-    Dialogs::message(QStringLiteral("Dados exportados com sucesso!!!"), Msg::OKOnly | Msg::Information,
-                     QStringLiteral("Gravar Registro"), this);
+    Dialogs::message(this,
+                     QStringLiteral("Dados exportados com sucesso!!!"), Msg::OKOnly | Msg::Information,
+                     QStringLiteral("Gravar Registro"));
 }

@@ -169,7 +169,8 @@ QWidget *frmViagem::paginaCadastro()
     m_cmbcidade->setInsertPolicy(QComboBox::NoInsert);
     m_cmbcidade->setCompleter(nullptr);  // the type-ahead below completes instead
     Instala_Busca_Automatica(
-        m_cmbcidade->lineEdit(), [] { return true; }, &cViagem::Completa_Cidade);
+        m_cmbcidade->lineEdit(), [] { return true; },
+        [this](const QString &texto) { return cViagem::Completa_Cidade(this, texto); });
     Instala_Abre_Lista(m_cmbcidade);
     poe(m_cmbcidade, QStringLiteral("Destino/Cidade:"), true, 1, 1, 2);
     m_txtdistancia = Cria_Linha(m_frame1, QStringLiteral("txtdistancia"), 10);
@@ -396,11 +397,11 @@ bool frmViagem::Carrega_dados()
     if (!escolhida)
         return false;
     cViagem &v = gViagem();
-    switch (v.Envia_dados(*escolhida)) {
+    switch (v.Envia_dados(this, *escolhida)) {
     case Resultado::Feito:
         break;
     case Resultado::NaoEncontrado:
-        Avisa_Nao_Encontrado(*escolhida);
+        Avisa_Nao_Encontrado(this, *escolhida);
         listaViagens(std::nullopt);
         return false;
     case Resultado::Falhou:
@@ -469,8 +470,9 @@ bool frmViagem::Salvar()
         return false;
     }
     if (Verifica_Campos(m_frame1)) {
-        Dialogs::message(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
-                         Msg::OKOnly | Msg::Exclamation, Aviso, this);
+        Dialogs::message(this,
+                         QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
+                         Msg::OKOnly | Msg::Exclamation, Aviso);
         return false;
     }
     const std::optional<qint64> e = empenho();
@@ -495,7 +497,7 @@ bool frmViagem::Salvar()
     v.Motivo = m_txtmotivo->toPlainText();
     v.Acompanhante = m_txtacompanhantes->toPlainText();
     v.Obs = m_txtobs->toPlainText();
-    if (!v.Save_viagem(m_gravacao))
+    if (!v.Save_viagem(this, m_gravacao))
         return false;
     m_mskitem->setText(QString::number(v.Item));
     return true;
@@ -519,7 +521,7 @@ void frmViagem::editaDespesa(Gravacao modo, qint64 linha)
         return;
     auto *editor = new frmDespesas(modo, linha, {*e, *v, m_fraempenho->Periodo()}, this);
     if (editor->Carregado())
-        Dialogs::execModal(editor);
+        Dialogs::execModal(this, editor);
     else
         delete editor;
     listaNotas();
@@ -546,12 +548,12 @@ void frmViagem::Command6_Click()
     const qint64 linha = Seq_despesa();
     if (linha == 0)
         return;
-    if (Dialogs::message(QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso, this)
+    if (Dialogs::message(this, QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso)
         != Msg::Yes)
         return;
     cPrestContas &prest = gPrestContas();
     prest.Seq = linha;
-    prest.Del_prest();
+    prest.Del_prest(this);
     listaNotas();
 }
 
@@ -569,11 +571,11 @@ void frmViagem::mnuexcluir_Click()
                        "Se esta planilha tiver gastos já cadastrados exclua-os antes de efetuar qualquer operação.\n"
                        "Confirma a exclusão deste item? - ")
         + numero;
-    if (Dialogs::message(pergunta, Msg::YesNo | Msg::Exclamation, Aviso, this) != Msg::Yes)
+    if (Dialogs::message(this, pergunta, Msg::YesNo | Msg::Exclamation, Aviso) != Msg::Yes)
         return;
     cViagem &v = gViagem();
     v.Item = *escolhida;
-    v.Del_viagem();
+    v.Del_viagem(this);
     listaViagens(std::nullopt);  // afterwards no trip is chosen
 }
 
@@ -591,5 +593,5 @@ void frmViagem::cmbcidade_Click()
 void frmViagem::imprimir()
 {
     if (const std::optional<qint64> v = viagemMostrada())
-        Imprime_Folha(arTransporte::Viagem(*v), *v, this);
+        Imprime_Folha(this, arTransporte::Viagem(*v), *v);
 }

@@ -1,7 +1,6 @@
 #include "core/platform/Dialogs.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -150,15 +149,13 @@ QtDialogProvider &qtProvider()
 
 DialogProvider *g_provider = nullptr;
 
-// A box without a parent opens over the window the user is working in, so
-// that it never hides behind a window that stays on top.
-QWidget *ownerOr(QWidget *parent)
+// A box belongs to the window of the widget that owns it. There is no
+// guess from the active window: right after a box closes, X11 may have no
+// active window yet, and a box without an owner then hides behind a window
+// that stays on top.
+QWidget *windowOf(QWidget *owner)
 {
-    if (parent)
-        return parent;
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
+    return owner ? owner->window() : nullptr;
 }
 
 DialogProvider &current()
@@ -173,47 +170,48 @@ QString Dialogs::programTitle()
     return QStringLiteral("Verbalia");
 }
 
-int Dialogs::message(const QString &text, int flags, const QString &title, QWidget *parent)
+int Dialogs::message(QWidget *owner, const QString &text, int flags, const QString &title)
 {
-    return current().message(ownerOr(parent), text, flags, title);
+    return current().message(windowOf(owner), text, flags, title);
 }
 
-std::optional<QString> Dialogs::input(const QString &prompt, const QString &title,
-                                      const QString &defaultText, QWidget *parent)
+std::optional<QString> Dialogs::input(QWidget *owner, const QString &prompt, const QString &title,
+                                      const QString &defaultText)
 {
-    return current().input(ownerOr(parent), prompt, title, defaultText);
+    return current().input(windowOf(owner), prompt, title, defaultText);
 }
 
-QString Dialogs::openFile(const QString &caption, const QString &dir, const QString &filter,
-                          QWidget *parent)
+QString Dialogs::openFile(QWidget *owner, const QString &caption, const QString &dir, const QString &filter)
 {
-    return current().openFile(ownerOr(parent), caption, dir, filter);
+    return current().openFile(windowOf(owner), caption, dir, filter);
 }
 
-QString Dialogs::saveFile(const QString &caption, const QString &dir, const QString &filter,
-                          QWidget *parent)
+QString Dialogs::saveFile(QWidget *owner, const QString &caption, const QString &dir, const QString &filter)
 {
-    return current().saveFile(ownerOr(parent), caption, dir, filter);
+    return current().saveFile(windowOf(owner), caption, dir, filter);
 }
 
-QString Dialogs::folder(const QString &caption, const QString &dir, QWidget *parent)
+QString Dialogs::folder(QWidget *owner, const QString &caption, const QString &dir)
 {
-    return current().folder(ownerOr(parent), caption, dir);
+    return current().folder(windowOf(owner), caption, dir);
 }
 
-void Dialogs::preview(QPrinter *printer, const QString &title,
-                      const std::function<void(QPrinter *)> &paint, QWidget *parent)
+void Dialogs::preview(QWidget *owner, QPrinter *printer, const QString &title,
+                      const std::function<void(QPrinter *)> &paint)
 {
-    current().preview(ownerOr(parent), printer, title, paint);
+    current().preview(windowOf(owner), printer, title, paint);
 }
 
-bool Dialogs::printDialog(QPrinter *printer, QWidget *parent)
+bool Dialogs::printDialog(QWidget *owner, QPrinter *printer)
 {
-    return current().printDialog(ownerOr(parent), printer);
+    return current().printDialog(windowOf(owner), printer);
 }
 
-int Dialogs::execModal(QDialog *dialog)
+int Dialogs::execModal(QWidget *owner, QDialog *dialog)
 {
+    QWidget *janela = windowOf(owner);
+    if (janela && janela != dialog && dialog->parentWidget() != janela)
+        dialog->setParent(janela, dialog->windowFlags());
     return current().execModal(dialog);
 }
 

@@ -52,7 +52,9 @@ class DialogProvider
 public:
     virtual ~DialogProvider();
 
-    // A message box; returns one of Msg::Result. An empty title shows the program's title.
+    // A message box; returns one of Msg::Result. An empty title shows the
+    // program's title. `parent` is the owner's window (nullptr only before
+    // any window exists).
     virtual int message(QWidget *parent, const QString &text, int flags, const QString &title) = 0;
 
     // An input box; nullopt when cancelled.
@@ -73,7 +75,8 @@ public:
     // The print dialog; true when the user chose to print.
     virtual bool printDialog(QWidget *parent, QPrinter *printer) = 0;
 
-    // A window shown modally; returns the dialog's result code.
+    // A window shown modally (its parent is its owner); returns the
+    // dialog's result code.
     virtual int execModal(QDialog *dialog) = 0;
 
     // Opens a file or address with the desktop's own program.
@@ -86,19 +89,24 @@ public:
     // The text every box without a title of its own shows in its title bar.
     static QString programTitle();
 
-    static int message(const QString &text, int flags = Msg::OKOnly, const QString &title = QString(),
-                       QWidget *parent = nullptr);
-    static std::optional<QString> input(const QString &prompt, const QString &title = QString(),
-                                        const QString &defaultText = QString(), QWidget *parent = nullptr);
-    static QString openFile(const QString &caption, const QString &dir, const QString &filter,
-                            QWidget *parent = nullptr);
-    static QString saveFile(const QString &caption, const QString &dir, const QString &filter,
-                            QWidget *parent = nullptr);
-    static QString folder(const QString &caption, const QString &dir, QWidget *parent = nullptr);
-    static void preview(QPrinter *printer, const QString &title,
-                        const std::function<void(QPrinter *)> &paint, QWidget *parent = nullptr);
-    static bool printDialog(QPrinter *printer, QWidget *parent = nullptr);
-    static int execModal(QDialog *dialog);
+    // Every box, dialog and modal window has an owner, always the first
+    // argument: the window whose action raised it (or any widget of it).
+    // The box opens over its owner and the window manager keeps it there,
+    // also over a window that stays on top. Only a box shown before any
+    // window exists (a failed start) passes nullptr.
+    static int message(QWidget *owner, const QString &text, int flags = Msg::OKOnly,
+                       const QString &title = QString());
+    static std::optional<QString> input(QWidget *owner, const QString &prompt, const QString &title = QString(),
+                                        const QString &defaultText = QString());
+    static QString openFile(QWidget *owner, const QString &caption, const QString &dir, const QString &filter);
+    static QString saveFile(QWidget *owner, const QString &caption, const QString &dir, const QString &filter);
+    static QString folder(QWidget *owner, const QString &caption, const QString &dir);
+    static void preview(QWidget *owner, QPrinter *printer, const QString &title,
+                        const std::function<void(QPrinter *)> &paint);
+    static bool printDialog(QWidget *owner, QPrinter *printer);
+    // Shows `dialog` modally as a window of `owner` (it becomes the
+    // dialog's parent, the dialog staying a window of its own).
+    static int execModal(QWidget *owner, QDialog *dialog);
     static bool openExternally(const QUrl &url);
 
     // Installs a provider (the Qt one is used while none is installed); the

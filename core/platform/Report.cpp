@@ -36,18 +36,18 @@ bool Report::exportPdf(const QString &path, QString *error)
     return doc && ReportEngine::exportPdf(*doc, path, error);
 }
 
-Report::Outcome Report::preview(QWidget *parent, QString *error)
+Report::Outcome Report::preview(QWidget *owner, QString *error)
 {
     const std::optional<ReportDocument> doc = layout(error);
     if (!doc)
         return Outcome::Failed;
-    return ReportEngine::preview(*doc, parent, error);
+    return ReportEngine::preview(owner, *doc, error);
 }
 
-Report::Outcome Report::print(QWidget *parent, QString *error)
+Report::Outcome Report::print(QWidget *owner, QString *error)
 {
     const std::optional<ReportDocument> doc = layout(error);
     if (!doc)
         return Outcome::Failed;
-    return ReportEngine::print(*doc, parent, error);
+    return ReportEngine::print(owner, *doc, error);
 }

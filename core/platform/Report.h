@@ -75,9 +75,9 @@ public:
     // Writes the report to a PDF file, with real text, whole or not at all.
     bool exportPdf(const QString &path, QString *error = nullptr);
     // Shows the preview window, from which the user prints.
-    Outcome preview(QWidget *parent = nullptr, QString *error = nullptr);
+    Outcome preview(QWidget *owner, QString *error = nullptr);
     // Asks the print dialog, then prints; Cancelled when the user gave up.
-    Outcome print(QWidget *parent = nullptr, QString *error = nullptr);
+    Outcome print(QWidget *owner, QString *error = nullptr);
 
 private:
     std::deque<ReportGroup> m_groups;

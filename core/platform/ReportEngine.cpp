@@ -1039,19 +1039,16 @@ bool ReportEngine::exportPdf(const ReportDocument &doc, const QString &path, QSt
                     QPageRanges(), doc.title, error);
 }
 
-Report::Outcome ReportEngine::preview(const ReportDocument &doc, QWidget *parent, QString *error)
+Report::Outcome ReportEngine::preview(QWidget *owner, const ReportDocument &doc, QString *error)
 {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, doc);
     QString failure;
-    Dialogs::preview(
-        &printer, doc.title,
-        [&doc, &failure](QPrinter *target) {
-            QString why;
-            if (!paintOn(doc, target, &why))
-                failure = why;
-        },
-        parent);
+    Dialogs::preview(owner, &printer, doc.title, [&doc, &failure](QPrinter *target) {
+        QString why;
+        if (!paintOn(doc, target, &why))
+            failure = why;
+    });
     if (!failure.isEmpty()) {
         if (error)
             *error = failure;
@@ -1060,11 +1057,11 @@ Report::Outcome ReportEngine::preview(const ReportDocument &doc, QWidget *parent
     return Report::Outcome::Done;
 }
 
-Report::Outcome ReportEngine::print(const ReportDocument &doc, QWidget *parent, QString *error)
+Report::Outcome ReportEngine::print(QWidget *owner, const ReportDocument &doc, QString *error)
 {
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, doc);
-    if (!Dialogs::printDialog(&printer, parent))
+    if (!Dialogs::printDialog(owner, &printer))
         return Report::Outcome::Cancelled;
     QString why;
     if (!paintOn(doc, &printer, &why)) {

@@ -26,11 +26,11 @@ public:
     // Writes the pages to a PDF file whole or not at all (WholeFile): false,
     // with the file and why in `error`, and an earlier file as it was.
     static bool exportPdf(const ReportDocument &doc, const QString &path, QString *error = nullptr);
-    // The preview and the print dialog. A PDF file chosen there ("Imprimir
-    // em arquivo") is written as exportPdf writes it: one that could not be
-    // written is a failed print.
-    static Report::Outcome preview(const ReportDocument &doc, QWidget *parent = nullptr, QString *error = nullptr);
-    static Report::Outcome print(const ReportDocument &doc, QWidget *parent = nullptr, QString *error = nullptr);
+    // The preview and the print dialog, over their owner window. A PDF file
+    // chosen there ("Imprimir em arquivo") is written as exportPdf writes
+    // it: one that could not be written is a failed print.
+    static Report::Outcome preview(QWidget *owner, const ReportDocument &doc, QString *error = nullptr);
+    static Report::Outcome print(QWidget *owner, const ReportDocument &doc, QString *error = nullptr);
 
     // The font of a report text, sized in twips.
     static QFont font(const ReportFont &f);

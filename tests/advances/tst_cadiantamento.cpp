@@ -81,12 +81,12 @@ private slots:
         cAdiantamento &a = gAdiantamento();
         preenche(a);
         env->dialogs.answers << Msg::No;
-        QVERIFY(!a.Save_ad(Gravacao::Inclui));
+        QVERIFY(!a.Save_ad(env->dono(), Gravacao::Inclui));
         QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 0);
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Confirma inclusão do novo registro?"});
 
         env->dialogs.clear();
-        QVERIFY(a.Save_ad(Gravacao::Inclui));
+        QVERIFY(a.Save_ad(env->dono(), Gravacao::Inclui));
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", Salvo}));
         QCOMPARE(TestEnv::scalar("SELECT EMPENHO || '|' || PROCESSO || '|' || ABERTURA || '|' || RETIRADA || '|' || "
                                  "FECHAR_EM || '|' || ifnull(FECHAMENTO, '-') || '|' || DEVOLUCAO || '|' || "
@@ -99,7 +99,7 @@ private slots:
         a.Fechamento = QDate(2026, 12, 20);
         a.Devolucao = Money::fromCents(1050);
         a.Datadev = QDate(2026, 12, 20);
-        QVERIFY(a.Save_ad(Gravacao::Altera));
+        QVERIFY(a.Save_ad(env->dono(), Gravacao::Altera));
         QCOMPARE(env->dialogs.messageTexts(),
                  (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
         QCOMPARE(valor("ANULADO", 77726).toInt(), 1);
@@ -116,18 +116,18 @@ private slots:
         cAdiantamento &a = gAdiantamento();
         preenche(a);
         a.Empenho = Empenho;
-        QVERIFY(!a.Save_ad(Gravacao::Inclui));
+        QVERIFY(!a.Save_ad(env->dono(), Gravacao::Inclui));
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00123/26 já está cadastrado."});
 
         env->dialogs.clear();
         a.Empenho = 77726;
-        QVERIFY(!a.Save_ad(Gravacao::Inclui));
+        QVERIFY(!a.Save_ad(env->dono(), Gravacao::Inclui));
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"O processo 0005/26 já tem o adiantamento do empenho 00123/26."});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
 
         env->dialogs.clear();
-        QVERIFY(!a.Save_ad(Gravacao::Altera));
+        QVERIFY(!a.Save_ad(env->dono(), Gravacao::Altera));
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: 3021"));
         QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 1);
     }
@@ -166,10 +166,10 @@ private slots:
     void sumOfExpenses()
     {
         cria();
-        QCOMPARE(*cAdiantamento::Soma_despesas(Empenho), Money());
+        QCOMPARE(*cAdiantamento::Soma_despesas(env->dono(), Empenho), Money());
         linhas(3, Money::fromCents(4017));
         linhas(2, Money::fromReais(99), 55526);
-        QCOMPARE(*cAdiantamento::Soma_despesas(Empenho), Money::fromCents(12051));
+        QCOMPARE(*cAdiantamento::Soma_despesas(env->dono(), Empenho), Money::fromCents(12051));
     }
 
     // Deleting removes the advance row only: its lines, trips and
@@ -187,7 +187,7 @@ private slots:
         QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
         cAdiantamento &a = gAdiantamento();
         a.Empenho = Empenho;
-        QVERIFY(a.Del_ad());
+        QVERIFY(a.Del_ad(env->dono()));
         QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 0);
         QCOMPARE(conta("SELECT count(*) FROM PrestContas WHERE PROCESSO = 12326"), 4);
         QCOMPARE(conta("SELECT count(*) FROM PrestContas WHERE PROCESSO = 55526"), 2);
@@ -200,7 +200,7 @@ private slots:
 
         // Gone already: told, and nothing else changes.
         env->dialogs.clear();
-        QVERIFY(!a.Del_ad());
+        QVERIFY(!a.Del_ad(env->dono()));
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"O adiantamento do empenho 00123/26 não foi encontrado: ele pode ter sido excluído."});
         QCOMPARE(conta("SELECT count(*) FROM PrestContas"), 6);
@@ -208,8 +208,8 @@ private slots:
         // The same empenho entered again: its lines are its accounting.
         preenche(a);
         a.Empenho = Empenho;
-        QVERIFY(a.Save_ad(Gravacao::Inclui));
-        QCOMPARE(*cAdiantamento::Soma_despesas(Empenho), Money::fromReais(40));
+        QVERIFY(a.Save_ad(env->dono(), Gravacao::Inclui));
+        QCOMPARE(*cAdiantamento::Soma_despesas(env->dono(), Empenho), Money::fromReais(40));
     }
 
     // A deletion refused by the database deletes nothing.
@@ -219,7 +219,7 @@ private slots:
         linhas(3, Money::fromReais(10));
         TestEnv::exec("CREATE TRIGGER recusa BEFORE DELETE ON Adiantamento BEGIN SELECT RAISE(ABORT, 'recusado'); END");
         gAdiantamento().Empenho = Empenho;
-        QVERIFY(!gAdiantamento().Del_ad());
+        QVERIFY(!gAdiantamento().Del_ad(env->dono()));
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: "));
         QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 1);
         QCOMPARE(conta("SELECT count(*) FROM PrestContas"), 3);
@@ -270,7 +270,7 @@ private slots:
         QFETCH(bool, guia);
         cria();
         UmAdiantamento::linhas(linhas, Money::fromCents(cada));
-        const Encerramento::Fechamento f = Encerramento::Encerra(Empenho);
+        const Encerramento::Fechamento f = Encerramento::Encerra(env->dono(), Empenho);
         QVERIFY(f.encerrado);
         QCOMPARE(fechamento(), gravado);
         QCOMPARE(env->dialogs.messageTexts(),
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(f.guia.has_value(), guia);
         QVERIFY(env->dialogs.printed.isEmpty());  // the voucher is the caller's to print
         if (guia) {
-            QVERIFY(Encerramento::Imprime_guia(*f.guia));
+            QVERIFY(Encerramento::Imprime_guia(env->dono(), *f.guia));
             const QString texto = PdfTools::text(env->dialogs.printed.last());
             QCOMPARE(texto.count("379,50"), 6);
             QCOMPARE(texto.count("07/12/2026"), 3);  // due: the deadline
@@ -292,16 +292,16 @@ private slots:
     {
         cria();
         env->dialogs.answers << Msg::No;
-        QVERIFY(!Encerramento::Encerra(Empenho).encerrado);
+        QVERIFY(!Encerramento::Encerra(env->dono(), Empenho).encerrado);
         QCOMPARE(fechamento(), QString("|0|"));
         QCOMPARE(env->dialogs.messages().size(), 1);
 
         TestEnv::exec("UPDATE Adiantamento SET FECHAMENTO = '2026-12-10', DEVOLUCAO = 50000, DATADEV = '2026-12-10'");
         env->dialogs.clear();
         env->dialogs.answers << Msg::No;
-        QVERIFY(!Encerramento::Reativa(Empenho));
+        QVERIFY(!Encerramento::Reativa(env->dono(), Empenho));
         QCOMPARE(fechamento(), QString("2026-12-10|50000|2026-12-10"));
-        QVERIFY(Encerramento::Reativa(Empenho));
+        QVERIFY(Encerramento::Reativa(env->dono(), Empenho));
         QCOMPARE(fechamento(), QString("|0|"));
         QCOMPARE(env->dialogs.lastMessage().text, QString("Empenho Reativado!!!"));
         QCOMPARE(env->dialogs.lastMessage().title, QString("Reativar Prestação de Contas"));
@@ -315,7 +315,7 @@ private slots:
         cria();
         linhas(1, Money::fromReais(100));
         TestEnv::exec("UPDATE Adiantamento SET FECHAR_EM = NULL");
-        Encerramento::Fechamento f = Encerramento::Encerra(Empenho);
+        Encerramento::Fechamento f = Encerramento::Encerra(env->dono(), Empenho);
         QVERIFY(!f.encerrado);
         QVERIFY(!f.guia);
         QCOMPARE(fechamento(), QString("|0|"));
@@ -326,7 +326,7 @@ private slots:
         env->dialogs.clear();
         TestEnv::exec("CREATE TRIGGER recusa BEFORE UPDATE OF FECHAMENTO ON Adiantamento "
                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
-        f = Encerramento::Encerra(Empenho);
+        f = Encerramento::Encerra(env->dono(), Empenho);
         QVERIFY(!f.encerrado);
         QVERIFY(!f.guia);
         QVERIFY(env->dialogs.lastMessage().text.contains("recusado"));
@@ -335,7 +335,7 @@ private slots:
         TestEnv::exec("DROP TRIGGER recusa");
 
         env->dialogs.clear();
-        QVERIFY(!Encerramento::Encerra(99926).encerrado);
+        QVERIFY(!Encerramento::Encerra(env->dono(), 99926).encerrado);
         QVERIFY(env->dialogs.lastMessage().text.contains("00999/26"));
     }
 
@@ -347,25 +347,25 @@ private slots:
     {
         cria();
         linhas(1, Money::fromCents(12050));
-        const Encerramento::Fechamento f = Encerramento::Encerra(Empenho);
+        const Encerramento::Fechamento f = Encerramento::Encerra(env->dono(), Empenho);
         QVERIFY(f.encerrado && f.guia);
         QCOMPARE(fechamento(), QString("2026-12-12|3795000|2026-12-12"));
         env->dialogs.clear();
         WholeFile::setFault([](const QString &) { return ENOSPC; });
-        QVERIFY(!Encerramento::Imprime_guia(*f.guia));
+        QVERIFY(!Encerramento::Imprime_guia(env->dono(), *f.guia));
         WholeFile::setFault({});
         QVERIFY(env->dialogs.lastMessage().text.contains("disco cheio"));
-        QVERIFY(Encerramento::Desfaz(f));
+        QVERIFY(Encerramento::Desfaz(env->dono(), f));
         QCOMPARE(fechamento(), QString("|0|"));
         QCOMPARE(env->dialogs.lastMessage().text,
                  QString("A guia de devolução não foi impressa, por isso o encerramento foi desfeito: o adiantamento "
                          "do empenho 00123/26 continua aberto. Encerre-o de novo quando a guia puder ser impressa."));
 
-        QVERIFY(Encerramento::Encerra(Empenho).encerrado);
+        QVERIFY(Encerramento::Encerra(env->dono(), Empenho).encerrado);
         TestEnv::exec("CREATE TRIGGER recusa BEFORE UPDATE OF FECHAMENTO ON Adiantamento "
                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
         env->dialogs.clear();
-        QVERIFY(!Encerramento::Desfaz(f));
+        QVERIFY(!Encerramento::Desfaz(env->dono(), f));
         QCOMPARE(fechamento(), QString("2026-12-12|3795000|2026-12-12"));
         const QStringList textos = env->dialogs.messageTexts();
         QCOMPARE(textos.size(), 2);
@@ -386,11 +386,11 @@ private slots:
         const auto numeros = [w] { return w->ListView1()->columnTexts(cTodos::ColProcesso); };
         w->Ribbon_ButtonClick("19");  // open advances
         QCOMPARE(numeros(), QStringList{"0005/26"});
-        Encerramento::Encerra(Empenho, w);
+        Encerramento::Encerra(w, Empenho);
         QCOMPARE(numeros(), QStringList());
         w->Ribbon_ButtonClick("20");  // closed this year
         QCOMPARE(numeros(), QStringList{"0005/26"});
-        Encerramento::Reativa(Empenho, w);
+        Encerramento::Reativa(w, Empenho);
         QCOMPARE(numeros(), QStringList());
         w->Ribbon_ButtonClick("19");
         QCOMPARE(numeros(), QStringList{"0005/26"});
@@ -402,7 +402,7 @@ private slots:
     {
         cria();
         cAdiantamento &a = gAdiantamento();
-        QCOMPARE(a.Dados_Planilha(Processo), Resultado::Feito);
+        QCOMPARE(a.Dados_Planilha(env->dono(), Processo), Resultado::Feito);
         QCOMPARE(a.Empenho, Empenho);
         QCOMPARE(a.Executor, QString("Roberto Alves Nogueira"));
         QCOMPARE(a.Orgao, QString("Secretaria Municipal de Saúde"));
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(d.abertura, QDate(2026, 12, 1));
         QCOMPARE(d.retirada, QDate(2026, 12, 2));
         QCOMPARE(d.valor, Money::fromReais(500));
-        QCOMPARE(a.Dados_Planilha(999), Resultado::NaoEncontrado);
+        QCOMPARE(a.Dados_Planilha(env->dono(), 999), Resultado::NaoEncontrado);
     }
 
     // A type's term is its leading whole number of days.

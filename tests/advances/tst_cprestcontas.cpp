@@ -141,7 +141,7 @@ private slots:
         p.processo = 1214;
         p.Define(lida);
         QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
-        QVERIFY(p.Save_prest(Gravacao::Inclui));
+        QVERIFY(p.Save_prest(env->dono(), Gravacao::Inclui));
         QCOMPARE(linhas(1214), QStringList{"2014-03-05|123|POSTO SAO JOAO|12345000|0"});
         QCOMPARE(p.Seq, TestEnv::scalar("SELECT MAX(SEQ) FROM PrestContas").toLongLong());
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Registro Salvo!"});
@@ -156,18 +156,18 @@ private slots:
         cPrestContas p;
         p.processo = 1314;
         p.Define({QDate(2014, 3, 6), "NF 2", "HOTEL", Money::fromReais(10), 0});
-        QVERIFY(!p.Save_prest(Gravacao::Inclui));
+        QVERIFY(!p.Save_prest(env->dono(), Gravacao::Inclui));
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00013/14 não está cadastrado. Nada foi gravado."});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::OKOnly | Msg::Exclamation);
         QCOMPARE(linhas(1314), QStringList());
 
-        QCOMPARE(p.Envia_dados(seq), Resultado::Feito);
+        QCOMPARE(p.Envia_dados(env->dono(), seq), Resultado::Feito);
         p.Seq = seq;
         p.Historico = "HOTEL";
         TestEnv::exec("DELETE FROM Adiantamento");
         env->dialogs.clear();
         env->dialogs.answers << Msg::Yes;
-        QVERIFY(!p.Save_prest(Gravacao::Altera));
+        QVERIFY(!p.Save_prest(env->dono(), Gravacao::Altera));
         QCOMPARE(env->dialogs.lastMessage().text, QString("O empenho 00012/14 não está cadastrado. Nada foi gravado."));
         QCOMPARE(linhas(1214), QStringList{"2014-03-05|NF 1|POSTO|100000|0"});
     }
@@ -176,18 +176,18 @@ private slots:
     {
         const qint64 seq = linha(1214, "2014-03-05", "POSTO", 100000);
         cPrestContas &p = gPrestContas();
-        QCOMPARE(p.Envia_dados(seq), Resultado::Feito);
+        QCOMPARE(p.Envia_dados(env->dono(), seq), Resultado::Feito);
         p.Seq = seq;
         p.Historico = QStringLiteral("HOTEL");
         env->dialogs.answers << Msg::No;
-        QVERIFY(!p.Save_prest(Gravacao::Altera));
+        QVERIFY(!p.Save_prest(env->dono(), Gravacao::Altera));
         QCOMPARE(linhas(1214), QStringList{"2014-03-05|NF 1|POSTO|100000|0"});
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Confirma alteração do registro?"});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Question);
 
         env->dialogs.clear();
         env->dialogs.answers << Msg::Yes;
-        QVERIFY(p.Save_prest(Gravacao::Altera));
+        QVERIFY(p.Save_prest(env->dono(), Gravacao::Altera));
         QCOMPARE(linhas(1214), QStringList{"2014-03-05|NF 1|HOTEL|100000|0"});
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Registro Alterado!"));
 
@@ -195,7 +195,7 @@ private slots:
         TestEnv::exec("DELETE FROM PrestContas");
         env->dialogs.clear();
         env->dialogs.answers << Msg::Yes;
-        QVERIFY(!p.Save_prest(Gravacao::Altera));
+        QVERIFY(!p.Save_prest(env->dono(), Gravacao::Altera));
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: 3021"));
         QCOMPARE(linhas(1214), QStringList());
     }
@@ -220,12 +220,12 @@ private slots:
         QCOMPARE(lista.row(0)->data(4, ListItem::SortRole).toLongLong(), 100100);
         QCOMPARE(lista.row(2)->data(5, ListItem::SortRole).toLongLong(), 150100);
         QCOMPARE(total, Money::fromCents(1501));
-        QCOMPARE(p.Verifica_Prest(), std::optional<bool>(true));
+        QCOMPARE(p.Verifica_Prest(env->dono()), std::optional<bool>(true));
 
         p.processo = 9999;
         QCOMPARE(p.Lista_Prest(&lista), Money());
         QCOMPARE(lista.count(), 0);
-        QCOMPARE(p.Verifica_Prest(), std::optional<bool>(false));
+        QCOMPARE(p.Verifica_Prest(env->dono()), std::optional<bool>(false));
     }
 
     void loadingALineLeavesItsKeyAlone()
@@ -233,13 +233,13 @@ private slots:
         const qint64 seq = linha(1214, "2014-03-05", "POSTO", 100000, "NF 9", 3);
         cPrestContas &p = gPrestContas();
         p.Seq = 77;
-        QCOMPARE(p.Envia_dados(seq), Resultado::Feito);
+        QCOMPARE(p.Envia_dados(env->dono(), seq), Resultado::Feito);
         QCOMPARE(p.Seq, 77);
         QCOMPARE(p.processo, 1214);
         QCOMPARE(p.Ordem, QStringLiteral("NF 9"));
         QCOMPARE(p.Despesas, Money::fromReais(10));
         QCOMPARE(p.ID_Viagem, 3);
-        QCOMPARE(p.Envia_dados(seq + 100), Resultado::NaoEncontrado);
+        QCOMPARE(p.Envia_dados(env->dono(), seq + 100), Resultado::NaoEncontrado);
         QCOMPARE(p.Historico, QStringLiteral("POSTO"));
         QCOMPARE(p.Data, QDate(2014, 3, 5));
     }
@@ -250,14 +250,14 @@ private slots:
         linha(1214, "2014-03-06", "HOTEL", 100000);
         cPrestContas &p = gPrestContas();
         p.Seq = seq;
-        QVERIFY(p.Del_prest());
+        QVERIFY(p.Del_prest(env->dono()));
         QCOMPARE(linhas(1214).size(), 1);
         QCOMPARE(env->dialogs.shown.first().kind, QStringLiteral("modal"));
         QCOMPARE(env->dialogs.shown.first().text, QStringLiteral("Status"));
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Se o registro não for excluido da listagem,"));
 
         env->dialogs.clear();
-        QVERIFY(!p.Del_prest());
+        QVERIFY(!p.Del_prest(env->dono()));
         QCOMPARE(env->dialogs.shown.size(), 1);
         QCOMPARE(env->dialogs.lastMessage().text,
                  QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.").arg(Fmt::zeros(seq, 4)));
@@ -270,7 +270,7 @@ private slots:
         linha(1314, "2014-03-06", "HOTEL", 100000);
         cPrestContas &p = gPrestContas();
         p.processo = 1214;
-        QVERIFY(p.Del_prest_todos());
+        QVERIFY(p.Del_prest_todos(env->dono()));
         QCOMPARE(linhas(1214), QStringList());
         QCOMPARE(linhas(1314).size(), 1);
         QCOMPARE(env->dialogs.messages().size(), 0);

@@ -75,7 +75,7 @@ private slots:
         cRequisicao r;
         preenche(r, seq);
         env->dialogs.answers << resposta;
-        QCOMPARE(r.Save_req(Gravacao(modo)), resposta == Msg::Yes);
+        QCOMPARE(r.Save_req(env->dono(), Gravacao(modo)), resposta == Msg::Yes);
         QCOMPARE(env->dialogs.messageTexts(), mensagens);
         QCOMPARE(env->dialogs.messages().first().flags, Msg::YesNo | Msg::Question);
         QCOMPARE(env->dialogs.messages().first().title, QStringLiteral("Aviso"));
@@ -96,7 +96,7 @@ private slots:
         const QString antes = linha("Requisicao", seq);
         cRequisicao r;
         preenche(r, seq);
-        QVERIFY(!r.Save_req(Gravacao(modo)));
+        QVERIFY(!r.Save_req(env->dono(), Gravacao(modo)));
         QCOMPARE(env->dialogs.messages().size(), 2);
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: "));
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
@@ -124,7 +124,7 @@ private slots:
         const QString antes = linha("Requisicao", 826);
         cRequisicao r;
         preenche(r, 826);
-        QCOMPARE(r.Save_req(Gravacao::Inclui), livre != 0);
+        QCOMPARE(r.Save_req(env->dono(), Gravacao::Inclui), livre != 0);
         QCOMPARE(linha("Requisicao", 826), antes);
         if (livre) {
             QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
@@ -148,7 +148,7 @@ private slots:
         preenche(r, 32826);
         QVERIFY(r.Insere());
         r.Seq = 32826;
-        QVERIFY(r.Del_req());
+        QVERIFY(r.Del_req(env->dono()));
         QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Requisicao WHERE SEQ = 32826").toInt(), 0);
     }
 
@@ -256,9 +256,9 @@ private slots:
         QSignalSpy anuncios(&Processos::instancia(), &Processos::alteracao);
         cReqAvulso &r = gReqAvulso();
         preenche(r, 0);
-        QVERIFY(r.Save_req(Gravacao::Inclui));
+        QVERIFY(r.Save_req(env->dono(), Gravacao::Inclui));
         QCOMPARE(r.Seq, 1);
-        QVERIFY(r.Save_req(Gravacao::Inclui));
+        QVERIFY(r.Save_req(env->dono(), Gravacao::Inclui));
         QCOMPARE(r.Seq, 2);
         QCOMPARE(linha("ReqAvulso", 1), linha("ReqAvulso", 2));
         QCOMPARE(env->dialogs.messageTexts(),
@@ -267,7 +267,7 @@ private slots:
         // Not a process: the process list is not told.
         QCOMPARE(anuncios.count(), 0);
         env->dialogs.answers << Msg::No;
-        QVERIFY(!r.Save_req(Gravacao::Inclui));
+        QVERIFY(!r.Save_req(env->dono(), Gravacao::Inclui));
         QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM ReqAvulso").toInt(), 2);
     }
 };

@@ -107,7 +107,8 @@ class TstDocumentosAdiantamento : public QObject
     }
     QString prestacao(const QString &name)
     {
-        std::unique_ptr<Report> r = arPrestContas::criar(526, QDateTime(QDate(2026, 12, 12), QTime(15, 47)));
+        std::unique_ptr<Report> r = arPrestContas::criar(env->dono(),
+                                                         526, QDateTime(QDate(2026, 12, 12), QTime(15, 47)));
         return r ? exporta(*r, name) : QString();
     }
 
@@ -123,7 +124,7 @@ private slots:
         UmAdiantamento::cria();
         const std::optional<arRequisicao::Guia> guia = arRequisicao::consulta(12326, Money::fromCents(37950));
         QVERIFY(guia);
-        std::unique_ptr<Report> r = arRequisicao::criar(*guia);
+        std::unique_ptr<Report> r = arRequisicao::criar(env->dono(), *guia);
         QVERIFY(r);
         const QString file = exporta(*r, "guia");
         QCOMPARE(PdfTools::pageCount(file), 1);
@@ -137,7 +138,7 @@ private slots:
             QVERIFY2(text.count(QString::fromUtf8(thrice)) == 3, thrice);
         QCOMPARE(text.count("379,50"), 6);  // subtotal and total of each copy
         QCOMPARE(text.count("Recorte aqui"), 2);
-        const QString digits = arRequisicao::barras(*guia);
+        const QString digits = arRequisicao::barras(env->dono(), *guia);
         QCOMPARE(digits.size(), 44);
         QVERIFY(digits.startsWith("0009"));
         QVERIFY(digits.contains("0000037950"));
@@ -150,10 +151,10 @@ private slots:
     {
         UmAdiantamento::cria();
         TestEnv::exec("UPDATE Adiantamento SET FECHAR_EM = NULL");
-        QVERIFY(!arRequisicao::Monta_guia(12326, Money::fromCents(37950)));
+        QVERIFY(!arRequisicao::Monta_guia(env->dono(), 12326, Money::fromCents(37950)));
         QCOMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(env->dialogs.lastMessage().text.contains("vencimento"));
-        QVERIFY(!arRequisicao::Monta_guia(99926, Money::fromCents(100)));  // no such advance
+        QVERIFY(!arRequisicao::Monta_guia(env->dono(), 99926, Money::fromCents(100)));  // no such advance
         QVERIFY(env->dialogs.lastMessage().text.contains("Função imprimir"));
     }
 
@@ -288,7 +289,7 @@ private slots:
         QCOMPARE(PdfTools::pageCount(file), 4);
         const Money ultimo = confereSaldos(file, 4, Money::fromReais(500));
         QCOMPARE(ultimo, Money::fromReais(500) - soma);
-        QCOMPARE(cAdiantamento::Soma_despesas(UmAdiantamento::Empenho), std::optional<Money>(soma));
+        QCOMPARE(cAdiantamento::Soma_despesas(env->dono(), UmAdiantamento::Empenho), std::optional<Money>(soma));
     }
 
     // Lines stored with a fraction of a cent before amounts were rounded
@@ -306,7 +307,7 @@ private slots:
         QCOMPARE((QStringList{l[0].despesa, l[1].despesa, l[2].despesa}), (QStringList{"1,01", "1,00", "0,01"}));
         QCOMPARE((QStringList{l[0].saldo, l[1].saldo, l[2].saldo}), (QStringList{"698,99", "697,99", "697,98"}));
         QCOMPARE(confereSaldos(file, 1, Money::fromReais(700)), Money::fromCents(69798));
-        QCOMPARE(cAdiantamento::Soma_despesas(UmAdiantamento::Empenho), std::optional<Money>(Money::fromCents(202)));
+        QCOMPARE(cAdiantamento::Soma_despesas(env->dono(), UmAdiantamento::Empenho), std::optional<Money>(Money::fromCents(202)));
         QCOMPARE(TestEnv::scalar("SELECT SUM(DESPESAS) FROM PrestContas").toLongLong(), 20105);  // not rewritten
     }
 
@@ -317,7 +318,7 @@ private slots:
         UmAdiantamento::cria();
         TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS) VALUES "
                       "(12326, '2026-12-03', 'A', 'UM', -9223372036854775807)");
-        QVERIFY(!arPrestContas::criar(526, QDateTime(QDate(2026, 12, 12), QTime(15, 47))));
+        QVERIFY(!arPrestContas::criar(env->dono(), 526, QDateTime(QDate(2026, 12, 12), QTime(15, 47))));
         QCOMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(env->dialogs.lastMessage().text.contains("Número do erro:6\n"));
         QVERIFY(env->dialogs.lastMessage().text.contains("Função imprimir"));
@@ -355,18 +356,18 @@ private slots:
 
         const std::optional<arRequisicao::Guia> guia = arRequisicao::consulta(UmAdiantamento::Empenho, Valor_Maximo);
         QVERIFY(guia);
-        std::unique_ptr<Report> r = arRequisicao::criar(*guia);
+        std::unique_ptr<Report> r = arRequisicao::criar(env->dono(), *guia);
         QVERIFY(r);
         file = exporta(*r, "guia-maior");
         QCOMPARE(PdfTools::text(file).count(maior), 6);  // the subtotal and the total of each copy
-        QVERIFY(arRequisicao::barras(*guia).contains("0999999999"));
+        QVERIFY(arRequisicao::barras(env->dono(), *guia).contains("0999999999"));
     }
 
     // A requisition without an advance has no statement.
     void statementWithoutAdvance()
     {
         UmAdiantamento::cria();
-        QVERIFY(!arPrestContas::criar(999, QDateTime::currentDateTime()));
+        QVERIFY(!arPrestContas::criar(env->dono(), 999, QDateTime::currentDateTime()));
         QVERIFY(env->dialogs.lastMessage().text.contains("não tem adiantamento"));
     }
 
@@ -388,7 +389,7 @@ private slots:
         UmAdiantamento::linhas(2, Money::fromReais(10));
         QVERIFY(ConfigIni::grava(ConfigIni::Chave::Preview, valor2));
         env->dialogs.printAnswers << true;
-        QVERIFY(arPrestContas::Imprime_prestacao(526));
+        QVERIFY(arPrestContas::Imprime_prestacao(env->dono(), 526));
         QCOMPARE(env->dialogs.shown.last().kind, kind);
         QCOMPARE(env->dialogs.printed.size(), 1);
         QVERIFY(PdfTools::text(env->dialogs.printed.last()).contains("FORNECEDOR 2"));

@@ -117,7 +117,7 @@ private slots:
         soUmPrazo(QVariant("2027-06-30"));
         QElapsedTimer t;
         t.start();
-        const int r = Dialogs::execModal(new frmAviso);
+        const int r = Dialogs::execModal(env->dono(), new frmAviso);
         QCOMPARE(r, int(QDialog::Rejected));
         QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -131,7 +131,7 @@ private slots:
             abertaDepois = a->isVisible();
             QTest::mouseClick(a->findChild<QPushButton *>("Command1"), Qt::LeftButton);
         });
-        QCOMPARE(Dialogs::execModal(a), int(QDialog::Accepted));
+        QCOMPARE(Dialogs::execModal(env->dono(), a), int(QDialog::Accepted));
         QVERIFY(abertaDepois);
     }
 

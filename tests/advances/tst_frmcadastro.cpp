@@ -258,6 +258,33 @@ private slots:
         QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0012/26"));
     }
 
+    // The question and the word after a save belong to the window that
+    // saves (both stay on top), even while another window is the active
+    // one: the requisition window for a requisition, the advance window
+    // for an advance.
+    void theSaveBoxesBelongToTheSavingWindow()
+    {
+        abre(Gravacao::Inclui);
+        preenche();
+        env->ativaOutraJanela();
+        clica(w, "cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(env->dialogs.donos(), QStringList(2, "frmCadastro"));
+        QCOMPARE(env->dialogs.lastMessage().owner.data(), w.data());
+
+        abre(Gravacao::Altera, 626);
+        clicaLinha(lista(), 0);
+        clica(w, "cmdalterar");
+        frmAdiantamento *a = janelaAdiantamento();
+        QVERIFY(a);
+        env->dialogs.clear();
+        env->ativaOutraJanela();
+        clica(a, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(env->dialogs.donos(), QStringList(2, "frmAdiantamento"));
+        QCOMPARE(env->dialogs.lastMessage().owner.data(), a);
+    }
+
     void aDeclinedSaveLeavesEverything()
     {
         abre(Gravacao::Inclui);

@@ -96,7 +96,7 @@ private slots:
         QFETCH(qint64, cents);
         QFETCH(QDate, due);
         QFETCH(QString, expected);
-        const QString code = Monta_barras("000", "9", cents, due, "12", "1");
+        const QString code = Monta_barras(env->dono(), "000", "9", cents, due, "12", "1");
         QCOMPARE(code, expected);
         QCOMPARE(code.size(), 44);
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, part1);
         QFETCH(QString, part2);
         QFETCH(int, error);
-        QCOMPARE(Monta_barras(bank, "9", cents, due, part1, part2), QString());
+        QCOMPARE(Monta_barras(env->dono(), bank, "9", cents, due, part1, part2), QString());
         QCOMPARE(env->dialogs.messages().size(), 1);
         const auto box = env->dialogs.lastMessage();
         QVERIFY2(box.text.startsWith(QStringLiteral("Error %1 (").arg(error)), qPrintable(box.text));

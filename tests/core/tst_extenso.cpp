@@ -44,21 +44,21 @@ private slots:
     void words()
     {
         QFETCH(QString, amount);
-        QTEST(Valor_Extenso(amount), "words");
+        QTEST(Valor_Extenso(env->dono(), amount), "words");
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
     void moneyGivesTheSameWords()
     {
-        QCOMPARE(Valor_Extenso(Money::fromCents(123456)),
+        QCOMPARE(Valor_Extenso(env->dono(), Money::fromCents(123456)),
                  QString("mil duzentos e trinta e quatro reais e cinquenta e seis centavos"));
         // Ten-thousandths are rounded to the cent first.
-        QCOMPARE(Valor_Extenso(Money::fromUnits(12350)), QString("um real e vinte e quatro centavos"));
+        QCOMPARE(Valor_Extenso(env->dono(), Money::fromUnits(12350)), QString("um real e vinte e quatro centavos"));
     }
 
     void largestAmountFitsTheDocuments()
     {
-        const QString words = Valor_Extenso("99.999.999.999.999,99");
+        const QString words = Valor_Extenso(env->dono(), "99.999.999.999.999,99");
         QVERIFY(words.startsWith("noventa e nove trilhões"));
         QVERIFY(words.endsWith("e noventa e nove centavos"));
         QVERIFY(words.size() < 512);
@@ -79,7 +79,7 @@ private slots:
     void malformedAmount()
     {
         QFETCH(QString, amount);
-        QCOMPARE(Valor_Extenso(amount), QString());
+        QCOMPARE(Valor_Extenso(env->dono(), amount), QString());
         QCOMPARE(env->dialogs.messages().size(), 1);
         const auto box = env->dialogs.lastMessage();
         QCOMPARE(box.text, QStringLiteral("O valor \"%1\" não pode ser escrito por extenso: não é um valor em reais.")

@@ -57,17 +57,17 @@ private slots:
                               "500 Parafusos"})
             TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, HISTORICO) VALUES (1, '2026-01-02', ?)",
                           {QString::fromUtf8(h)});
-        QCOMPARE(Consulta_combo("PrestContas", typed, "HISTORICO"), expected);
+        QCOMPARE(Consulta_combo(env->dono(), "PrestContas", typed, "HISTORICO"), expected);
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
     void consultaComboEmptyTableAndFailure()
     {
-        QCOMPARE(Consulta_combo("Cidades", "bel", "nome"), QStringLiteral("bel"));
-        QCOMPARE(Consulta_combo("TabelaQueNaoExiste", "bel", "nome"), QString());
+        QCOMPARE(Consulta_combo(env->dono(), "Cidades", "bel", "nome"), QStringLiteral("bel"));
+        QCOMPARE(Consulta_combo(env->dono(), "TabelaQueNaoExiste", "bel", "nome"), QString());
         QCOMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função Consulta_combo"));
-        QCOMPARE(Consulta_combo("Cidades; DROP TABLE Orgao", "bel", "nome"), QString());
+        QCOMPARE(Consulta_combo(env->dono(), "Cidades; DROP TABLE Orgao", "bel", "nome"), QString());
         QCOMPARE(env->dialogs.messages().size(), 2);
         QVERIFY(TestEnv::scalar("SELECT count(*) FROM sqlite_master WHERE name = 'Orgao'").toInt() == 1);
     }

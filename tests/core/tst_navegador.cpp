@@ -94,19 +94,19 @@ private slots:
         QCOMPARE(f.Nome, QStringLiteral("cinco bilhões"));
         QCOMPARE(f.Data, QDate(2026, 3, 5));
 
-        f.Move_proximo();
+        f.Move_proximo(env->dono());
         QCOMPARE(avisos(), QStringList{Inicio});
         QCOMPARE(f.Item, 5000000000LL);
 
         QStringList vistos;
         for (int i = 0; i < 3; ++i) {
-            f.Move_anterior();
+            f.Move_anterior(env->dono());
             vistos << QString::number(f.Item) + u' ' + f.Nome;
         }
         QCOMPARE(vistos, (QStringList{"7 sete", "3 três", "3 três"}));
         QCOMPARE(avisos(), QStringList{Fim});
 
-        f.Move_proximo();
+        f.Move_proximo(env->dono());
         QCOMPARE(f.Item, 7);
         QVERIFY(avisos().isEmpty());
     }
@@ -122,16 +122,16 @@ private slots:
         QVERIFY(!f.Reg_tem());
         QCOMPARE(f.Item, 99);
         QCOMPARE(f.Nome, QStringLiteral("antes"));
-        f.Move_proximo();
-        f.Move_anterior();
+        f.Move_proximo(env->dono());
+        f.Move_anterior(env->dono());
         QCOMPARE(avisos(), (QStringList{Inicio, Fim}));
         QCOMPARE(f.Nome, QStringLiteral("antes"));
 
         insere(4, 1, QStringLiteral("quatro"));
         QVERIFY(f.Inicia_class());
         QVERIFY(f.Reg_tem());
-        f.Move_proximo();
-        f.Move_anterior();
+        f.Move_proximo(env->dono());
+        f.Move_anterior(env->dono());
         QCOMPARE(avisos(), (QStringList{Inicio, Fim}));
         QCOMPARE(f.Item, 4);
     }
@@ -148,9 +148,9 @@ private slots:
         f.grupoPercorrido = 10;
         QVERIFY(f.Inicia_class());
         QCOMPARE(f.Nome, QStringLiteral("c"));
-        f.Move_anterior();
+        f.Move_anterior(env->dono());
         QCOMPARE(f.Nome, QStringLiteral("a"));
-        f.Move_anterior();
+        f.Move_anterior(env->dono());
         QCOMPARE(avisos(), QStringList{Fim});
         f.grupoPercorrido = 30;
         QVERIFY(f.Inicia_class());
@@ -167,16 +167,16 @@ private slots:
         cFicha f;
         QVERIFY(f.Inicia_class());
         TestEnv::exec(QStringLiteral("UPDATE Ficha SET NOME = 'mudado' WHERE ITEM = 2"));
-        f.Move_anterior();
+        f.Move_anterior(env->dono());
         QCOMPARE(f.Nome, QStringLiteral("dois"));  // as read
-        f.Move_anterior();
+        f.Move_anterior(env->dono());
         QCOMPARE(f.Item, 1);
 
         f.Nome = QStringLiteral("um alterado");
         env->dialogs.answers << Msg::Yes;
-        QVERIFY(f.Grava(Gravacao::Altera));
+        QVERIFY(f.Grava(env->dono(), Gravacao::Altera));
         QVERIFY(!f.Percorrendo());
-        f.Move_anterior();  // loads (3 is the newest), then one older
+        f.Move_anterior(env->dono());  // loads (3 is the newest), then one older
         QVERIFY(f.Percorrendo());
         QCOMPARE(f.Item, 2);
         QCOMPARE(f.Nome, QStringLiteral("mudado"));
@@ -184,9 +184,9 @@ private slots:
         f.Limpa();
         f.Nome = QStringLiteral("novo");
         env->dialogs.answers << Msg::Yes;
-        QVERIFY(f.Grava(Gravacao::Inclui));
+        QVERIFY(f.Grava(env->dono(), Gravacao::Inclui));
         QCOMPARE(f.Item, 4);
-        f.Move_proximo();  // loads: the new row is the newest
+        f.Move_proximo(env->dono());  // loads: the new row is the newest
         QCOMPARE(f.Item, 4);
         QVERIFY(avisos().contains(Inicio));
 
@@ -230,7 +230,7 @@ private slots:
         f.Item = chave;
         f.Nome = QStringLiteral("novo");
         env->dialogs.answers << resposta;
-        QCOMPARE(f.Grava(Gravacao(modo)), gravou);
+        QCOMPARE(f.Grava(env->dono(), Gravacao(modo)), gravou);
         QCOMPARE(f.Percorrendo(), !gravou);
         const auto m = env->dialogs.messages();
         QCOMPARE(m.first().text, Gravacao(modo) == Gravacao::Inclui ? QStringLiteral("Confirma inclusão do novo registro?")
@@ -270,7 +270,7 @@ private slots:
         cFicha f;
         QVERIFY(f.Inicia_class());
         f.Item = chave;
-        QCOMPARE(f.Exclui(), excluiu);
+        QCOMPARE(f.Exclui(env->dono()), excluiu);
         QCOMPARE(f.Percorrendo(), !excluiu);
         const bool progresso = std::any_of(env->dialogs.shown.cbegin(), env->dialogs.shown.cend(),
                                            [](const ScriptedDialogs::Shown &s) { return s.kind == "modal"; });

@@ -155,7 +155,8 @@ class TstPlanilha : public QObject
     bool exporta(QTreeWidget *list, int &planilha, const Args &a = Args(), QProgressBar *bar = nullptr,
                  const QString &modelo = Modelo_Planilha())
     {
-        return Exporta_Planilha(modelo, list, bar, planilha, a.nome, a.funcao, a.empenho, QStringLiteral("0001/14"),
+        return Exporta_Planilha(env->dono(),
+                                modelo, list, bar, planilha, a.nome, a.funcao, a.empenho, QStringLiteral("0001/14"),
                                 a.abertura, a.retirada, a.valor, a.encerramento);
     }
 

@@ -524,7 +524,7 @@ private slots:
     void previewAndPrintThroughTheDialogs()
     {
         auto r = ledger(expenseLines(70));
-        QCOMPARE(r->preview(), Report::Outcome::Done);
+        QCOMPARE(r->preview(env->dono()), Report::Outcome::Done);
         QCOMPARE(env->dialogs.shown.last().kind, QStringLiteral("preview"));
         QCOMPARE(env->dialogs.shown.last().text, QStringLiteral("Razão"));
         QCOMPARE(env->dialogs.printed.size(), 1);
@@ -532,9 +532,9 @@ private slots:
         QVERIFY(PdfTools::text(env->dialogs.printed.last(), 2).contains(QRegularExpression("Pag:\\s+2\\s+de\\s+2")));
 
         env->dialogs.printAnswers << false;
-        QCOMPARE(r->print(), Report::Outcome::Cancelled);
+        QCOMPARE(r->print(env->dono()), Report::Outcome::Cancelled);
         QCOMPARE(env->dialogs.printed.size(), 1);
-        QCOMPARE(r->print(), Report::Outcome::Done);
+        QCOMPARE(r->print(env->dono()), Report::Outcome::Done);
         QCOMPARE(env->dialogs.printed.size(), 2);
         QCOMPARE(PdfTools::pageCount(env->dialogs.printed.last()), 2);
     }

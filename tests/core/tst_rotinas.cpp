@@ -8,12 +8,14 @@
 #include "core/platform/Err.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 class TstRotinas : public QObject
 {
@@ -27,7 +29,7 @@ private slots:
     void errorBoxText()
     {
         Err::raise(13, "Tipos incompatíveis", "Verbalia");
-        Mostra_Erro("Função Novo_item");
+        Mostra_Erro(env->dono(), "Função Novo_item");
         const auto m = env->dialogs.lastMessage();
         QCOMPARE(m.text, QStringLiteral("Houve um erro interno:\n\nNúmero do erro:13\nDescrição :Tipos incompatíveis\n"
                                         "Origem :Verbalia / Função Novo_item"));
@@ -52,7 +54,7 @@ private slots:
         };
         QElapsedTimer t;
         t.start();
-        Mostra_Exclusao();
+        Mostra_Exclusao(env->dono());
         QCOMPARE(seen, QStringList({"Status", "Excluindo Registro...", "100"}));
         QCOMPARE(ticksSeen, 20);
         QVERIFY(t.elapsed() >= 250);
@@ -62,10 +64,62 @@ private slots:
     {
         QVERIFY(QFile::remove(ProgramFolder::file("FILEDELR.gif")));
         // Put back at the next start, never overwritten while present.
-        Mostra_Exclusao();
+        Mostra_Exclusao(env->dono());
         QCOMPARE(env->dialogs.shown.last().kind, QString("modal"));
         QVERIFY(Inicio::preparaPasta());
         QVERIFY(QFile::exists(ProgramFolder::file("FILEDELR.gif")));
+    }
+
+    // The Qt dialogs: a box, an input box and the deletion progress are
+    // made windows of the window that raised them (modal, with it as
+    // parent, so that the window manager keeps them above it, also when it
+    // stays on top), never of the window that happens to be active.
+    void theQtBoxesAreWindowsOfTheirOwner_data()
+    {
+        QTest::addColumn<QString>("qual");
+        QTest::newRow("closing box") << "concluida";
+        QTest::newRow("error box") << "erro";
+        QTest::newRow("input box") << "entrada";
+        QTest::newRow("progress window") << "progresso";
+    }
+    void theQtBoxesAreWindowsOfTheirOwner()
+    {
+        QFETCH(QString, qual);
+        QWidget janela(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        janela.setObjectName("janela");
+        janela.show();
+        env->ativaOutraJanela();
+        QCOMPARE(QApplication::activeWindow(), env->dono());
+
+        QString aberta;
+        QWidget *pai = nullptr;
+        bool modal = false;
+        QTimer vigia;
+        vigia.setInterval(10);
+        connect(&vigia, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || !aberta.isEmpty())
+                return;
+            aberta = d->metaObject()->className();
+            pai = d->parentWidget();
+            modal = d->isModal();
+            if (qual != "progresso")
+                d->reject();
+        });
+        vigia.start();
+        Dialogs::setProvider(nullptr);
+        if (qual == "concluida")
+            Mostra_Exclusao_Concluida(&janela);
+        else if (qual == "erro")
+            Mostra_Erro(&janela, ErrorNumber::TypeMismatch, "Tipos incompatíveis", "Função X");
+        else if (qual == "entrada")
+            Dialogs::input(&janela, "Data?");
+        else
+            Mostra_Exclusao(&janela);
+        Dialogs::setProvider(&env->dialogs);
+        QVERIFY(!aberta.isEmpty());
+        QCOMPARE(pai, &janela);
+        QVERIFY(modal);
     }
 
     void firstStartLaysOutTheFolder()

@@ -198,7 +198,7 @@ private slots:
         r.preenche();
         reg.DefineChave(777);  // never written: the database numbers new rows
         const QVariantMap gravados = valores(reg);
-        QVERIFY(reg.Grava(Gravacao::Inclui));
+        QVERIFY(reg.Grava(env->dono(), Gravacao::Inclui));
         QCOMPARE(contagem(reg), antes + 1);
         const qint64 chave = maiorChave(reg);
         QVERIFY(chave != 777);
@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(item->isChecked(), r.marcado);
 
         reg.Limpa();
-        QCOMPARE(reg.Carrega(chave), Resultado::Feito);
+        QCOMPARE(reg.Carrega(env->dono(), chave), Resultado::Feito);
         QCOMPARE(valores(reg), gravados);
         QCOMPARE(reg.Chave(), chave);
     }
@@ -236,9 +236,9 @@ private slots:
         r.preenche();
         const qint64 antes = contagem(reg);
         env->dialogs.answers << Msg::No << Msg::No;
-        QVERIFY(!reg.Grava(Gravacao::Inclui));
+        QVERIFY(!reg.Grava(env->dono(), Gravacao::Inclui));
         reg.DefineChave(maiorChave(reg));
-        QVERIFY(!reg.Grava(Gravacao::Altera));
+        QVERIFY(!reg.Grava(env->dono(), Gravacao::Altera));
         QCOMPARE(contagem(reg), antes);
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList({"Confirma inclusão do novo registro?", "Confirma alteração do registro?"}));
@@ -251,29 +251,29 @@ private slots:
         const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         r.preenche();
-        QVERIFY(reg.Grava(Gravacao::Inclui));
-        QVERIFY(reg.Grava(Gravacao::Inclui));
+        QVERIFY(reg.Grava(env->dono(), Gravacao::Inclui));
+        QVERIFY(reg.Grava(env->dono(), Gravacao::Inclui));
         const qint64 segunda = maiorChave(reg);
         const qint64 primeira = TestEnv::scalar(QStringLiteral("SELECT min(%1) FROM %2")
                                                     .arg(reg.ColunaChave(), reg.Tabela()))
                                     .toLongLong();
-        reg.Carrega(primeira);
+        reg.Carrega(env->dono(), primeira);
         const QVariantMap original = valores(reg);
 
         // Change every text column of the second record.
-        reg.Carrega(segunda);
+        reg.Carrega(env->dono(), segunda);
         for (const QString &c : reg.Colunas()) {
             if (reg.ValorDe(c).typeId() == QMetaType::QString && c != "PRAZO")
                 reg.DefineValor(c, QStringLiteral("Novo ") + c);
         }
         const QVariantMap alterados = valores(reg);
         env->dialogs.clear();
-        QVERIFY(reg.Grava(Gravacao::Altera));
+        QVERIFY(reg.Grava(env->dono(), Gravacao::Altera));
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma alteração do registro?", "Registro Alterado!"}));
         reg.Limpa();
-        reg.Carrega(segunda);
+        reg.Carrega(env->dono(), segunda);
         QCOMPARE(valores(reg), alterados);
-        reg.Carrega(primeira);
+        reg.Carrega(env->dono(), primeira);
         QCOMPARE(valores(reg), original);
     }
 
@@ -286,7 +286,7 @@ private slots:
         r.preenche();
         const qint64 antes = contagem(reg);
         reg.DefineChave(987654321);
-        QVERIFY(!reg.Grava(Gravacao::Altera));
+        QVERIFY(!reg.Grava(env->dono(), Gravacao::Altera));
         const auto m = env->dialogs.lastMessage();
         QVERIFY2(m.text.startsWith("Erro n°: 3021 Descrição: "), qPrintable(m.text));
         QCOMPARE(m.flags, Msg::Critical);
@@ -300,7 +300,7 @@ private slots:
         cExecutor &e = gExecutor();
         e.Orgao = 123456;
         e.Nome = "Sem órgão";
-        QVERIFY(!e.Save_executor(Gravacao::Inclui));
+        QVERIFY(!e.Save_executor(env->dono(), Gravacao::Inclui));
         QVERIFY(env->dialogs.lastMessage().text.startsWith("Erro n°: "));
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QCOMPARE(TestEnv::scalar("SELECT count(*) FROM Executor WHERE NOME = 'Sem órgão'").toInt(), 0);
@@ -313,12 +313,12 @@ private slots:
         const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         r.preenche();
-        QVERIFY(reg.Grava(Gravacao::Inclui));
+        QVERIFY(reg.Grava(env->dono(), Gravacao::Inclui));
         const qint64 chave = maiorChave(reg);
         const qint64 antes = contagem(reg);
         env->dialogs.clear();
         reg.DefineChave(chave);
-        QVERIFY(reg.Exclui());
+        QVERIFY(reg.Exclui(env->dono()));
         QCOMPARE(contagem(reg), antes - 1);
         QCOMPARE(env->dialogs.shown.size(), 2);
         QCOMPARE(env->dialogs.shown[0].kind, QStringLiteral("modal"));
@@ -330,7 +330,7 @@ private slots:
 
         // The same key again: nothing to delete, and the user is told so.
         env->dialogs.clear();
-        QVERIFY(!reg.Exclui());
+        QVERIFY(!reg.Exclui(env->dono()));
         QCOMPARE(env->dialogs.shown.size(), 1);
         QCOMPARE(env->dialogs.lastMessage().text,
                  QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.")
@@ -355,7 +355,7 @@ private slots:
         Cadastro &reg = registros().value(nome).instancia();
         const qint64 antes = contagem(reg);
         reg.DefineChave(chave);
-        QVERIFY(!reg.Exclui());
+        QVERIFY(!reg.Exclui(env->dono()));
         QCOMPARE(contagem(reg), antes);
         QCOMPARE(env->dialogs.shown.size(), 1);  // no progress window, no closing message
         const auto m = env->dialogs.lastMessage();
@@ -384,7 +384,7 @@ private slots:
         const CasoRegistro r = registros().value(nome);
         Cadastro &reg = r.instancia();
         r.preenche();
-        QVERIFY(reg.Grava(Gravacao::Inclui));
+        QVERIFY(reg.Grava(env->dono(), Gravacao::Inclui));
         const qint64 chave = maiorChave(reg);
         ListView lista;
         reg.PreparaLista(&lista);
@@ -449,11 +449,12 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(qint64, existente);
         // The operations under their given names.
+        QWidget *dono = env->dono();
         const QMap<QString, std::function<bool(qint64)>> carrega = {
-            {"cExecutor", [](qint64 k) { gExecutor().Ordem = k; return gExecutor().CarregaList(); }},
-            {"cTomador", [](qint64 k) { gTomador().Ordem = k; return gTomador().CarregaList(); }},
-            {"cTipos", [](qint64 k) { return gTipos().Envia_dados(k); }},
-            {"cOrgao", [](qint64 k) { return gOrgao().Envia_dados(k); }},
+            {"cExecutor", [dono](qint64 k) { gExecutor().Ordem = k; return gExecutor().CarregaList(dono); }},
+            {"cTomador", [dono](qint64 k) { gTomador().Ordem = k; return gTomador().CarregaList(dono); }},
+            {"cTipos", [dono](qint64 k) { return gTipos().Envia_dados(dono, k); }},
+            {"cOrgao", [dono](qint64 k) { return gOrgao().Envia_dados(dono, k); }},
         };
         Cadastro &reg = registros().value(nome).instancia();
         QVERIFY(carrega[nome](existente));
@@ -479,13 +480,13 @@ private slots:
         // What the requisition windows read after choosing a servant and an authoriser.
         TestEnv::exec("INSERT INTO Tomador (ID, NOME1, CARGO, RG1, CPF1, ATIVO) VALUES (2, 'Sem Números', NULL, NULL, NULL, 1)");
         gTomador().Ordem = 5000000000;
-        QVERIFY(gTomador().CarregaList());
+        QVERIFY(gTomador().CarregaList(env->dono()));
         QCOMPARE(QStringList({gTomador().RG, gTomador().CPF, gTomador().Cargo}),
                  QStringList({"MG-5", "555.666.777-88", "Motorista"}));
         gTomador().Ordem = 2;
-        QVERIFY(gTomador().CarregaList());
+        QVERIFY(gTomador().CarregaList(env->dono()));
         QCOMPARE(QStringList({gTomador().RG, gTomador().CPF, gTomador().Cargo}), QStringList({"", "", ""}));
-        QVERIFY(gTipos().Envia_dados(70000));
+        QVERIFY(gTipos().Envia_dados(env->dono(), 70000));
         QCOMPARE(gTipos().Prazo, QStringLiteral("05 dias"));
     }
 };

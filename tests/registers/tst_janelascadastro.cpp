@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -266,9 +267,13 @@ private slots:
         QCOMPARE(texto(w, j.chaveBox), QStringLiteral("0"));
         QCOMPARE(contagem(j), antes);
 
+        // Both boxes belong to the register window, whichever is active.
         env->dialogs.clear();
+        env->ativaOutraJanela();
         clica(w, j.gravar);
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        QCOMPARE(env->dialogs.donos(), QStringList(2, w->objectName()));
+        QCOMPARE(env->dialogs.shown.last().owner.data(), w.data());
         QCOMPARE(contagem(j), antes + 1);
         const qint64 nova = TestEnv::scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(j.chave, j.tabela)).toLongLong();
         for (auto it = j.esperado.cbegin(); it != j.esperado.cend(); ++it)
@@ -367,12 +372,22 @@ private slots:
         QCOMPARE(contagem(j), antes);
         QCOMPARE(w->chaveEscolhida(), std::optional<qint64>(900));
 
+        // The question, the progress window and the closing box belong to
+        // the register window, whichever is active.
         env->dialogs.clear();
+        QWidget *paiDoProgresso = nullptr;
+        env->dialogs.onModal = [&paiDoProgresso](QDialog *d) {
+            paiDoProgresso = d->parentWidget();
+            return 0;
+        };
+        env->ativaOutraJanela();
         excluir(w);
         QCOMPARE(contagem(j), antes - 1);
         QVERIFY(!w->lista()->findKey(900));
         QCOMPARE(env->dialogs.shown[1].kind, QStringLiteral("modal"));
         QVERIFY(env->dialogs.lastMessage().text.endsWith("Operação concluida !!!!!!"));
+        QCOMPARE(env->dialogs.donos(), QStringList(3, w->objectName()));
+        QCOMPARE(paiDoProgresso, w.data());
         // The deleted key is forgotten with the refill.
         QVERIFY(!w->chaveEscolhida());
         env->dialogs.clear();

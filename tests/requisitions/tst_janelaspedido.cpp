@@ -578,8 +578,8 @@ private slots:
         s.Justifica = "JS";
         s.Servicos = "linha 1\nlinha 2";
         env->dialogs.answers << Msg::Yes << Msg::Yes;
-        QVERIFY(p.Save_produtos(Gravacao::Inclui));
-        QVERIFY(s.Save_servicos(Gravacao::Inclui));
+        QVERIFY(p.Save_produtos(env->dono(), Gravacao::Inclui));
+        QVERIFY(s.Save_servicos(env->dono(), Gravacao::Inclui));
         QCOMPARE(valor("Produtos", "PRODUTO7", 1), "P7");
         QCOMPARE(valor("Produtos", "QUANT7", 1), "7");
         QCOMPARE(valor("Produtos", "LOCAL", 1), "L");

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QPrinter>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -36,6 +37,14 @@ QStringList ScriptedDialogs::messageTexts() const
     return out;
 }
 
+QStringList ScriptedDialogs::donos() const
+{
+    QStringList out;
+    for (const Shown &s : shown)
+        out << s.ownerName;
+    return out;
+}
+
 QStringList ScriptedDialogs::opened() const
 {
     QStringList files;
@@ -52,10 +61,19 @@ ScriptedDialogs::Shown ScriptedDialogs::lastMessage() const
     return m.isEmpty() ? Shown() : m.last();
 }
 
-int ScriptedDialogs::message(QWidget *, const QString &text, int flags, const QString &title)
+void ScriptedDialogs::record(const QString &kind, QWidget *owner, const QString &text, int flags,
+                             const QString &title, const QString &dir)
 {
-    shown.append(
-        {QStringLiteral("message"), text, flags, title.isEmpty() ? Dialogs::programTitle() : title, QString()});
+    QWidget *janela = owner ? owner->window() : nullptr;
+    shown.append({kind, text, flags, title, dir, janela, janela ? janela->objectName() : QString()});
+    if (!janela && !semDono)
+        QTest::qFail(qPrintable(QStringLiteral("%1 without an owner window: \"%2\"").arg(kind, text)), __FILE__,
+                     __LINE__);
+}
+
+int ScriptedDialogs::message(QWidget *parent, const QString &text, int flags, const QString &title)
+{
+    record(QStringLiteral("message"), parent, text, flags, title.isEmpty() ? Dialogs::programTitle() : title);
     if (onMessage)
         onMessage(shown.last());
     if (!answers.isEmpty())
@@ -70,46 +88,46 @@ int ScriptedDialogs::message(QWidget *, const QString &text, int flags, const QS
     }
 }
 
-std::optional<QString> ScriptedDialogs::input(QWidget *, const QString &prompt, const QString &title,
+std::optional<QString> ScriptedDialogs::input(QWidget *parent, const QString &prompt, const QString &title,
                                               const QString &defaultText)
 {
-    shown.append({QStringLiteral("input"), prompt, 0, title.isEmpty() ? Dialogs::programTitle() : title, QString()});
+    record(QStringLiteral("input"), parent, prompt, 0, title.isEmpty() ? Dialogs::programTitle() : title);
     if (!inputs.isEmpty())
         return inputs.dequeue();
     return defaultText;
 }
 
-QString ScriptedDialogs::openFile(QWidget *, const QString &caption, const QString &dir, const QString &filter)
+QString ScriptedDialogs::openFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
-    shown.append({QStringLiteral("openFile"), caption, 0, filter, dir});
+    record(QStringLiteral("openFile"), parent, caption, 0, filter, dir);
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedDialogs::saveFile(QWidget *, const QString &caption, const QString &dir, const QString &filter)
+QString ScriptedDialogs::saveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
-    shown.append({QStringLiteral("saveFile"), caption, 0, filter, dir});
+    record(QStringLiteral("saveFile"), parent, caption, 0, filter, dir);
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedDialogs::folder(QWidget *, const QString &caption, const QString &dir)
+QString ScriptedDialogs::folder(QWidget *parent, const QString &caption, const QString &dir)
 {
-    shown.append({QStringLiteral("folder"), caption, 0, QString(), dir});
+    record(QStringLiteral("folder"), parent, caption, 0, QString(), dir);
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-void ScriptedDialogs::preview(QWidget *, QPrinter *printer, const QString &title,
+void ScriptedDialogs::preview(QWidget *parent, QPrinter *printer, const QString &title,
                               const std::function<void(QPrinter *)> &paint)
 {
-    shown.append({QStringLiteral("preview"), title, 0, title, QString()});
+    record(QStringLiteral("preview"), parent, title, 0, title);
     printToPdf(printer, QStringLiteral("preview"));
     paint(printer);
     if (onPreview)
         onPreview(printer);
 }
 
-bool ScriptedDialogs::printDialog(QWidget *, QPrinter *printer)
+bool ScriptedDialogs::printDialog(QWidget *parent, QPrinter *printer)
 {
-    shown.append({QStringLiteral("print"), QString(), 0, QString(), QString()});
+    record(QStringLiteral("print"), parent, QString(), 0, QString());
     const bool answer = printAnswers.isEmpty() ? true : printAnswers.dequeue();
     if (answer)
         printToPdf(printer, QStringLiteral("print"));
@@ -130,7 +148,7 @@ void ScriptedDialogs::printToPdf(QPrinter *printer, const QString &kind)
 
 int ScriptedDialogs::execModal(QDialog *dialog)
 {
-    shown.append({QStringLiteral("modal"), dialog->objectName(), 0, dialog->windowTitle(), QString()});
+    record(QStringLiteral("modal"), dialog->parentWidget(), dialog->objectName(), 0, dialog->windowTitle());
     if (onModal)
         return onModal(dialog);
     QPointer<QDialog> guard(dialog);
@@ -143,6 +161,7 @@ int ScriptedDialogs::execModal(QDialog *dialog)
 
 bool ScriptedDialogs::openExternally(const QUrl &url)
 {
-    shown.append({QStringLiteral("open"), url.toString(), 0, QString(), QString()});
+    // The desktop's own program opens the file: no window of ours owns it.
+    shown.append({QStringLiteral("open"), url.toString(), 0, QString(), QString(), nullptr, QString()});
     return true;
 }

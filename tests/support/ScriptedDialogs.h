@@ -3,6 +3,8 @@
 #include "core/platform/Dialogs.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,10 @@
 // message box answers its first button (OK or Yes); unscripted file
 // dialogs answer "" (cancelled); an unscripted modal window runs for real
 // and is closed after a few seconds, so a test can never hang on it.
+//
+// Every box belongs to the window that raised it: a box, dialog or modal
+// window shown without an owner fails the running test, unless the test
+// allows it (semDono) for the one box that has none (a failed start).
 class ScriptedDialogs : public DialogProvider
 {
 public:
@@ -27,6 +33,10 @@ public:
         int flags = 0;  // message flags
         QString title;  // title as shown (the program's title when none of its own)
         QString dir;    // the folder a file dialog opens in
+        // The window that owns it (for a modal window, its parent's
+        // window); null when none, or when that window is gone.
+        QPointer<QWidget> owner;
+        QString ownerName;  // that window's objectName, kept after it is gone
     };
 
     ScriptedDialogs();
@@ -56,10 +66,14 @@ public:
     QString printTo;
 
     QList<Shown> shown;
+    // Lets boxes without an owner through (they still are recorded).
+    bool semDono = false;
 
     QList<Shown> messages() const;
     QStringList messageTexts() const;
     Shown lastMessage() const;
+    // The objectName of the owner window of everything shown, in order.
+    QStringList donos() const;
     // The local files opened with the desktop's own program, in order.
     QStringList opened() const;
     void clear() { shown.clear(); }
@@ -80,5 +94,7 @@ public:
 
 private:
     void printToPdf(QPrinter *printer, const QString &kind);
+    void record(const QString &kind, QWidget *owner, const QString &text, int flags, const QString &title,
+                const QString &dir = QString());
     std::unique_ptr<QTemporaryDir> m_printed;
 };

@@ -44,12 +44,30 @@ TestEnv::TestEnv(const Options &options)
 
 TestEnv::~TestEnv()
 {
+    delete m_dono;
     AbreBD::reset();
     WholeFile::setFault({});
     Err::clear();
     Clock::reset();
     Programa::setEncerraHandler({});
     qunsetenv("VERBALIA_HOME");
+}
+
+QWidget *TestEnv::dono()
+{
+    if (!m_dono) {
+        m_dono = new QWidget;
+        m_dono->setObjectName(QStringLiteral("dono"));
+    }
+    return m_dono;
+}
+
+void TestEnv::ativaOutraJanela()
+{
+    dono()->show();
+    QApplication::setActiveWindow(dono());
+    if (!QTest::qWaitForWindowActive(dono()))
+        qWarning("the other window did not become active");
 }
 
 QString TestEnv::folder() const

@@ -3,6 +3,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
@@ -33,6 +34,12 @@ public:
     QString file(const QString &name) const;
 
     ScriptedDialogs dialogs;
+    // A plain window (objectName "dono") that tests pass as the owner of a
+    // routine they call without a window of the program around it.
+    QWidget *dono();
+    // Shows that plain window and makes it the active one, so that a box
+    // given to the active window instead of its owner would show there.
+    void ativaOutraJanela();
     // The exit codes with which the program asked to end (Programa::encerra);
     // the test's event loop keeps running.
     QList<int> endRequests;
@@ -52,6 +59,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    QPointer<QWidget> m_dono;  // deleteWindows may delete it
 };
 
 // The control of a window by its given name (objectName). A control that is

@@ -93,26 +93,26 @@ private slots:
         QCOMPARE(t.HSAIDA, 45603);
         QCOMPARE(t.HCHEGADA, 45795);
 
-        t.Move_proximo();
+        t.Move_proximo(env->dono());
         QCOMPARE(avisos(), QStringList{Inicio});
         QCOMPARE(t.Item, 3);
         QList<qint64> vistos;
         for (int i = 0; i < 3; ++i) {
-            t.Move_anterior();
+            t.Move_anterior(env->dono());
             vistos << t.Item;
         }
         QCOMPARE(vistos, (QList<qint64>{2, 1, 1}));
         QCOMPARE(avisos(), QStringList{Fim});
-        t.Move_proximo();
+        t.Move_proximo(env->dono());
         QCOMPARE(t.Item, 2);
         QCOMPARE(t.Data, QDate(2026, 11, 27));
 
-        QCOMPARE(t.Envia_item(1), Resultado::Feito);
+        QCOMPARE(t.Envia_item(env->dono(), 1), Resultado::Feito);
         QCOMPARE(t.DataDoc, QDate(2026, 11, 18));
         QCOMPARE(t.Razao, QStringLiteral("AUTO POSTO TREVO LTDA"));
         QCOMPARE(t.Valor, Money::fromUnits(3804000));
         QCOMPARE(t.Data, QDate(2026, 11, 27));  // the sheet's date as it was
-        QCOMPARE(t.Envia_item(99), Resultado::NaoEncontrado);
+        QCOMPARE(t.Envia_item(env->dono(), 99), Resultado::NaoEncontrado);
         QCOMPARE(t.Identifica, 1);
 
         // An advance without sheets: nothing loaded, both ends told.
@@ -120,8 +120,8 @@ private slots:
         QVERIFY(t.Inicia_class());
         QVERIFY(!t.Reg_tem());
         QCOMPARE(t.Item, 2);
-        t.Move_proximo();
-        t.Move_anterior();
+        t.Move_proximo(env->dono());
+        t.Move_anterior(env->dono());
         QCOMPARE(avisos(), (QStringList{Inicio, Fim}));
     }
 
@@ -135,20 +135,20 @@ private slots:
         cTransporte t;
         novaFolha(t, 78326);
         env->dialogs.answers << Msg::No;
-        QVERIFY(!t.Save_IdentificaTransp(Gravacao::Inclui));
+        QVERIFY(!t.Save_IdentificaTransp(env->dono(), Gravacao::Inclui));
         QCOMPARE(t.Planilha, 99);
         QCOMPARE(t.Destino, QStringLiteral(" Barbacena "));
         QVERIFY(folhas(78326).isEmpty());
         QCOMPARE(avisos(), QStringList{"Confirma inclusão do novo registro?"});
 
-        QVERIFY(t.Save_IdentificaTransp(Gravacao::Inclui));
+        QVERIFY(t.Save_IdentificaTransp(env->dono(), Gravacao::Inclui));
         QCOMPARE(avisos(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
         QCOMPARE(t.Item, 4);
         QCOMPARE(t.Planilha, 1);
         novaFolha(t, 78326);
-        QVERIFY(t.Save_IdentificaTransp(Gravacao::Inclui));
+        QVERIFY(t.Save_IdentificaTransp(env->dono(), Gravacao::Inclui));
         novaFolha(t, 97826);
-        QVERIFY(t.Save_IdentificaTransp(Gravacao::Inclui));
+        QVERIFY(t.Save_IdentificaTransp(env->dono(), Gravacao::Inclui));
         QCOMPARE(t.Planilha, 4);
         QCOMPARE(folhas(78326), (QStringList{"4|1|2026-12-10|Barbacena|Caminhão|45795|45990|Revisão.",
                                             "5|2|2026-12-10|Barbacena|Caminhão|45795|45990|Revisão."}));
@@ -157,7 +157,7 @@ private slots:
         t.processo = 78326;
         t.Planilha = 2;
         t.HCHEGADA = 46000;
-        QVERIFY(t.Save_IdentificaTransp(Gravacao::Altera));
+        QVERIFY(t.Save_IdentificaTransp(env->dono(), Gravacao::Altera));
         QCOMPARE(folhas(78326).last(), QStringLiteral("5|2|2026-12-10|Barbacena|Caminhão|45795|46000|Revisão."));
     }
 
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(t.Inicia_class());
         QCOMPARE(t.Item, 40000);
         t.Motivo = QStringLiteral("Outro");
-        QVERIFY(t.Save_IdentificaTransp(Gravacao::Altera));
+        QVERIFY(t.Save_IdentificaTransp(env->dono(), Gravacao::Altera));
         QCOMPARE(TestEnv::scalar("SELECT MOTIVO FROM IdentificaTransp WHERE ITEM = 40000").toString(), "Outro");
     }
 
@@ -185,14 +185,14 @@ private slots:
         t.Razao = QStringLiteral("POSTO");
         t.Documento = QStringLiteral("NF 1");
         t.Valor = Money::fromUnits(100050);
-        QVERIFY(t.Save_ItensTransp(Gravacao::Inclui));
+        QVERIFY(t.Save_ItensTransp(env->dono(), Gravacao::Inclui));
         QCOMPARE(avisos(), QStringList{"Registro Salvo!"});
         QCOMPARE(t.Identifica, 3);
         t.Valor = Money::fromUnits(40);
         env->dialogs.answers << Msg::No;
-        QVERIFY(!t.Save_ItensTransp(Gravacao::Altera));
+        QVERIFY(!t.Save_ItensTransp(env->dono(), Gravacao::Altera));
         QCOMPARE(itens().last(), QStringLiteral("3|3|2026-12-04|POSTO|NF 1|100050"));
-        QVERIFY(t.Save_ItensTransp(Gravacao::Altera));
+        QVERIFY(t.Save_ItensTransp(env->dono(), Gravacao::Altera));
         QCOMPARE(itens().last(), QStringLiteral("3|3|2026-12-04|POSTO|NF 1|40"));
         QCOMPARE(avisos(), (QStringList{"Confirma alteração do registro?", "Confirma alteração do registro?",
                                         "Registro Alterado!"}));
@@ -222,17 +222,17 @@ private slots:
     {
         cTransporte t;
         t.Item = 1;
-        QVERIFY(t.Del_transporte());
+        QVERIFY(t.Del_transporte(env->dono()));
         QCOMPARE(env->dialogs.lastMessage().text,
                  QStringLiteral("Se o registro não for excluido da listagem,\nserá porque tem algum outro cadastro\n"
                                 "ligado a ele. Operação concluida !!!!!!"));
         QCOMPARE(folhas(97826).size(), 2);
         ListView lista;
         QCOMPARE(cTransporte::Lista_Transp(&lista, cTransporte::Itens::DaPlanilha, 1), Money::fromUnits(3804000));
-        QVERIFY(!t.Del_transporte());  // gone already: told, nothing deleted
+        QVERIFY(!t.Del_transporte(env->dono()));  // gone already: told, nothing deleted
 
         t.Identifica = 2;
-        QVERIFY(t.Del_ItensTransp());
+        QVERIFY(t.Del_ItensTransp(env->dono()));
         QCOMPARE(itens(), QStringList{"1|1|2026-11-18|AUTO POSTO TREVO LTDA|NF 11802|3804000"});
     }
 };

@@ -72,12 +72,12 @@ private slots:
         cViagem &v = gViagem();
         preenche(v);
         env->dialogs.answers << Msg::No;
-        QVERIFY(!v.Save_viagem(Gravacao::Inclui));
+        QVERIFY(!v.Save_viagem(env->dono(), Gravacao::Inclui));
         QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Viagem").toInt(), 3);
         QCOMPARE(v.Destino, " Santos ");  // the record as it was
         QCOMPARE(v.Planilha, 0);
 
-        QVERIFY(v.Save_viagem(Gravacao::Inclui));
+        QVERIFY(v.Save_viagem(env->dono(), Gravacao::Inclui));
         QCOMPARE(v.Item, 4);
         QCOMPARE(env->dialogs.messageTexts(),
                  (QStringList{"Confirma inclusão do novo registro?", "Confirma inclusão do novo registro?",
@@ -89,7 +89,7 @@ private slots:
 
         // The next trip of the same advance is its second.
         preenche(v);
-        QVERIFY(v.Save_viagem(Gravacao::Inclui));
+        QVERIFY(v.Save_viagem(env->dono(), Gravacao::Inclui));
         QCOMPARE(v.Item, 5);
         QCOMPARE(TestEnv::scalar("SELECT PLANILHA FROM Viagem WHERE ITEM = 5").toInt(), 2);
     }
@@ -97,7 +97,7 @@ private slots:
     void anAlterationWritesOverTheLoadedTrip()
     {
         cViagem &v = gViagem();
-        QCOMPARE(v.Envia_dados(2), Resultado::Feito);
+        QCOMPARE(v.Envia_dados(env->dono(), 2), Resultado::Feito);
         QCOMPARE(v.Item, 2);
         QCOMPARE(v.Destino, "Juiz de Fora");
         QCOMPARE(v.HSAIDA, QTime(6, 30));
@@ -105,9 +105,9 @@ private slots:
         const QString antes = viagem(2);
         v.Distancia = 185;
         env->dialogs.answers << Msg::No;
-        QVERIFY(!v.Save_viagem(Gravacao::Altera));
+        QVERIFY(!v.Save_viagem(env->dono(), Gravacao::Altera));
         QCOMPARE(viagem(2), antes);
-        QVERIFY(v.Save_viagem(Gravacao::Altera));
+        QVERIFY(v.Save_viagem(env->dono(), Gravacao::Altera));
         QCOMPARE(env->dialogs.messageTexts().last(), "Registro Alterado!");
         QCOMPARE(TestEnv::scalar("SELECT DISTANCIA || '|' || PLANILHA FROM Viagem WHERE ITEM = 2").toString(),
                  "185|2");
@@ -116,8 +116,8 @@ private slots:
     void loadingATripThatIsNotThereChangesNothing()
     {
         cViagem &v = gViagem();
-        QCOMPARE(v.Envia_dados(1), Resultado::Feito);
-        QCOMPARE(v.Envia_dados(99), Resultado::NaoEncontrado);
+        QCOMPARE(v.Envia_dados(env->dono(), 1), Resultado::Feito);
+        QCOMPARE(v.Envia_dados(env->dono(), 99), Resultado::NaoEncontrado);
         QCOMPARE(v.Item, 1);
         QCOMPARE(v.Destino, "Belo Horizonte");
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -127,13 +127,13 @@ private slots:
     {
         cViagem &v = gViagem();
         v.Item = 1;
-        QVERIFY(v.Del_viagem());
+        QVERIFY(v.Del_viagem(env->dono()));
         QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Viagem WHERE ITEM = 1").toInt(), 0);
         QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM PrestContas WHERE ID_VIAGEM = 1").toInt(), 3);
         QCOMPARE(env->dialogs.lastMessage().text,
                  "Se o registro não for excluido da listagem,\nserá porque tem algum outro cadastro\n"
                  "ligado a ele. Operação concluida !!!!!!");
-        QVERIFY(!v.Del_viagem());
+        QVERIFY(!v.Del_viagem(env->dono()));
         QCOMPARE(env->dialogs.lastMessage().text, "O registro 0001 não foi encontrado: ele pode ter sido excluído.");
     }
 
@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(cViagem::Distancia_Cidade(cidades.itemData(2).toLongLong()), 340);
         QCOMPARE(cViagem::Distancia_Cidade(999), 0);
         // The type-ahead looks in every state, without regard to accents.
-        QCOMPARE(cViagem::Completa_Cidade("sao j"), "São João del-Rei");
-        QCOMPARE(cViagem::Completa_Cidade("Xique"), "Xique");
+        QCOMPARE(cViagem::Completa_Cidade(env->dono(), "sao j"), "São João del-Rei");
+        QCOMPARE(cViagem::Completa_Cidade(env->dono(), "Xique"), "Xique");
     }
 };
 

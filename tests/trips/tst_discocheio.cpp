@@ -185,7 +185,7 @@ class TstDiscoCheio : public QObject
             return;
         }
         case Arquivo::Demonstrativo:
-            QVERIFY(!arPrestContas::Imprime_prestacao(626));
+            QVERIFY(!arPrestContas::Imprime_prestacao(env->dono(), 626));
             return;
         case Arquivo::Guia: {
             QPointer<frmCadastro> w = new frmCadastro(Gravacao::Altera, 626);
@@ -202,7 +202,9 @@ class TstDiscoCheio : public QObject
         }
         case Arquivo::Planilha: {
             int planilha = 1;
-            QVERIFY(!Exporta_Planilha(Modelo_Planilha(), {{QDate(2026, 11, 3), "NF 3110", "INSTITUTO", Money::fromReais(890)}},
+            QVERIFY(!Exporta_Planilha(env->dono(),
+                                      Modelo_Planilha(),
+                                      {{QDate(2026, 11, 3), "NF 3110", "INSTITUTO", Money::fromReais(890)}},
                                       {"Patrícia Gomes Ribeiro", "Professora", 78326, QDate(2026, 10, 30),
                                        QDate(2026, 10, 31), Money::fromReais(1500), QDate(2026, 12, 12)},
                                       planilha, nullptr));

@@ -73,7 +73,7 @@ std::unique_ptr<Registro> registro(const QString &classe)
 
 // Reads the row of that key into the record: by key, or, for a record
 // stepped through, as its window does (the newest first, then older).
-bool carrega(Registro &r, qint64 chave, bool navegando)
+bool carrega(QWidget *janela, Registro &r, qint64 chave, bool navegando)
 {
     if (!navegando)
         return r.Le(chave) == Resultado::Feito;
@@ -81,7 +81,7 @@ bool carrega(Registro &r, qint64 chave, bool navegando)
     if (!n.Inicia_class() || !n.Reg_tem())
         return false;
     for (int passos = 0; n.Chave() != chave && passos < 50; ++passos)
-        n.Move_anterior();
+        n.Move_anterior(janela);
     return n.Chave() == chave;
 }
 
@@ -175,14 +175,14 @@ private slots:
         QFETCH(QString, nossa);
         QFETCH(QVariant, valorNosso);
         std::unique_ptr<Registro> r = registro(classe);
-        QVERIFY(carrega(*r, chave, navegando));
+        QVERIFY(carrega(env->dono(), *r, chave, navegando));
         const QString antes = coluna(*r, nossa);
 
         outroGrava(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(r->Tabela(), dele, r->ColunaChave()),
                    {valorDele, chave});
         QVERIFY(r->DefineValor(nossa, valorNosso));
         env->dialogs.answers << Msg::Yes;
-        QVERIFY(!Grava_Registro(*r, Gravacao::Altera));
+        QVERIFY(!Grava_Registro(env->dono(), *r, Gravacao::Altera));
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", Alterado}));
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::OKOnly | Msg::Exclamation);
         QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(Err::number(), 0);
 
         // Opened again: the other computer's change is read, ours goes in.
-        QVERIFY(carrega(*r, chave, navegando));
+        QVERIFY(carrega(env->dono(), *r, chave, navegando));
         QCOMPARE(r->ValorDe(dele).toString(), valorDele.toString());
         QVERIFY(r->DefineValor(nossa, valorNosso));
         QVERIFY2(r->Atualiza(), qPrintable(Err::description()));
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(a.Le(101226), Resultado::Feito);
         outroGrava("UPDATE Adiantamento SET OP = 4000 WHERE EMPENHO = 101226");
         a.Prepara_Encerramento(QDate(2026, 12, 12), Money::fromReais(700), Money::fromReais(100));
-        QVERIFY(!a.Encerra_adiantamento());
+        QVERIFY(!a.Encerra_adiantamento(env->dono()));
         QCOMPARE(env->dialogs.messageTexts(), QStringList{Alterado});
         QCOMPARE(TestEnv::rows("SELECT FECHAMENTO, OP FROM Adiantamento WHERE EMPENHO = 101226"),
                  QStringList{"|4000"});
@@ -340,7 +340,7 @@ private slots:
         custo.ID_Viagem = 3;
         custo.Data = QDate(2026, 11, 5);
         custo.Historico = "PEDAGIO";
-        QVERIFY(!custo.Save_prest(Gravacao::Inclui));
+        QVERIFY(!custo.Save_prest(env->dono(), Gravacao::Inclui));
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE ID_VIAGEM = 3"), 0);
     }
 
@@ -420,7 +420,7 @@ private slots:
         t.Ident_transp = t.Item;
         t.Razao = "POSTO";
         env->dialogs.clear();
-        QVERIFY(!t.Save_ItensTransp(Gravacao::Inclui));
+        QVERIFY(!t.Save_ItensTransp(env->dono(), Gravacao::Inclui));
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00978/26 não está cadastrado. Nada foi gravado."});
         QCOMPARE(conta("SELECT COUNT(*) FROM ItensTransp"), 2);
     }
@@ -517,9 +517,9 @@ private slots:
         s.Requisitante = "Fulano";
         s.Servicos = "Pintura";
         env->dialogs.answers << Msg::Yes << Msg::Yes;
-        QVERIFY(s.Grava(Gravacao::Inclui));
+        QVERIFY(s.Grava(env->dono(), Gravacao::Inclui));
         s.Servicos = "Pintura e reboco";
-        QVERIFY(s.Grava(Gravacao::Altera));
+        QVERIFY(s.Grava(env->dono(), Gravacao::Altera));
         QCOMPARE(TestEnv::scalar("SELECT SERVICOS FROM Servicos WHERE ITEM = ?", {s.Ordem}).toString(),
                  QString("Pintura e reboco"));
         // The other computer changes it now: the next alteration is refused.

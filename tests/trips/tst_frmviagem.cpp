@@ -537,6 +537,52 @@ private slots:
         QCOMPARE(texto(w, "cmbcidade"), "Ouro Preto");
     }
 
+    // Deleting a trip or one of its lines: the question, the progress
+    // window (a window of the trip log) and the closing box all belong to
+    // the trip log, which stays on top, even while another window is the
+    // active one.
+    void theDeletionBoxesBelongToTheTripLog_data()
+    {
+        QTest::addColumn<bool>("linha");
+        QTest::newRow("trip") << false;
+        QTest::newRow("line") << true;
+    }
+    void theDeletionBoxesBelongToTheTripLog()
+    {
+        QFETCH(bool, linha);
+        abre();
+        empenho("0095126");
+        if (linha) {
+            alteraViagem(0);
+            clicaLinha(notas(), 0);
+        } else {
+            clicaLinha(viagens(), 0);
+        }
+        QWidget *paiDoProgresso = nullptr;
+        env->dialogs.onModal = [&paiDoProgresso](QDialog *d) {
+            paiDoProgresso = d->parentWidget();
+            return 0;
+        };
+        env->dialogs.clear();
+        env->ativaOutraJanela();
+        if (linha)
+            clica(w, "Command6");
+        else
+            c<QAction>("mnuexcluir")->trigger();
+        QStringList tipos;
+        for (const ScriptedDialogs::Shown &s : env->dialogs.shown)
+            tipos << s.kind;
+        QCOMPARE(tipos, (QStringList{"message", "modal", "message"}));
+        QVERIFY(env->dialogs.lastMessage().text.endsWith("Operação concluida !!!!!!"));
+        QCOMPARE(env->dialogs.donos(), QStringList(3, "frmViagem"));
+        QCOMPARE(env->dialogs.lastMessage().owner.data(), w.data());
+        QCOMPARE(paiDoProgresso, w.data());
+        QVERIFY(paiDoProgresso->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(conta(linha ? "SELECT COUNT(*) FROM PrestContas WHERE SEQ = 27"
+                             : "SELECT COUNT(*) FROM Viagem WHERE ITEM = 1"),
+                 0);
+    }
+
     void aTripOfAnotherAdvanceIsNotLeftChosen()
     {
         abre();
