@@ -60,10 +60,18 @@ int putInPlace(const QString &from, const QString &to, bool replace)
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system without that rename: a second name, then the first one goes.
-    if (::link(a.constData(), b.constData()) != 0)
+    if (::link(a.constData(), b.constData()) == 0) {
+        ::unlink(a.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
         return errno;
-    ::unlink(a.constData());
-    return 0;
+    // Nor with second names (a shared folder of another system): the check
+    // and the rename are then two steps.
+    struct stat st;
+    if (::lstat(b.constData(), &st) == 0)
+        return EEXIST;
+    return std::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
 }
 
 unsigned currentUmask()
