@@ -5,6 +5,7 @@
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
+#include "core/platform/TypeAhead.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -36,21 +37,16 @@ bool confereNomes(const QStringList &nomes)
 QString Consulta_combo(QWidget *janela, const QString &tabela, const QString &texto, const QString &coluna,
                        const QString &origem)
 {
-    if (!confereNomes({tabela, coluna})) {
-        Mostra_Erro(janela, origem);
-        return QString();
+    QString valor;
+    const TypeAhead::Result r = confereNomes({tabela, coluna}) ? TypeAhead::first(tabela, coluna, texto, &valor)
+                                                               : TypeAhead::Result::Failed;
+    switch (r) {
+    case TypeAhead::Result::Found: return valor;
+    case TypeAhead::Result::None: return texto;
+    case TypeAhead::Result::Failed: break;
     }
-    QSqlQuery q = Sql::query();
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE sem_acento(%1) LIKE ? ESCAPE '\\' "
-                                       "ORDER BY %1 COLLATE PTBR ASC LIMIT 1")
-                            .arg(coluna, tabela);
-    if (!Sql::exec(q, sql, {Database::likePrefix(texto)})) {
-        Mostra_Erro(janela, origem);
-        return QString();
-    }
-    if (q.next())
-        return Sql::text(q.value(0));
-    return texto;
+    Mostra_Erro(janela, origem);
+    return QString();
 }
 
 qint64 Consulta_Valor(QWidget *alvo, const QString &sql, const QVariantList &valores)

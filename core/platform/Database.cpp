@@ -93,6 +93,12 @@ QString Database::readOnlyText(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+sqlite3 *Database::handle()
+{
+    const QSqlDatabase db = connection();
+    return db.isValid() && db.isOpen() ? handleOf(db) : nullptr;
+}
+
 bool Database::isReadOnly()
 {
     return isOpen() && g_readOnly;

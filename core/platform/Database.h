@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+struct sqlite3;
+
 // The one connection of the program to its SQLite database file, with the
 // Portuguese text comparison registered on it:
 //  - collation PTBR orders names without regard to case or accents
@@ -47,6 +49,9 @@ public:
     static QString fullText(const QString &path);
     static QString readOnlyText(const QString &path);
     static QSqlDatabase connection();
+    // The engine's own handle of the open connection, for readings that go
+    // straight to SQLite (SqlCursor, TypeAhead); nullptr when none is open.
+    static sqlite3 *handle();
     static QString path();
 
     // Creates a new database file from the shipped schema; refuses a file

@@ -3,22 +3,9 @@
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 
-#include <QSqlDriver>
-
 #include <sqlite3.h>
 
 namespace {
-
-sqlite3 *handle()
-{
-    const QSqlDatabase db = Database::connection();
-    if (!db.isValid() || !db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(v.constData());
-}
 
 bool bind(sqlite3_stmt *stmt, int index, const QVariant &v)
 {
@@ -67,7 +54,7 @@ SqlCursor::~SqlCursor()
 
 bool SqlCursor::fail()
 {
-    sqlite3 *h = handle();
+    sqlite3 *h = Database::handle();
     const int code = h ? sqlite3_extended_errcode(h) : SQLITE_MISUSE;
     Err::raiseSqlite(code & 0xff, h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("Banco de dados fechado."));
     m_failed = true;
@@ -79,7 +66,7 @@ bool SqlCursor::exec(const QString &sql, const QVariantList &values)
 {
     finish();
     m_failed = false;
-    sqlite3 *h = handle();
+    sqlite3 *h = Database::handle();
     if (!h) {
         Err::raise(ErrorNumber::ObjectClosed, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
         m_failed = true;
@@ -167,14 +154,14 @@ QDate SqlCursor::isoDate(int column) const
 
 SqlSnapshot::SqlSnapshot()
 {
-    sqlite3 *h = handle();
+    sqlite3 *h = Database::handle();
     if (h && sqlite3_get_autocommit(h))
         m_began = sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 SqlSnapshot::~SqlSnapshot()
 {
-    sqlite3 *h = handle();
+    sqlite3 *h = Database::handle();
     if (m_began && h && !sqlite3_get_autocommit(h))
         sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
+#include "core/platform/Database.h"
 #include "support/Controles.h"
 #include "support/TestEnv.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTest>
 
 class TstListas : public QObject
@@ -58,6 +60,55 @@ private slots:
             TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, HISTORICO) VALUES (1, '2026-01-02', ?)",
                           {QString::fromUtf8(h)});
         QCOMPARE(Consulta_combo(env->dono(), "PrestContas", typed, "HISTORICO"), expected);
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    // The completion is the one the statement that folds and sorts every row
+    // gives, for names that differ only in case, accents (precomposed or
+    // not), apostrophes, LIKE's own characters, letters that fold to none
+    // or to several, and for every beginning of each name in upper and
+    // lower case, a hundred and fifty random names among them.
+    void consultaComboAsTheWholeTableReading()
+    {
+        QStringList nomes{
+            "JOÃO DA SILVA", "João da Silva", "joao da silva", "JOAO DA SILVA", "João", "JOÃO", "João", "Joãozinho",
+            "Ávila", "AVILA", "avila", "Avila", "D'Ávila Materiais", "D'AVILA", "d'avila", "D`Avila",
+            "50% de Desconto", "50%", "5_0", "5_", "500", "_sublinhado", "%porcento", "a\\b", "a\\", "Ça va", "ÇA",
+            "ca", "Cá", "cã", "Øresund", "oresund", "Straße", "STRASSE", "e\u0301clair", "éclair", "Éclair",
+            "ÉCLAIR", "\u0301acento solto", " espaço antes", "", "Zé", "ZÉ", "ze", "Σίσυφος", "ΣΊΣΥΦΟΣ", "σίσυφος",
+            "가나다", "가", "\u1100\u1161", "ǅemal", "İstanbul", "istanbul", "ﬁnanças", "financas", "\U0001D400lpha",
+            "\u212Aelvin", "kelvin", "Ω", "ω", "Ωmega", "ANGSTRÖM", "\u212Bngstrom", "aa", "AA", "Aa", "aA", "a",
+            "A", "á", "Á", "à", "ã", "â", "ä", "a a", "a-a", "a.a", "a'a", "a0", "a\u0300", "A\u0301B", "ÁB", "ab"};
+        // Random names over the same kinds of letters, always the same ones.
+        const QString letras = QStringLiteral("aAáÁãeEéÊiIíoOóÕöuUúÜcCçÇnNñ sS'%_\\-.09\u0301\u0327ßΣσςøØ가İ");
+        QRandomGenerator gerador(29);
+        for (int i = 0; i < 150; ++i) {
+            QString nome;
+            const int tamanho = 1 + int(gerador.bounded(7));
+            for (int j = 0; j < tamanho; ++j)
+                nome += letras.at(qsizetype(gerador.bounded(int(letras.size()))));
+            nomes << nome;
+        }
+        for (const QString &h : nomes)
+            TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, HISTORICO) VALUES (1, '2026-01-02', ?)", {h});
+        TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, HISTORICO) VALUES (1, '2026-01-02', NULL)");
+
+        QStringList digitados{"", "j", "J", "jo", "joã", "JOAO D", "joao da silvaz", "av", "á", "d'", "d'a", "50%",
+                              "5_", "5", "_", "%", "\\", "a\\", "ç", "c", "o", "ø", "stra", "straß", "e", "é", "ecl",
+                              "σ", "ς", "Σ", "가", "\u1100", "i", "İ", "\U0001D400", "k", "ω", "angs", "z", "zz",
+                              " ", "x", "a", "a\u0301", "ab", "a b"};
+        for (const QString &h : nomes) {
+            for (qsizetype n = 1; n <= h.size(); ++n)
+                digitados << h.left(n) << h.left(n).toUpper() << h.left(n).toLower();
+        }
+        const QString todas = QStringLiteral("SELECT HISTORICO FROM PrestContas WHERE sem_acento(HISTORICO) LIKE ? "
+                                             "ESCAPE '\\' ORDER BY HISTORICO COLLATE PTBR ASC LIMIT 1");
+        digitados.removeDuplicates();
+        for (const QString &d : std::as_const(digitados)) {
+            const QVariant v = TestEnv::scalar(todas, {Database::likePrefix(d)});
+            const QString esperado = v.isValid() ? v.toString() : d;
+            QCOMPARE(Consulta_combo(env->dono(), "PrestContas", d, "HISTORICO"), esperado);
+        }
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
