@@ -25,6 +25,7 @@
 #include "advances/cTodos.h"
 #include "advances/frmAviso.h"
 #include "advances/frmOficce.h"
+#include "core/Listas.h"
 #include "core/AbreBD.h"
 #include "core/Inicio.h"
 #include "core/platform/Clock.h"
@@ -59,9 +60,17 @@
 
 namespace {
 
-constexpr int Requisicoes = 100000;
-constexpr int PorAno = 4000;          // 25 years of 4,000 requisitions
-constexpr int PrimeiroAno = 2002;
+// The size of the database (--size): 100,000 processes, 4,000 a year over
+// 25 years, or 999,900, the most the number "0000/00" allows (9,999 a year
+// over 100 years). The registers grow with it; the expense lines do not.
+struct Tamanho
+{
+    int requisicoes = 100000;
+    int porAno = 4000;
+    int primeiroAno = 2002;
+    int tomadores = 2000;
+};
+Tamanho g_tamanho;
 constexpr int SemAdiantamento = 300;  // the last requisitions of the current year
 constexpr int Despesas = 1000000;
 
@@ -81,6 +90,9 @@ bool executa(const QString &sql)
 // database itself from number series.
 bool criaDados()
 {
+    const int Requisicoes = g_tamanho.requisicoes;
+    const int PorAno = g_tamanho.porAno;
+    const int PrimeiroAno = g_tamanho.primeiroAno;
     const int adiantamentos = Requisicoes - SemAdiantamento;
     const QString serie = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
     const QStringList passos = {
@@ -88,8 +100,8 @@ bool criaDados()
         serie.arg(19) + QStringLiteral("INSERT INTO Orgao (ORGAO) SELECT 'Secretaria Municipal ' || (i + 1) FROM n"),
         serie.arg(99) + QStringLiteral("INSERT INTO Executor (IDORGAO, NOME, FUNCAO, ATIVO) "
                                        "SELECT i % 20 + 1, 'Ordenador ' || (i + 1), 'Secretário', 1 FROM n"),
-        serie.arg(1999) + QStringLiteral("INSERT INTO Tomador (NOME1, CARGO, ATIVO) "
-                                         "SELECT 'Servidor Público ' || (i + 1), 'Agente', 1 FROM n"),
+        serie.arg(g_tamanho.tomadores - 1) + QStringLiteral("INSERT INTO Tomador (NOME1, CARGO, ATIVO) "
+                                                            "SELECT 'Servidor Público ' || (i + 1), 'Agente', 1 FROM n"),
         serie.arg(49) + QStringLiteral("INSERT INTO Tipos (IDORGAO, TIPO, PRAZO, ATIVO) "
                                        "SELECT i % 20 + 1, 'Tipo ' || (i + 1), '30 dias', 1 FROM n"),
         // Requisition i: year PrimeiroAno + i / PorAno, sequence i % PorAno + 1,
@@ -98,10 +110,11 @@ bool criaDados()
             + QStringLiteral("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE, JUSTIFICATIVA, FICHA) "
                              "SELECT (i % %1 + 1) * 100 + (%2 + i / %1) % 100, "
                              "date(printf('%04d-01-01', %2 + i / %1), '+' || ((i % %1) * 340 / %1) || ' days'), "
-                             "i % 100 + 1, i % 2000 + 1, 1000000 + (i % 500) * 10000, i % 50 + 1, "
+                             "i % 100 + 1, i % %3 + 1, 1000000 + (i % 500) * 10000, i % 50 + 1, "
                              "'Justificativa da requisição ' || i, '100' FROM n")
                   .arg(PorAno)
-                  .arg(PrimeiroAno),
+                  .arg(PrimeiroAno)
+                  .arg(g_tamanho.tomadores),
         // Advances of all but the last requisitions: the current year's
         // last 1,000 still open, and one in a hundred of the earlier ones.
         QStringLiteral("INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO, OP) "
@@ -114,9 +127,16 @@ bool criaDados()
             .arg(Clock::today().year())
             .arg(adiantamentos - 1000)
             .arg(adiantamentos),
+        // 3,000 suppliers, written as offices write them: in capitals or
+        // not, with accents or without.
         serie.arg(Despesas - 1)
             + QStringLiteral("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS, ID_VIAGEM) "
-                             "SELECT a.EMPENHO, a.RETIRADA, 'NF ' || n.i, 'FORNECEDOR ' || (n.i % 3000), "
+                             "SELECT a.EMPENHO, a.RETIRADA, 'NF ' || n.i, "
+                             "CASE n.i % 8 WHEN 0 THEN 'FORNECEDOR ' WHEN 1 THEN 'Fornecedor ' "
+                             "WHEN 2 THEN 'Farmácia São João ' WHEN 3 THEN 'FARMACIA SAO JOAO ' "
+                             "WHEN 4 THEN 'Ótica Central ' WHEN 5 THEN 'AUTO POSTO TREVO ' "
+                             "WHEN 6 THEN 'Padaria Pão de Açúcar ' ELSE 'papelaria d''ávila ' END "
+                             "|| (n.i % 3000), "
                              "10000 * (n.i % 900 + 10), 0 "
                              "FROM n JOIN Adiantamento a ON a.EMPENHO = n.i % %1 + 1")
                   .arg(adiantamentos),
@@ -258,7 +278,7 @@ void BM_BrutoTabelas(benchmark::State &state)
         for (const QString &s : sql)
             passoBruto(s, {});
     }
-    state.counters["linhas"] = Requisicoes;
+    state.counters["linhas"] = g_tamanho.requisicoes;
 }
 
 void BM_BrutoAlerta(benchmark::State &state)
@@ -338,6 +358,65 @@ void BM_Alerta(benchmark::State &state)
     state.counters["linhas"] = linhas;
 }
 
+// The supplier type-ahead: what is typed, and the range of the plain index
+// that holds its completion in binary order (its floor: one look-up).
+struct Digitado
+{
+    const char *texto, *de, *ate;
+};
+const Digitado Digitados[] = {
+    {"f", "F", "G"},                     // the first of many
+    {"farmacia sao joao 12", "FARMACIA SAO JOAO 12", "FARMACIA SAO JOAO 13"},  // accents and case ignored
+    {"x", "X", "Y"},                     // none begins so
+};
+
+void BM_Completa(benchmark::State &state)
+{
+    const Digitado &d = Digitados[state.range(0)];
+    const QString texto = QString::fromUtf8(d.texto);
+    QString completado;
+    for (auto _ : state)
+        completado = Consulta_combo(nullptr, QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"));
+    state.SetLabel(QStringLiteral("%1 -> %2").arg(texto, completado).toStdString());
+    state.counters["linhas"] = Despesas;
+}
+
+void BM_BrutoCompleta(benchmark::State &state)
+{
+    const Digitado &d = Digitados[state.range(0)];
+    const QString sql = QStringLiteral("SELECT HISTORICO FROM PrestContas WHERE HISTORICO >= ? AND HISTORICO < ? "
+                                       "ORDER BY HISTORICO LIMIT 1");
+    for (auto _ : state)
+        passoBruto(sql, {QString::fromUtf8(d.de), QString::fromUtf8(d.ate)});
+    state.counters["linhas"] = Despesas;
+}
+
+// The name search of the process list ("Localizar", every process of a
+// servant): one servant's name, and a part of a name that a tenth of the
+// servants have.
+const char *const Nomes[] = {"servidor publico 1234", "servidor publico 12"};
+
+void BM_Nome(benchmark::State &state)
+{
+    janelaNova();
+    gTodos().Nome = QString::fromUtf8(Nomes[state.range(0)]);
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = preenche(cTodos::NomeTodos);
+    state.counters["linhas"] = linhas;
+}
+
+void BM_BrutoNome(benchmark::State &state)
+{
+    gTodos().Nome = QString::fromUtf8(Nomes[state.range(0)]);
+    QVariantList valores;
+    const QString sql = instrucao(cTodos::NomeTodos, &valores);
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passoBruto(sql, valores);
+    state.counters["linhas"] = linhas;
+}
+
 // The median (or the one measure) of each case, for the table at the end.
 class Relatorio : public benchmark::ConsoleReporter
 {
@@ -373,29 +452,37 @@ public:
             const char *caso, *piso, *meta;
         };
         const Linha linhas[] = {
-            {"BM_Filtro/filtro:0", "BM_Bruto/filtro:0", "<= 1.2 x floor"},
-            {"BM_Filtro/filtro:0", "BM_BrutoTabelas", "(its own reads)"},
+            {"BM_Filtro/filtro:0", "BM_BrutoTabelas", "<= 1.5 x its reads"},
+            {"BM_Filtro/filtro:0", "BM_Bruto/filtro:0", "(the view)"},
             {"BM_Filtro/filtro:1", "BM_Bruto/filtro:1", "< 25 ms"},
             {"BM_Filtro/filtro:2", "BM_Bruto/filtro:2", "< 25 ms"},
             {"BM_Filtro/filtro:3", "BM_Bruto/filtro:3", "< 25 ms"},
             {"BM_Filtro/filtro:4", "BM_Bruto/filtro:4", "< 25 ms"},
-            {"BM_Cabecalho/coluna:0", "BM_Bruto/filtro:0", "< 150 ms"},
-            {"BM_Cabecalho/coluna:2", "BM_Bruto/filtro:0", "< 150 ms"},
-            {"BM_Cabecalho/coluna:5", "BM_Bruto/filtro:0", "< 150 ms"},
-            {"BM_Cabecalho/coluna:4", "BM_Bruto/filtro:0", "< 150 ms"},
-            {"BM_FiltroOrdenado", "BM_Bruto/filtro:0", "<= 1.2 x unsorted"},
+            {"BM_Cabecalho/coluna:0", "BM_BrutoTabelas", "< 150 ms"},
+            {"BM_Cabecalho/coluna:2", "BM_BrutoTabelas", "< 150 ms"},
+            {"BM_Cabecalho/coluna:5", "BM_BrutoTabelas", "< 150 ms"},
+            {"BM_Cabecalho/coluna:4", "BM_BrutoTabelas", "< 150 ms"},
+            {"BM_FiltroOrdenado", "BM_BrutoTabelas", ""},
             {"BM_FiltroOrdenado", "BM_Filtro/filtro:0", "<= 1.2"},
-            {"BM_FiltroSelecionado", "BM_Bruto/filtro:0", ""},
+            {"BM_FiltroSelecionado", "BM_BrutoTabelas", ""},
             {"BM_Alerta", "BM_BrutoAlerta", "< 25 ms"},
+            {"BM_Completa/digitado:0", "BM_BrutoCompleta/digitado:0", "< 10 ms"},
+            {"BM_Completa/digitado:1", "BM_BrutoCompleta/digitado:1", "< 10 ms"},
+            {"BM_Completa/digitado:2", "BM_BrutoCompleta/digitado:2", "< 10 ms"},
+            {"BM_Nome/nome:0", "BM_BrutoNome/nome:0", "< 50 ms"},
+            {"BM_Nome/nome:1", "BM_BrutoNome/nome:1", ""},
+            {"BM_Procura", "BM_BrutoProcura", "< 300 ms"},
+            {"BM_ProcuraCabecalho/coluna:1", "BM_BrutoProcura", "< 150 ms"},
+            {"BM_ProcuraCabecalho/coluna:3", "BM_BrutoProcura", "< 150 ms"},
         };
-        std::printf("\n%-24s %8s %9s  %-20s %9s %7s  %s\n", "case", "rows", "ms", "floor", "floor ms", "ratio",
+        std::printf("\n%-30s %8s %9s  %-28s %9s %7s  %s\n", "case", "rows", "ms", "floor", "floor ms", "ratio",
                     "target");
         for (const Linha &l : linhas) {
             const auto c = casos.find(l.caso);
             const auto p = casos.find(l.piso);
             if (c == casos.end() || p == casos.end())
                 continue;
-            std::printf("%-24s %8d %9.1f  %-20s %9.1f %7.2f  %s\n", l.caso, c->second.linhas, c->second.ms, l.piso,
+            std::printf("%-30s %8d %9.3f  %-28s %9.3f %7.2f  %s\n", l.caso, c->second.linhas, c->second.ms, l.piso,
                         p->second.ms, c->second.ms / p->second.ms, l.meta);
         }
     }
@@ -457,7 +544,8 @@ void relatorioDeMemoria(const QString &programa)
         QList<qint64> bytes;
         for (int i = 0; i < 5; ++i) {
             QProcess p;
-            p.start(programa, {QStringLiteral("--memory-child=%1").arg(opcao)});
+            p.start(programa, {QStringLiteral("--memory-child=%1").arg(opcao),
+                               QStringLiteral("--size=%1").arg(g_tamanho.requisicoes)});
             p.waitForFinished(120000);
             const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
             if (v.size() != 3)
@@ -522,6 +610,10 @@ BENCHMARK(BM_Cabecalho)
 BENCHMARK(BM_FiltroOrdenado)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiltroSelecionado)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Alerta)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Completa)->ArgName("digitado")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrutoCompleta)->ArgName("digitado")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Nome)->ArgName("nome")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrutoNome)->ArgName("nome")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -531,6 +623,13 @@ int main(int argc, char **argv)
     const bool ehFilho = tiraOpcao(argc, argv, "--memory-child=", &filho);
     const bool planos = tiraOpcao(argc, argv, "--plans");
     const bool memoriaPedida = !ehFilho && tiraOpcao(argc, argv, "--memory");
+    QByteArray tamanho;
+    if (tiraOpcao(argc, argv, "--size=", &tamanho) && tamanho.toInt() >= 999900)
+        g_tamanho = {999900, 9999, 1927, 20000};
+    else if (!tamanho.isEmpty() && tamanho.toInt() != 100000) {
+        std::fprintf(stderr, "--size takes 100000 or 1000000\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     Inicio::prepare();
     if (!ehFilho)
@@ -551,8 +650,14 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     // A folder kept with BENCH_FOLDER is built once and read again by later runs.
-    if (Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM Requisicao")).toLongLong() == 0 && !criaDados())
+    const qint64 guardadas = Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM Requisicao")).toLongLong();
+    if (guardadas == 0 && !criaDados())
         return 1;
+    if (guardadas != 0 && guardadas != g_tamanho.requisicoes) {
+        std::fprintf(stderr, "the database in BENCH_FOLDER holds %lld processes, not %d: give its --size\n",
+                     guardadas, g_tamanho.requisicoes);
+        return 1;
+    }
     std::fprintf(stderr, "database built in %.1f s\n", double(t.elapsed()) / 1000.0);
     if (planos)
         mostraPlanos();
