@@ -1,6 +1,7 @@
 #include "advances/LinhasProcesso.h"
 
 #include "advances/Imagens.h"
+#include "advances/NomesLidos.h"
 #include "advances/cTodos.h"
 #include "core/Numeros.h"
 #include "core/platform/Formats.h"
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <string>
-#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -27,41 +26,6 @@ enum ColunaConsulta {
 constexpr qint64 MaiorProcesso = 999999;
 constexpr qint64 MaiorEmpenho = 9999999;
 
-// The names of one reading, each kept once: the rows hold their places.
-class Nomes
-{
-public:
-    explicit Nomes(QStringList &nomes)
-        : m_nomes(nomes)
-    {
-    }
-    // By the bytes of a value (the rows of a statement).
-    quint32 operator()(QByteArrayView bytes)
-    {
-        if (bytes.isEmpty())
-            return 0;
-        const std::string_view chave(bytes.data(), size_t(bytes.size()));
-        auto it = m_vistos.find(chave);
-        if (it == m_vistos.end())
-            it = m_vistos.emplace(std::string(chave), novo(QString::fromUtf8(bytes))).first;
-        return it->second;
-    }
-
-private:
-    quint32 novo(const QString &nome)
-    {
-        m_nomes << nome;
-        return quint32(m_nomes.size() - 1);
-    }
-    struct Hash
-    {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    QStringList &m_nomes;
-    std::unordered_map<std::string, quint32, Hash, std::equal_to<>> m_vistos;
-};
-
 // A register's names by key: the place of the name, 0 for a key that has none.
 using NomesPorChave = std::unordered_map<qint64, quint32>;
 
@@ -74,7 +38,7 @@ quint32 nomeDe(const NomesPorChave &nomes, const SqlCursor &c, int coluna)
 }
 
 // Reads `key, name` pairs of a register into `nomes`.
-bool leNomes(SqlCursor &c, const QString &sql, Nomes &todos, NomesPorChave &nomes)
+bool leNomes(SqlCursor &c, const QString &sql, NomesLidos &todos, NomesPorChave &nomes)
 {
     if (!c.exec(sql))
         return false;
@@ -83,35 +47,12 @@ bool leNomes(SqlCursor &c, const QString &sql, Nomes &todos, NomesPorChave &nome
     return !c.failed();
 }
 
-// Puts the rows where `ordem` says (ordem[i]: the row that goes to place i),
-// without a second copy of them.
-template<class Linhas>
-void aplica(Linhas &linhas, std::vector<int> &ordem)
-{
-    for (size_t i = 0; i < ordem.size(); ++i) {
-        if (size_t(ordem[i]) == i)
-            continue;
-        auto guardada = linhas[i];
-        size_t j = i;
-        for (;;) {
-            const size_t k = size_t(ordem[j]);
-            ordem[j] = int(j);
-            if (k == i) {
-                linhas[j] = guardada;
-                break;
-            }
-            linhas[j] = linhas[k];
-            j = k;
-        }
-    }
-}
-
 } // namespace
 
 qint32 LinhasProcesso::dia(const SqlCursor &c, int coluna)
 {
-    const QDate d = c.isoDate(coluna);
-    return d.isValid() ? qint32(d.toJulianDay()) : Vazio;
+    const qint64 d = c.julianDay(coluna);
+    return d == SqlCursor::NoDay ? Vazio : qint32(d);
 }
 
 void LinhasProcesso::leAdiantamento(Linha &l, const SqlCursor &c, int primeira)
@@ -132,7 +73,7 @@ bool LinhasProcesso::Le(const QString &sql, const QVariantList &valores)
     SqlCursor c;
     if (!c.exec(sql, valores))
         return false;
-    Nomes nomes(m_nomes);
+    NomesLidos nomes(m_nomes);
     while (c.next()) {
         Linha l;
         l.seq = c.int64(cSeq);
@@ -173,7 +114,7 @@ bool LinhasProcesso::LeTodas()
         // The tables as one picture, though read one after the other.
         SqlSnapshot retrato;
         SqlCursor c;
-        Nomes nomes(m_nomes);
+        NomesLidos nomes(m_nomes);
         NomesPorChave orgaos, secretarias, tomadores, tipos;
         ok = leNomes(c, sql[Orgaos], nomes, orgaos) && c.exec(sql[Executores]);
         // An authoriser's body is the requisition's "secretaria".
@@ -237,7 +178,7 @@ void LinhasProcesso::Ordena(Ordem ordem)
         });
         break;
     }
-    aplica(m_linhas, lugares);
+    applyOrder(m_linhas, lugares);
 }
 
 int LinhasProcesso::estado(const Linha &l) const

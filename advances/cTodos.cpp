@@ -1,6 +1,7 @@
 #include "advances/cTodos.h"
 
 #include "advances/LinhasProcesso.h"
+#include "advances/LinhasProcura.h"
 #include "core/AppContext.h"
 #include "core/CursorEspera.h"
 #include "core/Numeros.h"
@@ -44,7 +45,11 @@ bool cTodos::Instrucao(int opcao, QString *sql, QVariantList *valores) const
     const int ano = Clock::today().year();
     const QString doAno = QStringLiteral("DATA >= ? AND DATA < ?");
     const QVariantList ano2 = {Fmt::isoDate(QDate(ano, 1, 1)), Fmt::isoDate(QDate(ano + 1, 1, 1))};
-    const QString nome = QStringLiteral("sem_acento(NOME1) LIKE ? ESCAPE '\\'");
+    // The servants whose name holds the text are found first (a few
+    // thousand names), then their requisitions by number: the name is not
+    // folded once per process of the view.
+    const QString nome = QStringLiteral("SEQ IN (SELECT SEQ FROM Requisicao WHERE TOMADOR IN "
+                                        "(SELECT ID FROM Tomador WHERE sem_acento(NOME1) LIKE ? ESCAPE '\\'))");
     const QVariant padrao = Database::likeContains(Nome.trimmed());
 
     valores->clear();
@@ -167,7 +172,7 @@ FormaLista cTodos::formaProcura()
             QString()};
 }
 
-void cTodos::Lista_Procura(ListView *lista, int opcao)
+QString cTodos::InstrucaoProcura(int opcao, QVariantList *valores) const
 {
     QString sql = QStringLiteral(
         "SELECT Adiantamento.EMPENHO AS EMPENHO, Tomador.NOME1 AS NOME1, Tipos.TIPO AS TIPO, "
@@ -176,28 +181,40 @@ void cTodos::Lista_Procura(ListView *lista, int opcao)
         "FROM Adiantamento "
         "INNER JOIN Requisicao ON Requisicao.SEQ = Adiantamento.PROCESSO "
         "INNER JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE "
-        "INNER JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR ");
-    QVariantList valores;
+        "INNER JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR");
+    valores->clear();
     switch (opcao) {
     case ProcuraRetirados:
-        sql += QStringLiteral("WHERE Adiantamento.RETIRADA IS NOT NULL AND Adiantamento.FECHAMENTO IS NULL ");
+        sql += QStringLiteral(" WHERE Adiantamento.RETIRADA IS NOT NULL AND Adiantamento.FECHAMENTO IS NULL");
         break;
     case ProcuraNome:
-        sql += QStringLiteral("WHERE sem_acento(Tomador.NOME1) LIKE ? ESCAPE '\\' AND Adiantamento.FECHAMENTO IS NULL ");
-        valores << Database::likeContains(Nome);
+        sql += QStringLiteral(" WHERE sem_acento(Tomador.NOME1) LIKE ? ESCAPE '\\' AND Adiantamento.FECHAMENTO IS NULL");
+        *valores << Database::likeContains(Nome);
         break;
     case ProcuraTipo:
-        sql += QStringLiteral("WHERE sem_acento(Tipos.TIPO) LIKE ? ESCAPE '\\' AND Adiantamento.FECHAMENTO IS NULL ");
-        valores << Database::likeContains(Tipo);
+        sql += QStringLiteral(" WHERE sem_acento(Tipos.TIPO) LIKE ? ESCAPE '\\' AND Adiantamento.FECHAMENTO IS NULL");
+        *valores << Database::likeContains(Tipo);
         break;
     case ProcuraEncerrados:
-        sql += QStringLiteral("WHERE Adiantamento.FECHAMENTO IS NOT NULL ");
+        sql += QStringLiteral(" WHERE Adiantamento.FECHAMENTO IS NOT NULL");
         break;
     default:
         break;
     }
-    sql += QStringLiteral("ORDER BY Tomador.NOME1 COLLATE PTBR, Adiantamento.EMPENHO");
-    if (!Preenche_Lista(lista, formaProcura(), sql, valores))
+    return sql;
+}
+
+void cTodos::Lista_Procura(ListView *lista, int opcao)
+{
+    QVariantList valores;
+    const QString sql = InstrucaoProcura(opcao, &valores);
+    std::optional<CursorEspera> espera(std::in_place);
+    auto linhas = std::make_unique<LinhasProcura>();
+    // Put in the picker's order (by name, then empenho) here rather than by the database.
+    const bool ok = linhas->Le(sql, valores);
+    lista->setRows(std::move(linhas));
+    espera.reset();
+    if (!ok)
         Mostra_Erro(lista, QStringLiteral("Função Lista_Movimento"));
 }
 

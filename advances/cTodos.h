@@ -93,7 +93,11 @@ public:
     // other number lists every advance), by servant's name and empenho.
     // Name and type are found without regard to case or accents. A failure
     // shows the error box ("Função Lista_Movimento"); the rows read stay.
+    // The list shows its old rows until the new ones replace them.
     void Lista_Procura(ListView *lista, int opcao);
+    // Its statement with its bound values (the search inputs), unordered:
+    // the rows are put in order as they are read (LinhasProcura).
+    QString InstrucaoProcura(int opcao, QVariantList *valores) const;
 
 signals:
     // A list has been refilled (or partly filled before an error).

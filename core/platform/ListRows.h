@@ -45,3 +45,27 @@ public:
 // regard to case and accents (Database::fold), then as written, so that
 // only equal texts share a place. Each text is folded once.
 std::vector<int> textRanks(const QStringList &texts);
+
+// Puts rows kept by a class of ListRows in the order `order` gives
+// (order[i]: the row that goes to place i), in place, without a second
+// copy of them. `order` is used up (left as 0, 1, 2, ...).
+template<class Rows>
+void applyOrder(Rows &rows, std::vector<int> &order)
+{
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (size_t(order[i]) == i)
+            continue;
+        auto kept = rows[i];
+        size_t j = i;
+        for (;;) {
+            const size_t k = size_t(order[j]);
+            order[j] = int(j);
+            if (k == i) {
+                rows[j] = kept;
+                break;
+            }
+            rows[j] = rows[k];
+            j = k;
+        }
+    }
+}

@@ -144,12 +144,27 @@ QByteArrayView SqlCursor::utf8(int column) const
 
 QDate SqlCursor::isoDate(int column) const
 {
+    const qint64 d = julianDay(column);
+    return d == NoDay ? QDate() : QDate::fromJulianDay(d);
+}
+
+qint64 SqlCursor::julianDay(int column) const
+{
     const QByteArrayView v = utf8(column);
     if (v.size() != 10 || v[4] != '-' || v[7] != '-')
-        return QDate();
+        return NoDay;
     const auto *p = reinterpret_cast<const unsigned char *>(v.data());
     const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
-    return y < 0 || m < 0 || d < 0 ? QDate() : QDate(y, m, d);
+    // The dates QDate(y, m, d) takes: no year 0, the days of the month.
+    static constexpr int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bissexto = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > dias[m - 1] + (m == 2 && bissexto ? 1 : 0))
+        return NoDay;
+    // The day number of the Gregorian calendar (years after 0).
+    const qint64 a = (14 - m) / 12;
+    const qint64 ano = y + 4800 - a;
+    const qint64 mes = m + 12 * a - 3;
+    return d + (153 * mes + 2) / 5 + 365 * ano + ano / 4 - ano / 100 + ano / 400 - 32045;
 }
 
 SqlSnapshot::SqlSnapshot()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <limits>
+
 struct sqlite3_stmt;
 
 // A forward-only reading of one statement on the program's connection,
@@ -44,6 +46,10 @@ public:
     QByteArrayView utf8(int column) const;
     // A date stored as "yyyy-MM-dd"; an invalid date for NULL or any other text.
     QDate isoDate(int column) const;
+    // The same date as its day number (QDate::toJulianDay), without making a
+    // QDate: NoDay for NULL or any other text.
+    static constexpr qint64 NoDay = std::numeric_limits<qint64>::min();
+    qint64 julianDay(int column) const;
 
 private:
     bool fail();

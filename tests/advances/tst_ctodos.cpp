@@ -228,6 +228,112 @@ private slots:
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
+    // The tricky rows and servants whose names hold an apostrophe, "%" and "_".
+    static void linhasDeNomesDificeis()
+    {
+        linhasDificeis(true);
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1, CARGO, ATIVO) VALUES (60, 'Joana D''Ávila', 'Agente', 1), "
+                      "(61, '50% Silva_Souza', NULL, 1), (62, 'joana d''avila', 'Motorista', 1)");
+        const auto req = [](qint64 seq, const char *data, int tomador) {
+            TestEnv::exec("INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) "
+                          "VALUES (?, ?, 50, ?, 100, 52)",
+                          {seq, data, tomador});
+        };
+        req(1126, "2026-01-05", 60);
+        req(1226, "2026-01-05", 61);
+        req(1326, "2025-06-01", 62);
+        TestEnv::exec("INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO) VALUES "
+                      "(50026, 1126, '2026-01-06', '2026-01-07', '2026-02-06', NULL), "
+                      "(60026, 1226, '2026-01-06', '2026-01-07', '2026-02-06', NULL), "
+                      "(70025, 1326, '2025-06-02', '2025-06-03', '2025-07-03', '2025-07-01')");
+    }
+
+    // The name searches find the rows that folding every row of the view
+    // finds, in the same order (by date, then number).
+    void nameSearchesAsTheView_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<QString>("condicao");
+        const QString doAno = "AND DATA >= '2026-01-01' AND DATA < '2027-01-01'";
+        const QList<std::pair<int, QString>> opcoes{{5, ""},
+                                                    {7, "AND FECHAMENTO IS NULL " + doAno},
+                                                    {8, "AND EMPENHO IS NOT NULL AND FECHAMENTO IS NULL"},
+                                                    {9, "AND FECHAMENTO IS NOT NULL"}};
+        for (const auto &[opcao, condicao] : opcoes)
+            QTest::addRow("option %d", opcao) << opcao << condicao;
+    }
+    void nameSearchesAsTheView()
+    {
+        QFETCH(int, opcao);
+        QFETCH(QString, condicao);
+        linhasDeNomesDificeis();
+        const QString sql = "SELECT SEQ FROM Sel_Req_left WHERE sem_acento(NOME1) LIKE ? ESCAPE '\\' " + condicao
+            + " ORDER BY DATA, SEQ";
+        for (const QString nome : {"avila", "ÁVILA", "a", "maria", "", "%", "_", "'", "d'a", "emer", "  Zélia ", "zz"}) {
+            QStringList esperados;
+            for (const QString &seq : TestEnv::rows(sql, {Database::likeContains(nome.trimmed())}))
+                esperados << Formata_Processo(seq.toLongLong());
+            gTodos().Nome = nome;
+            QCOMPARE(lista_(opcao), esperados.size());
+            QCOMPARE(numeros(), esperados);
+        }
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
+    // The advance picker shows what the list of one item per row of the
+    // statement sorted by the database showed: the same rows in the same
+    // order, the same texts and values, and the same order after a click
+    // on each header (twice: down, then up).
+    void pickerAsTheSortedStatement_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("withdrawn, not closed") << int(cTodos::ProcuraRetirados) << "";
+        QTest::newRow("closed") << int(cTodos::ProcuraEncerrados) << "";
+        QTest::newRow("by name") << int(cTodos::ProcuraNome) << "avila";
+        QTest::newRow("by name, percent") << int(cTodos::ProcuraNome) << "%";
+        QTest::newRow("by type") << int(cTodos::ProcuraTipo) << "MIUDAS";
+        QTest::newRow("every advance") << 0 << "";
+    }
+    void pickerAsTheSortedStatement()
+    {
+        QFETCH(int, opcao);
+        QFETCH(QString, texto);
+        linhasDeNomesDificeis();
+        gTodos().Nome = texto;
+        gTodos().Tipo = texto;
+        ListView antes;
+        ListView agora;
+        Prepara_Lista(&antes, cTodos::formaProcura());
+        Prepara_Lista(&agora, cTodos::formaProcura());
+        QVariantList valores;
+        const QString sql = gTodos().InstrucaoProcura(opcao, &valores);
+        QVERIFY(Preenche_Lista(&antes, cTodos::formaProcura(), sql + " ORDER BY Tomador.NOME1 COLLATE PTBR, "
+                                                                     "Adiantamento.EMPENHO", valores));
+        gTodos().Lista_Procura(&agora, opcao);
+        QVERIFY(agora.count() > 0);
+        const auto celulas = [](const ListView &l) {
+            QStringList out;
+            for (int i = 0; i < l.count(); ++i) {
+                QStringList linha{QString::number(l.row(i)->key())};
+                for (int c = 0; c < 9; ++c)
+                    linha << l.row(i)->text(c) << l.row(i)->data(c, ListItem::SortRole).toString()
+                          << QString::number(l.row(i)->textAlignment(c));
+                out << linha.join('|');
+            }
+            return out;
+        };
+        QCOMPARE(celulas(agora), celulas(antes));
+        for (int c = 0; c < 9; ++c) {
+            for (int vez = 0; vez < 2; ++vez) {
+                Ordena_Lista(&antes, c);
+                Ordena_Lista(&agora, c);
+                QCOMPARE(celulas(agora), celulas(antes));
+            }
+        }
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
     void nameWithApostropheIsFound()
     {
         TestEnv::exec("INSERT INTO Tomador (ID, NOME1, ATIVO) VALUES (50, 'Joana D''Ávila', 1)");
