@@ -25,6 +25,7 @@
 #include "advances/cTodos.h"
 #include "advances/frmAviso.h"
 #include "advances/frmOficce.h"
+#include "advances/frmProcura.h"
 #include "core/Listas.h"
 #include "core/AbreBD.h"
 #include "core/Inicio.h"
@@ -242,9 +243,9 @@ ListView *lista()
 }
 
 // A click on a column header, as the mouse gives it.
-void clicaCabecalho(int coluna)
+void clicaCabecalho(ListView *l, int coluna)
 {
-    QHeaderView *h = lista()->header();
+    QHeaderView *h = l->header();
     const QPointF p(h->sectionViewportPosition(coluna) + 10, h->height() / 2);
     const QPointF global = h->viewport()->mapToGlobal(p);
     QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -307,7 +308,7 @@ void BM_Cabecalho(benchmark::State &state)
     const int linhas = preenche(cTodos::Todos);
     const int coluna = int(state.range(0));
     for (auto _ : state) {
-        clicaCabecalho(coluna);
+        clicaCabecalho(lista(), coluna);
         QCoreApplication::processEvents();
     }
     if (lista()->sortColumn() != coluna)
@@ -319,7 +320,7 @@ void BM_FiltroOrdenado(benchmark::State &state)
 {
     janelaNova();
     preenche(cTodos::Todos);
-    clicaCabecalho(cTodos::ColResponsavel);
+    clicaCabecalho(lista(), cTodos::ColResponsavel);
     int linhas = 0;
     for (auto _ : state)
         linhas = preenche(cTodos::Todos);
@@ -417,6 +418,56 @@ void BM_BrutoNome(benchmark::State &state)
     state.counters["linhas"] = linhas;
 }
 
+ListView *listaDaProcura(frmProcura *procura)
+{
+    return procura->findChild<ListView *>(QStringLiteral("ListView1"));
+}
+
+// The picker of closed advances, opened from the accounting print wizard:
+// built, filled, shown and painted.
+void BM_Procura(benchmark::State &state)
+{
+    janelaNova();
+    int linhas = 0;
+    for (auto _ : state) {
+        auto *procura = new frmProcura(frmProcura::Origem::Tab3);
+        procura->show();
+        QCoreApplication::processEvents();
+        linhas = listaDaProcura(procura)->count();
+        delete procura;
+    }
+    state.counters["linhas"] = linhas;
+}
+
+// What the picker reads, stepped through the SQLite API.
+void BM_BrutoProcura(benchmark::State &state)
+{
+    QVariantList valores;
+    const QString sql = gTodos().InstrucaoProcura(cTodos::ProcuraEncerrados, &valores);
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = passoBruto(sql, valores);
+    state.counters["linhas"] = linhas;
+}
+
+void BM_ProcuraCabecalho(benchmark::State &state)
+{
+    janelaNova();
+    auto *procura = new frmProcura(frmProcura::Origem::Tab3);
+    procura->show();
+    QCoreApplication::processEvents();
+    ListView *l = listaDaProcura(procura);
+    const int coluna = int(state.range(0));
+    for (auto _ : state) {
+        clicaCabecalho(l, coluna);
+        QCoreApplication::processEvents();
+    }
+    if (l->sortColumn() != coluna)
+        state.SkipWithError("the header did not sort");
+    state.counters["linhas"] = l->count();
+    delete procura;
+}
+
 // The median (or the one measure) of each case, for the table at the end.
 class Relatorio : public benchmark::ConsoleReporter
 {
@@ -512,41 +563,57 @@ qint64 memoria(const char *campo)
 
 // In a program of its own: the main window shown with its list emptied
 // (a search that finds nothing), the peak counted again from there, then
-// the list of `opcao` filled and painted. Prints "rows kB-now kB-added".
-int medeMemoria(int opcao)
+// the list of `opcao` filled and painted; or, for the advance picker
+// (`procura`), the picker shown with its list emptied the same way, then
+// the picker's list of `opcao` (cTodos::Procura). Prints "rows kB-now kB-added".
+int medeMemoria(bool procura, int opcao)
 {
     janelaNova();
     gTodos().Seq = 0;
     preenche(cTodos::PorProcesso);
+    frmProcura *picker = nullptr;
+    if (procura) {
+        picker = new frmProcura(frmProcura::Origem::PrestContas);
+        picker->show();
+        gTodos().Nome = QStringLiteral("nenhum servidor se chama assim");
+        gTodos().Lista_Procura(listaDaProcura(picker), cTodos::ProcuraNome);
+        QCoreApplication::processEvents();
+    }
     const qint64 vazio = memoria("VmRSS:");
     // Counts the peak from here on.
     QFile limpa(QStringLiteral("/proc/self/clear_refs"));
     if (!limpa.open(QIODevice::WriteOnly) || limpa.write("5") != 1)
         return 1;
     limpa.close();
-    const int linhas = preenche(opcao);
+    int linhas = 0;
+    if (procura) {
+        gTodos().Lista_Procura(listaDaProcura(picker), opcao);
+        QCoreApplication::processEvents();
+        linhas = listaDaProcura(picker)->count();
+    } else {
+        linhas = preenche(opcao);
+    }
     std::printf("%d %lld %lld\n", linhas, vazio, memoria("VmHWM:") - vazio);
+    delete picker;
     return 0;
 }
 
 void relatorioDeMemoria(const QString &programa)
 {
     QTextStream out(stdout);
-    out << "\nPeak resident memory the list adds to the program (median of five programs of their own each;\n"
-           "resident memory counts whole pages of 4 kB):\n";
     // The rows listed and the bytes the peak grew by, median and range.
     struct Medida
     {
         qint64 linhas = 0, bytes = 0, menor = 0, maior = 0;
     };
-    const auto mede = [&](int opcao) {
+    const auto mede = [&](const QString &caso) {
         Medida m;
         QList<qint64> bytes;
         for (int i = 0; i < 5; ++i) {
             QProcess p;
-            p.start(programa, {QStringLiteral("--memory-child=%1").arg(opcao),
+            p.start(programa, {QStringLiteral("--memory-child=") + caso,
                                QStringLiteral("--size=%1").arg(g_tamanho.requisicoes)});
-            p.waitForFinished(120000);
+            p.waitForFinished(300000);
             const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
             if (v.size() != 3)
                 return Medida();
@@ -559,22 +626,29 @@ void relatorioDeMemoria(const QString &programa)
         m.maior = bytes.last();
         return m;
     };
-    const Medida poucas = mede(cTodos::SoRequisicaoDoAno);
-    const Medida muitas = mede(cTodos::Todos);
     const auto porLinha = [](qint64 bytes, qint64 linhas) { return linhas > 0 ? double(bytes) / double(linhas) : 0.0; };
-    for (const Medida &m : {poucas, muitas})
-        out << QStringLiteral("  %1 rows: %2 kB (%3 to %4), %5 bytes a row (%6 to %7)\n")
-                   .arg(m.linhas)
-                   .arg(m.bytes / 1024)
-                   .arg(m.menor / 1024)
-                   .arg(m.maior / 1024)
-                   .arg(porLinha(m.bytes, m.linhas), 0, 'f', 1)
-                   .arg(porLinha(m.menor, m.linhas), 0, 'f', 1)
-                   .arg(porLinha(m.maior, m.linhas), 0, 'f', 1);
-    if (muitas.linhas > poucas.linhas)
-        out << QStringLiteral("  between them: %1 bytes a row\n")
-                   .arg(porLinha(muitas.bytes - poucas.bytes, muitas.linhas - poucas.linhas), 0, 'f', 1);
-    out.flush();
+    const auto relata = [&](const char *titulo, const Medida &poucas, const Medida &muitas) {
+        out << titulo;
+        for (const Medida &m : {poucas, muitas})
+            out << QStringLiteral("  %1 rows: %2 kB (%3 to %4), %5 bytes a row (%6 to %7)\n")
+                       .arg(m.linhas)
+                       .arg(m.bytes / 1024)
+                       .arg(m.menor / 1024)
+                       .arg(m.maior / 1024)
+                       .arg(porLinha(m.bytes, m.linhas), 0, 'f', 1)
+                       .arg(porLinha(m.menor, m.linhas), 0, 'f', 1)
+                       .arg(porLinha(m.maior, m.linhas), 0, 'f', 1);
+        if (muitas.linhas > poucas.linhas)
+            out << QStringLiteral("  between them: %1 bytes a row\n")
+                       .arg(porLinha(muitas.bytes - poucas.bytes, muitas.linhas - poucas.linhas), 0, 'f', 1);
+        out.flush();
+    };
+    relata("\nPeak resident memory the list adds to the program (median of five programs of their own each;\n"
+           "resident memory counts whole pages of 4 kB):\n",
+           mede(QStringLiteral("L%1").arg(cTodos::SoRequisicaoDoAno)), mede(QStringLiteral("L%1").arg(cTodos::Todos)));
+    relata("\nThe same for the advance picker's list (withdrawn and open; closed):\n",
+           mede(QStringLiteral("P%1").arg(cTodos::ProcuraRetirados)),
+           mede(QStringLiteral("P%1").arg(cTodos::ProcuraEncerrados)));
 }
 
 // Takes an option out of the arguments: "--name" whole, or "--name=" with its value.
@@ -612,6 +686,9 @@ BENCHMARK(BM_FiltroSelecionado)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Alerta)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Completa)->ArgName("digitado")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrutoCompleta)->ArgName("digitado")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Procura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrutoProcura)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcuraCabecalho)->ArgName("coluna")->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Nome)->ArgName("nome")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrutoNome)->ArgName("nome")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
@@ -646,7 +723,7 @@ int main(int argc, char **argv)
         return 1;
     }
     if (ehFilho)
-        return medeMemoria(filho.toInt());
+        return medeMemoria(filho.startsWith('P'), filho.mid(1).toInt());
     QElapsedTimer t;
     t.start();
     // A folder kept with BENCH_FOLDER is built once and read again by later runs.
