@@ -26,15 +26,43 @@ enum ColunaConsulta {
 constexpr qint64 MaiorProcesso = 999999;
 constexpr qint64 MaiorEmpenho = 9999999;
 
-// A register's names by key: the place of the name, 0 for a key that has none.
-using NomesPorChave = std::unordered_map<qint64, quint32>;
+// Values by whole-number key, 0 for a key that has none: a plain array
+// over the small keys (register keys, process numbers up to 999999), a
+// hash table for any other, so that a look-up of each of a million rows
+// costs an array read.
+class PorChave
+{
+public:
+    void define(qint64 chave, quint32 valor)
+    {
+        if (chave >= 0 && chave < Pequenas) {
+            if (size_t(chave) >= m_pequenas.size())
+                m_pequenas.resize(size_t(chave) + 1, 0);
+            m_pequenas[size_t(chave)] = valor;
+        } else {
+            m_outras[chave] = valor;
+        }
+    }
+    quint32 valor(qint64 chave) const
+    {
+        if (chave >= 0 && chave < Pequenas)
+            return size_t(chave) < m_pequenas.size() ? m_pequenas[size_t(chave)] : 0;
+        const auto it = m_outras.find(chave);
+        return it == m_outras.end() ? 0 : it->second;
+    }
+
+private:
+    static constexpr qint64 Pequenas = qint64(1) << 22;
+    std::vector<quint32> m_pequenas;
+    std::unordered_map<qint64, quint32> m_outras;
+};
+
+// A register's names by key: the place of the name.
+using NomesPorChave = PorChave;
 
 quint32 nomeDe(const NomesPorChave &nomes, const SqlCursor &c, int coluna)
 {
-    if (c.isNull(coluna))
-        return 0;
-    const auto it = nomes.find(c.int64(coluna));
-    return it == nomes.end() ? 0 : it->second;
+    return c.isNull(coluna) ? 0 : nomes.valor(c.int64(coluna));
 }
 
 // Reads `key, name` pairs of a register into `nomes`.
@@ -43,7 +71,7 @@ bool leNomes(SqlCursor &c, const QString &sql, NomesLidos &todos, NomesPorChave 
     if (!c.exec(sql))
         return false;
     while (c.next())
-        nomes[c.int64(0)] = todos(c.utf8(1));
+        nomes.define(c.int64(0), todos(c.utf8(1)));
     return !c.failed();
 }
 
@@ -119,7 +147,7 @@ bool LinhasProcesso::LeTodas()
         ok = leNomes(c, sql[Orgaos], nomes, orgaos) && c.exec(sql[Executores]);
         // An authoriser's body is the requisition's "secretaria".
         while (ok && c.next())
-            secretarias[c.int64(0)] = nomeDe(orgaos, c, 1);
+            secretarias.define(c.int64(0), nomeDe(orgaos, c, 1));
         ok = ok && !c.failed() && leNomes(c, sql[Tomadores], nomes, tomadores) && leNomes(c, sql[Tipos], nomes, tipos)
             && c.exec(sql[Requisicoes]);
         while (ok && c.next()) {
@@ -133,15 +161,14 @@ bool LinhasProcesso::LeTodas()
             m_linhas.push_back(l);
         }
         ok = ok && !c.failed() && c.exec(sql[Adiantamentos]);
-        // The numbers in order, apart from the rows, for a quick search.
-        std::vector<qint64> numeros(m_linhas.size());
+        // The row of each process number (its place plus one).
+        PorChave linhaDe;
         for (size_t i = 0; i < m_linhas.size(); ++i)
-            numeros[i] = m_linhas[i].seq;
+            linhaDe.define(m_linhas[i].seq, quint32(i + 1));
         while (ok && c.next()) {
-            const qint64 processo = c.int64(0);
-            const auto it = std::lower_bound(numeros.begin(), numeros.end(), processo);
-            if (it != numeros.end() && *it == processo && !c.isNull(0))
-                leAdiantamento(m_linhas[size_t(it - numeros.begin())], c, 1);
+            const quint32 linha = c.isNull(0) ? 0 : linhaDe.valor(c.int64(0));
+            if (linha != 0)
+                leAdiantamento(m_linhas[linha - 1], c, 1);
         }
         ok = ok && !c.failed();
     }
@@ -154,30 +181,42 @@ bool LinhasProcesso::LeTodas()
 
 void LinhasProcesso::Ordena(Ordem ordem)
 {
-    std::vector<int> lugares(m_linhas.size());
-    std::iota(lugares.begin(), lugares.end(), 0);
-    const auto &l = m_linhas;
-    switch (ordem) {
-    case Ordem::AberturaDesc:
-        std::stable_sort(lugares.begin(), lugares.end(), [&l](int a, int b) {
-            const Linha &x = l[size_t(a)], &y = l[size_t(b)];
-            if (x.abertura != y.abertura)
-                return x.abertura > y.abertura;
-            if (x.data != y.data)
-                return x.data > y.data;
-            return x.seq > y.seq;
-        });
-        break;
-    case Ordem::SeqDesc:
-        std::stable_sort(lugares.begin(), lugares.end(), [&l](int a, int b) { return l[size_t(a)].seq > l[size_t(b)].seq; });
-        break;
-    case Ordem::Data:
-        std::stable_sort(lugares.begin(), lugares.end(), [&l](int a, int b) {
-            const Linha &x = l[size_t(a)], &y = l[size_t(b)];
-            return x.data != y.data ? x.data < y.data : x.seq < y.seq;
-        });
-        break;
+    // One key per row, read from the rows once and sorted where it lies:
+    // the rows are large and scattered in their blocks, the keys small and
+    // side by side. The row's place breaks ties, which makes the order the
+    // stable one.
+    struct Chave
+    {
+        qint64 a, b;
+        int lugar;
+    };
+    // Two days in one number that sorts as the pair does.
+    const auto dias = [](qint32 primeiro, qint32 segundo) {
+        return qint64(primeiro) * (qint64(1) << 32) + (qint64(segundo) - std::numeric_limits<qint32>::min());
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(m_linhas.size());
+    int lugar = 0;
+    for (const Linha &l : m_linhas) {
+        switch (ordem) {
+        case Ordem::AberturaDesc: chaves.push_back({dias(l.abertura, l.data), l.seq, lugar}); break;
+        case Ordem::SeqDesc: chaves.push_back({l.seq, 0, lugar}); break;
+        case Ordem::Data: chaves.push_back({l.data, l.seq, lugar}); break;
+        }
+        ++lugar;
     }
+    if (ordem == Ordem::Data)
+        std::sort(chaves.begin(), chaves.end(), [](const Chave &x, const Chave &y) {
+            return x.a != y.a ? x.a < y.a : (x.b != y.b ? x.b < y.b : x.lugar < y.lugar);
+        });
+    else
+        std::sort(chaves.begin(), chaves.end(), [](const Chave &x, const Chave &y) {
+            return x.a != y.a ? x.a > y.a : (x.b != y.b ? x.b > y.b : x.lugar < y.lugar);
+        });
+    std::vector<int> lugares(chaves.size());
+    for (size_t i = 0; i < chaves.size(); ++i)
+        lugares[i] = chaves[i].lugar;
+    chaves = {};
     applyOrder(m_linhas, lugares);
 }
 

@@ -11,9 +11,10 @@ class ListView;
 // The one way a list view is filled from the database: a statement with
 // its bound values and the description of the list's columns. Each row of
 // the statement becomes one row of the list, built by the kinds of its
-// columns; the row's key comes from its Chave column. (The main window's
-// process list, of many thousands of rows, is the one list read another
-// way: cTodos::Lista_Movimento reads straight from SQLite.)
+// columns; the row's key comes from its Chave column. (The lists of many
+// thousands of rows are read another way, straight from SQLite: the main
+// window's process list, cTodos::Lista_Movimento, and the advance picker,
+// cTodos::Lista_Procura.)
 //
 //     const FormaLista forma{{ColunaLista::chave("ORDEM", 70, "IDORGAO"),
 //                             ColunaLista::texto("SECRETARIA", 380, "ORGAO")},
