@@ -1,26 +1,37 @@
-// The main window's process list over a database of a municipality that
-// has kept decades of processes in one file: 100,000 requisitions over 25
-// years with their advances, and 1,000,000 expense lines.
+// The main window's process list, its searches, the advance picker and the
+// supplier type-ahead over a database of a municipality that has kept
+// decades of processes in one file: 100,000 requisitions over 25 years with
+// their advances (or, with --size=1000000, 999,900 over 100 years), and
+// 1,000,000 expense lines of 3,000 suppliers.
 //
-//   bench_lista [--plans] [--memory] [benchmark options]
+//   bench_lista [--size=100000|1000000] [--plans] [--memory] [benchmark options]
 //
-// Each list case times the call and the list laid out and painted, and is
-// printed at the end beside its floor: the same statement stepped through
-// the SQLite API with every column read once (BM_Bruto), as a ratio.
-//   BM_Bruto/filtro:N        floor of filter N (the filter's statement)
-//   BM_BrutoTabelas          what the list of every process reads instead
+// Each case times the call and the list laid out and painted, and is
+// printed at the end beside its floor, as a ratio: what the case reads,
+// stepped through the SQLite API with every column read once.
+//   BM_Bruto/filtro:N        floor of filter N (the filter's statement; for
+//                            filter 0 the six-way view it replaced)
+//   BM_BrutoTabelas          the six tables the list of every process reads
 //   BM_BrutoAlerta           floor of the deadline alert
 //   BM_Filtro/filtro:N       filter N of the main window, list unsorted
 //   BM_Cabecalho/coluna:C    a click on header C of the list of every process
 //   BM_FiltroOrdenado        filter 0 again while sorted by RESPONSAVEL
 //   BM_FiltroSelecionado     filter 0 again with a row chosen (kept selected)
 //   BM_Alerta                the deadline alert built, shown and painted
+//   BM_Completa/digitado:D   one keystroke of the supplier type-ahead
+//   BM_BrutoCompleta         its floor: one range look-up of the plain index
+//   BM_Nome/nome:N           the name search of the process list
+//   BM_BrutoNome             its statement
+//   BM_Procura               the picker of closed advances, built, shown and painted
+//   BM_BrutoProcura          its statement
+//   BM_ProcuraCabecalho      a click on a header of the picker
 // --plans prints the query plan of every statement first. --memory prints
 // the peak resident memory that the list of 300 rows (filter 4) and of
-// 100,000 rows (filter 0) adds to the program, each the median of five
-// programs of its own. The database is built in a temporary folder (a few seconds),
-// or once in the folder named by the environment variable BENCH_FOLDER and
-// read again by later runs.
+// every process (filter 0) adds to the program, and the picker's list of
+// the open and of the closed advances, each the median of five programs
+// of their own. The database is built in a temporary folder (seconds; a
+// minute or two at a million), or once in the folder named by the
+// environment variable BENCH_FOLDER and read again by later runs.
 #include "advances/LinhasProcesso.h"
 #include "advances/cTodos.h"
 #include "advances/frmAviso.h"
