@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -104,12 +105,11 @@ bool Database::isReadOnly()
     return isOpen() && g_readOnly;
 }
 
-QString Database::fold(const QString &text)
+namespace {
+
+// Accents off, then lower case, for any text.
+QString foldAny(const QString &text)
 {
-    // Plain ASCII has no accents to take off: only the case changes.
-    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii)
-        return text.toLower();
     const QString d = text.normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(d.size());
@@ -119,6 +119,43 @@ QString Database::fold(const QString &text)
         out.append(c);
     }
     return out.toLower();
+}
+
+// Below the first accent of its own (U+0300) every letter folds by
+// itself, whatever stands beside it: the letters of Portuguese names
+// ("Á", "ç", "Õ") fold by a table made once from foldAny.
+constexpr char16_t FirstMark = 0x300;
+
+const std::array<QString, FirstMark> &latinFolds()
+{
+    static const std::array<QString, FirstMark> table = [] {
+        std::array<QString, FirstMark> t;
+        for (char16_t c = 0; c < FirstMark; ++c)
+            t[c] = foldAny(QString(QChar(c)));
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+QString Database::fold(const QString &text)
+{
+    // Plain ASCII has no accents to take off: only the case changes.
+    char16_t highest = 0;
+    for (const QChar c : text)
+        highest = std::max(highest, char16_t(c.unicode()));
+    if (highest < 0x80)
+        return text.toLower();
+    if (highest < FirstMark) {
+        const auto &folds = latinFolds();
+        QString out;
+        out.reserve(text.size());
+        for (const QChar c : text)
+            out += folds[c.unicode()];
+        return out;
+    }
+    return foldAny(text);
 }
 
 int Database::compareText(const QString &a, const QString &b)

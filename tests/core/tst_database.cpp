@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <atomic>
@@ -107,6 +108,34 @@ private slots:
         QCOMPARE(find(""), (QStringList{QString::fromUtf8("100% Saúde"), QString::fromUtf8("andré"),
                                         QString::fromUtf8("Ávila Souza"), "Beatriz",
                                         QString::fromUtf8("Caça_Níquel"), QString::fromUtf8("JOSÉ DA SILVA")}));
+    }
+
+    // Folding is accents off, then lower case, for texts of the letters of
+    // Portuguese names and for any other: the same as the plain definition
+    // on every letter up to U+02FF and on random texts of them with marks,
+    // Greek and Hangul among them.
+    void foldIsAccentsOffThenLowerCase()
+    {
+        const auto definicao = [](const QString &t) {
+            QString out;
+            for (const QChar c : t.normalized(QString::NormalizationForm_D))
+                if (c.category() != QChar::Mark_NonSpacing)
+                    out.append(c);
+            return out.toLower();
+        };
+        QStringList textos{"", "JOSÉ", "Ávila D'Ângelo", "Ç", "İstanbul", "ŉ", "Œuvre", "Straße", "ǅ", "Σίσυφος",
+                           "가나", "e\u0301", "\u0301a", "ÀÉÎÕÜ àéîõü"};
+        for (char16_t c = 0; c < 0x300; ++c)
+            textos << QString(QChar(c));
+        QRandomGenerator gerador(7);
+        for (int i = 0; i < 500; ++i) {
+            QString t;
+            for (int j = 0; j < 6; ++j)
+                t += QChar(char16_t(gerador.bounded(i % 5 == 0 ? 0x400 : 0x300)));
+            textos << t;
+        }
+        for (const QString &t : std::as_const(textos))
+            QCOMPARE(Database::fold(t), definicao(t));
     }
 
     void referencedRowCannotBeDeleted()
