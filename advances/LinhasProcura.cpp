@@ -36,7 +36,8 @@ bool LinhasProcura::Le(const QString &sql, const QVariantList &valores)
         l.empenho = c.int64(ColEmpenho);
         l.nome = nomes(c.utf8(ColNome));
         l.tipo = nomes(c.utf8(ColTipo));
-        l.valor = c.int64(ColValor);
+        // The amount as every list shows it, in whole cents.
+        l.valor = Money::fromUnits(c.int64(ColValor)).roundedToCents().units();
         l.retirada = dia(c, ColRetirada);
         l.fecharEm = dia(c, ColFecharEm);
         l.abertura = dia(c, ColAbertura);
