@@ -118,13 +118,12 @@ constexpr int Larguras[cTodos::NumColunas] = {86, 76, 80, 220, 195, 90, 115, 80,
 frmOficce::frmOficce(QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("frmOficce"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // 1280 x 760 as designed; maximised on a screen smaller than that.
+    Prepara_Janela_Ajustavel(this, QStringLiteral("frmOficce"), QStringLiteral("Verbalia 2014"), QSize(1280, 760));
     // Before anything loads: the splash stays above this window until it closes itself.
     if (Splash *splash = Splash::current())
         splash->keepOnTop();
     g_principal = this;
-    setWindowTitle(QStringLiteral("Verbalia 2014"));
     setWindowIcon(QIcon(Imagens::botao(1)));
 
     auto *fundo = new Fundo(this);
@@ -180,8 +179,6 @@ frmOficce::frmOficce(QWidget *parent)
     connect(&gTodos(), &cTodos::listaPreenchida, this, &frmOficce::listaPreenchida);
     connect(&Processos::instancia(), &Processos::alteracao, this, &frmOficce::Atualiza_grid);
 
-    resize(1280, 760);
-    centreOnScreen(this);
     Monta_Comandos();
     Form_Load();
 }

@@ -79,7 +79,21 @@ void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo,
                            | extras);
     janela->setWindowTitle(titulo);
     setFixedSizeTwips(janela, larguraTwips, alturaTwips);
-    centreOnScreen(janela);
+    Coloca_Na_Tela(janela);
+}
+
+void Prepara_Janela_Ajustavel(QWidget *janela, const QString &nome, const QString &titulo, QSize tamanho)
+{
+    janela->setObjectName(nome);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setWindowTitle(titulo);
+    janela->resize(tamanho);
+    Coloca_Na_Tela(janela);
+}
+
+void Coloca_Na_Tela(QWidget *janela)
+{
+    placeInside(janela, availableArea(janela), TooLarge::Maximise);
 }
 
 void Marca_Obrigatorio(QWidget *controle, bool obrigatorio)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -16,10 +17,21 @@ class QWidget;
 // The start of the constructor of every window of a fixed size: its given
 // name and caption, deleted when closed, a frame with the caption and the
 // close box only (plus `extras`, such as Qt::WindowStaysOnTopHint), the size
-// its form gives in twips, centred on the screen. The window type the
-// constructor gave (a dialog, a window) stays.
+// its form gives in twips, placed on the screen (Coloca_Na_Tela). The window
+// type the constructor gave (a dialog, a window) stays.
 void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo, int larguraTwips,
                     int alturaTwips, Qt::WindowFlags extras = {});
+
+// The same for a window the user may resize: its given name and caption,
+// deleted when closed, the size it opens with (pixels), placed on the
+// screen (Coloca_Na_Tela). Its window flags stay as the constructor gave.
+void Prepara_Janela_Ajustavel(QWidget *janela, const QString &nome, const QString &titulo, QSize tamanho);
+
+// Where every window opens: inside its screen's available area, its frame
+// included, centred. A window that the area cannot hold is made to fit: one
+// of a fixed size gets a smaller size, one that resizes opens maximised
+// (the main window on a screen smaller than its designed size).
+void Coloca_Na_Tela(QWidget *janela);
 
 // Controls made with their given names, as the entry windows lay them out:
 // a line box (with a length limit above 0); a box of several lines,

@@ -42,10 +42,7 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     , m_registro(registro)
     , m_config(std::move(config))
 {
-    setObjectName(m_config.nome);
-    setWindowTitle(m_config.titulo);
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(m_config.tamanho);
+    Prepara_Janela_Ajustavel(this, m_config.nome, m_config.titulo, m_config.tamanho);
 
     auto *raiz = new QVBoxLayout(this);
     m_tab = new QTabWidget(this);

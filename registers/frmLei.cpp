@@ -43,10 +43,7 @@ QLabel *rotulo(const QString &texto, QWidget *pai)
 frmLei::frmLei(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("frmLei"));
-    setWindowTitle(QStringLiteral("Inciso"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    resize(880, 560);
+    Prepara_Janela_Ajustavel(this, QStringLiteral("frmLei"), QStringLiteral("Inciso"), QSize(880, 560));
 
     auto *raiz = new QVBoxLayout(this);
     auto *corpo = new QHBoxLayout;

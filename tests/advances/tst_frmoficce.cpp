@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QSqlRecord>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -670,9 +671,27 @@ private slots:
         QCOMPARE(pinturas.linhas.last(), TestEnv::scalar("SELECT COUNT(*) FROM Requisicao").toInt());
     }
 
+    // On the office's screen (1366 x 768, smaller than the designed 1280 x
+    // 760 with its frame) the main window opens maximised, inside the
+    // screen, its status line ("Total: N Registros Localizados....") in sight.
+    void mainWindowOpensInsideTheScreen()
+    {
+        frmOficce *w = abre();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->windowState() & Qt::WindowMaximized);
+        const QRect tela = w->screen()->availableGeometry();
+        QTRY_VERIFY(tela.contains(w->frameGeometry()));
+        const QWidget *status = w->sbStatusBar();
+        QVERIFY(status->isVisible());
+        QVERIFY(tela.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
+    }
+
     void listFollowsTheWindowSize()
     {
         frmOficce *w = abre();
+        // Not maximised, as on a larger screen.
+        w->showNormal();
+        QTRY_VERIFY(!(w->windowState() & Qt::WindowMaximized));
         for (const QSize s : {QSize(900, 600), QSize(1400, 900)}) {
             w->resize(s);
             QTRY_COMPARE(w->size(), s);
