@@ -244,6 +244,22 @@ std::function<void()> alternando(const QString &nome)
     return [nome] { frmOficce::Alterna(nome, [] { return new Janela; }); };
 }
 
+// The command of a register window of "Referências": opens it below the
+// ribbon, which stays free (a cascade: each one opened while others are
+// open a step aside), or closes it when it is open.
+template<class Janela>
+std::function<void()> referencia(const QWidget *faixa, const QString &nome)
+{
+    return [faixa, nome] {
+        frmOficce::Alterna(nome, [faixa] {
+            auto *janela = new Janela;
+            const QPoint canto = faixa->mapToGlobal(QPoint(0, faixa->height()));
+            Coloca_Em_Cascata(janela, QRect(canto, availableArea(faixa).bottomRight()));
+            return janela;
+        });
+    };
+}
+
 // The command that shows the window of that name, or brings it forward when
 // it is already open.
 template<class Janela>
@@ -299,11 +315,11 @@ void frmOficce::Monta_Comandos()
              });
          }},
         {texto("6"), alternando<frmReqAvulso>(texto("frmReqAvulso"))},
-        {texto("9"), alternando<frmExecutor>(texto("frmExecutor"))},
-        {texto("10"), alternando<frmTomador>(texto("frmTomador"))},
-        {texto("11"), alternando<frmTipos>(texto("frmTipos"))},
-        {texto("12"), alternando<frmTipoDespesa>(texto("frmTipoDespesa"))},
-        {texto("13"), alternando<frmDotacao>(texto("frmDotacao"))},
+        {texto("9"), referencia<frmExecutor>(m_ribbon, texto("frmExecutor"))},
+        {texto("10"), referencia<frmTomador>(m_ribbon, texto("frmTomador"))},
+        {texto("11"), referencia<frmTipos>(m_ribbon, texto("frmTipos"))},
+        {texto("12"), referencia<frmTipoDespesa>(m_ribbon, texto("frmTipoDespesa"))},
+        {texto("13"), referencia<frmDotacao>(m_ribbon, texto("frmDotacao"))},
         {texto("14"), modal<frmCopiaArquivo>(this)},
         {texto("15"), modal<frmConfigura>(this)},
         {texto("16"), modal<frmUser>(this)},
@@ -320,7 +336,7 @@ void frmOficce::Monta_Comandos()
                               QStringLiteral("Aviso"));
          }},
         {texto("24"), trazendo<frmPrintList>(texto("frmPrintList"))},
-        {texto("25"), alternando<frmOrgao>(texto("frmOrgao"))},
+        {texto("25"), referencia<frmOrgao>(m_ribbon, texto("frmOrgao"))},
     };
     m_comandos.insert(janelasRegistradas());
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -28,6 +29,10 @@ namespace {
 
 // Windows closed by Fecha_Form wait for their deletion; they no longer count.
 constexpr const char *Descarregada = "verbalia_descarregada";
+
+// The step of a window in the cascade of Coloca_Em_Cascata, and its size.
+constexpr const char *PassoCascata = "verbalia_passo_cascata";
+constexpr int DeslocamentoCascata = 28;
 
 // The line edit inside a combo box, spin box or date box belongs to it.
 bool parteDeOutro(const QLineEdit *edit)
@@ -94,6 +99,29 @@ void Prepara_Janela_Ajustavel(QWidget *janela, const QString &nome, const QStrin
 void Coloca_Na_Tela(QWidget *janela)
 {
     placeInside(janela, availableArea(janela), TooLarge::Maximise);
+}
+
+void Coloca_Em_Cascata(QWidget *janela, const QRect &area)
+{
+    // The step of each window of the cascade is kept on it; a closed one
+    // frees its step for the next.
+    static QList<QPointer<QWidget>> abertas;
+    abertas.removeIf([janela](const QPointer<QWidget> &w) { return !w || !w->isVisible() || w == janela; });
+    QList<int> ocupados;
+    for (const QPointer<QWidget> &w : std::as_const(abertas))
+        ocupados << w->property(PassoCascata).toInt();
+    int passo = 0;
+    while (ocupados.contains(passo))
+        ++passo;
+    const QRect livre = area.intersected(availableArea(janela));
+    QPoint canto = livre.topLeft() + passo * QPoint(DeslocamentoCascata, DeslocamentoCascata);
+    // A step that would leave too little room starts the cascade again.
+    const QSize minima = janela->minimumSizeHint().expandedTo(janela->minimumSize()).grownBy(frameAllowance(janela));
+    if (canto.x() + minima.width() > livre.right() || canto.y() + minima.height() > livre.bottom())
+        canto = livre.topLeft();
+    janela->setProperty(PassoCascata, passo);
+    abertas << janela;
+    placeInside(janela, QRect(canto, livre.bottomRight()), TooLarge::Shrink, canto);
 }
 
 void Marca_Obrigatorio(QWidget *controle, bool obrigatorio)

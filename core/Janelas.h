@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <Qt>
@@ -32,6 +33,13 @@ void Prepara_Janela_Ajustavel(QWidget *janela, const QString &nome, const QStrin
 // of a fixed size gets a smaller size, one that resizes opens maximised
 // (the main window on a screen smaller than its designed size).
 void Coloca_Na_Tela(QWidget *janela);
+
+// Where a window of a cascade opens: inside `area` (global coordinates, the
+// part of the screen its opener leaves free), the first at the area's
+// top-left corner and each one opened while others of the cascade are
+// still open a step right and down of them, in the first free step; a
+// window taller or wider than what is left of the area is made smaller.
+void Coloca_Em_Cascata(QWidget *janela, const QRect &area);
 
 // Controls made with their given names, as the entry windows lay them out:
 // a line box (with a length limit above 0); a box of several lines,

@@ -280,6 +280,38 @@ private slots:
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
+    // The register windows of "Referências" open below the ribbon, which
+    // stays free for the next click, each a step aside of those open; a
+    // closed one frees its place.
+    void registerWindowsOpenBelowTheRibbon()
+    {
+        frmOficce *w = abre();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const auto aberta = [](const QString &nome) -> QWidget * {
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->objectName() == nome && t->isVisible())
+                    return t;
+            return nullptr;
+        };
+        const int faixa = w->Ribbon()->mapToGlobal(QPoint(0, w->Ribbon()->height())).y();
+        QList<QPoint> cantos;
+        for (const auto &[key, nome] : {std::pair{"9", "frmExecutor"}, {"11", "frmTipos"}, {"25", "frmOrgao"}}) {
+            w->Ribbon_ButtonClick(key);
+            const QWidget *janela = aberta(nome);
+            QVERIFY(janela);
+            QVERIFY2(janela->frameGeometry().top() >= faixa, nome);
+            QVERIFY(w->screen()->availableGeometry().contains(janela->frameGeometry()));
+            cantos << janela->frameGeometry().topLeft();
+        }
+        QVERIFY(cantos[1].x() > cantos[0].x() && cantos[1].y() > cantos[0].y());
+        QVERIFY(cantos[2].x() > cantos[1].x() && cantos[2].y() > cantos[1].y());
+        // "Tipos de Processos" closed: the next one takes its place.
+        w->Ribbon_ButtonClick("11");
+        w->Ribbon_ButtonClick("10");
+        QVERIFY(aberta("frmTomador"));
+        QCOMPARE(aberta("frmTomador")->frameGeometry().topLeft(), cantos[1]);
+    }
+
     void listingKeyOpensOneWizardAndBringsItForward()
     {
         frmOficce *w = abre();
