@@ -270,6 +270,14 @@ QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo)
     return c;
 }
 
+QLineEdit *Cria_Chave(QWidget *pai, const QString &nome)
+{
+    QLineEdit *c = Cria_Linha(pai, nome);
+    c->setMaximumWidth(70);
+    c->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; color: black; }"));
+    return c;
+}
+
 QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int linhas)
 {
     auto *c = new QPlainTextEdit(pai);

@@ -48,6 +48,7 @@ void Coloca_Em_Cascata(QWidget *janela, const QRect &area);
 // program's icons (":/icons/24x24/<figura>.png") that is never the
 // window's default button.
 QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo = 0);
+
 QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int linhas);
 QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica,
                         const QString &figura);
@@ -56,6 +57,11 @@ QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto,
 // program's locale, a calendar dropping down. The caller sets its date and
 // any bounds.
 QDateEdit *Cria_Data(QWidget *pai, const QString &nome);
+
+// A narrow box that shows a record's key, never typed (the trip's, the
+// transport sheet's): grey, its number in black also while the box or its
+// frame is disabled, so that it stays readable.
+QLineEdit *Cria_Chave(QWidget *pai, const QString &nome);
 
 // Paints a control's text (a label's, most often) in `cor`; the rest of its
 // palette stays.

@@ -219,10 +219,8 @@ QWidget *frmTransporte::paginaPlanilha()
     m_lbllanca_1->setMinimumWidth(110);
     m_lbllanca_1->setFrameShape(QFrame::Panel);
     m_lbllanca_1->setFrameShadow(QFrame::Sunken);
-    m_mskitem = Cria_Linha(pagina, QStringLiteral("mskitem"));
+    m_mskitem = Cria_Chave(pagina, QStringLiteral("mskitem"));
     m_mskitem->setEnabled(false);  // the sheet's key: the database's, never typed
-    m_mskitem->setMaximumWidth(70);
-    m_mskitem->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; color: black; }"));
 
     auto *notas = new QGridLayout;
     notas->addWidget(label1_10, 0, 0, 1, 2);

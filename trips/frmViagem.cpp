@@ -79,11 +79,9 @@ QGroupBox *frmViagem::quadroEmpenho()
         {QStringLiteral("fraempenho"), QStringLiteral("Command1_2"), frmProcura::Origem::Viagem,
          QStringLiteral("Clique em Voltar antes de escolher outro empenho !!")},
         this);
-    m_mskitem = Cria_Linha(m_fraempenho, QStringLiteral("mskitem"));
+    m_mskitem = Cria_Chave(m_fraempenho, QStringLiteral("mskitem"));
     m_mskitem->setReadOnly(true);
     m_mskitem->setFocusPolicy(Qt::NoFocus);
-    m_mskitem->setMaximumWidth(70);
-    m_mskitem->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; }"));
     m_fraempenho->Linha()->addWidget(new QLabel(QStringLiteral("Viagem:"), m_fraempenho));
     m_fraempenho->Linha()->addWidget(m_mskitem);
     connect(m_fraempenho, &QuadroEmpenho::lido, this, &frmViagem::Timer1_Timer);
