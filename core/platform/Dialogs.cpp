@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -12,6 +14,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QGuiApplication>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 DialogProvider::~DialogProvider() = default;
 
@@ -20,6 +25,45 @@ namespace {
 QString titleOr(const QString &title)
 {
     return title.isEmpty() ? Dialogs::programTitle() : title;
+}
+
+// Room in a title bar for the window manager's icon and buttons.
+constexpr int TitleBarRoom = 120;
+// Room beside a box's text for its margins.
+constexpr int BoxMargins = 40;
+
+// The width a message box needs so that its title, as the window manager
+// shows it (the program's name after it), is not cut, and no line of a
+// text of several lines is broken again: the title in bold with room for
+// the frame's buttons, each line beside the icon. Never wider than a box
+// may be on its screen.
+int boxWidth(const QMessageBox &box, const QString &text)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QString program = QGuiApplication::applicationDisplayName();
+    const QString title = box.windowTitle();
+    const QString shown = program.isEmpty() || title == program ? title : title + QStringLiteral(" — ") + program;
+    int width = QFontMetrics(bold).horizontalAdvance(shown) + TitleBarRoom;
+    if (text.contains(u'\n')) {
+        const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const QFontMetrics metrics = label ? label->fontMetrics() : box.fontMetrics();
+        int widest = 0;
+        for (const QString &line : text.split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        width = std::max(width, widest + box.iconPixmap().deviceIndependentSize().toSize().width() + BoxMargins);
+    }
+    if (const QScreen *screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() - 480);
+    return width;
+}
+
+// Makes a box at least that wide: its layout gets a row of that width.
+void widenBox(QMessageBox &box, const QString &text)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(boxWidth(box, text), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 class QtDialogProvider final : public DialogProvider
@@ -74,6 +118,7 @@ public:
         // Esc answers Cancel or No where the box has one, as it always has.
         if (buttons.size() == 1)
             box.setEscapeButton(buttons[0].button);
+        widenBox(box, text);
         box.exec();
         const auto clicked = box.standardButton(box.clickedButton());
         for (const B &b : buttons) {

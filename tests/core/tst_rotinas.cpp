@@ -12,7 +12,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -120,6 +122,54 @@ private slots:
         QVERIFY(!aberta.isEmpty());
         QCOMPARE(pai, &janela);
         QVERIFY(modal);
+    }
+
+    // A Qt box is wide enough for its title as the window manager shows it
+    // (with the program's name) and keeps each line of its text whole: the
+    // deadline's three lines stay three.
+    void theQtBoxIsWideEnoughForItsTitleAndLines_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("closing") << "Finalizar Prestação de Contas" << "Empenho Encerrado!!!";
+        QTest::newRow("saved") << "Aviso" << "Registro Salvo!";
+        QTest::newRow("deadline") << "Aviso"
+                                  << "Informe uma data para encerramento ?\n"
+                                     "Obs.: Campo automático. Para despesas com Cursos ou Viagens longas \n"
+                                     "distâncias contar 5 (cinco) dias do último dia de retorno do agente";
+    }
+    void theQtBoxIsWideEnoughForItsTitleAndLines()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(QString, texto);
+        QWidget janela;
+        janela.show();
+        int largura = 0;
+        int alturaDoTexto = 0;
+        int linha = 0;
+        QTimer vigia;
+        vigia.setInterval(10);
+        connect(&vigia, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || largura)
+                return;
+            const QLabel *rotulo = box->findChild<QLabel *>("qt_msgbox_label");
+            largura = box->width();
+            alturaDoTexto = rotulo->height();
+            linha = rotulo->fontMetrics().lineSpacing();
+            box->reject();
+        });
+        vigia.start();
+        Dialogs::setProvider(nullptr);
+        Dialogs::message(&janela, texto, Msg::OKOnly | Msg::Information, titulo);
+        Dialogs::setProvider(&env->dialogs);
+        QVERIFY(largura);
+        QFont negrito = janela.font();
+        negrito.setBold(true);
+        const QString mostrado = titulo + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+        QVERIFY2(largura >= QFontMetrics(negrito).horizontalAdvance(mostrado) + 100, qPrintable(QString::number(largura)));
+        const int linhas = int(texto.count(u'\n')) + 1;
+        QVERIFY2(alturaDoTexto < (linhas + 1) * linha, qPrintable(QString("%1 / %2").arg(alturaDoTexto).arg(linha)));
     }
 
     void firstStartLaysOutTheFolder()
