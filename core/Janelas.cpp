@@ -85,6 +85,7 @@ void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo,
     janela->setWindowTitle(titulo);
     setFixedSizeTwips(janela, larguraTwips, alturaTwips);
     Coloca_Na_Tela(janela);
+    growToContentsWhenShown(janela);
 }
 
 void Prepara_Janela_Ajustavel(QWidget *janela, const QString &nome, const QString &titulo, QSize tamanho)

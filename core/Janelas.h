@@ -18,8 +18,10 @@ class QWidget;
 // The start of the constructor of every window of a fixed size: its given
 // name and caption, deleted when closed, a frame with the caption and the
 // close box only (plus `extras`, such as Qt::WindowStaysOnTopHint), the size
-// its form gives in twips, placed on the screen (Coloca_Na_Tela). The window
-// type the constructor gave (a dialog, a window) stays.
+// its form gives in twips, placed on the screen (Coloca_Na_Tela); as it is
+// first shown it grows to what its layout needs at least, where that size
+// is too small for its controls. The window type the constructor gave (a
+// dialog, a window) stays.
 void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo, int larguraTwips,
                     int alturaTwips, Qt::WindowFlags extras = {});
 

@@ -4,24 +4,24 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
-// Set on a window while it waits to be shown maximised.
-constexpr const char *MaximisePending = "verbalia_maximise_pending";
-
-// Maximises a window as it is first shown: a window made maximised before
-// that may lose its state on the way to the screen.
-class MaximiseWhenShown : public QObject
+// Runs `action` on a window as it is first shown, once its contents are
+// laid out and just before it reaches the screen.
+class OnFirstShow : public QObject
 {
 public:
-    explicit MaximiseWhenShown(QWidget *window)
+    OnFirstShow(QWidget *window, std::function<void(QWidget *)> action)
         : QObject(window)
+        , m_action(std::move(action))
     {
         window->installEventFilter(this);
     }
@@ -31,21 +31,31 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             auto *window = static_cast<QWidget *>(watched);
-            window->setProperty(MaximisePending, false);
             window->removeEventFilter(this);
-            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+            m_action(window);
             deleteLater();
         }
         return false;
     }
+
+private:
+    std::function<void(QWidget *)> m_action;
 };
 
+// Set on a window while it waits to be shown maximised.
+constexpr const char *MaximisePending = "verbalia_maximise_pending";
+
+// A window made maximised before it is shown may lose its state on the way
+// to the screen: it is maximised as it is shown.
 void maximiseWhenShown(QWidget *window)
 {
     if (window->property(MaximisePending).toBool())
         return;
     window->setProperty(MaximisePending, true);
-    new MaximiseWhenShown(window);
+    new OnFirstShow(window, [](QWidget *w) {
+        w->setProperty(MaximisePending, false);
+        w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    });
 }
 
 } // namespace
@@ -94,8 +104,28 @@ void placeInside(QWidget *window, const QRect &area, TooLarge tooLarge, std::opt
                                 + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2));
     at.setX(std::max(area.left(), std::min(at.x(), area.left() + area.width() - outer.width())));
     at.setY(std::max(area.top(), std::min(at.y(), area.top() + area.height() - outer.height())));
-    // A window's position is its frame's.
+    // A window's position is its frame's, but that of a window already made
+    // and not yet framed is its contents': it goes where its contents will
+    // be inside the frame.
+    if (window->testAttribute(Qt::WA_WState_Created) && window->frameGeometry() == window->geometry())
+        at += QPoint(frame.left(), frame.top());
     window->move(at);
+}
+
+void growToContentsWhenShown(QWidget *window)
+{
+    new OnFirstShow(window, [](QWidget *w) {
+        if (!w->layout() || w->minimumSize() != w->maximumSize())
+            return;
+        const QSize needed = w->size().expandedTo(w->layout()->totalMinimumSize());
+        if (needed == w->size())
+            return;
+        // Grown about its centre, then kept inside the screen.
+        const QSize growth = needed - w->size();
+        const QPoint corner = w->pos() - QPoint(growth.width() / 2, growth.height() / 2);
+        w->setFixedSize(needed);
+        placeInside(w, availableArea(w), TooLarge::Shrink, corner);
+    });
 }
 
 void centreOnScreen(QWidget *window)

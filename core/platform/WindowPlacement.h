@@ -30,6 +30,11 @@ enum class TooLarge {
 void placeInside(QWidget *window, const QRect &area, TooLarge tooLarge = TooLarge::Shrink,
                  std::optional<QPoint> corner = std::nullopt);
 
+// A window of a fixed size that is too small for what its layout needs at
+// least (boxes squeezed below their height, texts cut) is given that size
+// as it is first shown, about its centre, still inside the screen.
+void growToContentsWhenShown(QWidget *window);
+
 // Places a window in the middle of the screen it will appear on, inside
 // its available area.
 void centreOnScreen(QWidget *window);

@@ -38,7 +38,11 @@ private slots:
     void showsTheThreePaths()
     {
         QCOMPARE(w->windowTitle(), QString("Configurações"));
-        QCOMPARE(w->size(), QSize(421, 240));
+        // As wide as its form; as tall as its three path boxes need, each
+        // at least its own height, so no path is cut below the line.
+        QCOMPARE(w->width(), 421);
+        for (const char *nome : {"Text1", "Text2", "Text3"})
+            QTRY_VERIFY2(text(nome)->height() >= text(nome)->minimumSizeHint().height(), nome);
         QCOMPARE(text("Text1")->text(), env->file("Verbalia.db"));
         QCOMPARE(text("Text2")->text(), env->file("Verbalia-movel.db"));
         QCOMPARE(text("Text3")->text(), env->file("Number.ini"));
