@@ -14,15 +14,41 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 class TstRotinas : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
+
+    // Runs `mostra` on the Qt dialogs, `ve` on the first modal box it
+    // opens; the box is then closed unless `fechaSozinha`. False when no
+    // box opened.
+    bool comDialogosQt(const std::function<void()> &mostra, const std::function<void(QDialog *)> &ve,
+                       bool fechaSozinha = false)
+    {
+        bool visto = false;
+        QTimer vigia;
+        vigia.setInterval(10);
+        connect(&vigia, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || visto)
+                return;
+            visto = true;
+            ve(d);
+            if (!fechaSozinha)
+                d->reject();
+        });
+        vigia.start();
+        Dialogs::setProvider(nullptr);
+        mostra();
+        Dialogs::setProvider(&env->dialogs);
+        return visto;
+    }
 
 private slots:
     void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false}); }
@@ -93,33 +119,25 @@ private slots:
         env->ativaOutraJanela();
         QCOMPARE(QApplication::activeWindow(), env->dono());
 
-        QString aberta;
         QWidget *pai = nullptr;
         bool modal = false;
-        QTimer vigia;
-        vigia.setInterval(10);
-        connect(&vigia, &QTimer::timeout, [&] {
-            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!d || !aberta.isEmpty())
-                return;
-            aberta = d->metaObject()->className();
-            pai = d->parentWidget();
-            modal = d->isModal();
-            if (qual != "progresso")
-                d->reject();
-        });
-        vigia.start();
-        Dialogs::setProvider(nullptr);
-        if (qual == "concluida")
-            Mostra_Exclusao_Concluida(&janela);
-        else if (qual == "erro")
-            Mostra_Erro(&janela, ErrorNumber::TypeMismatch, "Tipos incompatíveis", "Função X");
-        else if (qual == "entrada")
-            Dialogs::input(&janela, "Data?");
-        else
-            Mostra_Exclusao(&janela);
-        Dialogs::setProvider(&env->dialogs);
-        QVERIFY(!aberta.isEmpty());
+        const bool aberta = comDialogosQt(
+            [&] {
+                if (qual == "concluida")
+                    Mostra_Exclusao_Concluida(&janela);
+                else if (qual == "erro")
+                    Mostra_Erro(&janela, ErrorNumber::TypeMismatch, "Tipos incompatíveis", "Função X");
+                else if (qual == "entrada")
+                    Dialogs::input(&janela, "Data?");
+                else
+                    Mostra_Exclusao(&janela);
+            },
+            [&](QDialog *d) {
+                pai = d->parentWidget();
+                modal = d->isModal();
+            },
+            qual == "progresso");
+        QVERIFY(aberta);
         QCOMPARE(pai, &janela);
         QVERIFY(modal);
     }
@@ -147,22 +165,13 @@ private slots:
         int largura = 0;
         int alturaDoTexto = 0;
         int linha = 0;
-        QTimer vigia;
-        vigia.setInterval(10);
-        connect(&vigia, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || largura)
-                return;
-            const QLabel *rotulo = box->findChild<QLabel *>("qt_msgbox_label");
-            largura = box->width();
-            alturaDoTexto = rotulo->height();
-            linha = rotulo->fontMetrics().lineSpacing();
-            box->reject();
-        });
-        vigia.start();
-        Dialogs::setProvider(nullptr);
-        Dialogs::message(&janela, texto, Msg::OKOnly | Msg::Information, titulo);
-        Dialogs::setProvider(&env->dialogs);
+        QVERIFY(comDialogosQt([&] { Dialogs::message(&janela, texto, Msg::OKOnly | Msg::Information, titulo); },
+                              [&](QDialog *box) {
+                                  const QLabel *rotulo = box->findChild<QLabel *>("qt_msgbox_label");
+                                  largura = box->width();
+                                  alturaDoTexto = rotulo->height();
+                                  linha = rotulo->fontMetrics().lineSpacing();
+                              }));
         QVERIFY(largura);
         QFont negrito = janela.font();
         negrito.setBold(true);
