@@ -1,6 +1,6 @@
-#include "advances/frmOficce.h"
-#include "core/Inicio.h"
-#include "core/Splash.h"
+#include "advances/processes/frmOficce.h"
+#include "core/startup/Inicio.h"
+#include "core/startup/Splash.h"
 #include "trips/frmViagem.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AbreBD.h"
-#include "core/Inicio.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Inicio.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Err.h"
 

@@ -6,10 +6,10 @@
 // other advances beside them.
 //
 //   bench_despesas [benchmark options]
-#include "advances/ArquivoDespesas.h"
-#include "advances/LancamentoDespesas.h"
-#include "advances/PaginaPrestacao.h"
-#include "advances/frmImportar.h"
+#include "advances/accounting/ArquivoDespesas.h"
+#include "advances/accounting/LancamentoDespesas.h"
+#include "advances/accounting/PaginaPrestacao.h"
+#include "advances/accounting/frmImportar.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"

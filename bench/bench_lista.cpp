@@ -32,14 +32,14 @@
 // of their own. The database is built in a temporary folder (seconds; a
 // minute or two at a million), or once in the folder named by the
 // environment variable BENCH_FOLDER and read again by later runs.
-#include "advances/LinhasProcesso.h"
-#include "advances/cTodos.h"
-#include "advances/frmAviso.h"
-#include "advances/frmOficce.h"
-#include "advances/frmProcura.h"
-#include "core/Listas.h"
-#include "core/AbreBD.h"
-#include "core/Inicio.h"
+#include "advances/processes/LinhasProcesso.h"
+#include "advances/processes/cTodos.h"
+#include "advances/processes/frmAviso.h"
+#include "advances/processes/frmOficce.h"
+#include "advances/accounting/frmProcura.h"
+#include "core/records/Listas.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Inicio.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"

@@ -3,7 +3,7 @@
 // 25 pages and writing them.
 //
 //   bench_prestacao [benchmark options]
-#include "advances/arPrestContas.h"
+#include "advances/accounting/arPrestContas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"

@@ -1,8 +1,8 @@
 #include "registers/Cadastro.h"
 
-#include "core/CursorEspera.h"
-#include "core/GravaRegistro.h"
-#include "core/Rotinas.h"
+#include "core/widgets/CursorEspera.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Rotinas.h"
 #include "core/platform/Database.h"
 #include "core/platform/ListView.h"
 

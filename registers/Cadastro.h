@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/PreencheLista.h"
-#include "core/Registro.h"
+#include "core/records/PreencheLista.h"
+#include "core/records/Registro.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "registers/JanelaCadastro.h"
 
-#include "core/GravaRegistro.h"
-#include "core/Janelas.h"
-#include "core/Listas.h"
+#include "core/records/GravaRegistro.h"
+#include "core/widgets/Janelas.h"
+#include "core/records/Listas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"

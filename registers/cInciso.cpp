@@ -1,6 +1,6 @@
 #include "registers/cInciso.h"
 
-#include "core/AppContext.h"
+#include "core/startup/AppContext.h"
 
 cInciso::cInciso()
     : Cadastro(QStringLiteral("Inciso"), QStringLiteral("ID"))

@@ -1,7 +1,7 @@
 #include "registers/cOrgao.h"
 
-#include "core/AppContext.h"
-#include "core/Listas.h"
+#include "core/startup/AppContext.h"
+#include "core/records/Listas.h"
 
 cOrgao::cOrgao()
     : Cadastro(QStringLiteral("Orgao"), QStringLiteral("IDORGAO"))

@@ -1,7 +1,7 @@
 #include "registers/cTipoDespesa.h"
 
-#include "core/AppContext.h"
-#include "core/Listas.h"
+#include "core/startup/AppContext.h"
+#include "core/records/Listas.h"
 
 cTipoDespesa::cTipoDespesa()
     : Cadastro(QStringLiteral("Finalidade"), QStringLiteral("ID"))

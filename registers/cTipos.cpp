@@ -1,7 +1,7 @@
 #include "registers/cTipos.h"
 
-#include "core/AppContext.h"
-#include "core/Listas.h"
+#include "core/startup/AppContext.h"
+#include "core/records/Listas.h"
 
 cTipos::cTipos()
     : Cadastro(QStringLiteral("Tipos"), QStringLiteral("SEQUENCIA"))

@@ -1,6 +1,6 @@
 #include "registers/frmDotacao.h"
 
-#include "core/Listas.h"
+#include "core/records/Listas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "registers/cDotacao.h"

@@ -1,6 +1,6 @@
 #include "registers/frmExecutor.h"
 
-#include "core/Numeros.h"
+#include "core/routines/Numeros.h"
 #include "registers/cExecutor.h"
 #include "registers/cOrgao.h"
 

@@ -1,8 +1,8 @@
 #include "registers/frmLei.h"
 
-#include "core/ComboRecarregavel.h"
-#include "core/Janelas.h"
-#include "core/Listas.h"
+#include "core/widgets/ComboRecarregavel.h"
+#include "core/widgets/Janelas.h"
+#include "core/records/Listas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"

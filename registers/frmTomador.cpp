@@ -1,6 +1,6 @@
 #include "registers/frmTomador.h"
 
-#include "core/Numeros.h"
+#include "core/routines/Numeros.h"
 #include "registers/cTomador.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "requisitions/FolhaPedido.h"
 
-#include "core/Timbre.h"
+#include "core/routines/Timbre.h"
 #include "core/platform/Database.h"
 
 namespace FolhaPedido {

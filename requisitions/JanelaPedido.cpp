@@ -1,9 +1,9 @@
 #include "requisitions/JanelaPedido.h"
 
-#include "core/Impressao.h"
-#include "core/Janelas.h"
-#include "core/LimiteTexto.h"
-#include "core/Rotinas.h"
+#include "core/documents/Impressao.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/LimiteTexto.h"
+#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BarraRegistros.h"
+#include "core/widgets/BarraRegistros.h"
 #include "requisitions/cPedido.h"
 
 #include <QList>

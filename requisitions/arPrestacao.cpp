@@ -1,6 +1,6 @@
 #include "requisitions/arPrestacao.h"
 
-#include "core/Assinatura.h"
+#include "core/documents/Assinatura.h"
 #include "requisitions/FolhaPedido.h"
 #include "requisitions/cProdutos.h"
 

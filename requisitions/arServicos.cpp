@@ -1,6 +1,6 @@
 #include "requisitions/arServicos.h"
 
-#include "core/Assinatura.h"
+#include "core/documents/Assinatura.h"
 #include "requisitions/FolhaPedido.h"
 
 std::unique_ptr<Report> arServicos::criar(qint64 item)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Navegador.h"
+#include "core/records/Navegador.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "requisitions/cProdutos.h"
 
-#include "core/AppContext.h"
+#include "core/startup/AppContext.h"
 
 cProdutos::cProdutos()
     : cPedido(QStringLiteral("Produtos"))

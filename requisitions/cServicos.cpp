@@ -1,6 +1,6 @@
 #include "requisitions/cServicos.h"
 
-#include "core/AppContext.h"
+#include "core/startup/AppContext.h"
 
 cServicos::cServicos()
     : cPedido(QStringLiteral("Servicos"))

@@ -1,6 +1,6 @@
 #include "requisitions/frmProdutos.h"
 
-#include "core/LimiteTexto.h"
+#include "core/widgets/LimiteTexto.h"
 #include "requisitions/arPrestacao.h"
 
 #include <QGridLayout>

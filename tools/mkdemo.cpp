@@ -3,11 +3,11 @@
 // The folder is laid out as at a first start; the rows are loaded only
 // into a database that holds no requisition yet. Beside them the folder
 // gets an expense-line text file for the import window to load.
-#include "advances/ArquivoDespesas.h"
-#include "core/AbreBD.h"
-#include "core/Contador.h"
-#include "core/Inicio.h"
-#include "core/ProgramFolder.h"
+#include "advances/accounting/ArquivoDespesas.h"
+#include "core/startup/AbreBD.h"
+#include "core/routines/Contador.h"
+#include "core/startup/Inicio.h"
+#include "core/startup/ProgramFolder.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"

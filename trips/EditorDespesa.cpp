@@ -1,7 +1,7 @@
 #include "trips/EditorDespesa.h"
 
-#include "core/GravaRegistro.h"
-#include "core/Janelas.h"
+#include "core/records/GravaRegistro.h"
+#include "core/widgets/Janelas.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "advances/EntradaDespesa.h"
-#include "core/Registro.h"
+#include "advances/accounting/EntradaDespesa.h"
+#include "core/records/Registro.h"
 
 #include <QDialog>
 

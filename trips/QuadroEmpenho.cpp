@@ -1,9 +1,9 @@
 #include "trips/QuadroEmpenho.h"
 
-#include "advances/cAdiantamento.h"
-#include "core/Janelas.h"
-#include "core/Numeros.h"
-#include "core/Rotinas.h"
+#include "advances/advance/cAdiantamento.h"
+#include "core/widgets/Janelas.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "trips/cViagem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "advances/cPrestContas.h"
-#include "advances/frmProcura.h"
+#include "advances/accounting/cPrestContas.h"
+#include "advances/accounting/frmProcura.h"
 
 #include <QGroupBox>
 

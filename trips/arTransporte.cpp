@@ -1,7 +1,7 @@
 #include "trips/arTransporte.h"
 
-#include "core/Assinatura.h"
-#include "core/Timbre.h"
+#include "core/documents/Assinatura.h"
+#include "core/routines/Timbre.h"
 #include "core/platform/Database.h"
 #include "core/platform/ReportContext.h"
 #include "core/platform/ReportFormat.h"

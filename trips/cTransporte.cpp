@@ -1,9 +1,9 @@
 #include "trips/cTransporte.h"
 
-#include "advances/cAdiantamento.h"
-#include "core/AppContext.h"
-#include "core/GravaRegistro.h"
-#include "core/Rotinas.h"
+#include "advances/advance/cAdiantamento.h"
+#include "core/startup/AppContext.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Rotinas.h"
 #include "core/platform/Database.h"
 #include "core/platform/ListView.h"
 

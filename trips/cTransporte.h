@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Navegador.h"
-#include "core/PreencheLista.h"
+#include "core/records/Navegador.h"
+#include "core/records/PreencheLista.h"
 #include "core/platform/Money.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BarraRegistros.h"
-#include "core/Registro.h"
+#include "core/widgets/BarraRegistros.h"
+#include "core/records/Registro.h"
 
 #include <QWidget>
 

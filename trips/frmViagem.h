@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Registro.h"
+#include "core/records/Registro.h"
 
 #include <QWidget>
 

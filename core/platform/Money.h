@@ -31,7 +31,7 @@ public:
     // Parses "1.234,56", "1234,56", "1234", "-0,5", "R$ 1.234,56" whatever the
     // machine's locale, exactly: at most four decimals and 14 digits of
     // reais. nullopt for anything else. For texts the program wrote itself;
-    // an amount typed or imported is read by Le_Valor (core/Valores.h).
+    // an amount typed or imported is read by Le_Valor (core/routines/Valores.h).
     static std::optional<Money> parse(const QString &text);
     // The same texts with any number of decimals, rounded half away from
     // zero to whole cents ("1,005" is 1,01, "1,0049" is 1,00); more than

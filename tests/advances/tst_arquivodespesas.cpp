@@ -1,4 +1,4 @@
-#include "advances/ArquivoDespesas.h"
+#include "advances/accounting/ArquivoDespesas.h"
 #include "core/platform/Err.h"
 #include "support/TestEnv.h"
 

@@ -1,8 +1,8 @@
-#include "advances/cReqAvulso.h"
-#include "advances/cRequisicao.h"
-#include "core/AbreBD.h"
-#include "core/Contador.h"
-#include "core/Processos.h"
+#include "advances/requisition/cReqAvulso.h"
+#include "advances/requisition/cRequisicao.h"
+#include "core/startup/AbreBD.h"
+#include "core/routines/Contador.h"
+#include "core/records/Processos.h"
 #include "core/platform/Err.h"
 #include "support/TestEnv.h"
 

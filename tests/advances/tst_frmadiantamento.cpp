@@ -1,5 +1,5 @@
-#include "advances/frmAdiantamento.h"
-#include "core/CaixaData.h"
+#include "advances/advance/frmAdiantamento.h"
+#include "core/widgets/CaixaData.h"
 #include "support/Controles.h"
 #include "support/TestEnv.h"
 #include "support/UmAdiantamento.h"

@@ -1,5 +1,5 @@
-#include "advances/frmAviso.h"
-#include "core/AbreBD.h"
+#include "advances/processes/frmAviso.h"
+#include "core/startup/AbreBD.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "advances/frmPrintList.h"
+#include "advances/processes/frmPrintList.h"
 #include "core/platform/Clock.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "advances/frmProcura.h"
+#include "advances/accounting/frmProcura.h"
 #include "core/platform/ListView.h"
 #include "support/TestEnv.h"
 

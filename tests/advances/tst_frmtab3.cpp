@@ -1,5 +1,5 @@
-#include "advances/frmProcura.h"
-#include "advances/frmTab3.h"
+#include "advances/accounting/frmProcura.h"
+#include "advances/accounting/frmTab3.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
 #include "support/Controles.h"

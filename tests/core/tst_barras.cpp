@@ -1,4 +1,4 @@
-#include "core/Funcao.h"
+#include "core/routines/Funcao.h"
 #include "core/platform/BankBarcode.h"
 #include "support/TestEnv.h"
 

@@ -1,5 +1,5 @@
-#include "core/CaixaData.h"
-#include "core/Janelas.h"
+#include "core/widgets/CaixaData.h"
+#include "core/widgets/Janelas.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>

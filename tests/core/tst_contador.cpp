@@ -1,5 +1,5 @@
-#include "core/Contador.h"
-#include "core/Rotinas.h"
+#include "core/routines/Contador.h"
+#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Err.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "core/Digitacao.h"
+#include "core/widgets/Digitacao.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include "core/ConfigIni.h"
-#include "core/PasswordFile.h"
-#include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
-#include "core/frmConfigura.h"
+#include "core/routines/ConfigIni.h"
+#include "core/routines/PasswordFile.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/routines/Rotinas.h"
+#include "core/toolwindows/frmConfigura.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "core/AbreBD.h"
-#include "core/frmCopiaArquivo.h"
+#include "core/startup/AbreBD.h"
+#include "core/toolwindows/frmCopiaArquivo.h"
 #include "core/platform/Database.h"
 #include "support/TestEnv.h"
 

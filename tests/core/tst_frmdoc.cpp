@@ -1,6 +1,6 @@
-#include "core/AbreBD.h"
-#include "core/frmDoc.h"
-#include "core/frmPDF.h"
+#include "core/startup/AbreBD.h"
+#include "core/toolwindows/frmDoc.h"
+#include "core/toolwindows/frmPDF.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

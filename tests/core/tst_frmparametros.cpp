@@ -1,6 +1,6 @@
-#include "core/ProgramFolder.h"
-#include "core/Rotinas.h"
-#include "core/frmParametros.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/routines/Rotinas.h"
+#include "core/toolwindows/frmParametros.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

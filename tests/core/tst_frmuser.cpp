@@ -1,6 +1,6 @@
-#include "core/PasswordFile.h"
-#include "core/Rotinas.h"
-#include "core/frmUser.h"
+#include "core/routines/PasswordFile.h"
+#include "core/routines/Rotinas.h"
+#include "core/toolwindows/frmUser.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/Rotinas.h"
+#include "core/routines/Rotinas.h"
 #include "core/platform/IniFile.h"
 #include "support/TestEnv.h"
 

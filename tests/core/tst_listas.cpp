@@ -1,5 +1,5 @@
-#include "core/Listas.h"
-#include "core/PreencheLista.h"
+#include "core/records/Listas.h"
+#include "core/records/PreencheLista.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"

@@ -1,4 +1,4 @@
-#include "core/Mascaras.h"
+#include "core/widgets/Mascaras.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/Navegador.h"
+#include "core/records/Navegador.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "support/TestEnv.h"

@@ -1,5 +1,5 @@
-#include "core/PasswordFile.h"
-#include "core/Rotinas.h"
+#include "core/routines/PasswordFile.h"
+#include "core/routines/Rotinas.h"
 #include "core/platform/Err.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"

@@ -1,6 +1,6 @@
-#include "core/Inicio.h"
-#include "core/ProgramFolder.h"
-#include "core/Timbre.h"
+#include "core/startup/Inicio.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/routines/Timbre.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/AbreBD.h"
+#include "core/startup/AbreBD.h"
 #include "core/platform/Err.h"
 #include "core/platform/SqlCursor.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "core/Inicio.h"
+#include "core/startup/Inicio.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

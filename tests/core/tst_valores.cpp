@@ -1,4 +1,4 @@
-#include "core/Valores.h"
+#include "core/routines/Valores.h"
 #include "core/platform/Err.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/Numeros.h"
+#include "core/routines/Numeros.h"
 #include "core/platform/Database.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"

@@ -1,4 +1,4 @@
-#include "core/Janelas.h"
+#include "core/widgets/Janelas.h"
 #include "core/platform/ListView.h"
 #include "registers/frmLei.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "core/AbreBD.h"
+#include "core/startup/AbreBD.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "requisitions/cProdutos.h"

@@ -1,4 +1,4 @@
-#include "core/Inicio.h"
+#include "core/startup/Inicio.h"
 #include "core/platform/Err.h"
 #include "ribbon/RibbonPictures.h"
 #include "ribbon/VexoImageList.h"

@@ -1,9 +1,9 @@
 #include "support/TestEnv.h"
 
-#include "core/AbreBD.h"
-#include "core/Inicio.h"
-#include "core/Programa.h"
-#include "core/ProgramFolder.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Inicio.h"
+#include "core/startup/Programa.h"
+#include "core/startup/ProgramFolder.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"

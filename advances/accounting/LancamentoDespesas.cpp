@@ -1,0 +1,242 @@
+#include "advances/accounting/LancamentoDespesas.h"
+
+#include "advances/accounting/ArquivoDespesas.h"
+#include "advances/accounting/EnvioDespesas.h"
+#include "advances/accounting/EntradaDespesa.h"
+#include "core/records/Listas.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+
+namespace {
+
+void habilita(QAbstractButton *botao, bool sim)
+{
+    if (botao)
+        botao->setEnabled(sim);
+}
+
+void liga(QAbstractButton *botao, LancamentoDespesas *l, void (LancamentoDespesas::*acao)())
+{
+    if (botao)
+        QObject::connect(botao, &QAbstractButton::clicked, l, acao);
+}
+
+} // namespace
+
+LancamentoDespesas::LancamentoDespesas(const Controles &controles, const Regras &regras, QWidget *janela)
+    : QObject(janela)
+    , m_c(controles)
+    , m_regras(regras)
+    , m_janela(janela)
+{
+    liga(m_c.incluir, this, &LancamentoDespesas::Incluir);
+    liga(m_c.alterar, this, &LancamentoDespesas::Alterar);
+    liga(m_c.cancelar, this, &LancamentoDespesas::Cancelar);
+    if (m_c.gravar)
+        connect(m_c.gravar, &QAbstractButton::clicked, this, [this] { Gravar(); });
+
+    m_menu = new QMenu(janela);
+    m_menu->setObjectName(m_regras.menu);
+    m_menu->setTitle(QStringLiteral("Opcoes"));
+    QAction *excluir = m_menu->addAction(m_regras.legendaExcluir);
+    excluir->setObjectName(m_regras.itemExcluir);
+    connect(excluir, &QAction::triggered, this, &LancamentoDespesas::Excluir);
+
+    ListView *lista = m_c.lista;
+    connect(lista, &ListView::itemSelectionChanged, this, &LancamentoDespesas::mostraEscolhida);
+    connect(lista, &ListView::columnClicked, lista, [lista](int coluna) { Ordena_Lista(lista, coluna); });
+    connect(lista, &ListView::rightButtonReleased, this,
+            [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
+    m_c.entrada->LigaDica(lista);
+    if (m_c.pbr)
+        m_c.pbr->hide();
+    mostraEscolhida();
+    mostraEstado();
+}
+
+void LancamentoDespesas::Abre(qint64 empenho, const PeriodoAdiantamento &periodo)
+{
+    m_empenho = empenho;
+    m_periodo = periodo;
+    m_chaveEditada = 0;
+    m_estado = Estado::Navegando;
+    m_c.entrada->Limpa(false);
+    m_c.lista->clearSelection();
+    Lista();
+}
+
+Money LancamentoDespesas::Lista()
+{
+    const std::optional<qint64> destaque = chaveEscolhida();
+    cPrestContas &p = m_prest;
+    p.processo = m_empenho;
+    const Money total = p.Lista_Prest(m_c.lista);
+    if (destaque)
+        m_c.lista->selectKey(*destaque);
+    mostraEscolhida();
+    mostraEstado();
+    emit listada(total, m_c.lista->count());
+    return total;
+}
+
+std::optional<qint64> LancamentoDespesas::chaveEscolhida() const
+{
+    return m_c.lista->selectedKey();
+}
+
+void LancamentoDespesas::mostraEscolhida()
+{
+    const std::optional<qint64> chave = chaveEscolhida();
+    if (m_c.txtseq)
+        m_c.txtseq->setText(chave ? Fmt::zeros(*chave, 4) : QStringLiteral("0"));
+}
+
+void LancamentoDespesas::mostraEstado()
+{
+    const bool aberta = m_regras.entradaSempreAberta || m_estado != Estado::Navegando;
+    const bool temLinhas = m_c.lista->count() > 0;
+    m_c.entrada->setEnabled(aberta);
+    habilita(m_c.incluir, m_estado == Estado::Navegando);
+    habilita(m_c.alterar, m_estado != Estado::NovaLinha && temLinhas);
+    habilita(m_c.gravar, aberta);
+    habilita(m_c.cancelar, m_estado != Estado::Navegando);
+}
+
+void LancamentoDespesas::Incluir()
+{
+    m_estado = Estado::NovaLinha;
+    m_chaveEditada = 0;
+    m_c.entrada->Limpa(true);
+    mostraEstado();
+    m_c.entrada->Focaliza();
+}
+
+void LancamentoDespesas::Alterar()
+{
+    const std::optional<qint64> chave = chaveEscolhida();
+    if (!chave) {
+        Dialogs::message(m_janela,
+                         QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical,
+                         QStringLiteral("Aviso"));
+        return;
+    }
+    cPrestContas &p = m_prest;
+    const Resultado r = p.Envia_dados(m_janela, *chave);
+    if (r == Resultado::Falhou)
+        return;
+    if (r == Resultado::NaoEncontrado || p.processo != m_empenho) {
+        Dialogs::message(m_janela,
+                         QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
+                             .arg(Fmt::zeros(*chave, 4)),
+                         Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
+        m_c.lista->clearSelection();
+        Lista();
+        return;
+    }
+    m_c.entrada->Mostra(p.Linha());
+    m_estado = Estado::Alterando;
+    m_chaveEditada = *chave;
+    mostraEstado();
+    m_c.entrada->Focaliza();
+}
+
+bool LancamentoDespesas::Gravar()
+{
+    if (m_empenho <= 0 || (!m_regras.entradaSempreAberta && m_estado == Estado::Navegando))
+        return false;
+    LinhaDespesa linha;
+    if (!m_c.entrada->Confere(m_periodo, &linha))
+        return false;
+    const bool alterando = m_estado == Estado::Alterando;
+    cPrestContas &p = m_prest;
+    p.Seq = alterando ? m_chaveEditada : 0;
+    p.processo = m_empenho;
+    p.Define(linha);
+    if (!p.Save_prest(m_janela, alterando ? Gravacao::Altera : Gravacao::Inclui))
+        return false;  // declined or failed: the entry stays as typed
+    m_estado = Estado::Navegando;
+    m_chaveEditada = 0;
+    m_c.entrada->Limpa(true);  // the date stays for the next line of the same day
+    Lista();
+    if (m_c.entrada->isEnabled())
+        m_c.entrada->Focaliza();
+    return true;
+}
+
+void LancamentoDespesas::Cancelar()
+{
+    m_estado = Estado::Navegando;
+    m_chaveEditada = 0;
+    m_c.entrada->Limpa(false);
+    m_c.lista->clearSelection();
+    mostraEstado();
+}
+
+void LancamentoDespesas::Excluir()
+{
+    const ListItem *linha = m_c.lista->selectedRow();
+    if (!linha || !linha->hasKey()) {
+        Dialogs::message(m_janela,
+                         QStringLiteral("Informe um item !!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"));
+        return;
+    }
+    const qint64 chave = linha->key();
+    if (Dialogs::message(m_janela,
+                         QStringLiteral("Confirma exclusão deste item? - ") + linha->text(0),
+                         Msg::YesNo | Msg::Question, QStringLiteral("Aviso"))
+        != Msg::Yes)
+        return;
+    cPrestContas &p = m_prest;
+    p.Seq = chave;
+    p.Del_prest(m_janela);
+    // The boxes are emptied: an alteration in course is abandoned, and
+    // no key of a deleted line stays behind.
+    m_c.entrada->Limpa(false);
+    if (m_estado == Estado::Alterando) {
+        m_estado = Estado::Navegando;
+        m_chaveEditada = 0;
+    }
+    Lista();  // the deleted line is no longer there to be chosen
+}
+
+bool LancamentoDespesas::EmEdicao() const
+{
+    if (m_estado != Estado::Navegando)
+        return true;
+    if (!m_regras.entradaSempreAberta)
+        return false;
+    const LinhaDigitada d = m_c.entrada->Digitada();
+    return !d.ordem.trimmed().isEmpty() || !d.historico.trimmed().isEmpty() || !d.valor.trimmed().isEmpty();
+}
+
+bool LancamentoDespesas::Exporta_Texto()
+{
+    if (m_c.lista->count() == 0) {
+        Dialogs::message(m_janela,
+                         QStringLiteral("Não há itens na lista para exportar."), Msg::OKOnly | Msg::Information,
+                         QStringLiteral("Aviso"));
+        return false;
+    }
+    if (m_c.caminhoExportado)
+        m_c.caminhoExportado->clear();
+    QString caminho =
+        Dialogs::saveFile(m_janela,
+                          QStringLiteral("Salvar..."), ProgramFolder::path(), QStringLiteral("TXT Files (*.txt)"));
+    if (caminho.isEmpty())
+        return false;
+    if (QFileInfo(caminho).suffix().isEmpty())
+        caminho += QStringLiteral(".txt");
+    if (m_c.caminhoExportado)
+        m_c.caminhoExportado->setText(caminho);
+    return Exporta_Despesas(m_janela, caminho, Linhas_Da_Lista(m_c.lista, m_empenho), m_c.pbr);
+}

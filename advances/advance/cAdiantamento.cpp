@@ -1,0 +1,246 @@
+#include "advances/advance/cAdiantamento.h"
+
+#include "core/startup/AppContext.h"
+#include "core/widgets/CursorEspera.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Numeros.h"
+#include "core/records/Processos.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Status.h"
+#include "core/routines/Valores.h"
+#include "core/platform/Database.h"
+#include "core/platform/ListView.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+
+namespace {
+
+const QString Aviso = QStringLiteral("Aviso");
+
+void recusa(QWidget *janela, const QString &texto)
+{
+    Dialogs::message(janela, texto, Msg::OKOnly | Msg::Exclamation, Aviso);
+}
+
+} // namespace
+
+cAdiantamento::cAdiantamento()
+    : Registro(QStringLiteral("Adiantamento"), QStringLiteral("EMPENHO"), Numeracao::Informada)
+{
+    LigaChave(&Empenho);
+    Liga(QStringLiteral("PROCESSO"), &processo);
+    Liga(QStringLiteral("ABERTURA"), &Abertura);
+    Liga(QStringLiteral("RETIRADA"), &Retirada);
+    Liga(QStringLiteral("FECHAR_EM"), &Fechar);
+    Liga(QStringLiteral("FECHAMENTO"), &Fechamento);
+    Liga(QStringLiteral("DEVOLUCAO"), &Devolucao);
+    Liga(QStringLiteral("DATADEV"), &Datadev);
+    Liga(QStringLiteral("ANULADO"), &Nulo);
+    Liga(QStringLiteral("OP"), &OP);
+}
+
+bool cAdiantamento::Save_ad(QWidget *janela, Gravacao tipo)
+{
+    const bool inclui = tipo == Gravacao::Inclui;
+    if (inclui) {
+        // The key and the one advance of a requisition are the table's
+        // own rules; they are told in words before anything is asked.
+        const std::optional<bool> existe = Existe(Empenho);
+        if (!existe) {
+            Mostra_Erro_Gravacao(janela);
+            return false;
+        }
+        if (*existe) {
+            recusa(janela, QStringLiteral("O empenho %1 já está cadastrado.").arg(Formata_Empenho(Empenho)));
+            return false;
+        }
+        const std::optional<qint64> doProcesso = Empenho_Do_Processo(processo);
+        if (!doProcesso) {
+            Mostra_Erro_Gravacao(janela);
+            return false;
+        }
+        if (*doProcesso != 0) {
+            recusa(janela,
+                   QStringLiteral("O processo %1 já tem o adiantamento do empenho %2.")
+                       .arg(Formata_Processo(processo), Formata_Empenho(*doProcesso)));
+            return false;
+        }
+    }
+    return Grava_Registro(janela, *this, tipo);
+}
+
+bool cAdiantamento::Del_ad(QWidget *janela)
+{
+    // The advance row only: the expense lines, trips and transport sheets
+    // of the empenho stay, and an advance entered again with the same
+    // empenho finds them. One statement, so no transaction of our own.
+    const Resultado apagado = Apaga();
+    if (apagado == Resultado::Falhou) {
+        Mostra_Erro_Exclusao(janela);
+        return false;
+    }
+    if (apagado == Resultado::NaoEncontrado) {
+        recusa(janela,
+               QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
+                   .arg(Formata_Empenho(Empenho)));
+        return false;
+    }
+    Mostra_Exclusao(janela);
+    Mostra_Exclusao_Concluida(janela);
+    return true;
+}
+
+FormaLista cAdiantamento::formaLista()
+{
+    return {{ColunaLista::chave(QStringLiteral("Empenho"), 80, QStringLiteral("EMPENHO"), &Formata_Empenho),
+             ColunaLista::data(QStringLiteral("Abertura"), 80, QStringLiteral("ABERTURA")),
+             ColunaLista::data(QStringLiteral("Retirada"), 80, QStringLiteral("RETIRADA")),
+             ColunaLista::data(QStringLiteral("Fechar em"), 80, QStringLiteral("FECHAR_EM")),
+             ColunaLista::data(QStringLiteral("Fechamento"), 85, QStringLiteral("FECHAMENTO")),
+             ColunaLista::dinheiro(QStringLiteral("Valor devolvido"), 100, QStringLiteral("DEVOLUCAO")),
+             ColunaLista::data(QStringLiteral("Data devolução"), 95, QStringLiteral("DATADEV")),
+             ColunaLista::numero(QStringLiteral("O.P."), 60, QStringLiteral("OP")),
+             ColunaLista::texto(QStringLiteral("Anulado?"), 65, QStringLiteral("ANULADO"))},
+            QString()};
+}
+
+bool cAdiantamento::Lista_Adiantamento(ListView *lst, qint64 processo)
+{
+    if (!Preenche_Lista(lst, formaLista(),
+                        QStringLiteral("SELECT EMPENHO, ABERTURA, RETIRADA, FECHAR_EM, FECHAMENTO, DEVOLUCAO, "
+                                       "DATADEV, OP, CASE WHEN ANULADO = 1 THEN 'SIM' ELSE 'NÃO' END AS ANULADO "
+                                       "FROM Adiantamento WHERE PROCESSO = ? ORDER BY EMPENHO"),
+                        {Sql::numero(processo)})) {
+        Mostra_Erro(lst, QStringLiteral("Função Lista_Adiantamento"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<Money> cAdiantamento::Soma_despesas(QWidget *janela, qint64 empenho)
+{
+    CursorEspera espera;
+    bool ok = false;
+    // Each line in whole cents (half away from zero), as it prints, so that
+    // the refund is what the statement shows. SQLite's SUM fails on an
+    // overflow; a step beyond 64 bits inside it turns the sum into a real
+    // number, which is no figure either.
+    const QVariant centavos = Sql::scalar(
+        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN DESPESAS < 0 THEN -((50 - DESPESAS) / 100) "
+                       "ELSE (DESPESAS + 50) / 100 END), 0) FROM PrestContas WHERE PROCESSO = ?"),
+        {Sql::numero(empenho)}, &ok);
+    const Money soma = ok && centavos.typeId() != QMetaType::Double ? Money::fromCents(centavos.toLongLong())
+                                                                    : Money::overflow();
+    if (ok && soma.isOverflow())
+        Levanta_Estouro();
+    if (!ok || soma.isOverflow()) {
+        Mostra_Erro(janela, QStringLiteral("Função Soma_despesas"));
+        return std::nullopt;
+    }
+    return soma;
+}
+
+QString cAdiantamento::Nao_Cadastrado(qint64 empenho)
+{
+    return QStringLiteral("o empenho %1 não está cadastrado").arg(Formata_Empenho(empenho));
+}
+
+QString cAdiantamento::Texto_Nao_Cadastrado(qint64 empenho)
+{
+    QString texto = Nao_Cadastrado(empenho) + u'.';
+    texto[0] = texto[0].toUpper();
+    return texto;
+}
+
+Registro::Exigencia cAdiantamento::Exigencia_Empenho(qint64 empenho)
+{
+    return {QStringLiteral("EXISTS (SELECT 1 FROM Adiantamento WHERE EMPENHO = ?)"), {Sql::numero(empenho)},
+            Texto_Nao_Cadastrado(empenho) + QStringLiteral(" Nada foi gravado.")};
+}
+
+std::optional<qint64> cAdiantamento::Empenho_Do_Processo(qint64 processo)
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("SELECT EMPENHO FROM Adiantamento WHERE PROCESSO = ? ORDER BY EMPENHO LIMIT 1"),
+                   {Sql::numero(processo)}))
+        return std::nullopt;
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money gasto)
+{
+    Fechamento = dia;
+    if (valor > gasto) {
+        Devolucao = (valor - gasto).roundedToCents();
+        Datadev = dia;
+    } else {
+        Devolucao = Money();
+        Datadev = QDate();
+    }
+}
+
+void cAdiantamento::Prepara_Reativacao()
+{
+    Fechamento = QDate();
+    Devolucao = Money();
+    Datadev = QDate();
+}
+
+bool cAdiantamento::Encerra_adiantamento(QWidget *janela)
+{
+    if (Atualiza({QStringLiteral("FECHAMENTO"), QStringLiteral("DEVOLUCAO"), QStringLiteral("DATADEV")}))
+        return true;
+    if (Err::is(ErrorNumber::NoCurrentRecord))
+        Err::raise(ErrorNumber::NoCurrentRecord,
+                   QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
+                       .arg(Formata_Empenho(Empenho)));
+    Mostra_Erro(janela, QStringLiteral("Encerra_adiantamento"));
+    return false;
+}
+
+Resultado cAdiantamento::Dados_Planilha(QWidget *janela, qint64 processo)
+{
+    CursorEspera espera;
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q,
+                   QStringLiteral("SELECT EMPENHO, ABERTURA, RETIRADA, NOME, NOME1, CARGO, ORGAO, VALOR "
+                                  "FROM Sel_Planilha WHERE SEQ = ? ORDER BY EMPENHO LIMIT 1"),
+                   {Sql::numero(processo)})) {
+        Mostra_Erro(janela, QStringLiteral("Função Envia_dados"));
+        return Resultado::Falhou;
+    }
+    if (!q.next())
+        return Resultado::NaoEncontrado;
+    Empenho = q.value(0).toLongLong();
+    Abertura = Fmt::fromIso(q.value(1).toString());
+    Retirada = Fmt::fromIso(q.value(2).toString());
+    Executor = q.value(3).toString();
+    Tomador = q.value(4).toString();
+    Cargo = q.value(5).toString();
+    Orgao = q.value(6).toString();
+    Valor = Money::fromUnits(q.value(7).toLongLong());
+    return Resultado::Feito;
+}
+
+DadosPlanilha cAdiantamento::Planilha() const
+{
+    DadosPlanilha d;
+    d.nome = Tomador;
+    d.funcao = Cargo;
+    d.empenho = Empenho;
+    d.abertura = Abertura;
+    d.retirada = Retirada;
+    d.valor = Valor;
+    return d;
+}
+
+void cAdiantamento::Alterado()
+{
+    Processos::alterados();
+}
+
+cAdiantamento &gAdiantamento()
+{
+    return AppContext::instance<cAdiantamento>();
+}

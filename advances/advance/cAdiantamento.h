@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/documents/Planilha.h"
+#include "core/records/PreencheLista.h"
+#include "core/records/Registro.h"
+#include "core/platform/Money.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class ListView;
+class QWidget;
+
+// One advance ("empenho"), table Adiantamento: the money paid out on a
+// requisition, known by its budget commitment number (typed "12345/14",
+// kept 1234514), with its opening, withdrawal, deadline and closing dates,
+// the amount refunded at the closing, the payment order and the annulled
+// mark. The advance is open while Fechamento is empty; reopening empties it
+// again. A requisition has at most one advance.
+//
+// The one instance gAdiantamento() carries an advance to the table: the
+// caller sets the members an operation reads, then calls it. The plain
+// operations (Le, Insere, Atualiza, Apaga, Existe) come from the record
+// layer; every store or delete announces the change (Processos). An
+// operation that shows a box takes first the window that asked for it.
+class cAdiantamento : public Registro
+{
+public:
+    cAdiantamento();
+
+    // Loaded by Dados_Planilha only, from the advance's requisition.
+    Money Valor;              // the requisition's amount: the value of the advance
+    QString Executor;         // the expense authoriser's name
+    QString Tomador;          // the responsible servant's name
+    QString Cargo;            // the servant's post
+    QString Orgao;            // the government body's name
+
+    qint64 OP = 0;            // OP, the payment order number
+    bool Nulo = false;        // ANULADO, stored and shown only
+    qint64 processo = 0;      // PROCESSO, the requisition's process number (Requisicao.SEQ)
+    qint64 Empenho = 0;       // EMPENHO, the key
+    QDate Abertura;           // ABERTURA
+    QDate Retirada;           // RETIRADA, none until the money is withdrawn
+    QDate Fechar;             // FECHAR_EM, the accounting deadline
+    QDate Fechamento;         // FECHAMENTO, none while the advance is open
+    Money Devolucao;          // DEVOLUCAO, refunded at the closing (0,00 for nothing)
+    QDate Datadev;            // DATADEV, the refund's date, none when nothing was refunded
+
+    // Stores the members: Inclui inserts a new advance, Altera updates the
+    // advance Empenho. Asks "Confirma inclusão do novo registro?" /
+    // "Confirma alteração do registro?" and confirms "Registro Salvo!" /
+    // "Registro Alterado!". A new advance whose empenho is taken, or whose
+    // requisition already has one, is refused with a box saying so before
+    // the question. True only when the row was written: No, a refusal or a
+    // failure ("Erro n°" box) give false and leave the table as it was.
+    bool Save_ad(QWidget *janela, Gravacao tipo);
+
+    // Deletes the advance Empenho, its row only, then shows the deletion
+    // progress and the closing message. Its expense lines, trips and
+    // transport sheets stay under the empenho. An advance that is no longer
+    // there is told; a failure deletes nothing and shows the "Erro n°" box.
+    // The caller asks first.
+    bool Del_ad(QWidget *janela);
+
+    // The columns of the advance list: "Empenho", "Abertura", "Retirada",
+    // "Fechar em", "Fechamento", "Valor devolvido", "Data devolução",
+    // "O.P.", "Anulado?" ("SIM" / "NÃO"); each row's key is the empenho.
+    static FormaLista formaLista();
+    // Fills the list with the advances of the requisition `processo`. A
+    // failure shows the error box ("Função Lista_Adiantamento"); false.
+    static bool Lista_Adiantamento(ListView *lst, qint64 processo);
+
+    // The total of the expense lines of the advance `empenho`, each line in
+    // whole cents as the statement prints it; 0,00 without lines. nullopt
+    // after the error box ("Função Soma_despesas") when it cannot be read
+    // or overflows.
+    static std::optional<Money> Soma_despesas(QWidget *janela, qint64 empenho);
+
+    // "o empenho 01012/26 não está cadastrado": the words of an empenho
+    // that has no advance, as the import and every store refused for it
+    // say it.
+    static QString Nao_Cadastrado(qint64 empenho);
+    // The same as a sentence: "O empenho 01012/26 não está cadastrado."
+    static QString Texto_Nao_Cadastrado(qint64 empenho);
+    // What a store under the advance `empenho` requires (an expense line,
+    // a trip, a transport sheet): the advance there when the store writes,
+    // checked by the store's own statement; otherwise nothing is written
+    // and the refusal says "O empenho 01012/26 não está cadastrado. Nada
+    // foi gravado."
+    static Registro::Exigencia Exigencia_Empenho(qint64 empenho);
+
+    // The empenho of the requisition's advance; 0 when it has none, nullopt
+    // with the error pending in Err when it cannot be read.
+    static std::optional<qint64> Empenho_Do_Processo(qint64 processo);
+
+    // The closing fields for a closing on `dia` of an advance of `valor`
+    // with `gasto` spent: Fechamento = dia; with money left, Devolucao =
+    // what is left (whole cents) and Datadev = dia, otherwise 0,00 and no
+    // refund date.
+    void Prepara_Encerramento(const QDate &dia, Money valor, Money gasto);
+    // The closing fields of a reopened advance: no closing, nothing refunded.
+    void Prepara_Reativacao();
+
+    // Writes Fechamento, Devolucao and Datadev into the advance Empenho:
+    // closes it (a closing date) or reopens it (none). The advance must be
+    // still as this record read it (Le) just before: one that another
+    // computer changed meanwhile is not written, and the box says so. False
+    // after the error box ("Encerra_adiantamento"), also when there is no
+    // such advance.
+    bool Encerra_adiantamento(QWidget *janela);
+
+    // Loads Valor, Executor, Tomador, Cargo, Orgao and Empenho, Abertura,
+    // Retirada of the advance of the requisition `processo`. NaoEncontrado
+    // when the requisition has no advance; Falhou after the error box
+    // ("Função Envia_dados").
+    Resultado Dados_Planilha(QWidget *janela, qint64 processo);
+    // What Dados_Planilha loaded, as the spreadsheet's header takes it.
+    DadosPlanilha Planilha() const;
+
+protected:
+    // An advance stored or deleted: the process list follows.
+    void Alterado() override;
+};
+
+cAdiantamento &gAdiantamento();

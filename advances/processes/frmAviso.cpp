@@ -1,0 +1,100 @@
+#include "advances/processes/frmAviso.h"
+
+#include "advances/processes/Imagens.h"
+#include "advances/processes/cTodos.h"
+#include "core/widgets/Janelas.h"
+#include "core/routines/Rotinas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/ListView.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmAviso::frmAviso(QWidget *parent)
+    : QDialog(parent)
+{
+    Prepara_Janela(this, QStringLiteral("frmAviso"), QStringLiteral("A L E R T A"), 9000, 4800);
+
+    auto *frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+
+    auto *image1 = new QLabel(frame1);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setPixmap(Imagens::alerta());
+    image1->setFixedSize(40, 40);
+    image1->setAlignment(Qt::AlignCenter);
+
+    auto *label1 = new QLabel(QStringLiteral("Adiantamentos com prazo em vencimento"), frame1);
+    label1->setObjectName(QStringLiteral("Label1"));
+    QFont f = label1->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.15);
+    label1->setFont(f);
+
+    m_lvList = new ListView(frame1);
+    m_lvList->setObjectName(QStringLiteral("lvList"));
+    Prepara_Lista(m_lvList, cTodos::formaAviso());
+    m_lvList->setAlternatingRowColors(true);
+
+    auto *command1 = new QPushButton(QStringLiteral("OK"), frame1);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setDefault(true);
+    command1->setMinimumWidth(90);
+    connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *cabecalho = new QHBoxLayout;
+    cabecalho->addWidget(image1);
+    cabecalho->addWidget(label1, 1);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(command1);
+    auto *interno = new QVBoxLayout(frame1);
+    interno->addLayout(cabecalho);
+    interno->addWidget(m_lvList, 1);
+    interno->addLayout(botoes);
+    auto *externo = new QVBoxLayout(this);
+    externo->setContentsMargins(8, 4, 8, 8);
+    externo->addWidget(frame1);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(10);
+    connect(m_timer1, &QTimer::timeout, this, &frmAviso::Timer1_Timer);
+
+    Form_Load();
+}
+
+frmAviso::~frmAviso() = default;
+
+QDate frmAviso::Ultimo_Prazo(const QDateTime &agora)
+{
+    const QDateTime limite = agora.addDays(6);
+    // Midnight of the sixth day is not earlier than itself.
+    return limite.time() > QTime(0, 0) ? limite.date() : limite.date().addDays(-1);
+}
+
+void frmAviso::Form_Load()
+{
+    const bool ok = gTodos().Lista_Aviso(m_lvList, Ultimo_Prazo(Clock::now()));
+    m_vazia = ok && m_lvList->count() == 0;
+    if (!ok)
+        Mostra_Erro(this, QStringLiteral("Função Form_Load"));
+}
+
+void frmAviso::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Nothing due: the window goes again at once.
+    if (m_vazia)
+        m_timer1->start();
+}
+
+void frmAviso::Timer1_Timer()
+{
+    m_timer1->stop();
+    reject();
+}

@@ -1,0 +1,95 @@
+#include "advances/processes/frmPrintList.h"
+
+#include "advances/processes/arListagem.h"
+#include "core/widgets/Janelas.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Dialogs.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *rotulo(const QString &name, const QString &text, QWidget *parent, bool bold = false)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+} // namespace
+
+frmPrintList::frmPrintList(QWidget *parent)
+    : Assistente({QStringLiteral("frmPrintList"), QStringLiteral("Lista")}, parent)
+{
+    // Step 1: the period.
+    QFrame *passo1 = Frame(0);
+    auto *g0 = new QGridLayout(passo1);
+    g0->setContentsMargins(18, 14, 18, 14);
+    g0->setVerticalSpacing(10);
+    g0->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Selecione o período:"), passo1, true), 0, 0, 1, 2);
+    m_dtpinicial = Cria_Data(passo1, QStringLiteral("dtpinicial"));
+    m_dtpfinal = Cria_Data(passo1, QStringLiteral("dtpfinal"));
+    g0->addWidget(rotulo(QStringLiteral("lblinicial"), QStringLiteral("Data Inicial"), passo1), 1, 0);
+    g0->addWidget(m_dtpinicial, 1, 1);
+    g0->addWidget(rotulo(QStringLiteral("lblfinal"), QStringLiteral("Data Final"), passo1), 2, 0);
+    g0->addWidget(m_dtpfinal, 2, 1);
+    g0->setColumnStretch(2, 1);
+    g0->setRowStretch(3, 1);
+
+    // Step 2: the order.
+    QFrame *passo2 = Frame(1);
+    auto *v1 = new QVBoxLayout(passo2);
+    v1->setContentsMargins(18, 14, 18, 14);
+    v1->setSpacing(8);
+    v1->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Ordenar por:"), passo2, true));
+    m_option1 = new QRadioButton(QStringLiteral("Nome"), passo2);
+    m_option1->setObjectName(QStringLiteral("Option1"));
+    m_option1->setChecked(true);
+    m_option2 = new QRadioButton(QStringLiteral("Número de Processo"), passo2);
+    m_option2->setObjectName(QStringLiteral("Option2"));
+    m_option3 = new QRadioButton(QStringLiteral("Data de Abertura"), passo2);
+    m_option3->setObjectName(QStringLiteral("Option3"));
+    for (QRadioButton *o : {m_option1, m_option2, m_option3}) {
+        o->setContentsMargins(12, 0, 0, 0);
+        v1->addWidget(o);
+    }
+    v1->addStretch(1);
+
+    // The period at opening: from the first day of this month to today.
+    const QDate hoje = Clock::today();
+    m_dtpinicial->setDate(QDate(hoje.year(), hoje.month(), 1));
+    m_dtpfinal->setDate(hoje);
+}
+
+// A period that ends before it starts would list nothing: say so and stay
+// on the dates.
+bool frmPrintList::Confere_Passo(int passo)
+{
+    if (passo != 0 || m_dtpinicial->date() <= m_dtpfinal->date())
+        return true;
+    Dialogs::message(this,
+                     QStringLiteral("A data inicial não pode ser posterior à data final."), Msg::Exclamation,
+                     QStringLiteral("Aviso"));
+    m_dtpinicial->setFocus();
+    return false;
+}
+
+void frmPrintList::Concluir()
+{
+    arListagem::Ordem ordem = arListagem::Ordem::Nome;
+    if (m_option2->isChecked())
+        ordem = arListagem::Ordem::Processo;
+    else if (m_option3->isChecked())
+        ordem = arListagem::Ordem::Abertura;
+    Visualiza(arListagem::criar(m_dtpinicial->date(), m_dtpfinal->date(), ordem));
+}

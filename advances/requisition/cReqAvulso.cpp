@@ -1,0 +1,13 @@
+#include "advances/requisition/cReqAvulso.h"
+
+#include "core/startup/AppContext.h"
+
+cReqAvulso::cReqAvulso()
+    : DadosRequisicao(QStringLiteral("ReqAvulso"), Numeracao::PeloBanco)
+{
+}
+
+cReqAvulso &gReqAvulso()
+{
+    return AppContext::instance<cReqAvulso>();
+}

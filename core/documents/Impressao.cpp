@@ -1,0 +1,35 @@
+#include "core/documents/Impressao.h"
+
+#include "core/routines/ConfigIni.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Rotinas.h"
+#include "core/platform/Err.h"
+#include "core/platform/Report.h"
+#include "core/platform/ReportEngine.h"
+
+bool Imprime_Documento(QWidget *janela, const ReportDocument &documento)
+{
+    QString erro;
+    const Report::Outcome feito = ConfigIni::previewAntesDeImprimir()
+        ? ReportEngine::preview(janela, documento, &erro)
+        : ReportEngine::print(janela, documento, &erro);
+    if (feito != Report::Outcome::Failed)
+        return true;
+    Mostra_Erro(janela, ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
+    return false;
+}
+
+void Imprime_Folha(QWidget *janela, std::unique_ptr<Report> folha, qint64 chave)
+{
+    if (!folha) {
+        Mostra_Erro(janela, QStringLiteral("Função imprimir"));
+        return;
+    }
+    if (folha->data.rowCount() == 0) {
+        Avisa_Nao_Encontrado(janela, chave);
+        return;
+    }
+    QString erro;
+    if (folha->print(janela, &erro) == Report::Outcome::Failed)
+        Mostra_Erro(janela, ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));
+}

@@ -1,0 +1,76 @@
+#include "core/records/GravaRegistro.h"
+
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Status.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Formats.h"
+
+namespace {
+const QString Aviso = QStringLiteral("Aviso");
+}
+
+namespace {
+
+bool grava(QWidget *janela, Registro &registro, Gravacao modo, bool pergunta,
+           const std::function<bool()> &insere = {})
+{
+    const bool inclui = modo == Gravacao::Inclui;
+    if (pergunta
+        && Dialogs::message(janela,
+                            inclui ? QStringLiteral("Confirma inclusão do novo registro?")
+                                   : QStringLiteral("Confirma alteração do registro?"),
+                            Msg::YesNo | Msg::Question, Aviso)
+            != Msg::Yes)
+        return false;
+    const bool gravado = !inclui ? registro.Atualiza() : insere ? insere() : registro.Insere().has_value();
+    if (!gravado) {
+        Mostra_Erro_Gravacao(janela);
+        return false;
+    }
+    Dialogs::message(janela,
+                     inclui ? QStringLiteral("Registro Salvo!") : QStringLiteral("Registro Alterado!"),
+                     Msg::Information, Aviso);
+    return true;
+}
+
+} // namespace
+
+bool Grava_Registro(QWidget *janela, Registro &registro, Gravacao modo)
+{
+    return grava(janela, registro, modo, true);
+}
+
+bool Grava_Registro(QWidget *janela, Registro &registro, Gravacao modo, const std::function<bool()> &insere)
+{
+    return grava(janela, registro, modo, true, insere);
+}
+
+bool Grava_Linha(QWidget *janela, Registro &registro, Gravacao modo)
+{
+    return grava(janela, registro, modo, modo == Gravacao::Altera);
+}
+
+bool Exclui_Registro(QWidget *janela, Registro &registro)
+{
+    switch (registro.Apaga()) {
+    case Resultado::Feito:
+        Mostra_Exclusao(janela);
+        Mostra_Exclusao_Concluida(janela);
+        return true;
+    case Resultado::NaoEncontrado:
+        Avisa_Nao_Encontrado(janela, registro.Chave());
+        return false;
+    case Resultado::Falhou:
+        Mostra_Erro_Exclusao(janela);
+        return false;
+    }
+    return false;
+}
+
+void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave)
+{
+    Dialogs::message(janela,
+                     QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.")
+                         .arg(Fmt::zeros(chave, 4)),
+                     Msg::Exclamation, Aviso);
+}

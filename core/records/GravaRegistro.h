@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/records/Registro.h"
+
+#include <functional>
+
+class QWidget;
+
+// The standard boxes around storing and deleting one record, shared by the
+// registers and the record navigator: the question before a save, the
+// word after it, the deletion progress and its closing message, and the
+// "Erro n°" box of a failure. Each routine takes first the window that
+// saves or deletes: its boxes and progress window open over it.
+
+// Asks "Confirma inclusão do novo registro?" (Inclui) or "Confirma
+// alteração do registro?" (Altera the row with the key); writes, confirms
+// "Registro Salvo!" / "Registro Alterado!" and gives true. No, or a
+// failure ("Erro n°: " box), gives false; on a failure the record keeps
+// what it held. An update whose key has no row is a failure.
+bool Grava_Registro(QWidget *janela, Registro &registro, Gravacao modo);
+// The same with the insertion that the record class makes its own way
+// (`insere`: true when the row went in, otherwise false with the error
+// pending in Err), as a new requisition that takes the next free number
+// when its own was taken meanwhile.
+bool Grava_Registro(QWidget *janela, Registro &registro, Gravacao modo, const std::function<bool()> &insere);
+
+// The same for one line of a record that has many (an expense line, a line
+// of a transport sheet): a new line is inserted without the question.
+bool Grava_Linha(QWidget *janela, Registro &registro, Gravacao modo);
+
+// Deletes the row with the record's key (the caller has asked first), then
+// shows the deletion progress and the closing message. A key without a row
+// is told (Avisa_Nao_Encontrado) and a row that others still point at is
+// explained; nothing is deleted then, and false comes back.
+bool Exclui_Registro(QWidget *janela, Registro &registro);
+
+// "O registro 0012 não foi encontrado: ele pode ter sido excluído."
+void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave);

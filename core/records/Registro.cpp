@@ -1,0 +1,334 @@
+#include "core/records/Registro.h"
+
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
+
+namespace {
+
+QString marcas(qsizetype n)
+{
+    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void Explica_Exclusao_Recusada()
+{
+    if (Err::description().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
+        Err::raise(Err::number(),
+                   QStringLiteral("O registro não pode ser excluído porque tem algum outro cadastro ligado a ele."),
+                   Err::source());
+}
+
+Registro::Registro(QString tabela, QString colunaChave, Numeracao numeracao)
+    : m_tabela(std::move(tabela))
+    , m_colunaChave(std::move(colunaChave))
+    , m_numeracao(numeracao)
+{
+}
+
+Registro::~Registro() = default;
+
+QStringList Registro::Colunas() const
+{
+    QStringList out;
+    for (const Ligacao &l : m_ligacoes)
+        out << l.coluna;
+    return out;
+}
+
+const Registro::Ligacao *Registro::ligacao(const QString &coluna) const
+{
+    for (const Ligacao &l : m_ligacoes) {
+        if (l.coluna.compare(coluna, Qt::CaseInsensitive) == 0)
+            return &l;
+    }
+    return nullptr;
+}
+
+QVariant Registro::ValorDe(const QString &coluna) const
+{
+    const Ligacao *l = ligacao(coluna);
+    if (!l)
+        return QVariant();
+    const Membro &m = l->membro;
+    if (auto *n = std::get_if<qint64 *>(&m))
+        return Sql::numero(**n);
+    if (auto *s = std::get_if<QString *>(&m))
+        return **s;
+    if (auto *b = std::get_if<bool *>(&m))
+        return QVariant(**b);
+    if (auto *d = std::get_if<QDate *>(&m))
+        return QVariant(**d);
+    if (auto *t = std::get_if<QTime *>(&m))
+        return QVariant(**t);
+    return QVariant::fromValue(*std::get<Money *>(m));
+}
+
+bool Registro::DefineValor(const QString &coluna, const QVariant &v)
+{
+    const Ligacao *l = ligacao(coluna);
+    if (!l)
+        return false;
+    atribui(l->membro, v);
+    return true;
+}
+
+void Registro::atribui(const Membro &m, const QVariant &v)
+{
+    if (auto *n = std::get_if<qint64 *>(&m))
+        **n = v.isNull() ? 0 : v.toLongLong();
+    else if (auto *s = std::get_if<QString *>(&m))
+        **s = Sql::text(v);
+    else if (auto *b = std::get_if<bool *>(&m))
+        **b = !v.isNull() && v.toLongLong() != 0;
+    else if (auto *d = std::get_if<QDate *>(&m))
+        **d = v.typeId() == QMetaType::QDate ? v.toDate() : Fmt::fromIso(Sql::text(v));
+    else if (auto *t = std::get_if<QTime *>(&m))
+        **t = v.typeId() == QMetaType::QTime ? v.toTime() : Fmt::parseTime(Sql::text(v));
+    else
+        *std::get<Money *>(m) = v.typeId() == qMetaTypeId<Money>()
+            ? v.value<Money>()
+            : Money::fromUnits(v.isNull() ? 0 : v.toLongLong());
+}
+
+std::optional<QVariantList> Registro::valoresGravados() const
+{
+    QVariantList out;
+    for (const Ligacao &l : m_ligacoes) {
+        const Membro &m = l.membro;
+        if (auto *n = std::get_if<qint64 *>(&m))
+            out << Sql::numero(**n);
+        else if (auto *s = std::get_if<QString *>(&m))
+            out << **s;
+        else if (auto *b = std::get_if<bool *>(&m))
+            out << (**b ? 1 : 0);
+        else if (auto *d = std::get_if<QDate *>(&m))
+            out << Sql::nullIfEmpty(Fmt::isoDate(**d));
+        else if (auto *t = std::get_if<QTime *>(&m))
+            out << Sql::nullIfEmpty(Fmt::time(**t));
+        else if (const Money v = *std::get<Money *>(m); !v.isOverflow())
+            out << Sql::numero(v.units());
+        else {
+            Err::raise(ErrorNumber::Overflow, QStringLiteral("O valor de %1 passa do que o programa pode somar "
+                                                             "e guardar: nada foi gravado.")
+                                                  .arg(l.coluna));
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+Registro::Copia Registro::Guarda() const
+{
+    Copia c;
+    c.chave = Chave();
+    for (const Ligacao &l : m_ligacoes)
+        c.valores << ValorDe(l.coluna);
+    return c;
+}
+
+void Registro::Restaura(const Copia &copia)
+{
+    DefineChave(copia.chave);
+    for (qsizetype i = 0; i < m_ligacoes.size() && i < copia.valores.size(); ++i)
+        atribui(m_ligacoes[i].membro, copia.valores[i]);
+}
+
+void Registro::Limpa()
+{
+    for (const Ligacao &l : m_ligacoes)
+        atribui(l.membro, QVariant());
+}
+
+Resultado Registro::Le(qint64 chave)
+{
+    QSqlQuery q = Sql::query();
+    QStringList colunas = Colunas();
+    colunas.prepend(m_colunaChave);
+    if (!Sql::exec(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                          .arg(colunas.join(QStringLiteral(", ")), m_tabela, m_colunaChave),
+                   {Sql::numero(chave)}))
+        return Resultado::Falhou;
+    if (!q.next()) {
+        Limpa();
+        m_lidos.remove(chave);
+        return Resultado::NaoEncontrado;
+    }
+    QVariantList lidos;
+    lidos.reserve(m_ligacoes.size());
+    for (int i = 0; i < m_ligacoes.size(); ++i) {
+        lidos << q.value(i + 1);
+        atribui(m_ligacoes[i].membro, lidos.last());
+    }
+    *m_chave = chave;
+    m_lidos.insert(chave, lidos);
+    return Resultado::Feito;
+}
+
+std::optional<qint64> Registro::Insere()
+{
+    QStringList colunas = Colunas();
+    std::optional<QVariantList> gravados = valoresGravados();
+    if (!gravados)
+        return std::nullopt;
+    QVariantList valores = *gravados;
+    if (m_numeracao == Numeracao::Informada) {
+        colunas.prepend(m_colunaChave);
+        valores.prepend(Sql::numero(Chave()));
+    }
+    // With a requirement the row goes in only where it holds, in the same
+    // statement, so nothing can change in between.
+    const Exigencia exigencia = ExigenciaGravacao();
+    QString sql;
+    if (colunas.isEmpty())
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela);
+    else if (exigencia.sql.isEmpty())
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()));
+    else
+        sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE %4")
+                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()), exigencia.sql);
+    const bool exige = !colunas.isEmpty() && !exigencia.sql.isEmpty();
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, sql, exige ? valores + exigencia.valores : valores))
+        return std::nullopt;
+    if (exige && q.numRowsAffected() == 0) {
+        Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
+        return std::nullopt;
+    }
+    if (m_numeracao == Numeracao::PeloBanco)
+        *m_chave = q.lastInsertId().toLongLong();
+    m_lidos.insert(Chave(), *gravados);
+    Alterado();
+    return Chave();
+}
+
+QString Registro::Texto_Alterado()
+{
+    return QStringLiteral("O registro foi alterado em outro computador depois de aberto aqui. Nada foi gravado; "
+                          "abra-o de novo para ver os dados atuais.");
+}
+
+bool Registro::Atualiza()
+{
+    return Atualiza(Colunas());
+}
+
+// The row is written only where it still holds what this record read:
+// every bound column compared with IS (NULL-safe) to the value exactly as
+// the database gave it or as it was bound, so that no conversion can make
+// an unchanged row look changed.
+bool Registro::Atualiza(const QStringList &colunas)
+{
+    const std::optional<QVariantList> gravados = valoresGravados();
+    if (!gravados)
+        return false;
+    QList<qsizetype> indices;
+    QStringList sets;
+    QVariantList valores;
+    for (const QString &c : colunas) {
+        const Ligacao *l = ligacao(c);
+        if (!l) {
+            Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("A coluna %1 não pertence a %2.").arg(c, m_tabela));
+            return false;
+        }
+        const qsizetype i = l - m_ligacoes.constData();
+        indices << i;
+        sets << m_ligacoes[i].coluna + QStringLiteral(" = ?");
+        valores << gravados->at(i);
+    }
+    if (sets.isEmpty())
+        sets << m_colunaChave + QStringLiteral(" = ") + m_colunaChave;
+    QString condicao = m_colunaChave + QStringLiteral(" = ?");
+    valores << Sql::numero(Chave());
+    const auto lido = m_lidos.constFind(Chave());
+    if (lido != m_lidos.constEnd()) {
+        for (qsizetype i = 0; i < m_ligacoes.size() && i < lido->size(); ++i) {
+            condicao += QStringLiteral(" AND %1 IS ?").arg(m_ligacoes[i].coluna);
+            valores << lido->at(i);
+        }
+    }
+    const Exigencia exigencia = ExigenciaGravacao();
+    if (!exigencia.sql.isEmpty()) {
+        condicao += QStringLiteral(" AND ") + exigencia.sql;
+        valores += exigencia.valores;
+    }
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q,
+                   QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(m_tabela, sets.join(QStringLiteral(", ")), condicao),
+                   valores))
+        return false;
+    if (q.numRowsAffected() == 0) {
+        recusada(exigencia);
+        return false;
+    }
+    if (lido != m_lidos.constEnd()) {
+        QVariantList agora = *lido;
+        for (qsizetype i : std::as_const(indices))
+            agora[i] = gravados->at(i);
+        m_lidos.insert(Chave(), agora);
+    } else if (indices.size() == m_ligacoes.size()) {
+        m_lidos.insert(Chave(), *gravados);
+    }
+    Alterado();
+    return true;
+}
+
+void Registro::recusada(const Exigencia &exigencia) const
+{
+    const std::optional<bool> existe = Existe(Chave());
+    if (!existe)
+        return;
+    if (!*existe) {
+        Err::raise(ErrorNumber::NoCurrentRecord,
+                   QStringLiteral("Não há registro com a chave %1: ele pode ter sido excluído.")
+                       .arg(Fmt::zeros(Chave(), 4)));
+        return;
+    }
+    const std::optional<bool> cumprida = Cumprida(exigencia);
+    if (!cumprida)
+        return;
+    if (!*cumprida) {
+        Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
+        return;
+    }
+    Err::raise(ErrorNumber::RecordChanged, Texto_Alterado());
+}
+
+std::optional<bool> Registro::Cumprida(const Exigencia &exigencia)
+{
+    if (exigencia.sql.isEmpty())
+        return true;
+    bool ok = false;
+    const QVariant cumprida = Sql::scalar(QStringLiteral("SELECT ") + exigencia.sql, exigencia.valores, &ok);
+    if (!ok)
+        return std::nullopt;
+    return cumprida.toLongLong() != 0;
+}
+
+Resultado Registro::Apaga()
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tabela, m_colunaChave),
+                   {Sql::numero(Chave())})) {
+        Explica_Exclusao_Recusada();
+        return Resultado::Falhou;
+    }
+    m_lidos.remove(Chave());
+    if (q.numRowsAffected() == 0)
+        return Resultado::NaoEncontrado;
+    Alterado();
+    return Resultado::Feito;
+}
+
+std::optional<bool> Registro::Existe(qint64 chave) const
+{
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(m_tabela, m_colunaChave),
+                   {Sql::numero(chave)}))
+        return std::nullopt;
+    return q.next();
+}

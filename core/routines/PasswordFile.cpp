@@ -1,0 +1,207 @@
+#include "core/routines/PasswordFile.h"
+
+#include "core/routines/Avisos.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/routines/Rotinas.h"
+#include "core/platform/Err.h"
+#include "core/platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <optional>
+
+#include <sodium.h>
+
+namespace {
+const QString kSection = QStringLiteral("Number");
+
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+} // namespace
+
+QString PasswordFile::path()
+{
+    return ProgramFolder::setDat();
+}
+
+bool PasswordFile::isHash(const QString &stored)
+{
+    return stored.startsWith(QStringLiteral("$argon2"));
+}
+
+QString PasswordFile::hash(const QString &password)
+{
+    if (!sodiumReady())
+        return QString();
+    char out[crypto_pwhash_STRBYTES];
+    const QByteArray pw = password.toUtf8();
+    if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        return QString();
+    return QString::fromLatin1(out);
+}
+
+bool PasswordFile::verify(const QString &stored, const QString &password)
+{
+    if (!sodiumReady())
+        return false;
+    const QByteArray h = stored.toLatin1();
+    const QByteArray pw = password.toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), pw.constData(), static_cast<unsigned long long>(pw.size()))
+        == 0;
+}
+
+bool PasswordFile::allEmpty()
+{
+    for (int slot = 1; slot <= Slots; ++slot) {
+        if (!Ler_INI(kSection, keyOf(slot), path()).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The three slots as the file holds them; nullopt, with why, for a file
+// that is there but cannot be read, is empty, holds none of the slots or
+// holds a damaged hash. Only a missing file reads as three empty slots.
+std::optional<std::array<QString, PasswordFile::Slots>> readSlots(QString *why)
+{
+    const QString file = PasswordFile::path();
+    if (!IniFile::readable(file, why))
+        return std::nullopt;
+    std::array<QString, PasswordFile::Slots> stored;
+    if (!QFileInfo::exists(file))
+        return stored;
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().isEmpty()) {
+        *why = QStringLiteral("está vazio");
+        return std::nullopt;
+    }
+    bool anyKey = false;
+    for (int i = 0; i < PasswordFile::Slots; ++i) {
+        const QString key = PasswordFile::keyOf(i + 1);
+        anyKey = anyKey || IniFile::has(file, kSection, key);
+        stored[i] = Ler_INI(kSection, key, file);
+        if (PasswordFile::isHash(stored[i]) && !PasswordFile::wellFormed(stored[i])) {
+            *why = QStringLiteral("a senha do usuário %1 está danificada").arg(i + 1);
+            return std::nullopt;
+        }
+    }
+    if (!anyKey) {
+        *why = QStringLiteral("não tem as senhas dos usuários");
+        return std::nullopt;
+    }
+    return stored;
+}
+
+// Writes the three slots in one write: `slot` gets `value`, the others
+// keep theirs, and every one in the clear (a file of the older program) is
+// stored as its hash. False with why.
+bool writeSlots(const std::array<QString, PasswordFile::Slots> &current, int slot, const QString &value,
+                WholeFile::Failure *failure)
+{
+    QList<IniFile::Entry> entries;
+    for (int i = 0; i < PasswordFile::Slots; ++i) {
+        QString v = i + 1 == slot ? value : current[i];
+        if (!v.isEmpty() && !PasswordFile::isHash(v)) {
+            // Still in the clear (the older program's file): hashed now.
+            v = PasswordFile::hash(v);
+            if (v.isEmpty()) {
+                *failure = {0, QStringLiteral("a criptografia da senha falhou"),
+                            QStringLiteral("A senha não foi gravada: a criptografia da senha falhou.")};
+                return false;
+            }
+        }
+        entries.append({kSection, PasswordFile::keyOf(i + 1), v});
+    }
+    return IniFile::write(PasswordFile::path(), entries, IniFile::NewFile::OwnerOnly, failure);
+}
+
+} // namespace
+
+bool PasswordFile::wellFormed(const QString &stored)
+{
+    if (!sodiumReady())
+        return false;
+    const QByteArray h = stored.toLatin1();
+    return crypto_pwhash_str_needs_rehash(h.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != -1;
+}
+
+PasswordFile::Check PasswordFile::check(const QString &password)
+{
+    Check result;
+    QString why;
+    const auto stored = readSlots(&why);
+    if (!stored) {
+        result.unreadable = true;
+        Err::raise(ErrorNumber::PathFileAccess,
+                   QStringLiteral("Ninguém pode entrar no programa enquanto o arquivo de senhas não puder ser lido. ")
+                       + Texto_Arquivo_Ilegivel(path(), why));
+        return result;
+    }
+    bool anySet = false;
+    for (const QString &s : *stored)
+        anySet = anySet || !s.isEmpty();
+    if (!anySet) {
+        result.admitted = password.isEmpty();
+        return result;
+    }
+    for (int i = 0; i < Slots; ++i) {
+        const QString &s = (*stored)[i];
+        if (s.isEmpty())
+            continue;
+        if (isHash(s)) {
+            result.admitted = verify(s, password);
+        } else if (s == password) {
+            // A password from the older program: kept only as a hash from
+            // now on, with every other one still in the clear.
+            result.admitted = true;
+            WholeFile::Failure failure;
+            if (!writeSlots(*stored, i + 1, s, &failure))
+                result.notProtected =
+                    QStringLiteral("A senha foi aceita, mas não pôde ser protegida: ela continua gravada sem "
+                                   "criptografia no arquivo %1, porque %2. Ela será protegida numa próxima "
+                                   "entrada.")
+                        .arg(QDir::toNativeSeparators(path()),
+                             failure.code == 0 ? failure.reason
+                                               : QStringLiteral("o arquivo não pôde ser gravado (%1)").arg(failure.reason));
+        }
+        if (result.admitted)
+            return result;
+    }
+    return result;
+}
+
+bool PasswordFile::store(int slot, const QString &password)
+{
+    if (slot < 1 || slot > Slots) {
+        Err::raise(ErrorNumber::InvalidCall, QStringLiteral("Não há o usuário %1.").arg(slot));
+        return false;
+    }
+    QString why;
+    const auto stored = readSlots(&why);
+    if (!stored) {
+        // Rewritten, it would lose the other passwords.
+        Err::raise(ErrorNumber::PathFileAccess, Texto_Arquivo_Ilegivel(path(), why));
+        return false;
+    }
+    const QString h = password.isEmpty() ? QString() : hash(password);
+    WholeFile::Failure failure;
+    if (!password.isEmpty() && h.isEmpty())
+        failure = {0, QStringLiteral("a criptografia da senha falhou"),
+                   QStringLiteral("A senha não foi gravada: a criptografia da senha falhou.")};
+    if (failure.text.isEmpty() && writeSlots(*stored, slot, h, &failure))
+        return true;
+    failure.raise();
+    return false;
+}

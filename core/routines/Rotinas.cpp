@@ -1,0 +1,92 @@
+#include "core/routines/Rotinas.h"
+
+#include "core/records/Registro.h"
+#include "core/platform/Database.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/platform/IniFile.h"
+
+#include <QFileInfo>
+
+QString Ler_INI(const QString &secao, const QString &chave, const QString &arquivo)
+{
+    return IniFile::read(arquivo, secao, chave);
+}
+
+bool Grava_INI(const QString &secao, const QString &chave, const QString &valor, const QString &arquivo)
+{
+    return Grava_INI(arquivo, {{secao, chave, valor}});
+}
+
+bool Grava_INI(const QString &arquivo, const QList<IniFile::Entry> &valores)
+{
+    const QString name = QFileInfo(arquivo).fileName();
+    const bool privateFile = name.compare(QStringLiteral("Config.ini"), Qt::CaseInsensitive) == 0
+        || name.compare(QStringLiteral("Set.dat"), Qt::CaseInsensitive) == 0;
+    WholeFile::Failure falha;
+    if (IniFile::write(arquivo, valores, privateFile ? IniFile::NewFile::OwnerOnly : IniFile::NewFile::Shared,
+                       &falha))
+        return true;
+    falha.raise();
+    return false;
+}
+
+QString Texto_Erro(const QString &origem)
+{
+    return QStringLiteral("Houve um erro interno:\n\n")
+        + QStringLiteral("Número do erro:") + QString::number(Err::number()) + u'\n'
+        + QStringLiteral("Descrição :") + Err::description() + u'\n'
+        + QStringLiteral("Origem :") + Err::source() + QStringLiteral(" / ") + origem;
+}
+
+bool Avisa_Banco_Indisponivel(QWidget *janela)
+{
+    if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly)
+        && !Err::is(ErrorNumber::RecordChanged) && !Err::is(ErrorNumber::RelatedRecordRequired)
+        && !Err::is(ErrorNumber::DiskFull))
+        return false;
+    Dialogs::message(janela, Err::description(), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
+    Err::clear();
+    return true;
+}
+
+void Mostra_Erro(QWidget *janela, const QString &origem)
+{
+    if (Avisa_Banco_Indisponivel(janela))
+        return;
+    const QString text = Texto_Erro(origem);
+    Dialogs::message(janela, text, Msg::OKOnly | Msg::Exclamation);
+    Err::clear();
+}
+
+void Mostra_Erro(QWidget *janela, ErrorNumber numero, const QString &descricao, const QString &origem)
+{
+    Err::raise(numero, descricao);
+    Mostra_Erro(janela, origem);
+}
+
+void Mostra_Erro_Gravacao(QWidget *janela)
+{
+    if (Avisa_Banco_Indisponivel(janela))
+        return;
+    Dialogs::message(janela,
+                     QStringLiteral("Erro n°: ") + QString::number(Err::number()) + QStringLiteral(" Descrição: ")
+                         + Err::description(),
+                     Msg::OKOnly | Msg::Critical);
+    Err::clear();
+}
+
+void Mostra_Erro_Exclusao(QWidget *janela)
+{
+    Explica_Exclusao_Recusada();
+    Mostra_Erro_Gravacao(janela);
+}
+
+void Mostra_Exclusao_Concluida(QWidget *janela)
+{
+    Dialogs::message(janela,
+                     QStringLiteral("Se o registro não for excluido da listagem,\n"
+                                    "será porque tem algum outro cadastro\n"
+                                    "ligado a ele. Operação concluida !!!!!!"),
+                     Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
+}

@@ -1,0 +1,13 @@
+#include "core/widgets/CursorEspera.h"
+
+#include <QApplication>
+
+CursorEspera::CursorEspera()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CursorEspera::~CursorEspera()
+{
+    QApplication::restoreOverrideCursor();
+}

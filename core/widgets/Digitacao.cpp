@@ -1,0 +1,232 @@
+#include "core/widgets/Digitacao.h"
+
+#include "core/platform/TypingFilter.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// Runs `acao` on the events of one widget; owned by the widget.
+class Observador : public QObject
+{
+public:
+    using Acao = std::function<bool(QEvent *)>;
+
+    Observador(QWidget *alvo, Acao acao)
+        : QObject(alvo), m_acao(std::move(acao))
+    {
+        alvo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == parent() && m_acao(event);
+    }
+
+private:
+    Acao m_acao;
+};
+
+// The first blank of a masked box: a place that shows the blank character
+// where an empty box of the same mask shows it too, so that a typed
+// character that looks like the blank is not taken for one; -1 when the box
+// is full.
+int primeiroBranco(const QLineEdit *caixa)
+{
+    const QString mascara = caixa->inputMask();
+    const qsizetype ponto = mascara.lastIndexOf(QLatin1Char(';'));
+    const QChar branco = ponto >= 0 && ponto + 1 < mascara.size() ? mascara.at(ponto + 1) : QLatin1Char(' ');
+    QLineEdit vazia;
+    vazia.setInputMask(mascara);
+    const QString mostrado = caixa->displayText();
+    const QString molde = vazia.displayText();
+    for (qsizetype i = 0; i < mostrado.size() && i < molde.size(); ++i) {
+        if (mostrado.at(i) == branco && molde.at(i) == branco)
+            return int(i);
+    }
+    return -1;
+}
+
+class CliqueMascaras : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto *caixa = qobject_cast<QLineEdit *>(watched);
+            if (caixa && !caixa->inputMask().isEmpty() && !caixa->hasSelectedText()) {
+                const int branco = primeiroBranco(caixa);
+                if (branco >= 0 && caixa->cursorPosition() > branco)
+                    caixa->setCursorPosition(branco);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void Instala_Clique_Mascaras()
+{
+    static QPointer<CliqueMascaras> instalado;
+    if (instalado || !QCoreApplication::instance())
+        return;
+    instalado = new CliqueMascaras(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(instalado);
+}
+
+void Instala_Maiusculas(QLineEdit *caixa, const QString &recusados)
+{
+    TypingFilter::install(caixa, [recusados](QLineEdit *, int &codigo) {
+        if (codigo == TypingFilter::Backspace)
+            return;
+        const QChar c{char16_t(codigo)};
+        if (recusados.contains(c)) {
+            codigo = 0;
+            return;
+        }
+        const QString maiuscula = QString(c).toUpper();
+        // A letter whose capital is two letters ("ß") stays as typed.
+        if (maiuscula.size() == 1)
+            codigo = maiuscula.at(0).unicode();
+    });
+}
+
+void Instala_Recusa(QLineEdit *caixa, const QString &recusados)
+{
+    TypingFilter::install(caixa, [recusados](QLineEdit *, int &codigo) {
+        if (codigo != TypingFilter::Backspace && recusados.contains(QChar(char16_t(codigo))))
+            codigo = 0;
+    });
+}
+
+void Instala_Enter_Tab(QWidget *caixa)
+{
+    new Observador(caixa, [caixa](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa, &tab);
+        return true;
+    });
+}
+
+void Instala_Seleciona_Tudo(QLineEdit *caixa)
+{
+    new Observador(caixa, [caixa](QEvent *e) {
+        // After the mouse press that gave the focus has placed the caret.
+        if (e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, caixa, &QLineEdit::selectAll);
+        return false;
+    });
+}
+
+QString Nome_Proprio(const QString &texto)
+{
+    QString out = texto.toLower();
+    bool inicio = true;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isSpace()) {
+            inicio = true;
+            continue;
+        }
+        if (inicio) {
+            const QString m = QString(c).toUpper();
+            if (m.size() == 1)
+                out[i] = m.at(0);
+        }
+        inicio = false;
+    }
+    return out;
+}
+
+void Instala_Nome_Proprio(QLineEdit *caixa)
+{
+    new Observador(caixa, [caixa](QEvent *e) {
+        if (e->type() == QEvent::FocusOut) {
+            const QString proprio = Nome_Proprio(caixa->text());
+            if (proprio != caixa->text())
+                caixa->setText(proprio);
+        }
+        return false;
+    });
+}
+
+void Instala_Busca_Automatica(QLineEdit *caixa, std::function<bool()> ligada,
+                              std::function<QString(const QString &)> completa)
+{
+    // The length of the text the user had before the edit: a longer text
+    // is typing, a shorter one deleting.
+    auto anterior = std::make_shared<qsizetype>(caixa->text().size());
+    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa, anterior] {
+        // Changes by the program (emptied, filled) start a new count.
+        if (!caixa->isModified())
+            *anterior = caixa->text().size();
+    });
+    QObject::connect(caixa, &QLineEdit::textEdited, caixa,
+                     [caixa, anterior, ligada = std::move(ligada), completa = std::move(completa)](const QString &texto) {
+                         const bool digitou = texto.size() > *anterior;
+                         *anterior = texto.size();
+                         if (!digitou || texto.isEmpty() || caixa->cursorPosition() != texto.size() || !ligada())
+                             return;
+                         const QString achado = completa(texto);
+                         if (achado.size() <= texto.size())
+                             return;
+                         const QString resto = achado.mid(texto.size());
+                         // setText is not an edit: it completes nothing further.
+                         caixa->setText(texto + resto);
+                         caixa->setModified(true);
+                         *anterior = texto.size();
+                         caixa->setCursorPosition(int(caixa->text().size()));
+                         caixa->cursorBackward(true, int(resto.size()));
+                     });
+}
+
+void Instala_Abre_Lista(QComboBox *combo)
+{
+    new Observador(combo, [combo](QEvent *e) {
+        if (e->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason razao = static_cast<QFocusEvent *>(e)->reason();
+        if (razao == Qt::PopupFocusReason || razao == Qt::ActiveWindowFocusReason)
+            return false;
+        // After the focus has settled (a click on the arrow drops the list itself).
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->hasFocus() && combo->count() > 0 && !combo->view()->isVisible())
+                combo->showPopup();
+        });
+        return false;
+    });
+    if (!combo->lineEdit())
+        return;
+    new Observador(combo->view(), [combo](QEvent *e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *tecla = static_cast<QKeyEvent *>(e);
+        const bool escreve = tecla->key() == Qt::Key_Backspace
+            || (!tecla->text().isEmpty() && tecla->text().at(0).isPrint());
+        if (!escreve)
+            return false;
+        combo->hidePopup();
+        QKeyEvent copia(QEvent::KeyPress, tecla->key(), tecla->modifiers(), tecla->text());
+        QCoreApplication::sendEvent(combo->lineEdit(), &copia);
+        return true;
+    });
+}
