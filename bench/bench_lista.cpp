@@ -36,7 +36,7 @@
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmAviso.h"
 #include "advances/processes/frmOficce.h"
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 #include "core/records/Listas.h"
 #include "core/startup/AbreBD.h"
 #include "core/startup/Inicio.h"

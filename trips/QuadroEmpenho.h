@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advances/accounting/cPrestContas.h"
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #include "trips/frmViagem.h"
 
 #include "advances/accounting/cPrestContas.h"
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 #include "core/widgets/ComboRecarregavel.h"
 #include "core/widgets/Digitacao.h"
 #include "core/records/GravaRegistro.h"

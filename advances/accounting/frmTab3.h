@@ -1,6 +1,6 @@
 #pragma once
 
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 #include "core/widgets/Assistente.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "advances/processes/cTodos.h"
 
 #include "advances/processes/LinhasProcesso.h"
-#include "advances/accounting/LinhasProcura.h"
+#include "advances/processes/LinhasProcura.h"
 #include "core/startup/AppContext.h"
 #include "core/widgets/CursorEspera.h"
 #include "core/routines/Numeros.h"

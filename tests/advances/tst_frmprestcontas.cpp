@@ -1,5 +1,5 @@
 #include "advances/accounting/frmPrestContas.h"
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 #include "core/documents/Planilha.h"
 #include "core/records/Processos.h"
 #include "core/startup/ProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 #include "core/platform/ListView.h"
 #include "support/TestEnv.h"
 

@@ -1,4 +1,4 @@
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 #include "advances/accounting/frmTab3.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"

@@ -1,5 +1,5 @@
 #include "advances/accounting/frmImportar.h"
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 #include "core/startup/ProgramFolder.h"
 #include "core/platform/ListView.h"
 #include "support/Controles.h"

@@ -1,5 +1,5 @@
 #include "advances/processes/frmOficce.h"
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"

@@ -1,4 +1,4 @@
-#include "advances/accounting/LinhasProcura.h"
+#include "advances/processes/LinhasProcura.h"
 
 #include "advances/processes/NomesLidos.h"
 #include "core/routines/Numeros.h"

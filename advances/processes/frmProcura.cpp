@@ -1,4 +1,4 @@
-#include "advances/accounting/frmProcura.h"
+#include "advances/processes/frmProcura.h"
 
 #include "advances/processes/cTodos.h"
 #include "core/widgets/Digitacao.h"
