@@ -381,7 +381,7 @@ private slots:
         cria();
         linhas(1, Money::fromReais(100));
         auto *w = new frmOficce;
-        w->findChild<QTimer *>("Timer1")->stop();
+        controle<QTimer>(w, "Timer1")->stop();
         w->show();
         const auto numeros = [w] { return w->ListView1()->columnTexts(cTodos::ColProcesso); };
         w->Ribbon_ButtonClick("19");  // open advances

@@ -22,7 +22,7 @@ class TstFrmAviso : public QObject
     static QStringList linhas(frmAviso *a)
     {
         QStringList out;
-        auto *l = a->findChild<ListView *>("lvList");
+        auto *l = controle<ListView>(a, "lvList");
         for (int i = 0; i < l->count(); ++i) {
             QStringList cells;
             for (int c = 0; c < l->columnCount(); ++c)
@@ -54,10 +54,10 @@ private slots:
     {
         auto *a = new frmAviso;
         QCOMPARE(a->windowTitle(), QStringLiteral("A L E R T A"));
-        QCOMPARE(a->findChild<QLabel *>("Label1")->text(), QStringLiteral("Adiantamentos com prazo em vencimento"));
-        QVERIFY(!a->findChild<QLabel *>("Image1")->pixmap().isNull());
-        QCOMPARE(a->findChild<QPushButton *>("Command1")->text(), QStringLiteral("OK"));
-        auto *l = a->findChild<ListView *>("lvList");
+        QCOMPARE(controle<QLabel>(a, "Label1")->text(), QStringLiteral("Adiantamentos com prazo em vencimento"));
+        QVERIFY(!controle<QLabel>(a, "Image1")->pixmap().isNull());
+        QCOMPARE(controle<QPushButton>(a, "Command1")->text(), QStringLiteral("OK"));
+        auto *l = controle<ListView>(a, "lvList");
         QStringList titulos;
         for (int c = 0; c < l->columnCount(); ++c)
             titulos << l->headerItem()->text(c);
@@ -129,7 +129,7 @@ private slots:
         bool abertaDepois = false;
         QTimer::singleShot(300, a, [&] {
             abertaDepois = a->isVisible();
-            QTest::mouseClick(a->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(controle<QPushButton>(a, "Command1"), Qt::LeftButton);
         });
         QCOMPARE(Dialogs::execModal(env->dono(), a), int(QDialog::Accepted));
         QVERIFY(abertaDepois);

@@ -838,7 +838,7 @@ private slots:
     void closeWithVoucher()
     {
         auto *principal = new frmOficce;
-        principal->findChild<QTimer *>("Timer1")->stop();
+        controle<QTimer>(principal, "Timer1")->stop();
         principal->show();
         principal->Ribbon_ButtonClick("19");
         QVERIFY(principal->ListView1()->columnTexts(cTodos::ColProcesso).contains("0006/26"));

@@ -297,7 +297,7 @@ private slots:
     {
         delete janela;
         auto *principal = new frmOficce;
-        principal->findChild<QTimer *>("Timer1")->stop();
+        controle<QTimer>(principal, "Timer1")->stop();
         principal->show();
         const auto aberta = [] {
             for (QWidget *w : QApplication::topLevelWidgets())

@@ -44,7 +44,7 @@ private slots:
     {
         env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
         principal = new frmOficce;
-        principal->findChild<QTimer *>("Timer1")->stop();
+        controle<QTimer>(principal, "Timer1")->stop();
         principal->show();
     }
     void cleanup()
@@ -60,13 +60,13 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Localizar"));
         QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(f->testAttribute(Qt::WA_DeleteOnClose));
-        QCOMPARE(f->findChild<QGroupBox *>("Frame1")->title(), QStringLiteral("Localizar"));
-        auto *combo = f->findChild<QComboBox *>("Combo1");
+        QCOMPARE(controle<QGroupBox>(f, "Frame1")->title(), QStringLiteral("Localizar"));
+        auto *combo = controle<QComboBox>(f, "Combo1");
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), QStringLiteral("NOME"));
         QCOMPARE(combo->itemText(1), QStringLiteral("PROCESSO"));
         QCOMPARE(combo->currentIndex(), 0);
-        QCOMPARE(f->findChild<QPushButton *>("Command1")->text(), QStringLiteral("OK"));
+        QCOMPARE(controle<QPushButton>(f, "Command1")->text(), QStringLiteral("OK"));
         delete f;
     }
 
@@ -116,9 +116,9 @@ private slots:
         const QStringList antes = numeros();
 
         QPointer<frmLocalizar> f = abreLocalizar();
-        f->findChild<QComboBox *>("Combo1")->setCurrentIndex(escolha);
-        f->findChild<QLineEdit *>("Text1")->setText(texto);
-        QTest::mouseClick(f->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        controle<QComboBox>(f, "Combo1")->setCurrentIndex(escolha);
+        controle<QLineEdit>(f, "Text1")->setText(texto);
+        QTest::mouseClick(controle<QPushButton>(f, "Command1"), Qt::LeftButton);
 
         QTRY_VERIFY(!f);
         QCOMPARE(numeros(), esperados.isEmpty() ? antes : esperados);
@@ -132,7 +132,7 @@ private slots:
     {
         principal->Ribbon_ButtonClick("21");
         frmLocalizar *f = abreLocalizar();
-        auto *texto = f->findChild<QLineEdit *>("Text1");
+        auto *texto = controle<QLineEdit>(f, "Text1");
         QTest::keyClicks(texto, "sebastiao");
         QTest::keyClick(texto, Qt::Key_Return);
         QCOMPARE(numeros(), (QStringList{"0004/25", "0003/26"}));
@@ -150,9 +150,9 @@ private slots:
         QFETCH(QString, texto);
         QPointer<frmLocalizar> f = new frmLocalizar;
         f->show();
-        f->findChild<QComboBox *>("Combo1")->setCurrentIndex(1);
-        f->findChild<QLineEdit *>("Text1")->setText(texto);
-        QTest::mouseClick(f->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        controle<QComboBox>(f, "Combo1")->setCurrentIndex(1);
+        controle<QLineEdit>(f, "Text1")->setText(texto);
+        QTest::mouseClick(controle<QPushButton>(f, "Command1"), Qt::LeftButton);
         QCOMPARE(env->dialogs.messages().size(), 1);
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
@@ -167,8 +167,8 @@ private slots:
         delete principal;
         QPointer<frmLocalizar> f = new frmLocalizar;
         f->show();
-        f->findChild<QLineEdit *>("Text1")->setText("luiz");
-        QTest::mouseClick(f->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        controle<QLineEdit>(f, "Text1")->setText("luiz");
+        QTest::mouseClick(controle<QPushButton>(f, "Command1"), Qt::LeftButton);
         QTRY_VERIFY(!f);
         QVERIFY(env->dialogs.messages().isEmpty());
     }

@@ -41,7 +41,7 @@ class TstFrmOficce : public QObject
     {
         auto *w = new frmOficce;
         if (!comAlerta)
-            w->findChild<QTimer *>("Timer1")->stop();
+            controle<QTimer>(w, "Timer1")->stop();
         w->show();
         return w;
     }
@@ -173,8 +173,7 @@ private slots:
             QCOMPARE(b.picture.toImage(), Imagens::botao(esperados[i].picture).toImage());
         }
 
-        auto *imagens = w->findChild<VexoImageList *>("ImageList");
-        QVERIFY(imagens);
+        auto *imagens = controle<VexoImageList>(w, "ImageList");
         QCOMPARE(imagens->count(), 30);
         for (int i = 1; i <= 30; ++i)
             QCOMPARE(imagens->picture(i).size(), QSize(24, 24));
@@ -743,7 +742,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         frmOficce *w = abre(true);
-        auto *timer = w->findChild<QTimer *>("Timer1");
+        auto *timer = controle<QTimer>(w, "Timer1");
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 1000);
         QTRY_COMPARE_WITH_TIMEOUT(modais, QStringList{"frmAviso"}, 3000);

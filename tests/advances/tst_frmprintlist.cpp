@@ -131,11 +131,11 @@ private slots:
         QFETCH(QDate, from);
         Clock::set(today);
         frmPrintList fresh;
-        QCOMPARE(fresh.findChild<QDateEdit *>("dtpinicial")->date(), from);
-        QCOMPARE(fresh.findChild<QDateEdit *>("dtpfinal")->date(), today);
-        QCOMPARE(fresh.findChild<QDateEdit *>("dtpinicial")->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(controle<QDateEdit>(&fresh, "dtpinicial")->date(), from);
+        QCOMPARE(controle<QDateEdit>(&fresh, "dtpfinal")->date(), today);
+        QCOMPARE(controle<QDateEdit>(&fresh, "dtpinicial")->displayFormat(), QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(fresh.windowTitle(), QStringLiteral("Lista"));
-        QVERIFY(fresh.findChild<QRadioButton *>("Option1")->isChecked());
+        QVERIFY(controle<QRadioButton>(&fresh, "Option1")->isChecked());
         QCOMPARE(fresh.passo(), 0);
         QCOMPARE(fresh.findChildren<QFrame *>("Frame1").size(), 3);
     }

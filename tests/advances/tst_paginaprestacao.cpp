@@ -253,8 +253,7 @@ private slots:
     void deleteFromThePopUp()
     {
         abre();
-        QAction *excluir = pagina->findChild<QAction *>("mnExcluir");
-        QVERIFY(excluir);
+        QAction *excluir = controle<QAction>(pagina.get(), "mnExcluir");
         QCOMPARE(excluir->text(), QStringLiteral("Excluir item selecionado"));
         excluir->trigger();
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Informe um item !!!"});

@@ -20,9 +20,9 @@ class TstFrmConfigura : public QObject
     std::unique_ptr<TestEnv> env;
     QPointer<frmConfigura> w;
 
-    QLineEdit *text(const char *name) { return w->findChild<QLineEdit *>(name); }
-    QCheckBox *check(const char *name) { return w->findChild<QCheckBox *>(name); }
-    void ok() { w->findChild<QPushButton *>("Command1")->click(); }
+    QLineEdit *text(const char *name) { return controle<QLineEdit>(w, name); }
+    QCheckBox *check(const char *name) { return controle<QCheckBox>(w, name); }
+    void ok() { controle<QPushButton>(w, "Command1")->click(); }
     static QString ini(const QString &section, const QString &key)
     {
         return Ler_INI(section, key, ProgramFolder::configIni());
@@ -63,7 +63,7 @@ private slots:
         open();
         QCOMPARE(w->windowTitle(), QString("Configurações de Impressão"));
         QCOMPARE(w->size(), QSize(507, 418));
-        auto *tab = w->findChild<QTabWidget *>("SSTab");
+        auto *tab = controle<QTabWidget>(w, "SSTab");
         QCOMPARE(tab->currentIndex(), 0);
         QCOMPARE(tab->tabText(0), QString("Impressão"));
         QCOMPARE(tab->tabText(1), QString("FTP"));

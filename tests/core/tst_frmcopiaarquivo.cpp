@@ -98,8 +98,8 @@ class TstFrmCopiaArquivo : public QObject
     QPointer<frmCopiaArquivo> w;
     QList<int> progress;
 
-    QLineEdit *text(const char *name) { return w->findChild<QLineEdit *>(name); }
-    void click(const char *name) { w->findChild<QPushButton *>(name)->click(); }
+    QLineEdit *text(const char *name) { return controle<QLineEdit>(w, name); }
+    void click(const char *name) { controle<QPushButton>(w, name)->click(); }
     QString dir(const QString &name)
     {
         const QString d = env->file(name);
@@ -114,7 +114,7 @@ private slots:
         w = new frmCopiaArquivo;
         w->show();
         progress.clear();
-        connect(w->findChild<QProgressBar *>("pbCopiaArquivos"), &QProgressBar::valueChanged, this,
+        connect(controle<QProgressBar>(w, "pbCopiaArquivos"), &QProgressBar::valueChanged, this,
                 [this](int v) { progress << v; });
     }
     void cleanup()
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(text("caminhoOrigem")->text(), QDir::toNativeSeparators(gCaminhoBanco()));
         QVERIFY(!text("caminhoOrigem")->isEnabled());
         QVERIFY(!text("caminhoDestino")->isEnabled());
-        QCOMPARE(w->findChild<QProgressBar *>("pbCopiaArquivos")->value(), 0);
+        QCOMPARE(controle<QProgressBar>(w, "pbCopiaArquivos")->value(), 0);
         click("Encerra");
         QTRY_VERIFY(!w);
         QVERIFY(Database::isOpen());
@@ -360,7 +360,7 @@ private slots:
         QVERIFY(!QFile::exists(to));
         QCOMPARE(QDir(env->file("copias")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
-        QCOMPARE(w->findChild<QProgressBar *>("pbCopiaArquivos")->value(), 0);
+        QCOMPARE(controle<QProgressBar>(w, "pbCopiaArquivos")->value(), 0);
         QVERIFY(!QFile::exists(env->file("ausente.db")));
     }
 

@@ -43,8 +43,8 @@ private slots:
     {
         QCOMPARE(w->windowTitle(), QString("Exibir Documento"));
         QCOMPARE(w->size(), QSize(312, 82));
-        QCOMPARE(w->findChild<QGroupBox *>("Frame")->title(), QString("Selecione um item"));
-        auto *combo = w->findChild<QComboBox *>("Combo");
+        QCOMPARE(controle<QGroupBox>(w, "Frame")->title(), QString("Selecione um item"));
+        auto *combo = controle<QComboBox>(w, "Combo");
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->itemText(0), QString("ESTOQUE"));
@@ -66,8 +66,8 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, file);
-        w->findChild<QComboBox *>("Combo")->setCurrentIndex(index);
-        w->findChild<QPushButton *>("Command")->click();
+        controle<QComboBox>(w, "Combo")->setCurrentIndex(index);
+        controle<QPushButton>(w, "Command")->click();
         QCOMPARE(gCaminhoDocumento(), file.isEmpty() ? QString() : env->file(file));
         QTRY_VERIFY(!w);
         frmPDF *pdf = documentWindow();
@@ -81,7 +81,7 @@ private slots:
     void nothingChosenKeepsTheEarlierDocument()
     {
         gCaminhoDocumento() = "/anterior.pdf";
-        w->findChild<QPushButton *>("Command")->click();
+        controle<QPushButton>(w, "Command")->click();
         QCOMPARE(gCaminhoDocumento(), QString("/anterior.pdf"));
     }
 };

@@ -233,8 +233,8 @@ private slots:
         QCOMPARE(config("caminhogeral"), path);
         QVERIFY(pathsShown());
         // It says in a line of its own which database was not found.
-        auto *linha = frmParametros::current()->findChild<QLabel *>("lblNaoEncontrado");
-        QVERIFY(linha && linha->isVisible());
+        auto *linha = controle<QLabel>(frmParametros::current(), "lblNaoEncontrado");
+        QVERIFY(linha->isVisible());
         QCOMPARE(linha->text(), QString("Banco de dados não encontrado: %1. Informe o caminho correto.")
                                     .arg(path.isEmpty() ? "nenhum caminho informado" : QDir::toNativeSeparators(path)));
         QVERIFY(!splashShown());
@@ -418,7 +418,7 @@ private slots:
         child<QPushButton>("cmdParam")->click();
         QVERIFY(pathsShown());
         frmParametros *first = frmParametros::current();
-        QVERIFY(first->findChild<QLabel *>("lblNaoEncontrado")->isHidden());
+        QVERIFY(controle<QLabel>(first, "lblNaoEncontrado")->isHidden());
         child<QPushButton>("cmdParam")->click();
         QCOMPARE(frmParametros::current(), first);
         QVERIFY(login->isVisible());

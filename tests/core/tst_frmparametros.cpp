@@ -17,8 +17,8 @@ class TstFrmParametros : public QObject
     std::unique_ptr<TestEnv> env;
     QPointer<frmParametros> w;
 
-    QLineEdit *text(const char *name) { return w->findChild<QLineEdit *>(name); }
-    void click(const char *name) { w->findChild<QPushButton *>(name)->click(); }
+    QLineEdit *text(const char *name) { return controle<QLineEdit>(w, name); }
+    void click(const char *name) { controle<QPushButton>(w, name)->click(); }
     static QString config(const QString &key) { return Ler_INI("Diretorio", key, ProgramFolder::configIni()); }
     static QByteArray configBytes() { return TestEnv::readBytes(ProgramFolder::configIni()); }
 
@@ -46,10 +46,10 @@ private slots:
         QCOMPARE(text("Text1")->text(), env->file("Verbalia.db"));
         QCOMPARE(text("Text2")->text(), env->file("Verbalia-movel.db"));
         QCOMPARE(text("Text3")->text(), env->file("Number.ini"));
-        QCOMPARE(w->focusWidget(), w->findChild<QPushButton *>("cmdGravar"));
+        QCOMPARE(w->focusWidget(), controle<QPushButton>(w, "cmdGravar"));
         QStringList frames;
         for (const char *name : {"Frame1", "Frame3", "Frame4"})
-            frames << w->findChild<QGroupBox *>(name)->title();
+            frames << controle<QGroupBox>(w, name)->title();
         QCOMPARE(frames, QStringList({"Caminho para o Banco de Dados", "Caminho para o Banco de Dados (Backup)",
                                       "Caminho para o Arquivo Number.Ini"}));
     }

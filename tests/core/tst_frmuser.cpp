@@ -18,10 +18,10 @@ class TstFrmUser : public QObject
     std::unique_ptr<TestEnv> env;
     QPointer<frmUser> w;
 
-    QLineEdit *text(int n) { return w->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(n)); }
-    QRadioButton *option(int n) { return w->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(n)); }
-    QPushButton *command1() { return w->findChild<QPushButton *>("Command1"); }
-    QFrame *frame3() { return w->findChild<QFrame *>("Frame3"); }
+    QLineEdit *text(int n) { return controle<QLineEdit>(w, QStringLiteral("Text%1").arg(n)); }
+    QRadioButton *option(int n) { return controle<QRadioButton>(w, QStringLiteral("Option%1").arg(n)); }
+    QPushButton *command1() { return controle<QPushButton>(w, "Command1"); }
+    QFrame *frame3() { return controle<QFrame>(w, "Frame3"); }
     static QString slot(int n) { return Ler_INI("Number", PasswordFile::keyOf(n), PasswordFile::path()); }
 
     void choose(int n) { option(n)->click(); }
@@ -30,9 +30,9 @@ class TstFrmUser : public QObject
         command1()->click();  // "Aplicar"
         QCOMPARE(command1()->text(), QString("OK"));
         QVERIFY(frame3()->isVisible());
-        w->findChild<QLineEdit *>("Text4")->clear();
-        QTest::keyClicks(w->findChild<QLineEdit *>("Text4"), text);
-        QTest::keyClick(w->findChild<QLineEdit *>("Text4"), Qt::Key_Return);  // the default button
+        controle<QLineEdit>(w, "Text4")->clear();
+        QTest::keyClicks(controle<QLineEdit>(w, "Text4"), text);
+        QTest::keyClick(controle<QLineEdit>(w, "Text4"), Qt::Key_Return);  // the default button
     }
 
 private slots:
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(!command1()->isEnabled());
         QCOMPARE(command1()->text(), QString("Aplicar"));
         QVERIFY(!frame3()->isVisible());
-        w->findChild<QPushButton *>("Command2")->click();
+        controle<QPushButton>(w, "Command2")->click();
         QTRY_VERIFY(!w);
         QVERIFY(PasswordFile::admits("um"));
     }
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(w && w->isVisible());
         QCOMPARE(command1()->text(), QString("Aplicar"));
         QVERIFY(!frame3()->isVisible());
-        QCOMPARE(w->findChild<QLineEdit *>("Text4")->text(), QString());
+        QCOMPARE(controle<QLineEdit>(w, "Text4")->text(), QString());
         QCOMPARE(text(2)->selectedText(), QString("NovaSenha"));
 
         // A second try that matches is written.

@@ -73,8 +73,8 @@ private slots:
         int ticksSeen = 0;
         env->dialogs.onModal = [&](QDialog *d) {
             seen << d->objectName() << d->windowTitle();
-            auto *bar = d->findChild<QProgressBar *>("Bar1");
-            auto *label = d->findChild<QLabel *>("Label1");
+            auto *bar = controle<QProgressBar>(d, "Bar1");
+            auto *label = controle<QLabel>(d, "Label1");
             QObject::connect(bar, &QProgressBar::valueChanged, d, [&ticksSeen](int) { ++ticksSeen; });
             const int r = d->exec();
             seen << label->text();
@@ -167,7 +167,7 @@ private slots:
         int linha = 0;
         QVERIFY(comDialogosQt([&] { Dialogs::message(&janela, texto, Msg::OKOnly | Msg::Information, titulo); },
                               [&](QDialog *box) {
-                                  const QLabel *rotulo = box->findChild<QLabel *>("qt_msgbox_label");
+                                  const QLabel *rotulo = controle<QLabel>(box, "qt_msgbox_label");
                                   largura = box->width();
                                   alturaDoTexto = rotulo->height();
                                   linha = rotulo->fontMetrics().lineSpacing();

@@ -33,8 +33,8 @@ class TstSplash : public QObject
         int imagePosition = 0;
     };
 
-    static QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(name); }
-    static QTimer *timer(QWidget *w, const char *name) { return w->findChild<QTimer *>(name); }
+    static QLabel *label(QWidget *w, const char *name) { return controle<QLabel>(w, name); }
+    static QTimer *timer(QWidget *w, const char *name) { return controle<QTimer>(w, name); }
 
 private slots:
     void init() { env = std::make_unique<TestEnv>(); }
@@ -58,7 +58,7 @@ private slots:
         auto *image = label(s, "Image1");
         QCOMPARE(image->x(), Twips::toPixels(-10150));
         QCOMPARE(image->pixmap().size(), QSize(677, 5));
-        QCOMPARE(s->findChild<QWidget *>("Picture1")->geometry(), QRect(0, 240, 540, 5));
+        QCOMPARE(controle<QWidget>(s, "Picture1")->geometry(), QRect(0, 240, 540, 5));
         QCOMPARE(label(s, "lblVersion")->text(), QString("Version 4.0.2"));
         QCOMPARE(label(s, "lblStatus")->text(), QString("Aguarde Carregando Controles..."));
         QStringList titles;

@@ -89,7 +89,7 @@ private slots:
     void nothingPicked()
     {
         clica("Command1_1");
-        w->findChild<QAction *>("mnuexcluir")->trigger();
+        controle<QAction>(w, "mnuexcluir")->trigger();
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Informe um item !!!", "Informe um item !!!"}));
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QCOMPARE(estado(), QStringLiteral("browsing"));
@@ -239,10 +239,10 @@ private slots:
         const int antes = linhas();
         QVERIFY(lista()->selectKey(4));
         env->dialogs.answers << Msg::No;
-        w->findChild<QAction *>("mnuexcluir")->trigger();
+        controle<QAction>(w, "mnuexcluir")->trigger();
         QCOMPARE(env->dialogs.lastMessage().text, QStringLiteral("Confirma exclusão deste item? - 0004"));
         QCOMPARE(linhas(), antes);
-        w->findChild<QAction *>("mnuexcluir")->trigger();
+        controle<QAction>(w, "mnuexcluir")->trigger();
         QCOMPARE(linhas(), antes - 1);
         QVERIFY(!lista()->findKey(4));
         QVERIFY(!w->chaveEscolhida());

@@ -62,7 +62,7 @@ QTabWidget *abas(QWidget *janela)
 
 void excluir(QWidget *janela)
 {
-    janela->findChild<QAction *>("mnuexcluir")->trigger();
+    controle<QAction>(janela, "mnuexcluir")->trigger();
 }
 
 struct Janela

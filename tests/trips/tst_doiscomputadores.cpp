@@ -506,7 +506,7 @@ private slots:
                  QString("%1|1|2|Material de expediente.").arg(nosso));
         QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ IN (1126, 1226) AND ORGAO = 4"), deles.size());
         QCOMPARE(Ler_INI("Contador", "number", gCaminhoContador()), numero.left(4));
-        QVERIFY(!w->findChild<QPushButton *>("cmdAplicar")->isEnabled());
+        QVERIFY(!controle<QPushButton>(w, "cmdAplicar")->isEnabled());
     }
 
     // A store of our own, then an alteration: the record knows what it wrote.

@@ -83,7 +83,7 @@ class TstLinhaEscolhida : public QObject
         if (nome == "process list")
             return {[] {
                         auto *w = new frmOficce;
-                        w->findChild<QTimer *>("Timer1")->stop();
+                        controle<QTimer>(w, "Timer1")->stop();
                         return mostra(w)->ListView1();
                     },
                     [this] {
