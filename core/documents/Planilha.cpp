@@ -15,13 +15,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
-#include <QTreeWidget>
 #include <QUrl>
 
 #include <xlsxwriter.h>
 
 #include <cerrno>
-#include <optional>
 
 namespace {
 
@@ -202,30 +200,6 @@ bool falha(QWidget *janela, QProgressBar *barra, const QString &texto)
     return false;
 }
 
-std::optional<QDate> leData(const QString &texto)
-{
-    const QDate d = Fmt::parseDate(texto);
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
-}
-
-// The empenho of the digits of its text ("12/14" and "00012/14" give
-// 1214); no digits is no empenho, and nullopt one that cannot be a number.
-std::optional<std::optional<qint64>> leEmpenho(const QString &texto)
-{
-    QString digitos;
-    for (const QChar c : texto) {
-        if (c >= u'0' && c <= u'9')
-            digitos += c;
-    }
-    if (digitos.isEmpty())
-        return std::optional<qint64>();
-    if (digitos.size() > 18)
-        return std::nullopt;
-    return std::optional<qint64>(digitos.toLongLong());
-}
-
 // Writes the workbook as a new file in the program's folder Temp, named
 // after the empenho and the moment; its path, or "" with the reason in `erro`.
 QString gravaCopia(XlsxWorkbook &livro, const QString &empenho, QString *erro)
@@ -280,54 +254,6 @@ bool Cria_Modelo_Planilha(const QString &caminho, QString *erro)
                                  : QStringLiteral("Não foi possível gravar %1: %2")
                                        .arg(QDir::toNativeSeparators(caminho), porque);
     return false;
-}
-
-bool Exporta_Planilha(QWidget *janela, const QString &modelo, QTreeWidget *lista, QProgressBar *barra, int &planilha,
-                      const QString &nome, const QString &funcao, const QString &empenho,
-                      const QString & /*processo*/, const QString &abertura, const QString &retirada,
-                      const QString &valor, const QString &encerramento)
-{
-    // Everything is read and checked before a file is touched.
-    const auto dAbertura = leData(abertura);
-    if (!dAbertura)
-        return falha(janela, barra, QStringLiteral("A data de abertura \"%1\" não é uma data válida.").arg(abertura));
-    const auto dRetirada = leData(retirada);
-    if (!dRetirada)
-        return falha(janela, barra, QStringLiteral("A data da retirada \"%1\" não é uma data válida.").arg(retirada));
-    const auto dEncerramento = leData(encerramento);
-    if (!dEncerramento)
-        return falha(janela,
-                     barra,
-                     QStringLiteral("A data de encerramento \"%1\" não é uma data válida.").arg(encerramento));
-    const auto vAdiantamento = Money::parse(valor);
-    if (!vAdiantamento)
-        return falha(janela, barra, QStringLiteral("O valor do adiantamento \"%1\" não é um valor válido.").arg(valor));
-    const auto nEmpenho = leEmpenho(empenho);
-    if (!nEmpenho)
-        return falha(janela, barra, QStringLiteral("O empenho \"%1\" não é válido.").arg(empenho));
-
-    QList<LinhaPlanilha> linhas;
-    const int itens = lista ? lista->topLevelItemCount() : 0;
-    for (int i = 0; i < itens; ++i) {
-        const QTreeWidgetItem *item = lista->topLevelItem(i);
-        const auto data = leData(item->text(1));
-        if (!data)
-            return falha(janela,
-                         barra, QStringLiteral("A data \"%1\" do lançamento %2 não é uma data válida.")
-                                    .arg(item->text(1))
-                                    .arg(i + 1));
-        const auto quantia = Money::parse(item->text(4));
-        if (!quantia)
-            return falha(janela,
-                         barra, QStringLiteral("O valor \"%1\" do lançamento %2 não é um valor válido.")
-                                    .arg(item->text(4))
-                                    .arg(i + 1));
-        linhas.append({*data, item->text(2).trimmed(), item->text(3).trimmed(), *quantia});
-    }
-    return Exporta_Planilha(janela,
-                            modelo, linhas,
-                            {nome, funcao, *nEmpenho, *dAbertura, *dRetirada, *vAdiantamento, *dEncerramento},
-                            planilha, barra);
 }
 
 bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaPlanilha> &linhas,

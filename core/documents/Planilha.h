@@ -9,7 +9,6 @@
 #include <optional>
 
 class QProgressBar;
-class QTreeWidget;
 class QWidget;
 
 // The office's spreadsheet form of an advance's accounting: ADIANTAMENTO.xlsx
@@ -55,18 +54,7 @@ struct DadosPlanilha
 // is hidden at the end.
 //
 // False, after a box over `janela` saying why (stop icon) and with nothing
-// written, when
-// the form is missing or unreadable, or the lines are more than its sheets
-// from `planilha` on can hold.
+// written, when the form is missing or unreadable, or the lines are more
+// than its sheets from `planilha` on can hold.
 bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaPlanilha> &linhas,
                       const DadosPlanilha &dados, int &planilha, QProgressBar *barra = nullptr);
-
-// The same from the accounting window's list as it shows it (its items in
-// list order; columns 1 to 4: date "dd/MM/yyyy", document number,
-// description, amount "#,##0.00") and the advance's data as the window
-// shows it. `processo` is not used. A date, amount or empenho that cannot
-// be read is refused with a box saying which, before anything is written.
-bool Exporta_Planilha(QWidget *janela, const QString &modelo, QTreeWidget *lista, QProgressBar *barra, int &planilha,
-                      const QString &nome, const QString &funcao, const QString &empenho,
-                      const QString &processo, const QString &abertura, const QString &retirada,
-                      const QString &valor, const QString &encerramento);

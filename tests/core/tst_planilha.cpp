@@ -3,7 +3,6 @@
 #include "core/startup/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
-#include "core/platform/Formats.h"
 #include "core/platform/Money.h"
 #include "core/platform/XlsxWorkbook.h"
 #include "support/TestEnv.h"
@@ -19,7 +18,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
@@ -102,24 +100,14 @@ Money lineAmount(int i)
     return Money::fromCents(1000 + i);
 }
 
-// The expense lines as the accounting window lists them: SEQ, DATA, ORDEM,
-// HISTÓRICO, VALOR, TOTAL.
-std::unique_ptr<QTreeWidget> expenseList(int n)
+// The expense lines of an accounting: date, document, description, amount.
+QList<LinhaPlanilha> expenseLines(int n)
 {
-    auto list = std::make_unique<QTreeWidget>();
-    list->setColumnCount(6);
-    Money total;
-    for (int i = 0; i < n; ++i) {
-        total += lineAmount(i);
-        auto *item = new QTreeWidgetItem(list.get());
-        item->setText(0, Fmt::zeros(i + 1, 4));
-        item->setText(1, Fmt::date(lineDate(i)));
-        item->setText(2, QStringLiteral("NF %1").arg(1000 + i));
-        item->setText(3, QStringLiteral("DESPESA %1").arg(i + 1));
-        item->setText(4, lineAmount(i).toString());
-        item->setText(5, total.toString());
-    }
-    return list;
+    QList<LinhaPlanilha> lines;
+    for (int i = 0; i < n; ++i)
+        lines.append({lineDate(i), QStringLiteral("NF %1").arg(1000 + i), QStringLiteral("DESPESA %1").arg(i + 1),
+                      lineAmount(i)});
+    return lines;
 }
 
 // A dialog provider whose desktop opens nothing.
@@ -133,17 +121,12 @@ public:
     }
 };
 
-// The advance's data as the accounting window passes it.
-struct Args
+// The advance the spreadsheet tells of.
+DadosPlanilha advance()
 {
-    QString nome = QStringLiteral("JOSÉ DA SILVA");
-    QString funcao = QStringLiteral("Motorista");
-    QString empenho = QStringLiteral("00012/14");
-    QString abertura = QStringLiteral("01/03/2014");
-    QString retirada = QStringLiteral("03/03/2014");
-    QString valor = QStringLiteral("1.234,50");
-    QString encerramento = QStringLiteral("05/03/2014");
-};
+    return {QStringLiteral("JOSÉ DA SILVA"), QStringLiteral("Motorista"), 1214, QDate(2014, 3, 1),
+            QDate(2014, 3, 3), Money::fromCents(123450), QDate(2014, 3, 5)};
+}
 
 } // namespace
 
@@ -152,12 +135,10 @@ class TstPlanilha : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
 
-    bool exporta(QTreeWidget *list, int &planilha, const Args &a = Args(), QProgressBar *bar = nullptr,
-                 const QString &modelo = Modelo_Planilha())
+    bool exporta(const QList<LinhaPlanilha> &lines, int &planilha, const DadosPlanilha &a = advance(),
+                 QProgressBar *bar = nullptr, const QString &modelo = Modelo_Planilha())
     {
-        return Exporta_Planilha(env->dono(),
-                                modelo, list, bar, planilha, a.nome, a.funcao, a.empenho, QStringLiteral("0001/14"),
-                                a.abertura, a.retirada, a.valor, a.encerramento);
+        return Exporta_Planilha(env->dono(), modelo, lines, a, planilha, bar);
     }
 
     QStringList opened() const { return env->dialogs.opened(); }
@@ -191,9 +172,9 @@ private slots:
     {
         QFETCH(int, lines);
         QFETCH(int, sheetsFilled);
-        const auto list = expenseList(lines);
+        const auto list = expenseLines(lines);
         int planilha = 1;
-        QVERIFY(exporta(list.get(), planilha));
+        QVERIFY(exporta(list, planilha));
         QCOMPARE(planilha, 1 + sheetsFilled);
         QVERIFY(env->dialogs.messages().isEmpty());
         QCOMPARE(opened().size(), 1);
@@ -248,11 +229,11 @@ private slots:
 
     void headerAndFooterCells()
     {
-        const auto list = expenseList(1);
+        const auto list = expenseLines(1);
         int planilha = 1;
-        Args a;
+        DadosPlanilha a = advance();
         a.nome = QStringLiteral("ANA D'ÁVILA & FILHOS <ME>");
-        QVERIFY(exporta(list.get(), planilha, a));
+        QVERIFY(exporta(list, planilha, a));
         const QString file = opened().value(0);
         const auto cells = cellsOf(file, 1);
         const QStringList formats = formatsOf(file);
@@ -290,21 +271,21 @@ private slots:
 
     void empenhoIsWrittenWithItsMask_data()
     {
-        QTest::addColumn<QString>("empenho");
+        QTest::addColumn<qint64>("empenho");  // -1: none
         QTest::addColumn<QString>("written");
-        QTest::newRow("as the mask shows it") << "00012/14" << "00012/14";
-        QTest::newRow("digits only") << "1214" << "00012/14";
-        QTest::newRow("none") << "" << "";
+        QTest::newRow("short number") << qint64(1214) << "00012/14";
+        QTest::newRow("five digits") << qint64(9999926) << "99999/26";
+        QTest::newRow("none") << qint64(-1) << "";
     }
 
     void empenhoIsWrittenWithItsMask()
     {
-        QFETCH(QString, empenho);
-        const auto list = expenseList(1);
+        QFETCH(qint64, empenho);
+        const auto list = expenseLines(1);
         int planilha = 1;
-        Args a;
-        a.empenho = empenho;
-        QVERIFY(exporta(list.get(), planilha, a));
+        DadosPlanilha a = advance();
+        a.empenho = empenho < 0 ? std::nullopt : std::optional<qint64>(empenho);
+        QVERIFY(exporta(list, planilha, a));
         QTEST(cellsOf(opened().value(0), 1).value("B8").value, "written");
     }
 
@@ -314,11 +295,11 @@ private slots:
         QVERIFY(form.open(QIODevice::ReadOnly));
         const QByteArray before = form.readAll();
         form.close();
-        const auto list = expenseList(5);
+        const auto list = expenseLines(5);
         int planilha = 1;
-        QVERIFY(exporta(list.get(), planilha));
+        QVERIFY(exporta(list, planilha));
         planilha = 1;
-        QVERIFY(exporta(list.get(), planilha));
+        QVERIFY(exporta(list, planilha));
         QVERIFY(form.open(QIODevice::ReadOnly));
         QCOMPARE(form.readAll(), before);
         const QStringList files = opened();
@@ -346,10 +327,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        const auto list = expenseList(5);
+        const auto list = expenseLines(5);
         QProgressBar bar;
         int planilha = 1;
-        QVERIFY(!exporta(list.get(), planilha, Args(), &bar));
+        QVERIFY(!exporta(list, planilha, advance(), &bar));
         QCOMPARE(planilha, 1);
         QCOMPARE(env->dialogs.messages().size(), 1);
         const auto box = env->dialogs.lastMessage();
@@ -389,9 +370,9 @@ private slots:
                 workbook_add_worksheet(wb, nullptr);  // sheets without a single cell
             QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
         }
-        const auto list = expenseList(lines);
+        const auto list = expenseLines(lines);
         int planilha = first;
-        const bool ok = exporta(list.get(), planilha, Args(), nullptr, form);
+        const bool ok = exporta(list, planilha, advance(), nullptr, form);
         QCOMPARE(ok, capacity == 0);
         if (ok) {
             QCOMPARE(opened().size(), 1);
@@ -412,46 +393,35 @@ private slots:
         QVERIFY(tempFiles().isEmpty());
     }
 
-    void unreadableDatesAndAmounts_data()
+    // A date the advance does not have leaves its cells blank; the rest is written.
+    void missingDatesLeaveTheirCellsBlank_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("opening date") << "abertura" << "--" << "A data de abertura \"--\" não é uma data válida.";
-        QTest::newRow("withdrawal date") << "retirada" << "" << "A data da retirada \"\" não é uma data válida.";
-        QTest::newRow("closing date") << "encerramento" << "31/02/2014"
-                                      << "A data de encerramento \"31/02/2014\" não é uma data válida.";
-        QTest::newRow("advance value") << "valor" << "abc" << "O valor do adiantamento \"abc\" não é um valor válido.";
-        QTest::newRow("line date") << "data3" << "32/01/2014"
-                                   << "A data \"32/01/2014\" do lançamento 3 não é uma data válida.";
-        QTest::newRow("line amount") << "valor3" << "1,2,3" << "O valor \"1,2,3\" do lançamento 3 não é um valor válido.";
+        QTest::addColumn<QStringList>("blank");
+        QTest::newRow("opening date") << "abertura" << QStringList{"D9"};
+        QTest::newRow("withdrawal date") << "retirada" << QStringList{"D10"};
+        QTest::newRow("closing date") << "encerramento" << QStringList{"B66", "A71"};
     }
 
-    void unreadableDatesAndAmounts()
+    void missingDatesLeaveTheirCellsBlank()
     {
         QFETCH(QString, field);
-        QFETCH(QString, text);
-        const auto list = expenseList(5);
-        Args a;
+        QFETCH(QStringList, blank);
+        DadosPlanilha a = advance();
         if (field == "abertura")
-            a.abertura = text;
+            a.abertura = QDate();
         else if (field == "retirada")
-            a.retirada = text;
-        else if (field == "encerramento")
-            a.encerramento = text;
-        else if (field == "valor")
-            a.valor = text;
-        else if (field == "data3")
-            list->topLevelItem(2)->setText(1, text);
-        else if (field == "valor3")
-            list->topLevelItem(2)->setText(4, text);
+            a.retirada = QDate();
+        else
+            a.encerramento = QDate();
         int planilha = 1;
-        QVERIFY(!exporta(list.get(), planilha, a));
-        QCOMPARE(env->dialogs.messages().size(), 1);
-        QTEST(env->dialogs.lastMessage().text, "message");
-        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
-        QVERIFY(opened().isEmpty());
-        QVERIFY(tempFiles().isEmpty());
+        QVERIFY(exporta(expenseLines(2), planilha, a));
+        QVERIFY(env->dialogs.messages().isEmpty());
+        const auto cells = cellsOf(opened().value(0), 1);
+        for (const char *ref : {"D9", "D10", "B66", "A71"})
+            QCOMPARE(cells.value(ref).value.isEmpty(), blank.contains(ref));
+        QCOMPARE(cells.value("A15").value, serial(lineDate(1)));
+        QCOMPARE(cells.value("F13").value, QString("1234.5"));
     }
 
     void officeFormKeepsItsOwnCells()
@@ -477,9 +447,9 @@ private slots:
         const QByteArray otherSheet = zipEntry(form, "xl/worksheets/sheet2.xml");
         const Cell note = cellsOf(form, 1).value("E14");
 
-        const auto list = expenseList(2);
+        const auto list = expenseLines(2);
         int planilha = 1;
-        QVERIFY(exporta(list.get(), planilha, Args(), nullptr, form));
+        QVERIFY(exporta(list, planilha, advance(), nullptr, form));
         QCOMPARE(planilha, 2);
         const QString file = opened().value(0);
         const auto cells = cellsOf(file, 1);
@@ -518,7 +488,7 @@ private slots:
 
     void progressBarCountsTheLinesAndHides()
     {
-        const auto list = expenseList(47);
+        const auto list = expenseLines(47);
         QProgressBar bar;
         bar.hide();
         QList<int> values;
@@ -528,7 +498,7 @@ private slots:
             shownWhileWorking = shownWhileWorking || bar.isVisible() || !bar.isHidden();
         });
         int planilha = 1;
-        QVERIFY(exporta(list.get(), planilha, Args(), &bar));
+        QVERIFY(exporta(list, planilha, advance(), &bar));
         QVERIFY(shownWhileWorking);
         QCOMPARE(bar.maximum(), 47);
         QCOMPARE(values.value(values.size() - 2), 47);
@@ -540,9 +510,9 @@ private slots:
     {
         NoDesktop dialogs;
         Dialogs::setProvider(&dialogs);
-        const auto list = expenseList(3);
+        const auto list = expenseLines(3);
         int planilha = 1;
-        const bool ok = exporta(list.get(), planilha);
+        const bool ok = exporta(list, planilha);
         Dialogs::setProvider(&env->dialogs);
         QVERIFY(ok);
         QCOMPARE(dialogs.messages().size(), 1);
