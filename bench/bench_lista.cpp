@@ -161,11 +161,11 @@ bool criaDados()
     return true;
 }
 
-// The statement of a filter of the main window with its values.
-QString instrucao(int opcao, QVariantList *valores)
+// The statement of a filter or search of the main window with its values.
+QString instrucao(const cTodos::Busca &busca, QVariantList *valores)
 {
     QString sql;
-    gTodos().Instrucao(opcao, &sql, valores);
+    cTodos::Instrucao(busca, &sql, valores);
     return sql;
 }
 
@@ -187,11 +187,9 @@ void mostraPlanos()
         while (q.next())
             out << "    " << q.value(3).toString() << "\n";
     };
-    gTodos().Nome = QStringLiteral("servidor 12");
-    gTodos().Seq = 1226;
     for (int opcao = 0; opcao <= 9; ++opcao) {
         QVariantList valores;
-        const QString sql = instrucao(opcao, &valores);
+        const QString sql = instrucao({opcao, 1226, QStringLiteral("servidor 12")}, &valores);
         plano(QStringLiteral("opção %1").arg(opcao), sql, valores);
     }
     for (const QString &sql : LinhasProcesso::InstrucoesTodas())
@@ -265,9 +263,9 @@ void clicaCabecalho(ListView *l, int coluna)
     QApplication::sendEvent(h->viewport(), &release);
 }
 
-int preenche(int opcao)
+int preenche(const cTodos::Busca &busca)
 {
-    const int linhas = gTodos().Lista_Movimento(lista(), opcao, g_janela->sbStatusBar());
+    const int linhas = gTodos().Lista_Movimento(lista(), busca, g_janela->sbStatusBar());
     // The list as the user sees it: laid out and painted.
     QCoreApplication::processEvents();
     return linhas;
@@ -276,7 +274,7 @@ int preenche(int opcao)
 void BM_Bruto(benchmark::State &state)
 {
     QVariantList valores;
-    const QString sql = instrucao(int(state.range(0)), &valores);
+    const QString sql = instrucao({int(state.range(0))}, &valores);
     int linhas = 0;
     for (auto _ : state)
         linhas = passoBruto(sql, valores);
@@ -307,7 +305,7 @@ void BM_Filtro(benchmark::State &state)
     const int opcao = int(state.range(0));
     int linhas = 0;
     for (auto _ : state)
-        linhas = preenche(opcao);
+        linhas = preenche({opcao});
     if (linhas < 0)
         state.SkipWithError("the list failed");
     state.counters["linhas"] = linhas;
@@ -316,7 +314,7 @@ void BM_Filtro(benchmark::State &state)
 void BM_Cabecalho(benchmark::State &state)
 {
     janelaNova();
-    const int linhas = preenche(cTodos::Todos);
+    const int linhas = preenche({cTodos::Todos});
     const int coluna = int(state.range(0));
     for (auto _ : state) {
         clicaCabecalho(lista(), coluna);
@@ -330,11 +328,11 @@ void BM_Cabecalho(benchmark::State &state)
 void BM_FiltroOrdenado(benchmark::State &state)
 {
     janelaNova();
-    preenche(cTodos::Todos);
+    preenche({cTodos::Todos});
     clicaCabecalho(lista(), cTodos::ColResponsavel);
     int linhas = 0;
     for (auto _ : state)
-        linhas = preenche(cTodos::Todos);
+        linhas = preenche({cTodos::Todos});
     if (lista()->sortColumn() != cTodos::ColResponsavel)
         state.SkipWithError("the list lost its order");
     state.counters["linhas"] = linhas;
@@ -411,18 +409,17 @@ const char *const Nomes[] = {"servidor publico 1234", "servidor publico 12"};
 void BM_Nome(benchmark::State &state)
 {
     janelaNova();
-    gTodos().Nome = QString::fromUtf8(Nomes[state.range(0)]);
+    const cTodos::Busca busca{cTodos::NomeTodos, 0, QString::fromUtf8(Nomes[state.range(0)])};
     int linhas = 0;
     for (auto _ : state)
-        linhas = preenche(cTodos::NomeTodos);
+        linhas = preenche(busca);
     state.counters["linhas"] = linhas;
 }
 
 void BM_BrutoNome(benchmark::State &state)
 {
-    gTodos().Nome = QString::fromUtf8(Nomes[state.range(0)]);
     QVariantList valores;
-    const QString sql = instrucao(cTodos::NomeTodos, &valores);
+    const QString sql = instrucao({cTodos::NomeTodos, 0, QString::fromUtf8(Nomes[state.range(0)])}, &valores);
     int linhas = 0;
     for (auto _ : state)
         linhas = passoBruto(sql, valores);
@@ -454,7 +451,7 @@ void BM_Procura(benchmark::State &state)
 void BM_BrutoProcura(benchmark::State &state)
 {
     QVariantList valores;
-    const QString sql = gTodos().InstrucaoProcura(cTodos::ProcuraEncerrados, &valores);
+    const QString sql = cTodos::InstrucaoProcura(cTodos::ProcuraEncerrados, QString(), &valores);
     int linhas = 0;
     for (auto _ : state)
         linhas = passoBruto(sql, valores);
@@ -580,14 +577,13 @@ qint64 memoria(const char *campo)
 int medeMemoria(bool procura, int opcao)
 {
     janelaNova();
-    gTodos().Seq = 0;
-    preenche(cTodos::PorProcesso);
+    preenche({cTodos::PorProcesso, 0});
     frmProcura *picker = nullptr;
     if (procura) {
         picker = new frmProcura(frmProcura::Origem::PrestContas);
         picker->show();
-        gTodos().Nome = QStringLiteral("nenhum servidor se chama assim");
-        gTodos().Lista_Procura(listaDaProcura(picker), cTodos::ProcuraNome);
+        gTodos().Lista_Procura(listaDaProcura(picker), cTodos::ProcuraNome,
+                               QStringLiteral("nenhum servidor se chama assim"));
         QCoreApplication::processEvents();
     }
     const qint64 vazio = memoria("VmRSS:");
@@ -602,7 +598,7 @@ int medeMemoria(bool procura, int opcao)
         QCoreApplication::processEvents();
         linhas = listaDaProcura(picker)->count();
     } else {
-        linhas = preenche(opcao);
+        linhas = preenche({opcao});
     }
     std::printf("%d %lld %lld\n", linhas, vazio, memoria("VmHWM:") - vazio);
     delete picker;

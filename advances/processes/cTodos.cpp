@@ -37,7 +37,7 @@ QStringList cTodos::titulos()
             QStringLiteral("FECHAR EM"),  QStringLiteral("FECHAMENTO"), QStringLiteral("DIAS")};
 }
 
-bool cTodos::Instrucao(int opcao, QString *sql, QVariantList *valores) const
+bool cTodos::Instrucao(const Busca &busca, QString *sql, QVariantList *valores)
 {
     const QString left = QStringLiteral("SELECT * FROM Sel_Req_left");
     const QString inner = QStringLiteral("SELECT * FROM Sel_Req_inner");
@@ -50,10 +50,10 @@ bool cTodos::Instrucao(int opcao, QString *sql, QVariantList *valores) const
     // folded once per process of the view.
     const QString nome = QStringLiteral("SEQ IN (SELECT SEQ FROM Requisicao WHERE TOMADOR IN "
                                         "(SELECT ID FROM Tomador WHERE sem_acento(NOME1) LIKE ? ESCAPE '\\'))");
-    const QVariant padrao = Database::likeContains(Nome.trimmed());
+    const QVariant padrao = Database::likeContains(busca.nome.trimmed());
 
     valores->clear();
-    switch (opcao) {
+    switch (busca.opcao) {
     case Todos:
         *sql = left;
         break;
@@ -78,7 +78,7 @@ bool cTodos::Instrucao(int opcao, QString *sql, QVariantList *valores) const
         break;
     case PorProcesso:
         *sql = left + QStringLiteral(" WHERE SEQ = ?");
-        *valores = {QVariant::fromValue<qint64>(Seq)};
+        *valores = {QVariant::fromValue<qint64>(busca.seq)};
         break;
     case NomeNaoEncerradosDoAno:
         *sql = left + QStringLiteral(" WHERE ") + nome + QStringLiteral(" AND FECHAMENTO IS NULL AND ") + doAno;
@@ -99,11 +99,12 @@ bool cTodos::Instrucao(int opcao, QString *sql, QVariantList *valores) const
     return true;
 }
 
-int cTodos::Lista_Movimento(ListView *lista, int opcao, StatusBar *barra)
+int cTodos::Lista_Movimento(ListView *lista, const Busca &busca, StatusBar *barra)
 {
+    const int opcao = busca.opcao;
     QString sql;
     QVariantList valores;
-    const bool conhecida = Instrucao(opcao, &sql, &valores);
+    const bool conhecida = Instrucao(busca, &sql, &valores);
 
     std::optional<CursorEspera> espera(std::in_place);
     auto linhas = std::make_unique<LinhasProcesso>();
@@ -172,7 +173,7 @@ FormaLista cTodos::formaProcura()
             QString()};
 }
 
-QString cTodos::InstrucaoProcura(int opcao, QVariantList *valores) const
+QString cTodos::InstrucaoProcura(int opcao, const QString &texto, QVariantList *valores)
 {
     QString sql = QStringLiteral(
         "SELECT Adiantamento.EMPENHO AS EMPENHO, Tomador.NOME1 AS NOME1, Tipos.TIPO AS TIPO, "
@@ -189,11 +190,11 @@ QString cTodos::InstrucaoProcura(int opcao, QVariantList *valores) const
         break;
     case ProcuraNome:
         sql += QStringLiteral(" WHERE sem_acento(Tomador.NOME1) LIKE ? ESCAPE '\\' AND Adiantamento.FECHAMENTO IS NULL");
-        *valores << Database::likeContains(Nome);
+        *valores << Database::likeContains(texto);
         break;
     case ProcuraTipo:
         sql += QStringLiteral(" WHERE sem_acento(Tipos.TIPO) LIKE ? ESCAPE '\\' AND Adiantamento.FECHAMENTO IS NULL");
-        *valores << Database::likeContains(Tipo);
+        *valores << Database::likeContains(texto);
         break;
     case ProcuraEncerrados:
         sql += QStringLiteral(" WHERE Adiantamento.FECHAMENTO IS NOT NULL");
@@ -204,10 +205,10 @@ QString cTodos::InstrucaoProcura(int opcao, QVariantList *valores) const
     return sql;
 }
 
-void cTodos::Lista_Procura(ListView *lista, int opcao)
+void cTodos::Lista_Procura(ListView *lista, int opcao, const QString &texto)
 {
     QVariantList valores;
-    const QString sql = InstrucaoProcura(opcao, &valores);
+    const QString sql = InstrucaoProcura(opcao, texto, &valores);
     std::optional<CursorEspera> espera(std::in_place);
     auto linhas = std::make_unique<LinhasProcura>();
     // Put in the picker's order (by name, then empenho) here rather than by the database.

@@ -40,15 +40,19 @@ public:
         ColAbertura, ColRetirada, ColFecharEm, ColFechamento, ColDias, NumColunas
     };
 
-    // The search inputs, set by the search windows before a search option.
-    qint64 Seq = 0;  // process number to find (option 6)
-    QString Nome;    // part of a responsible servant's name (options 5, 7, 8, 9)
-    QString Tipo;    // part of an advance type (the advance picker)
+    // What the process list shows: a filter of the main list (0 to 4), or
+    // a search of the search window (5 to 9) with what it looks for.
+    struct Busca
+    {
+        int opcao = NaoEncerradosDoAno;
+        qint64 seq = 0;  // the process number to find (PorProcesso)
+        QString nome = {};  // part of a responsible servant's name (the name searches)
+    };
 
     // The column headers of the process list, in order.
     static QStringList titulos();
 
-    // Rebuilds `lista` from the database for `opcao` and writes
+    // Rebuilds `lista` from the database for `busca` and writes
     // "Total: n Registros Localizados...." into panel 1 of `barra`.
     // Returns the number of rows listed, or -1 when the option is unknown
     // or the database failed: the error box is shown ("Função
@@ -57,13 +61,13 @@ public:
     // its text. Either way listaPreenchida is emitted afterwards.
     // The list shows its old rows until the new ones replace them; a list
     // the user sorted comes back sorted the same way.
-    int Lista_Movimento(ListView *lista, int opcao, StatusBar *barra);
+    int Lista_Movimento(ListView *lista, const Busca &busca, StatusBar *barra);
 
-    // The statement of an option with its bound values (the current year
-    // and the search inputs); false for an unknown option. The list of
+    // The statement of a filter or search with its bound values (the
+    // current year and what it looks for); false for an unknown option. The list of
     // every process (option 0) has the rows of its statement, read table
     // by table and joined in memory.
-    bool Instrucao(int opcao, QString *sql, QVariantList *valores) const;
+    static bool Instrucao(const Busca &busca, QString *sql, QVariantList *valores);
 
     // The columns of the deadline alert's list.
     static FormaLista formaAviso();
@@ -90,14 +94,16 @@ public:
     static FormaLista formaProcura();
 
     // Fills the advance picker's list with the advances of an option (any
-    // other number lists every advance), by servant's name and empenho.
+    // other number lists every advance), by servant's name and empenho;
+    // `texto` is the part of the name or of the type that ProcuraNome and
+    // ProcuraTipo look for.
     // Name and type are found without regard to case or accents. A failure
     // shows the error box ("Função Lista_Movimento"); the rows read stay.
     // The list shows its old rows until the new ones replace them.
-    void Lista_Procura(ListView *lista, int opcao);
-    // Its statement with its bound values (the search inputs), unordered:
+    void Lista_Procura(ListView *lista, int opcao, const QString &texto = QString());
+    // Its statement with its bound values (what it looks for), unordered:
     // the rows are put in order as they are read (LinhasProcura).
-    QString InstrucaoProcura(int opcao, QVariantList *valores) const;
+    static QString InstrucaoProcura(int opcao, const QString &texto, QVariantList *valores);
 
 signals:
     // A list has been refilled (or partly filled before an error).

@@ -1,6 +1,5 @@
 #include "advances/processes/frmLocalizar.h"
 
-#include "advances/processes/cTodos.h"
 #include "core/startup/AbreBD.h"
 #include "core/widgets/Janelas.h"
 #include "core/routines/Numeros.h"
@@ -76,8 +75,8 @@ void frmLocalizar::Command1_Click()
 {
     const QString texto = m_text1->text();
     if (!texto.isEmpty()) {
-        const int opcao = Opcao(m_combo1->currentIndex(), gFiltroLista());
-        if (opcao == cTodos::PorProcesso) {
+        cTodos::Busca busca{.opcao = Opcao(m_combo1->currentIndex(), gFiltroLista())};
+        if (busca.opcao == cTodos::PorProcesso) {
             const std::optional<qint64> numero = Le_Numero(texto);
             if (!numero) {
                 Dialogs::message(this,
@@ -87,12 +86,12 @@ void frmLocalizar::Command1_Click()
                 m_text1->selectAll();
                 return;
             }
-            gTodos().Seq = *numero;
-        } else if (opcao >= 0) {
-            gTodos().Nome = texto.trimmed();
+            busca.seq = *numero;
+        } else {
+            busca.nome = texto.trimmed();
         }
-        if (opcao >= 0)
-            emit buscaPedida(opcao);
+        if (busca.opcao >= 0)
+            emit buscaPedida(busca);
     }
     close();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "advances/processes/cTodos.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -7,8 +9,8 @@ class QLineEdit;
 
 // "Localizar": searches the main window's process list by the responsible
 // servant's name (within the list's current filter gFiltroLista) or by
-// process number. "OK" sets the search input of gTodos (Nome or Seq),
-// tells the search by buscaPedida and closes; the main window, which opens
+// process number. "OK" tells the search by buscaPedida and closes; the
+// main window, which opens
 // it, lists the search in place of its rows without changing its filter,
 // so the next filter button brings the filtered list back. Kept above the
 // other windows; it deletes itself when closed.
@@ -26,8 +28,8 @@ public:
 
 signals:
     // The search the user asked for: an option of cTodos::Lista_Movimento
-    // (5 to 9), its input already in gTodos().
-    void buscaPedida(int opcao);
+    // (5 to 9) with the name or the process number it looks for.
+    void buscaPedida(const cTodos::Busca &busca);
 
 private:
     void Form_Load();

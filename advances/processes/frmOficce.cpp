@@ -198,7 +198,7 @@ void frmOficce::Form_Load()
 {
     Monta_Ribbon();
     gFiltroLista() = cTodos::NaoEncerradosDoAno;
-    gTodos().Lista_Movimento(m_listView1, cTodos::NaoEncerradosDoAno, m_sbStatusBar);
+    gTodos().Lista_Movimento(m_listView1, {cTodos::NaoEncerradosDoAno}, m_sbStatusBar);
     m_timer1->start();
 }
 
@@ -360,12 +360,12 @@ void frmOficce::Alterna(const QString &nome, const std::function<QWidget *()> &c
 
 void frmOficce::Atualiza_grid()
 {
-    gTodos().Lista_Movimento(m_listView1, gFiltroLista(), m_sbStatusBar);
+    gTodos().Lista_Movimento(m_listView1, {gFiltroLista()}, m_sbStatusBar);
 }
 
-void frmOficce::Localiza(int opcao)
+void frmOficce::Localiza(const cTodos::Busca &busca)
 {
-    gTodos().Lista_Movimento(m_listView1, opcao, m_sbStatusBar);
+    gTodos().Lista_Movimento(m_listView1, busca, m_sbStatusBar);
 }
 
 void frmOficce::Filtra(int filtro)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "advances/processes/cTodos.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
@@ -49,9 +51,8 @@ public:
     // Refills the list with the current filter gFiltroLista.
     void Atualiza_grid();
 
-    // Lists a search of the search window (an option of Lista_Movimento)
-    // in place of the filter's rows.
-    void Localiza(int opcao);
+    // Lists a search of the search window in place of the filter's rows.
+    void Localiza(const cTodos::Busca &busca);
 
     // The command of a button of the bar, by its key ("0" to "25"); keys
     // without a command do nothing.

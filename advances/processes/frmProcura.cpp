@@ -110,14 +110,8 @@ void frmProcura::Form_Load()
 // Searches the advances that are not closed, by name or by type.
 void frmProcura::Command3_Click()
 {
-    cTodos &todos = gTodos();
-    if (m_option1->isChecked()) {
-        todos.Nome = m_txtprocura->text();
-        todos.Lista_Procura(m_listView1, cTodos::ProcuraNome);
-    } else {
-        todos.Tipo = m_txtprocura->text();
-        todos.Lista_Procura(m_listView1, cTodos::ProcuraTipo);
-    }
+    gTodos().Lista_Procura(m_listView1, m_option1->isChecked() ? cTodos::ProcuraNome : cTodos::ProcuraTipo,
+                           m_txtprocura->text());
 }
 
 void frmProcura::Envia_selecao()

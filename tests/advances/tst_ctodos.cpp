@@ -98,7 +98,10 @@ class TstCTodos : public QObject
         }
     }
 
-    int lista_(int opcao) { return gTodos().Lista_Movimento(lista.get(), opcao, barra.get()); }
+    int lista_(int opcao, qint64 seq = 0, const QString &nome = QString())
+    {
+        return gTodos().Lista_Movimento(lista.get(), {opcao, seq, nome}, barra.get());
+    }
     QStringList numeros() const { return lista->columnTexts(cTodos::ColProcesso); }
 
 private slots:
@@ -220,9 +223,7 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(qint64, seq);
         QFETCH(QStringList, esperados);
-        gTodos().Nome = nome;
-        gTodos().Seq = seq;
-        QCOMPARE(lista_(opcao), esperados.size());
+        QCOMPARE(lista_(opcao, seq, nome), esperados.size());
         QCOMPARE(numeros(), esperados);
         QCOMPARE(barra->panelText(1), QStringLiteral("Total: %1 Registros Localizados....").arg(esperados.size()));
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -273,8 +274,7 @@ private slots:
             QStringList esperados;
             for (const QString &seq : TestEnv::rows(sql, {Database::likeContains(nome.trimmed())}))
                 esperados << Formata_Processo(seq.toLongLong());
-            gTodos().Nome = nome;
-            QCOMPARE(lista_(opcao), esperados.size());
+            QCOMPARE(lista_(opcao, 0, nome), esperados.size());
             QCOMPARE(numeros(), esperados);
         }
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -300,17 +300,15 @@ private slots:
         QFETCH(int, opcao);
         QFETCH(QString, texto);
         linhasDeNomesDificeis();
-        gTodos().Nome = texto;
-        gTodos().Tipo = texto;
         ListView antes;
         ListView agora;
         Prepara_Lista(&antes, cTodos::formaProcura());
         Prepara_Lista(&agora, cTodos::formaProcura());
         QVariantList valores;
-        const QString sql = gTodos().InstrucaoProcura(opcao, &valores);
+        const QString sql = cTodos::InstrucaoProcura(opcao, texto, &valores);
         QVERIFY(Preenche_Lista(&antes, cTodos::formaProcura(), sql + " ORDER BY Tomador.NOME1 COLLATE PTBR, "
                                                                      "Adiantamento.EMPENHO", valores));
-        gTodos().Lista_Procura(&agora, opcao);
+        gTodos().Lista_Procura(&agora, opcao, texto);
         QVERIFY(agora.count() > 0);
         const auto celulas = [](const ListView &l) {
             QStringList out;
@@ -338,8 +336,7 @@ private slots:
     {
         TestEnv::exec("INSERT INTO Tomador (ID, NOME1, ATIVO) VALUES (50, 'Joana D''Ávila', 1)");
         requisicao(1126, "2026-12-12", 50);
-        gTodos().Nome = "d'avila";
-        QCOMPARE(lista_(cTodos::NomeTodos), 1);
+        QCOMPARE(lista_(cTodos::NomeTodos, 0, "d'avila"), 1);
         QCOMPARE(numeros(), QStringList{"0011/26"});
         QCOMPARE(lista->row(0)->text(cTodos::ColResponsavel), QStringLiteral("Joana D'Ávila"));
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -347,8 +344,8 @@ private slots:
 
     void columnsAreFormatted()
     {
-        gTodos().Seq = 326; // closed advance with every column filled
-        QCOMPARE(lista_(cTodos::PorProcesso), 1);
+        // A closed advance with every column filled.
+        QCOMPARE(lista_(cTodos::PorProcesso, 326), 1);
         QStringList textos;
         for (int c = 0; c < cTodos::NumColunas; ++c)
             textos << lista->row(0)->text(c);
@@ -357,8 +354,8 @@ private slots:
                                       "19/06/2026", "15/06/2026", "26"}));
         QCOMPARE(lista->row(0)->textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
 
-        gTodos().Seq = 826; // requisition without advance: the advance's columns are empty
-        QCOMPARE(lista_(cTodos::PorProcesso), 1);
+        // A requisition without advance: the advance's columns are empty.
+        QCOMPARE(lista_(cTodos::PorProcesso, 826), 1);
         textos.clear();
         for (int c = 0; c < cTodos::NumColunas; ++c)
             textos << lista->row(0)->text(c);
@@ -371,8 +368,7 @@ private slots:
         requisicao(1126, "2026-12-12");
         TestEnv::exec("UPDATE Requisicao SET VALOR = 0 WHERE SEQ = 1126");
         adiantamento(5526, 1126, "2026-12-12", "2026-12-12", "2026-12-12");
-        gTodos().Seq = 1126;
-        QCOMPARE(lista_(cTodos::PorProcesso), 1);
+        QCOMPARE(lista_(cTodos::PorProcesso, 1126), 1);
         QCOMPARE(lista->row(0)->text(cTodos::ColValor), QStringLiteral("0,00"));
         QCOMPARE(lista->row(0)->text(cTodos::ColDias), QStringLiteral("0"));
         QCOMPARE(lista->row(0)->text(cTodos::ColEmpenho), QStringLiteral("00055/26"));
@@ -393,8 +389,7 @@ private slots:
         QFETCH(int, estado);
         requisicao(1126, "2026-12-12");
         adiantamento(5526, 1126, "2026-12-12", nulo(), nulo());
-        gTodos().Seq = seq;
-        QCOMPARE(lista_(cTodos::PorProcesso), 1);
+        QCOMPARE(lista_(cTodos::PorProcesso, seq), 1);
         QCOMPARE(lista->row(0)->icon(cTodos::ColProcesso).cacheKey(), Imagens::estado(estado).cacheKey());
         QVERIFY(!Imagens::estado(estado).isNull());
         QVERIFY(lista->row(0)->icon(cTodos::ColEmpenho).isNull());
@@ -459,8 +454,7 @@ private slots:
         for (int i = 0; i < n; ++i)
             todas << linha(i);
         for (const QStringList &esperada : todas) {
-            gTodos().Seq = Le_Numero(esperada.first()).value();
-            QCOMPARE(lista_(cTodos::PorProcesso), 1);
+            QCOMPARE(lista_(cTodos::PorProcesso, Le_Numero(esperada.first()).value()), 1);
             QCOMPARE(linha(0), esperada);
         }
     }

@@ -162,6 +162,37 @@ private slots:
         QCOMPARE(principal->sbStatusBar()->panelText(1), QStringLiteral("Total: 7 Registros Localizados...."));
     }
 
+    // The signal carries what to search: the option, and the name (trimmed)
+    // or the process number read from the text.
+    void theSignalCarriesTheSearch_data()
+    {
+        QTest::addColumn<int>("escolha");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<qint64>("seq");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("name") << 0 << "  Luiz Fernando " << int(cTodos::NomeNaoEncerradosDoAno) << qint64(0)
+                              << "Luiz Fernando";
+        QTest::newRow("process number") << 1 << "0010/26" << int(cTodos::PorProcesso) << qint64(1026) << "";
+    }
+    void theSignalCarriesTheSearch()
+    {
+        QFETCH(int, escolha);
+        QFETCH(QString, texto);
+        delete principal;  // the filter stays the start-up one
+        QPointer<frmLocalizar> f = new frmLocalizar;
+        QList<cTodos::Busca> pedidas;
+        connect(f, &frmLocalizar::buscaPedida, this, [&pedidas](const cTodos::Busca &b) { pedidas << b; });
+        f->show();
+        controle<QComboBox>(f, "Combo1")->setCurrentIndex(escolha);
+        controle<QLineEdit>(f, "Text1")->setText(texto);
+        QTest::mouseClick(controle<QPushButton>(f, "Command1"), Qt::LeftButton);
+        QCOMPARE(pedidas.size(), 1);
+        QTEST(pedidas.first().opcao, "opcao");
+        QTEST(pedidas.first().seq, "seq");
+        QTEST(pedidas.first().nome, "nome");
+    }
+
     void withoutTheMainWindowTheSearchOnlyCloses()
     {
         delete principal;

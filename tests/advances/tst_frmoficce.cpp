@@ -585,7 +585,7 @@ private slots:
         QCOMPARE(w->Tag(), QString());
         // Another window refilling the list counts the same.
         clicaLinha(w, "0001/25");
-        gTodos().Lista_Movimento(w->ListView1(), cTodos::NaoEncerradosDoAno, w->sbStatusBar());
+        gTodos().Lista_Movimento(w->ListView1(), {cTodos::NaoEncerradosDoAno}, w->sbStatusBar());
         QCOMPARE(w->Tag(), QString());
     }
 
