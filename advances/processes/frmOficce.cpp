@@ -374,17 +374,21 @@ void frmOficce::Filtra(int filtro)
     Atualiza_grid();
 }
 
+QString frmOficce::Tag() const
+{
+    return m_processo ? Formata_Processo(*m_processo) : QString();
+}
+
 void frmOficce::Exclui_Requisicao()
 {
     const QString aviso = QStringLiteral("Aviso");
-    const std::optional<qint64> seq = Le_Numero(m_tag);
-    if (!seq) {
+    if (!m_processo) {
         Dialogs::message(this, QStringLiteral("Você deve selecionar um item!!"), Msg::OKOnly | Msg::Exclamation, aviso);
         return;
     }
-    gRequisicao().Seq = *seq;
+    gRequisicao().Seq = *m_processo;
     if (Dialogs::message(this,
-                         QStringLiteral("Confirma exclusão do Cadastro: ") + m_tag
+                         QStringLiteral("Confirma exclusão do Cadastro: ") + Tag()
                              + QStringLiteral(" e seus relacionamentos."),
                          Msg::YesNo | Msg::Question, aviso)
         != Msg::Yes)
@@ -392,7 +396,7 @@ void frmOficce::Exclui_Requisicao()
     // A deletion refills the list through its announcement; a failed one
     // refills it here.
     if (gRequisicao().Del_req(this))
-        m_tag.clear();
+        m_processo.reset();
     else
         Atualiza_grid();
 }
@@ -401,12 +405,10 @@ void frmOficce::Altera_Requisicao()
 {
     if (Fecha_Form(QStringLiteral("frmCadastro")))
         return;
-    // The remembered row stays chosen in the list while it is listed; its
-    // key is the process number.
-    const ListItem *row = m_tag.isEmpty() ? nullptr : m_listView1->selectedRow();
-    if (!row || !row->hasKey())
+    // The remembered row stays chosen in the list while it is listed.
+    if (!m_processo)
         return;
-    auto *janela = new frmCadastro(Gravacao::Altera, row->key());
+    auto *janela = new frmCadastro(Gravacao::Altera, *m_processo);
     if (!janela->Carregado()) {
         delete janela;
         return;
@@ -421,18 +423,16 @@ void frmOficce::Altera_Requisicao()
 // puts it back on the same process while it is listed.
 void frmOficce::ListView1_ItemClick()
 {
-    const ListItem *row = m_listView1->selectedRow();
-    m_tag = row ? row->text(cTodos::ColProcesso) : QString();
+    m_processo = m_listView1->selectedKey();
 }
 
 void frmOficce::listaPreenchida(ListView *lista)
 {
-    if (lista != m_listView1 || m_tag.isEmpty())
+    if (lista != m_listView1 || !m_processo)
         return;
-    const std::optional<qint64> seq = Le_Numero(m_tag);
-    ListItem *linha = seq ? m_listView1->findKey(*seq) : nullptr;
-    if (!linha || linha->text(cTodos::ColProcesso) != m_tag) {
-        m_tag.clear();
+    ListItem *linha = m_listView1->findKey(*m_processo);
+    if (!linha) {
+        m_processo.reset();
         return;
     }
     m_listView1->setCurrentItem(linha);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ListView;
 class QTimer;
@@ -46,7 +47,7 @@ public:
     // The process number ("0000/00") of the row last chosen in the list;
     // empty until a row is chosen, and again once a refill of the list no
     // longer holds that row (after it was deleted, for one).
-    QString Tag() const { return m_tag; }
+    QString Tag() const;
 
     // Refills the list with the current filter gFiltroLista.
     void Atualiza_grid();
@@ -90,6 +91,7 @@ private:
     ListView *m_listView1 = nullptr;
     StatusBar *m_sbStatusBar = nullptr;
     QTimer *m_timer1 = nullptr;
-    QString m_tag;
+    // The process of the row last chosen (its key), while the list holds it.
+    std::optional<qint64> m_processo;
     QHash<QString, std::function<void()>> m_comandos;
 };

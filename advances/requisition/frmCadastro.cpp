@@ -322,13 +322,13 @@ void frmCadastro::Atualiza_Adiantamentos()
 // there; a refill keeps it while it is listed.
 void frmCadastro::lstEmpenho_ItemClick()
 {
-    const ListItem *linha = m_lstEmpenho->selectedRow();
-    m_txtkey->setText(linha ? linha->text(0) : QString());
+    m_empenhoEscolhido = m_lstEmpenho->selectedKey();
+    m_txtkey->setText(m_empenhoEscolhido ? Formata_Empenho(*m_empenhoEscolhido) : QString());
 }
 
 std::optional<qint64> frmCadastro::empenhoEscolhido()
 {
-    const std::optional<qint64> empenho = Le_Numero(m_txtkey->text());
+    const std::optional<qint64> empenho = m_empenhoEscolhido;
     if (!empenho)
         Dialogs::message(this, QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical, Aviso);
     return empenho;
@@ -373,7 +373,7 @@ void frmCadastro::cmdexcluir_Click()
     if (!empenho)
         return;
     if (Dialogs::message(this,
-                         QStringLiteral("Confirma exclusão do Adiantamento: ") + m_txtkey->text()
+                         QStringLiteral("Confirma exclusão do Adiantamento: ") + Formata_Empenho(*empenho)
                              + QStringLiteral(" e seus relacionamentos."),
                          Msg::YesNo | Msg::Question, Aviso)
         != Msg::Yes)

@@ -91,8 +91,8 @@ private:
     void cmdnovo_Click();
     void cmdalterar_Click();
     void cmdexcluir_Click();
-    // The empenho of the row last clicked (txtkey); nullopt, after "Selecione
-    // um item da lista !!!", when none was.
+    // The empenho of the row last clicked (shown in txtkey); nullopt, after
+    // "Selecione um item da lista !!!", when none was.
     std::optional<qint64> empenhoEscolhido();
     void abreAdiantamento(Gravacao modo, qint64 empenho);
 
@@ -120,7 +120,8 @@ private:
     PaginaRequisicao *m_fracadastro = nullptr;
     ListView *m_lstEmpenho = nullptr;
     QFrame *m_frabotoes_empenho = nullptr;
-    QLineEdit *m_txtkey = nullptr;
+    QLineEdit *m_txtkey = nullptr;  // hidden: the chosen advance as listed
+    std::optional<qint64> m_empenhoEscolhido;  // the key of the row highlighted
     QPushButton *m_cmdnovo = nullptr;
     QPushButton *m_cmdalterar = nullptr;
     QPushButton *m_cmdexcluir = nullptr;
