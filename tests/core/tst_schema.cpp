@@ -67,13 +67,48 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 0);
     }
 
+    // Each value out of its form is refused beside the same row in form,
+    // which is stored: a flag that is not 0/1, a body that is not there, a
+    // date that is not ISO, a deadline that is not a number of days, an
+    // hour that is not hh:mm.
+    void valuesOutsideTheirFormAreRefused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<bool>("stored");
+        const QString executor = "INSERT INTO Executor (IDORGAO, NOME, ATIVO) VALUES (?, 'Ana', ?)";
+        QTest::newRow("flag 1") << executor << QVariantList{1, 1} << true;
+        QTest::newRow("flag 2") << executor << QVariantList{1, 2} << false;
+        QTest::newRow("body not there") << executor << QVariantList{99, 1} << false;
+        const QString requisicao =
+            "INSERT INTO Requisicao (SEQ, DATA, ORGAO, TOMADOR, FINALIDADE) VALUES (126, ?, 1, 1, 1)";
+        QTest::newRow("ISO date") << requisicao << QVariantList{"2026-12-12"} << true;
+        QTest::newRow("date not ISO") << requisicao << QVariantList{"12/12/2026"} << false;
+        const QString tipo = "INSERT INTO Tipos (IDORGAO, TIPO, PRAZO) VALUES (1, 'Cursos', ?)";
+        QTest::newRow("deadline in days") << tipo << QVariantList{"60 dias"} << true;
+        QTest::newRow("deadline in words") << tipo << QVariantList{"sessenta dias"} << false;
+        const QString viagem = "INSERT INTO Viagem (PROCESSO, HSAIDA) VALUES (7832, ?)";
+        QTest::newRow("hour hh:mm") << viagem << QVariantList{"07:30"} << true;
+        QTest::newRow("hour h.mm") << viagem << QVariantList{"7.30"} << false;
+    }
     void valuesOutsideTheirFormAreRefused()
     {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, values);
+        QFETCH(bool, stored);
+        TestEnv::exec("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (1, 'Saúde')");
+        TestEnv::exec("INSERT INTO Executor (ORDEM, IDORGAO, NOME) VALUES (1, 1, 'Helena')");
+        TestEnv::exec("INSERT INTO Tomador (ID, NOME1) VALUES (1, 'Ana')");
+        TestEnv::exec("INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO) VALUES (1, 1, 'Viagens')");
+        const QString table = sql.section(' ', 2, 2);
+        const int before = TestEnv::scalar("SELECT COUNT(*) FROM " + table).toInt();
+
         QSqlQuery q(Database::connection());
-        SQL_VERIFY(q, "INSERT INTO Orgao (ORGAO) VALUES ('Saúde')");
-        // A date that is not ISO, and a flag that is not 0/1.
-        QVERIFY(!q.exec("INSERT INTO Executor (IDORGAO, NOME, ATIVO) VALUES (1, 'Ana', 2)"));
-        QVERIFY(!q.exec("INSERT INTO Executor (IDORGAO, NOME, ATIVO) VALUES (99, 'Ana', 1)"));
+        QVERIFY(q.prepare(sql));
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        QCOMPARE(q.exec(), stored);
+        QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM " + table).toInt(), before + (stored ? 1 : 0));
     }
 };
 
