@@ -1,7 +1,7 @@
 #include "advances/advance/frmAdiantamento.h"
 #include "core/widgets/CaixaData.h"
 #include "support/Controles.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 #include "support/UmAdiantamento.h"
 
 #include <QCalendarWidget>
@@ -24,25 +24,14 @@ const QString PrazoVazio = QStringLiteral("Informe uma data para encerramento ?\
 
 } // namespace
 
-class TstFrmAdiantamento : public QObject
+class TstFrmAdiantamento : public QObject, TesteDeJanela<frmAdiantamento>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmAdiantamento> w;
 
-    template<class T = QWidget>
-    T *c(const char *nome) const
-    {
-        return controle<T>(w, QString::fromLatin1(nome));
-    }
     CaixaData *data(const char *nome) const { return c<CaixaData>(nome); }
     QLineEdit *linha(const char *nome) const { return c<QLineEdit>(nome); }
 
-    void abre(Gravacao modo, qint64 empenho = 0)
-    {
-        w = new frmAdiantamento(modo, Processo, empenho);
-        w->show();
-    }
+    void abre(Gravacao modo, qint64 empenho = 0) { TesteDeJanela::abre(modo, Processo, empenho); }
     // What the user does: goes to the page of a date box, ticks it and
     // picks a date in it, or clears it.
     void mostraPagina(QWidget *controle)
@@ -87,12 +76,8 @@ class TstFrmAdiantamento : public QObject
     static int conta(const QString &sql) { return TestEnv::scalar(sql).toInt(); }
 
 private slots:
-    void init() { env = std::make_unique<TestEnv>(); }
-    void cleanup()
-    {
-        delete w.data();
-        env.reset();
-    }
+    void init() { prepara(); }
+    void cleanup() { encerra(); }
 
     // A new advance opens today; the other dates are empty, nothing is
     // refunded, the closing page is locked and the empenho has the focus.

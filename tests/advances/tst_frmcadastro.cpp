@@ -11,7 +11,7 @@
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,24 +40,14 @@
 //   0007/26 (726): advance 01012/26, open, overspent: 731,80 of 700,00
 //   0008/26 (826): no advance
 
-class TstFrmCadastro : public QObject
+class TstFrmCadastro : public QObject, TesteDeJanela<frmCadastro>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmCadastro> w;
 
-    template<class T = QWidget>
-    T *c(const char *nome)
-    {
-        return controle<T>(w, nome);
-    }
     void abre(Gravacao modo, qint64 processo = 0)
     {
-        delete w;
-        w = new frmCadastro(modo, processo);
+        TesteDeJanela::abre(modo, processo);
         QVERIFY(w->Carregado());
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
     }
     static QStringList itens(QComboBox *combo)
     {
@@ -137,15 +127,10 @@ class TstFrmCadastro : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         QVERIFY(Zera_Contador("2026", "0010", gCaminhoContador()));
     }
-    void cleanup()
-    {
-        delete w;
-        TestEnv::deleteWindows();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void aNewRequisitionOpensWithTheNextNumberAndToday()
     {

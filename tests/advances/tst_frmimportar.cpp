@@ -6,7 +6,7 @@
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
 #include "support/Faults.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,14 +22,10 @@
 
 // The import window over the demo rows. The advance 00783/26 (78326) has
 // the lines 0025 and 0026; 01012/26 (101226) has line 0034.
-class TstFrmImportar : public QObject
+class TstFrmImportar : public QObject, TesteDeJanela<frmImportar>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmImportar> janela;
 
-    template<class T = QWidget>
-    T *c(const QString &nome) { return controle<T>(janela.data(), nome); }
     ListView *lista() { return c<ListView>("ListView1"); }
 
     QString arquivo(const QByteArray &bytes, const QString &nome = QStringLiteral("despesas.txt"))
@@ -67,21 +63,16 @@ class TstFrmImportar : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         env->dialogs.onModal = [](QDialog *) { return 0; };
-        janela = new frmImportar;
-        janela->show();
+        abre();
     }
-    void cleanup()
-    {
-        TestEnv::deleteWindows();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void opensEmpty()
     {
-        QCOMPARE(janela->windowTitle(), QStringLiteral("Importar"));
-        QVERIFY(janela->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Importar"));
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!c<QCheckBox>("Check1")->isChecked());
         QVERIFY(!c("Text1")->isEnabled());
         QVERIFY(!c("cmdGravar")->isEnabled());
@@ -295,13 +286,13 @@ private slots:
 
     void theMainWindowsKeyOpensAndClosesIt()
     {
-        delete janela;
+        delete w.data();
         auto *principal = new frmOficce;
         controle<QTimer>(principal, "Timer1")->stop();
         principal->show();
         const auto aberta = [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (qobject_cast<frmImportar *>(w) && w->isVisible())
+            for (QWidget *janela : QApplication::topLevelWidgets())
+                if (qobject_cast<frmImportar *>(janela) && janela->isVisible())
                     return true;
             return false;
         };

@@ -8,7 +8,7 @@
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 #include "support/XlsxTools.h"
 
 #include <QAction>
@@ -31,14 +31,10 @@ using namespace XlsxTools;
 // CAPACITACAO, 890,00) and 0026 (04/11/2026, NF 8820, AUTO POSTO TREVO
 // LTDA, 150,00). 01012/26 (process 0007/26) is open too: value 700,00,
 // three lines 0034, 0037, 0038 of 731,80 in all.
-class TstFrmPrestContas : public QObject
+class TstFrmPrestContas : public QObject, TesteDeJanela<frmPrestContas>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmPrestContas> w;
 
-    template<class T = QWidget>
-    T *c(const QString &nome) { return controle<T>(w.data(), nome); }
     QLabel *rotulo(const QString &nome) { return c<QLabel>(nome); }
     ListView *lista() { return c<ListView>("ListView1"); }
 
@@ -100,20 +96,13 @@ class TstFrmPrestContas : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         env->dialogs.onModal = [](QDialog *) { return 0; };
         Clock::set(QDateTime(QDate(2026, 12, 12), QTime(14, 7)));
         QVERIFY(Grava_INI("Secretaria", "nome", "Maria da Conceição", ProgramFolder::configIni()));
-        w = new frmPrestContas;
-        w->show();
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        abre();
     }
-    void cleanup()
-    {
-        TestEnv::deleteWindows();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     // A picker left open changes nothing while a line is altered or typed:
     // it says why and stays open. The date alone, kept from the last line

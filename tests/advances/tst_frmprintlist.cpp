@@ -1,7 +1,7 @@
 #include "advances/processes/frmPrintList.h"
 #include "core/platform/Clock.h"
 #include "support/PdfTools.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -62,33 +62,26 @@ QStringList rows(const QString &pdf)
 
 } // namespace
 
-class TstFrmPrintList : public QObject
+class TstFrmPrintList : public QObject, TesteDeJanela<frmPrintList>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmPrintList> w;
 
-    template <typename T>
-    T *child(const char *name) const
-    {
-        return controle<T>(w, QString::fromLatin1(name));
-    }
-    void click(const char *button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void click(const char *button) { QTest::mouseClick(c<QPushButton>(button), Qt::LeftButton); }
     void clickTab(int i)
     {
-        QTabBar *bar = child<QTabWidget>("TabStrip1")->tabBar();
+        QTabBar *bar = c<QTabWidget>("TabStrip1")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
     }
     // Enabled state of "<<  Voltar", "Avançar >>", "Concluir".
     QList<bool> buttons() const
     {
-        return {child<QPushButton>("cmdVoltar")->isEnabled(), child<QPushButton>("cmdAvancar")->isEnabled(),
-                child<QPushButton>("cmdConcluir")->isEnabled()};
+        return {c<QPushButton>("cmdVoltar")->isEnabled(), c<QPushButton>("cmdAvancar")->isEnabled(),
+                c<QPushButton>("cmdConcluir")->isEnabled()};
     }
     void period(const QDate &from, const QDate &to)
     {
-        child<QDateEdit>("dtpinicial")->setDate(from);
-        child<QDateEdit>("dtpfinal")->setDate(to);
+        c<QDateEdit>("dtpinicial")->setDate(from);
+        c<QDateEdit>("dtpfinal")->setDate(to);
     }
     // Steps through the wizard and prints; the PDF of the preview.
     QString print()
@@ -106,16 +99,11 @@ class TstFrmPrintList : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>();
+        prepara();
         fixture();
-        w = new frmPrintList;
-        w->show();
+        abre();
     }
-    void cleanup()
-    {
-        delete w.data();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void defaultPeriodIsThisMonthToToday_data()
     {
@@ -193,7 +181,7 @@ private slots:
         // A clicked tab does not lead past the dates either.
         clickTab(2);
         QCOMPARE(w->passo(), 0);
-        QCOMPARE(child<QTabWidget>("TabStrip1")->currentIndex(), 0);
+        QCOMPARE(c<QTabWidget>("TabStrip1")->currentIndex(), 0);
         QCOMPARE(buttons(), QList<bool>({false, true, false}));
         QCOMPARE(env->dialogs.messages().size(), 2);
         click("cmdConcluir");
@@ -224,7 +212,7 @@ private slots:
         QFETCH(QStringList, empenhos);
         period(QDate(2027, 2, 1), QDate(2027, 2, 28));
         click("cmdAvancar");
-        QRadioButton *o = child<QRadioButton>(qPrintable(option));
+        QRadioButton *o = c<QRadioButton>(qPrintable(option));
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->contentsMargins().left() + 6, o->height() / 2));
         QVERIFY(o->isChecked());
         click("cmdVoltar");
@@ -276,7 +264,7 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(QStringList, empenhos);
-        child<QRadioButton>("Option3")->setChecked(true);
+        c<QRadioButton>("Option3")->setChecked(true);
         period(from, to);
         const QString pdf = print();
         QStringList got;

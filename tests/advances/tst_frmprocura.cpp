@@ -1,6 +1,6 @@
 #include "advances/processes/frmProcura.h"
 #include "core/platform/ListView.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -13,22 +13,17 @@
 // (Cláudia, Alimentação), 00978/26 (João Batista, Combustível), 00951/26
 // (Luiz Fernando, Viagens), 00783/26 (Mariana, Cursos), 01033/25 (Renata,
 // Miúdas); nine more are closed.
-class TstFrmProcura : public QObject
+class TstFrmProcura : public QObject, TesteDeJanela<frmProcura>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmProcura> procura;
     std::unique_ptr<QSignalSpy> escolhas;
 
-    template<class T = QWidget>
-    T *c(const QString &nome) { return controle<T>(procura.data(), nome); }
     ListView *lista() { return c<ListView>("ListView1"); }
 
     void abre(int origem)
     {
-        procura = new frmProcura(frmProcura::Origem(origem));
-        escolhas = std::make_unique<QSignalSpy>(procura.data(), &frmProcura::escolhido);
-        procura->show();
+        TesteDeJanela::abre(frmProcura::Origem(origem));
+        escolhas = std::make_unique<QSignalSpy>(w.data(), &frmProcura::escolhido);
     }
 
     void procuraPor(bool nome, const QString &texto)
@@ -45,12 +40,11 @@ class TstFrmProcura : public QObject
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true}); }
+    void init() { prepara({.seed = true}); }
     void cleanup()
     {
         escolhas.reset();
-        TestEnv::deleteWindows();
-        env.reset();
+        encerra();
     }
 
     void opensWithTheListOfItsOpener_data()
@@ -70,8 +64,8 @@ private slots:
         QFETCH(int, origem);
         QFETCH(QStringList, empenhos);
         abre(origem);
-        QCOMPARE(procura->windowTitle(), QStringLiteral("Procura"));
-        QVERIFY(procura->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Procura"));
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(c<QRadioButton>("Option1")->isChecked());
         QCOMPARE(lista()->columnTexts(0), empenhos);
         QCOMPARE(lista()->headerItem()->text(7), QStringLiteral("FUNÇÃO"));
@@ -98,7 +92,7 @@ private slots:
         escolhe(empenho);
         c<QPushButton>("Command1")->click();
         QCOMPARE(escolhas->count(), enviado ? 1 : 0);
-        QTRY_VERIFY(!procura);  // closed either way
+        QTRY_VERIFY(!w);  // closed either way
         if (!enviado || empenho != 78326)
             return;
         const auto a = escolhas->first().first().value<AdiantamentoEscolhido>();
@@ -117,10 +111,10 @@ private slots:
     {
         abre(1);
         c<QPushButton>("Command1")->click();
-        QVERIFY(procura && procura->isVisible());
+        QVERIFY(w && w->isVisible());
         escolhe(97826);
         c<QPushButton>("Command2")->click();
-        QTRY_VERIFY(!procura);
+        QTRY_VERIFY(!w);
         QCOMPARE(escolhas->count(), 0);
     }
 

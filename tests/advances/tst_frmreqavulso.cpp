@@ -6,7 +6,7 @@
 #include "core/routines/Rotinas.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,24 +26,10 @@
 //   1: "Serviço de capina no entorno do cemitério municipal.", 350,00
 //   2: "Material de curativo para a campanha de vacinação na zona rural.", 200,00
 
-class TstFrmReqAvulso : public QObject
+class TstFrmReqAvulso : public QObject, TesteDeJanela<frmReqAvulso>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmReqAvulso> w;
 
-    template<class T = QWidget>
-    T *c(const char *nome)
-    {
-        return controle<T>(w, nome);
-    }
-    void abre()
-    {
-        delete w;
-        w = new frmReqAvulso;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-    }
     // The same servant and type as the open 0008/26, which no warning concerns here.
     void preenche()
     {
@@ -66,15 +52,10 @@ class TstFrmReqAvulso : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         QVERIFY(Zera_Contador("2026", "0010", gCaminhoContador()));
     }
-    void cleanup()
-    {
-        delete w;
-        TestEnv::deleteWindows();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void opensEmptyWithToday()
     {

@@ -4,7 +4,7 @@
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,14 +22,9 @@
 // NF 5120, 120,50), 0017 (10/02/2026, NF 1402, 210,00) and 0018
 // (19/02/2026, NF 3788, 45,90). 00819/25 is closed without lines: 600,00,
 // all of it refunded.
-class TstFrmTab3 : public QObject
+class TstFrmTab3 : public QObject, TesteDeJanela<frmTab3>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmTab3> w;
-
-    template<class T = QWidget>
-    T *c(const QString &nome) { return controle<T>(w.data(), nome); }
 
     void clicaAba(int i)
     {
@@ -80,16 +75,11 @@ class TstFrmTab3 : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         Clock::set(QDateTime(QDate(2026, 12, 12), QTime(14, 7, 31)));
-        w = new frmTab3;
-        w->show();
+        abre();
     }
-    void cleanup()
-    {
-        TestEnv::deleteWindows();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void opensAtStepOneWithTheMoment()
     {

@@ -5,7 +5,7 @@
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,21 +21,17 @@
 // The accounting page over the demo rows. Its advance is 00783/26: withdrawn
 // on 31/10/2026, deadline 30/12/2026, value 1.500,00, lines 0025 (03/11/2026,
 // NF 3110, 890,00) and 0026 (04/11/2026, NF 8820, AUTO POSTO TREVO LTDA, 150,00).
-class TstPaginaPrestacao : public QObject
+class TstPaginaPrestacao : public QObject, TesteDeJanela<PaginaPrestacao>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<PaginaPrestacao> pagina;
 
-    template<class T = QWidget>
-    T *c(const QString &nome) { return controle<T>(pagina.get(), nome); }
     QLineEdit *caixa(const QString &nome) { return c<QLineEdit>(nome); }
     QPushButton *botao(int i) { return c<QPushButton>(QStringLiteral("Command1_%1").arg(i)); }
     ListView *lista() { return c<ListView>("lstNotas"); }
 
     void abre(qint64 empenho = 78326, qint64 valorReais = 1500)
     {
-        QVERIFY(pagina->Abre({empenho, QStringLiteral("Patrícia Gomes Ribeiro"), QStringLiteral("Cursos"),
+        QVERIFY(w->Abre({empenho, QStringLiteral("Patrícia Gomes Ribeiro"), QStringLiteral("Cursos"),
                               Money::fromReais(valorReais)}));
     }
 
@@ -43,9 +39,9 @@ class TstPaginaPrestacao : public QObject
     QString estado()
     {
         QString s;
-        for (QWidget *w : {c("fraNotas"), static_cast<QWidget *>(botao(3)), static_cast<QWidget *>(botao(1)),
+        for (QWidget *b : {c("fraNotas"), static_cast<QWidget *>(botao(3)), static_cast<QWidget *>(botao(1)),
                            static_cast<QWidget *>(botao(2)), static_cast<QWidget *>(botao(6))})
-            s += w->isEnabled() ? u'1' : u'0';
+            s += b->isEnabled() ? u'1' : u'0';
         return s;
     }
 
@@ -68,18 +64,11 @@ class TstPaginaPrestacao : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         env->dialogs.onModal = [](QDialog *) { return 0; };
-        pagina = std::make_unique<PaginaPrestacao>();
-        pagina->show();
-        QApplication::setActiveWindow(pagina.get());
-        QVERIFY(QTest::qWaitForWindowActive(pagina.get()));
+        TesteDeJanela::abre();  // the page on its own, no advance in it yet
     }
-    void cleanup()
-    {
-        pagina.reset();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void enteringShowsTheAdvanceAndItsBalance()
     {
@@ -253,7 +242,7 @@ private slots:
     void deleteFromThePopUp()
     {
         abre();
-        QAction *excluir = controle<QAction>(pagina.get(), "mnExcluir");
+        QAction *excluir = controle<QAction>(w.data(), "mnExcluir");
         QCOMPARE(excluir->text(), QStringLiteral("Excluir item selecionado"));
         excluir->trigger();
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Informe um item !!!"});
@@ -336,11 +325,11 @@ private slots:
 
         // An empty list leaves the file as it was, and says so before any dialog.
         TestEnv::exec("DELETE FROM PrestContas WHERE PROCESSO = 78326");
-        pagina->Lancamento()->Lista();
+        w->Lancamento()->Lista();
         QVERIFY(!botao(5)->isEnabled());
         env->dialogs.clear();
         env->dialogs.files << arquivo + ".txt";
-        QVERIFY(!pagina->Lancamento()->Exporta_Texto());
+        QVERIFY(!w->Lancamento()->Exporta_Texto());
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Não há itens na lista para exportar."});
         QCOMPARE(env->dialogs.files.size(), 1);
         QCOMPARE(TestEnv::readBytes(arquivo + ".txt").count("\r\n"), 2);

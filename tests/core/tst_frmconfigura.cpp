@@ -3,7 +3,7 @@
 #include "core/startup/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
 #include "core/toolwindows/frmConfigura.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,11 +14,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-class TstFrmConfigura : public QObject
+class TstFrmConfigura : public QObject, TesteDeJanela<frmConfigura>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmConfigura> w;
 
     QLineEdit *text(const char *name) { return controle<QLineEdit>(w, name); }
     QCheckBox *check(const char *name) { return controle<QCheckBox>(w, name); }
@@ -32,11 +30,6 @@ class TstFrmConfigura : public QObject
         QVERIFY(Grava_INI(section, key, value, ProgramFolder::configIni()));
     }
     static QByteArray configBytes() { return TestEnv::readBytes(ProgramFolder::configIni()); }
-    void open()
-    {
-        w = new frmConfigura;
-        w->show();
-    }
     void fill()
     {
         set("Secretaria", "nome", "Maria Secretária");
@@ -47,20 +40,15 @@ class TstFrmConfigura : public QObject
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false}); }
-    void cleanup()
-    {
-        for (QWidget *t : QApplication::topLevelWidgets())
-            delete t;
-        env.reset();
-    }
+    void init() { prepara({.openDatabase = false}); }
+    void cleanup() { encerra(); }
 
     void loadsEveryValue()
     {
         fill();
         set("Requisicao", "valor", "1");
         set("Requisicao", "valor2", "0");
-        open();
+        abre();
         QCOMPARE(w->windowTitle(), QString("Configurações de Impressão"));
         QCOMPARE(w->size(), QSize(507, 418));
         auto *tab = controle<QTabWidget>(w, "SSTab");
@@ -84,7 +72,7 @@ private slots:
         set("Requisicao", "valor", "1");
         set("Requisicao", "valor2", "0");
         const QByteArray before = configBytes();
-        open();
+        abre();
         ok();
         QTRY_VERIFY(!w);
         QCOMPARE(configBytes(), before);
@@ -92,7 +80,7 @@ private slots:
 
     void roundTripOfEditedValues()
     {
-        open();
+        abre();
         text("txtSec")->setText("Ana Lúcia");
         text("txtFinancas")->setText("Pedro Álvares");
         text("txtCargo")->setText("Secretário, Fazenda");
@@ -109,7 +97,7 @@ private slots:
         QCOMPARE(ini("Requisicao", "valor"), QString("1"));
         QCOMPARE(ini("Requisicao", "valor2"), QString("0"));
 
-        open();
+        abre();
         QCOMPARE(text("txtSec")->text(), QString("Ana Lúcia"));
         QCOMPARE(text("txtCargo")->text(), QString("Secretário, Fazenda"));
         QVERIFY(check("Check1")->isChecked());
@@ -141,7 +129,7 @@ private slots:
         }
         QCOMPARE(ConfigIni::mostraProtocolo(), check1);
         QCOMPARE(ConfigIni::previewAntesDeImprimir(), check2);
-        open();
+        abre();
         QCOMPARE(check("Check1")->isChecked(), check1);
         QCOMPARE(check("Check2")->isChecked(), check2);
         // An OK without changes leaves the prints as they were.
@@ -156,7 +144,7 @@ private slots:
     {
         fill();
         const QByteArray before = configBytes();
-        open();
+        abre();
         text("txtSec")->setText("Outra");
         check("Check1")->setChecked(true);
         text("txtSenha")->setText("x");
@@ -167,7 +155,7 @@ private slots:
 
     void serverPasswordIsNeverShownNorStoredInTheClear()
     {
-        open();
+        abre();
         QCOMPARE(text("txtSenha")->echoMode(), QLineEdit::Password);
         QTest::keyClicks(text("txtSenha"), "Ftp#2026");
         ok();
@@ -177,7 +165,7 @@ private slots:
         QVERIFY(!configBytes().contains("Ftp#2026"));
 
         // Opened again: the box is empty and says a password is kept; OK keeps it.
-        open();
+        abre();
         QCOMPARE(text("txtSenha")->text(), QString());
         QVERIFY(!text("txtSenha")->placeholderText().isEmpty());
         text("txtSec")->setText("mudou");
@@ -185,7 +173,7 @@ private slots:
         QCOMPARE(ini("FTP", "senha"), stored);
 
         // Emptied on purpose: removed.
-        open();
+        abre();
         QTest::keyClicks(text("txtSenha"), "a");
         QTest::keyClick(text("txtSenha"), Qt::Key_Backspace);
         ok();
@@ -203,7 +191,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(legacy);
         f.close();
-        open();
+        abre();
         QCOMPARE(text("txtSenha")->text(), QString());
         QVERIFY(!text("txtSenha")->placeholderText().isEmpty());
         ok();
@@ -211,7 +199,7 @@ private slots:
         QCOMPARE(configBytes(), legacy);
 
         // Other changes leave the line as it is too.
-        open();
+        abre();
         text("txtSec")->setText("Ana");
         ok();
         QVERIFY(configBytes().contains("\r\nsenha= antiga123\r\n"));
@@ -221,7 +209,7 @@ private slots:
     void failedWriteIsReportedAndTheWindowStays()
     {
         QFile::setPermissions(ProgramFolder::configIni(), QFileDevice::ReadOwner);
-        open();
+        abre();
         text("txtSec")->setText("Nova");
         ok();
         QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));

@@ -1,7 +1,7 @@
 #include "core/startup/AbreBD.h"
 #include "core/toolwindows/frmCopiaArquivo.h"
 #include "core/platform/Database.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,11 +91,9 @@ QStringList contents(const QString &path)
 }
 } // namespace
 
-class TstFrmCopiaArquivo : public QObject
+class TstFrmCopiaArquivo : public QObject, TesteDeJanela<frmCopiaArquivo>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmCopiaArquivo> w;
     QList<int> progress;
 
     QLineEdit *text(const char *name) { return controle<QLineEdit>(w, name); }
@@ -110,19 +108,13 @@ class TstFrmCopiaArquivo : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>();
-        w = new frmCopiaArquivo;
-        w->show();
+        prepara();
+        abre();
         progress.clear();
         connect(controle<QProgressBar>(w, "pbCopiaArquivos"), &QProgressBar::valueChanged, this,
                 [this](int v) { progress << v; });
     }
-    void cleanup()
-    {
-        for (QWidget *t : QApplication::topLevelWidgets())
-            delete t;
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void whileOpenTheConnectionIsClosed()
     {

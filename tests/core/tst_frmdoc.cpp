@@ -1,7 +1,7 @@
 #include "core/startup/AbreBD.h"
 #include "core/toolwindows/frmDoc.h"
 #include "core/toolwindows/frmPDF.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,11 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 
-class TstFrmDoc : public QObject
+class TstFrmDoc : public QObject, TesteDeJanela<frmDoc>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmDoc> w;
 
     static frmPDF *documentWindow()
     {
@@ -28,16 +26,10 @@ class TstFrmDoc : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false});
-        w = new frmDoc;
-        w->show();
+        prepara({.openDatabase = false});
+        abre();
     }
-    void cleanup()
-    {
-        for (QWidget *t : QApplication::topLevelWidgets())
-            delete t;
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void offersTheThreeDocuments()
     {

@@ -9,7 +9,7 @@
 #include "core/platform/Err.h"
 #include "core/platform/Twips.h"
 #include "support/Faults.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,24 +22,17 @@
 #include <QPushButton>
 #include <QTest>
 
-class TstFrmLogin : public QObject
+class TstFrmLogin : public QObject, TesteDeJanela<frmLogin>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmLogin> login;
 
-    template<class T>
-    T *child(const char *name)
-    {
-        return controle<T>(login, name);
-    }
-    QLineEdit *password() { return child<QLineEdit>("txtPassword"); }
+    QLineEdit *password() { return c<QLineEdit>("txtPassword"); }
     void type(const QString &text)
     {
         password()->clear();
         QTest::keyClicks(password(), text);
     }
-    void entrar() { child<QPushButton>("cmdOk")->click(); }
+    void entrar() { c<QPushButton>("cmdOk")->click(); }
     static QString config(const QString &key) { return Ler_INI("Diretorio", key, ProgramFolder::configIni()); }
     static bool splashShown() { return Splash::current() && Splash::current()->isVisible(); }
     static bool pathsShown() { return frmParametros::current() && frmParametros::current()->isVisible(); }
@@ -48,57 +41,50 @@ class TstFrmLogin : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false});
+        prepara({.openDatabase = false});
         Splash::setMainWindowFactory({});
-        login = new frmLogin;
-        login->show();
-        QVERIFY(QTest::qWaitForWindowExposed(login));
+        abre();
     }
-    void cleanup()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void opensCollapsedOnTheLocalDatabase()
     {
-        QCOMPARE(login->size(), QSize(Twips::toPixels(5955), Twips::toPixels(3255)));
-        QCOMPARE(login->size(), QSize(397, 217));
-        QVERIFY(login->windowFlags() & Qt::FramelessWindowHint);
-        auto *combo = child<QComboBox>("Combo");
+        QCOMPARE(w->size(), QSize(Twips::toPixels(5955), Twips::toPixels(3255)));
+        QCOMPARE(w->size(), QSize(397, 217));
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        auto *combo = c<QComboBox>("Combo");
         QCOMPARE(combo->currentIndex(), 0);
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), QString("DESKTOP LOCAL"));
         QCOMPARE(combo->itemText(1), QString("DISPOSITIVO MÓVEL"));
         QVERIFY(!combo->isEditable());
         QVERIFY(!combo->isVisible());
-        auto *text1 = child<QLineEdit>("Text1");
+        auto *text1 = c<QLineEdit>("Text1");
         QCOMPARE(text1->text(), QString("LBT"));
         QVERIFY(!text1->isEnabled());
         QCOMPARE(password()->echoMode(), QLineEdit::Password);
         QCOMPARE(password()->maxLength(), 15);
-        QCOMPARE(login->focusWidget(), password());
-        QVERIFY(child<QPushButton>("cmdOk")->isDefault());
-        QCOMPARE(child<QPushButton>("cmdOk")->text(), QString("Entrar"));
-        QCOMPARE(child<QPushButton>("cmdCancel")->text(), QString("Cancelar"));
-        QCOMPARE(child<QPushButton>("cmdParam")->text(), QString("Parâmetros"));
+        QCOMPARE(w->focusWidget(), password());
+        QVERIFY(c<QPushButton>("cmdOk")->isDefault());
+        QCOMPARE(c<QPushButton>("cmdOk")->text(), QString("Entrar"));
+        QCOMPARE(c<QPushButton>("cmdCancel")->text(), QString("Cancelar"));
+        QCOMPARE(c<QPushButton>("cmdParam")->text(), QString("Parâmetros"));
         QStringList labels;
-        for (auto *l : login->findChildren<QLabel *>("Label"))
+        for (auto *l : w->findChildren<QLabel *>("Label"))
             labels << l->text();
         QCOMPARE(labels, QStringList({"Verbalia 2014", "Login", "Usuário:", "Senha:", "Banco de Dados"}));
     }
 
     void panelExpandsAndCollapses()
     {
-        auto *up = child<QPushButton>("cmdUp");
+        auto *up = c<QPushButton>("cmdUp");
         QCOMPARE(up->text(), QString(">>"));
         up->click();
-        QCOMPARE(login->height(), Twips::toPixels(4335));
+        QCOMPARE(w->height(), Twips::toPixels(4335));
         QCOMPARE(up->text(), QString("<<"));
-        QVERIFY(child<QComboBox>("Combo")->isVisible());
+        QVERIFY(c<QComboBox>("Combo")->isVisible());
         up->click();
-        QCOMPARE(login->height(), Twips::toPixels(3255));
+        QCOMPARE(w->height(), Twips::toPixels(3255));
         QCOMPARE(up->text(), QString(">>"));
     }
 
@@ -132,7 +118,7 @@ private slots:
         QCOMPARE(box.title, QString("Login"));
         QCOMPARE(box.flags, Msg::OKOnly);
         QCOMPARE(password()->selectedText(), QString("segredo9"));
-        QVERIFY(login && login->isVisible());
+        QVERIFY(w && w->isVisible());
         QVERIFY(!Database::isOpen());
         QVERIFY(!splashShown());
 
@@ -141,7 +127,7 @@ private slots:
         QCOMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(Database::isOpen());
         QVERIFY(splashShown());
-        QTRY_VERIFY(!login);
+        QTRY_VERIFY(!w);
         QVERIFY(env->endRequests.isEmpty());
     }
 
@@ -178,8 +164,8 @@ private slots:
         const QString expected = config(key);
         QVERIFY(!expected.isEmpty());
 
-        child<QPushButton>("cmdUp")->click();
-        child<QComboBox>("Combo")->setCurrentIndex(index);
+        c<QPushButton>("cmdUp")->click();
+        c<QComboBox>("Combo")->setCurrentIndex(index);
         entrar();
         QCOMPARE(config("caminhogeral"), expected);
         QCOMPARE(gCaminhoBanco(), expected);
@@ -197,12 +183,12 @@ private slots:
     {
         QFETCH(bool, expanded);
         if (expanded)
-            child<QPushButton>("cmdUp")->click();
+            c<QPushButton>("cmdUp")->click();
         type("qualquer");
         const QByteArray before = configBytes();
         QTest::keyClick(password(), Qt::Key_Escape);
         QCOMPARE(env->endRequests, QList<int>({0}));
-        QTRY_VERIFY(!login);
+        QTRY_VERIFY(!w);
         QCOMPARE(configBytes(), before);
         QVERIFY(env->dialogs.shown.isEmpty());
         QVERIFY(!Database::isOpen());
@@ -210,9 +196,9 @@ private slots:
 
     void cancelEndsTheProgram()
     {
-        child<QPushButton>("cmdCancel")->click();
+        c<QPushButton>("cmdCancel")->click();
         QCOMPARE(env->endRequests, QList<int>({0}));
-        QTRY_VERIFY(!login);
+        QTRY_VERIFY(!w);
     }
 
     void databaseNotFoundLeavesThePathsWindowAlone_data()
@@ -238,7 +224,7 @@ private slots:
         QCOMPARE(linha->text(), QString("Banco de dados não encontrado: %1. Informe o caminho correto.")
                                     .arg(path.isEmpty() ? "nenhum caminho informado" : QDir::toNativeSeparators(path)));
         QVERIFY(!splashShown());
-        QTRY_VERIFY(!login);
+        QTRY_VERIFY(!w);
         QVERIFY(env->dialogs.messages().isEmpty());
         QVERIFY(!Database::isOpen());
         QCOMPARE(Err::number(), 0);
@@ -266,7 +252,7 @@ private slots:
         QCOMPARE(env->endRequests, QList<int>({1}));
         QVERIFY(!splashShown());
         QVERIFY(!pathsShown());
-        QTRY_VERIFY(!login);
+        QTRY_VERIFY(!w);
     }
 
     void failedWriteOfCaminhogeralOpensNothing()
@@ -275,8 +261,8 @@ private slots:
         QVERIFY(Database::create(env->file("Verbalia-movel.db")));
         QCOMPARE(config("caminhogeral"), env->file("Verbalia.db"));
         QFile::setPermissions(ProgramFolder::configIni(), QFileDevice::ReadOwner);
-        child<QPushButton>("cmdUp")->click();
-        child<QComboBox>("Combo")->setCurrentIndex(1);
+        c<QPushButton>("cmdUp")->click();
+        c<QComboBox>("Combo")->setCurrentIndex(1);
         entrar();
         const auto box = env->dialogs.lastMessage();
         QVERIFY(box.text.startsWith("Houve um erro interno:"));
@@ -284,7 +270,7 @@ private slots:
         QVERIFY(box.text.endsWith(" / Função cmdOk_click"));
         QVERIFY(!Database::isOpen());
         QVERIFY(!splashShown());
-        QVERIFY(login && login->isVisible());
+        QVERIFY(w && w->isVisible());
         QVERIFY(env->endRequests.isEmpty());
     }
 
@@ -334,7 +320,7 @@ private slots:
             QVERIFY(!Database::isOpen());
             QVERIFY(!splashShown());
             QVERIFY(!pathsShown());
-            QVERIFY(login && login->isVisible());
+            QVERIFY(w && w->isVisible());
             QVERIFY(env->endRequests.isEmpty());
         }
     }
@@ -371,7 +357,7 @@ private slots:
         QVERIFY(!Database::isOpen());
         QVERIFY(!splashShown());
         QVERIFY(!pathsShown());
-        QVERIFY(login && login->isVisible());
+        QVERIFY(w && w->isVisible());
         QVERIFY(env->endRequests.isEmpty());
         QCOMPARE(Err::number(), 0);
 
@@ -414,14 +400,14 @@ private slots:
 
     void parametersOpenBesideTheLogin()
     {
-        child<QPushButton>("cmdUp")->click();
-        child<QPushButton>("cmdParam")->click();
+        c<QPushButton>("cmdUp")->click();
+        c<QPushButton>("cmdParam")->click();
         QVERIFY(pathsShown());
         frmParametros *first = frmParametros::current();
         QVERIFY(controle<QLabel>(first, "lblNaoEncontrado")->isHidden());
-        child<QPushButton>("cmdParam")->click();
+        c<QPushButton>("cmdParam")->click();
         QCOMPARE(frmParametros::current(), first);
-        QVERIFY(login->isVisible());
+        QVERIFY(w->isVisible());
         // It stays when the login succeeds, and closing it then ends nothing.
         entrar();
         QVERIFY(splashShown());

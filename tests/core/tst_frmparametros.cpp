@@ -1,7 +1,7 @@
 #include "core/startup/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
 #include "core/toolwindows/frmParametros.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,11 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
-class TstFrmParametros : public QObject
+class TstFrmParametros : public QObject, TesteDeJanela<frmParametros>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmParametros> w;
 
     QLineEdit *text(const char *name) { return controle<QLineEdit>(w, name); }
     void click(const char *name) { controle<QPushButton>(w, name)->click(); }
@@ -25,15 +23,10 @@ class TstFrmParametros : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false});
-        w = frmParametros::mostra();
+        prepara({.openDatabase = false});
+        w = frmParametros::mostra();  // the one window of its kind, as the program opens it
     }
-    void cleanup()
-    {
-        for (QWidget *t : QApplication::topLevelWidgets())
-            delete t;
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void showsTheThreePaths()
     {

@@ -1,7 +1,7 @@
 #include "core/routines/PasswordFile.h"
 #include "core/routines/Rotinas.h"
 #include "core/toolwindows/frmUser.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,11 +12,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-class TstFrmUser : public QObject
+class TstFrmUser : public QObject, TesteDeJanela<frmUser>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmUser> w;
 
     QLineEdit *text(int n) { return controle<QLineEdit>(w, QStringLiteral("Text%1").arg(n)); }
     QRadioButton *option(int n) { return controle<QRadioButton>(w, QStringLiteral("Option%1").arg(n)); }
@@ -38,20 +36,13 @@ class TstFrmUser : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false});
+        prepara({.openDatabase = false});
         QVERIFY(PasswordFile::store(1, "um"));
         QVERIFY(PasswordFile::store(2, "dois"));
         QVERIFY(PasswordFile::store(3, "tres"));
-        w = new frmUser;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        abre();
     }
-    void cleanup()
-    {
-        for (QWidget *t : QApplication::topLevelWidgets())
-            delete t;
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void opensWithEverythingDisabledButCancel()
     {

@@ -41,8 +41,7 @@ private slots:
     void cleanup()
     {
         Splash::setMainWindowFactory({});
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+        TestEnv::deleteWindows();
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
         env.reset();

@@ -1,7 +1,7 @@
 #include "core/widgets/Janelas.h"
 #include "core/platform/ListView.h"
 #include "registers/frmLei.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,17 +16,10 @@
 // The one-page editor of legal clauses: its three states, its own checks
 // and the record loaded from the table.
 
-class TstFrmLei : public QObject
+class TstFrmLei : public QObject, TesteDeJanela<frmLei>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmLei> w;
 
-    template<class T = QWidget>
-    T *c(const char *nome)
-    {
-        return controle<T>(w, nome);
-    }
     void clica(const char *nome) { QTest::mouseClick(c<QPushButton>(nome), Qt::LeftButton); }
     ListView *lista() { return c<ListView>("ListView1"); }
     int linhas() { return TestEnv::scalar("SELECT count(*) FROM Inciso").toInt(); }
@@ -58,17 +51,11 @@ class TstFrmLei : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         env->dialogs.onModal = [](QDialog *) { return 0; };
-        w = new frmLei;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        abre();
     }
-    void cleanup()
-    {
-        delete w;
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void opensBrowsing()
     {
@@ -185,9 +172,7 @@ private slots:
         TestEnv::exec("INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO, PRAZO, ATIVO) VALUES (1234, 1, 'Eventos', '30 dias', 1)");
         TestEnv::exec("INSERT INTO Inciso (ID, TIPO, DESCRICAO, CATEGORIA, PRAZO, ATIVO) VALUES (10, 1234, 'Inciso X', 'Festas', 120, 0)");
         w->close();
-        w = new frmLei;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        abre();
         QVERIFY(lista()->selectKey(10));
         TestEnv::exec("UPDATE Inciso SET CATEGORIA = 'Eventos oficiais' WHERE ID = 10");
         clica("Command1_1");

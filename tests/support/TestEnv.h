@@ -63,11 +63,15 @@ private:
 };
 
 // The control of a window by its given name (objectName). A control that is
-// not there stops the test program with its name, so a renamed control is
-// told at once rather than as a crash.
+// not there, or a window that is gone, stops the test program with the
+// control's name, so a renamed control is told at once rather than as a
+// crash.
 template<class T = QWidget>
 T *controle(const QObject *janela, const QString &nome)
 {
+    if (!janela)
+        qFatal("control %s (%s) looked for in a window that is not there", qPrintable(nome),
+               T::staticMetaObject.className());
     T *c = janela->findChild<T *>(nome);
     if (!c)
         qFatal("control %s (%s) not found in %s", qPrintable(nome), T::staticMetaObject.className(),

@@ -5,7 +5,7 @@
 #include "support/Controles.h"
 #include "support/Faults.h"
 #include "support/PdfTools.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 #include "trips/frmItensTransp.h"
 #include "trips/frmTransporte.h"
 
@@ -75,11 +75,9 @@ QStringList itens(qint64 planilha)
 
 } // namespace
 
-class TstFrmTransporte : public QObject
+class TstFrmTransporte : public QObject, TesteDeJanela<frmTransporte>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmTransporte> w;
     QStringList modais;
     // What the line editor does when it opens: its boxes as they open, then
     // type this line (date, document, amount, supplier) and press "OK"
@@ -87,19 +85,9 @@ class TstFrmTransporte : public QObject
     QStringList linhaDigitada;
     QStringList linhaMostrada;
 
-    template<class T = QWidget>
-    T *c(const QString &nome) { return controle<T>(w.data(), nome); }
     ListView *linhas() { return c<ListView>("ListView1"); }
     ListView *agrupadas() { return c<ListView>("ListView2"); }
     QTabWidget *abas() { return c<QTabWidget>("SSTab1"); }
-
-    void abre()
-    {
-        w = new frmTransporte;
-        w->show();
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
 
     // Types the empenho and waits for the sheets that follow it.
     void empenho(const QString &digitos)
@@ -144,7 +132,7 @@ class TstFrmTransporte : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         modais.clear();
         linhaDigitada.clear();
         linhaMostrada.clear();
@@ -170,11 +158,7 @@ private slots:
             return d->result();
         };
     }
-    void cleanup()
-    {
-        TestEnv::deleteWindows();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void opensWithoutAnAdvance()
     {

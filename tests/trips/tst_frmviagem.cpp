@@ -3,7 +3,7 @@
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
-#include "support/TestEnv.h"
+#include "support/TesteDeJanela.h"
 #include "trips/frmViagem.h"
 
 #include <QAction>
@@ -24,29 +24,17 @@
 // Almeida, Viagens; withdrawn 09/12/2026, deadline 14/12/2026) has trips
 // 0001 (Belo Horizonte; lines 0027-0029, 616,00) and 0002 (Juiz de Fora);
 // 00783/26 (Mariana Costa Rezende, Cursos) has trip 0003 without lines.
-class TstFrmViagem : public QObject
+class TstFrmViagem : public QObject, TesteDeJanela<frmViagem>
 {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    QPointer<frmViagem> w;
     QStringList modais;
     // What the expense-line editor does when it opens: type a line and
     // press "OK" (empty: press "Cancelar").
     QStringList linhaDigitada;
 
-    template<class T = QWidget>
-    T *c(const QString &nome) { return controle<T>(w.data(), nome); }
     ListView *viagens() { return c<ListView>("lstViagem"); }
     ListView *notas() { return c<ListView>("lstNotas"); }
     QTabWidget *abas() { return c<QTabWidget>("SSTab"); }
-
-    void abre()
-    {
-        w = new frmViagem;
-        w->show();
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
 
     // Types the empenho and waits for the list that follows it.
     void empenho(const QString &digitos)
@@ -102,7 +90,7 @@ class TstFrmViagem : public QObject
 private slots:
     void init()
     {
-        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        prepara({.seed = true});
         modais.clear();
         linhaDigitada.clear();
         env->dialogs.onModal = [this](QDialog *d) {
@@ -123,11 +111,7 @@ private slots:
             return d->result();
         };
     }
-    void cleanup()
-    {
-        TestEnv::deleteWindows();
-        env.reset();
-    }
+    void cleanup() { encerra(); }
 
     void opensBrowsingWithoutAnAdvance()
     {
