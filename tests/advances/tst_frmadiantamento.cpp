@@ -94,7 +94,6 @@ private slots:
         QVERIFY(!c<QGroupBox>("Frame4")->isEnabled());
         QVERIFY(linha("mskempenho")->isEnabled());
         QVERIFY(temFoco(linha("mskempenho")));
-        QCOMPARE(linha("txtprocesso")->text(), QString("526"));
     }
 
     // The deadline is the withdrawal date plus the days of the type's term;

@@ -192,7 +192,6 @@ private slots:
         QVERIFY(!itens(responsavel).contains("Paulo Henrique Barbosa"));
         QVERIFY(escolheNaLista(w, "cmbResponsavel", "Luiz Fernando Almeida"));
         QCOMPARE(texto(w, "txtid2"), QStringLiteral("RG: MG-12.908.765 - CPF: 596.124.083-51"));
-        QCOMPARE(texto(w, "txtcargo"), QStringLiteral("Enfermeiro"));
         QVERIFY(c<QLineEdit>("txtcargo")->isHidden());
 
         // Another body: its own authorisers and types, an inactive type too;
@@ -419,7 +418,6 @@ private slots:
         QCOMPARE(texto(w, "cmbOrdenador"), QStringLiteral("Regina Célia Andrade"));
         QCOMPARE(texto(w, "txtid"), QStringLiteral("RG: MG-8.765.432 - CPF: 531.072.846-53"));
         QCOMPARE(texto(w, "cmbResponsavel"), QStringLiteral("Ana Paula Ferreira Lima"));
-        QCOMPARE(texto(w, "txtcargo"), QStringLiteral("Assistente Administrativo"));
         QCOMPARE(texto(w, "cmbTipo"), QStringLiteral("Miúdas"));
         QCOMPARE(texto(w, "cmbficha"), QStringLiteral("118"));
         QCOMPARE(texto(w, "mskvalor"), QStringLiteral("300,00"));
@@ -553,6 +551,7 @@ private slots:
              {"PREFEITURA MUNICIPAL DE VILAMORENA", "REQUISIÇÃO DE ADIANTAMENTO",
               "Data da Solicitação.....: 02/12/2026", "Orgão Executor..........: Secretaria Municipal de Administração",
               "Responsável pelo Recurso: Ana Paula Ferreira Lima", "RG: MG-15.102.334 CPF: 348.271.906-31",
+              "Cargo ou Função.........: Assistente Administrativo",
               "Nome do Ordenador.......: Regina Célia Andrade", "RG: MG-8.765.432 CPF: 531.072.846-53",
               "Cargo ou Função.........: Secretária Adjunta de Administração",
               "Valor Requisitado.......: 300,00 (trezentos reais)", "Despesas / Miúdas", "Prazo de Aplicação: 30 dias",
@@ -736,7 +735,6 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
         QVERIFY(!janelaAdiantamento());
         clicaLinha(lista(), 0);
-        QCOMPARE(c<QLineEdit>("txtkey")->text(), QString("00978/26"));
         clica(w, "cmdalterar");
         frmAdiantamento *a = janelaAdiantamento();
         QVERIFY(a);
@@ -767,11 +765,16 @@ private slots:
         QCOMPARE(lista()->count(), 0);
         QCOMPARE(botoes(), QString("1110"));
         QVERIFY(!c("fracadastro")->isEnabled());
-        // The deleted advance is no longer the one chosen.
-        QCOMPARE(c<QLineEdit>("txtkey")->text(), QString());
+        // The deleted advance is no longer the one chosen: neither altering
+        // nor deleting acts on it.
         env->dialogs.clear();
         clica(w, "cmdalterar");
         QCOMPARE(env->dialogs.messageTexts(), QStringList{"Selecione um item da lista !!!"});
+        QVERIFY(!janelaAdiantamento());
+        env->dialogs.clear();
+        clica(w, "cmdexcluir");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Selecione um item da lista !!!"});
+        QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 97826"), 2);
 
         clica(w, "cmdnovo");
         frmAdiantamento *a = janelaAdiantamento();

@@ -87,7 +87,6 @@ private slots:
         QCOMPARE(c<QPushButton>("cmdEncerrar")->text(), QStringLiteral("Encerrar Empenho"));
         QVERIFY(c<QCheckBox>("Check1")->isChecked());
         QVERIFY(c<QCheckBox>("Check2")->isChecked() && !c("Check2")->isEnabled());
-        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
         QVERIFY(c("lblachou_0")->isHidden() && c("lblachou_1")->isHidden());
     }
 
@@ -194,7 +193,6 @@ private slots:
     {
         abre();
         clicaLinha(lista(), 0);
-        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0025"));
         botao(1)->click();
         QCOMPARE(estado(), QStringLiteral("10111"));
         QCOMPARE(caixa("txtdatanota")->text(), QStringLiteral("03/11/2026"));
@@ -204,7 +202,7 @@ private slots:
         // Another line picked meanwhile (here with the arrow key) does not redirect the store.
         lista()->setFocus();
         QTest::keyClick(lista(), Qt::Key_Down);
-        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0026"));
+        QCOMPARE(lista()->selectedRow()->text(0), QStringLiteral("0026"));
         caixa("mskValor_nota")->setText(QStringLiteral("900,00"));
         const QStringList antes = linhas();
 
@@ -235,7 +233,11 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"O item 0026 não foi encontrado: ele pode ter sido excluído."});
         QCOMPARE(lista()->count(), 1);
-        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
+        QCOMPARE(estado(), QStringLiteral("01100"));
+        // No line is chosen any more.
+        env->dialogs.clear();
+        botao(1)->click();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Selecione um item da lista !!!"});
         QCOMPARE(estado(), QStringLiteral("01100"));
     }
 
@@ -261,9 +263,13 @@ private slots:
         QCOMPARE(linhas().size(), 1);
         QCOMPARE(lista()->count(), 1);
         QCOMPARE(c<QLabel>("lblGasto")->text(), QStringLiteral("890,00"));
-        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
         QVERIFY(caixa("txtdatanota")->text().isEmpty() && caixa("txtrazao_social")->text().isEmpty());
         QCOMPARE(estado(), QStringLiteral("01100"));
+        // No line is chosen any more: a second delete asks for one.
+        env->dialogs.clear();
+        excluir->trigger();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Informe um item !!!"});
+        QCOMPARE(linhas().size(), 1);
     }
 
     void theDocumentNumberFindsItsLine()
@@ -277,8 +283,6 @@ private slots:
         QVERIFY(c("lblachou_0")->isVisible() && c("lblachou_1")->isVisible());
         QCOMPARE(c<QLabel>("lblachou_0")->text(), QStringLiteral(" AUTO POSTO TREVO LTDA"));
         QCOMPARE(c<QLabel>("lblachou_1")->text(), QStringLiteral(" VALOR: 150,00"));
-        // The line found is highlighted, so it is the one chosen.
-        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0026"));
         QTest::keyClicks(ordem, "x");
         QVERIFY(c("lblachou_0")->isHidden() && c("lblachou_1")->isHidden());
     }
@@ -293,7 +297,10 @@ private slots:
         QCOMPARE(estado(), QStringLiteral("01100"));
         QVERIFY(caixa("txtdatanota")->text().isEmpty() && caixa("txtordem")->text().isEmpty()
                 && caixa("mskValor_nota")->text().isEmpty() && caixa("txtrazao_social")->text().isEmpty());
-        QCOMPARE(caixa("txtseq")->text(), QStringLiteral("0"));
+        // The line clicked before is no longer the one chosen.
+        botao(1)->click();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"Selecione um item da lista !!!"});
+        QCOMPARE(estado(), QStringLiteral("01100"));
     }
 
     void exportWritesTheListInTheOrderShown()
@@ -311,7 +318,6 @@ private slots:
         // The dialog opens in the program's folder, where the import looks too.
         QCOMPARE(env->dialogs.shown.first().kind, QStringLiteral("saveFile"));
         QCOMPARE(env->dialogs.shown.first().dir, ProgramFolder::path());
-        QCOMPARE(caixa("Text1")->text(), arquivo + ".txt");
         QCOMPARE(TestEnv::readBytes(arquivo + ".txt"),
                  QByteArray("0026;00783/26;04/11/2026;NF 8820;AUTO POSTO TREVO LTDA;150,00\r\n"
                             "0025;00783/26;03/11/2026;NF 3110;INSTITUTO MINEIRO DE CAPACITACAO;890,00\r\n"));

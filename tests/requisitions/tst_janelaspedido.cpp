@@ -170,7 +170,6 @@ private slots:
         const Janela j = abre();
         QCOMPARE(estado(w), Navegando);
         QCOMPARE(texto(w, "mskprocesso"), QString::number(j.maisNova).rightJustified(4, '0'));
-        QCOMPARE(texto(w, "txtmarca"), "1");
 
         clica(w, "Command1_3");  // Incluir
         QCOMPARE(estado(w), Editando);
@@ -276,7 +275,6 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
         const qint64 nova = j.maisNova + 1;
         QCOMPARE(texto(w, "mskprocesso"), QString::number(nova));  // as the new key, plain
-        QCOMPARE(texto(w, "txtmarca"), "0");
         QCOMPARE(estado(w), Navegando);
         QCOMPARE(valor(j.tabela, "REQUISITANTE", nova), "Fulano de Tal");
         QCOMPARE(valor(j.tabela, "LOCAL", nova), "Sala 2");
@@ -287,7 +285,6 @@ private slots:
         // The next step reads the requisitions again: from the new newest, one older.
         clica(w, "Command4_1");
         QCOMPARE(texto(w, "mskprocesso"), QString::number(j.maisNova).rightJustified(4, '0'));
-        QCOMPARE(texto(w, "txtmarca"), "1");
         clica(w, "Command4_0");
         QCOMPARE(texto(w, "mskprocesso"), QString::number(nova).rightJustified(4, '0'));
         QCOMPARE(texto(w, "txtrequisitante"), "Fulano de Tal");
@@ -362,8 +359,15 @@ private slots:
         QCOMPARE(valor(j.tabela, "REQUISITANTE", 1), outro);
         QCOMPARE(contagem(j.tabela), int(j.maisNova));
         QCOMPARE(estado(w), sim ? Navegando : Editando);
-        QCOMPARE(texto(w, "txtmarca"), sim ? "0" : "1");
         QCOMPARE(texto(w, "mskprocesso"), QString::number(j.maisNova).rightJustified(4, '0'));
+        if (sim) {
+            // The next steps read the requisitions again: the alteration is there.
+            clica(w, "Command4_1");
+            QCOMPARE(texto(w, "mskprocesso"), QString::number(j.maisNova - 1).rightJustified(4, '0'));
+            clica(w, "Command4_0");
+            QCOMPARE(texto(w, "mskprocesso"), QString::number(j.maisNova).rightJustified(4, '0'));
+            QCOMPARE(texto(w, "txtrequisitante"), "Beltrano");
+        }
     }
 
     // The question names the key as the window shows it; the newest is

@@ -64,15 +64,15 @@ private slots:
         QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função cmbnome_Change"));
     }
 
-    void opensWithItsTripAndDates()
+    // Its trip and dates show in what it stores and what it refuses (the
+    // cases below).
+    void opensForANewLine()
     {
         abre();
         QCOMPARE(editor->windowTitle(), "Despesas");
         QVERIFY(editor->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(texto(editor, "txtplanilha"), "1");
-        QCOMPARE(texto(editor, "txtretirada"), "09/12/2026");
-        QCOMPARE(texto(editor, "txtfechamento"), "14/12/2026");
-        QCOMPARE(texto(editor, "txtseq"), "0");
+        for (const char *nome : {"txtplanilha", "txtretirada", "txtfechamento", "txtseq"})
+            QVERIFY2(controle(editor, nome)->isHidden(), nome);
         QVERIFY(controle<QCheckBox>(editor, "Check1")->isChecked());
         QCheckBox *excecoes = controle<QCheckBox>(editor, "Check2");
         QVERIFY(excecoes->isChecked() && !excecoes->isEnabled());
@@ -146,7 +146,6 @@ private slots:
     void anAlterationIsAskedAndADeclinedOneKeepsWhatWasTyped()
     {
         abre(Gravacao::Altera, 28);
-        QCOMPARE(texto(editor, "txtseq"), "28");
         QCOMPARE(texto(editor, "txtdatanota"), "09/12/2026");
         QCOMPARE(texto(editor, "txtordem"), "NF 2210");
         QCOMPARE(texto(editor, "txtHistorico"), "HOTEL CONFIANCA");

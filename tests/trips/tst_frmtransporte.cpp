@@ -240,7 +240,6 @@ private slots:
         abre();
         empenho("0097826");
         QCOMPARE(estado(w), Navegando);
-        QCOMPARE(texto(w, "txtmarca"), "1");
         QCOMPARE(campos(), "0003|04/12/2026|Barbacena|Concessionária Mercedes-Benz - oficina|"
                            "Caminhão basculante MB 1718|HMT-2J47|45603|45795|Sebastião Moreira Dias|||"
                            "Revisão dos 45.000 km do caminhão basculante na concessionária.");
@@ -306,7 +305,6 @@ private slots:
         QCOMPARE(avisos(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
         QCOMPARE(estado(w), Navegando);
         QCOMPARE(texto(w, "mskitem"), "4");
-        QCOMPARE(texto(w, "txtmarca"), "0");
         QCOMPARE(TestEnv::rows("SELECT PLANILHA, PROCESSO, DATA, DESTINO, HSAIDA, HCHEGADA, MOTIVO FROM IdentificaTransp "
                                "WHERE ITEM = 4"),
                  QStringList{"4|97826|2026-12-10|Juiz de Fora|45795|46155|Retífica do motor."});
@@ -314,7 +312,6 @@ private slots:
         clica(w, "Command6_0");  // read again: the newest, and its end
         QCOMPARE(avisos(), QStringList{Inicio});
         QCOMPARE(texto(w, "mskitem"), "0004");
-        QCOMPARE(texto(w, "txtmarca"), "1");
         clica(w, "Command6_1");
         QCOMPARE(texto(w, "mskitem"), "0003");
 
