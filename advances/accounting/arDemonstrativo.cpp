@@ -2,6 +2,7 @@
 
 #include "advances/accounting/cPrestContas.h"
 #include "advances/accounting/srPrestacao.h"
+#include "core/documents/Paginacao.h"
 #include "core/routines/Timbre.h"
 #include "core/platform/Database.h"
 
@@ -121,14 +122,8 @@ std::unique_ptr<Report> arDemonstrativo::criar(qint64 empenho, const Textos &tex
     d.height = y + 800;
 
     // Page footer: a rule and "Pag: x de N".
-    ReportBand &pf = r->pageFooter;
-    pf.height = 460;
-    pf.addLine(QStringLiteral("Line4"), 0, 60, w, 60).pen(8);
-    pf.addLabel(QStringLiteral("Label15"), QRect(w - 1800, 130, 700, 300), QStringLiteral("Pag:"))
-        .alignment(Qt::AlignRight | Qt::AlignVCenter);
-    pf.addPageNumber(QStringLiteral("Field10"), QRect(w - 1100, 130, 400, 300)).alignment(Qt::AlignCenter);
-    pf.addLabel(QStringLiteral("Label16"), QRect(w - 700, 130, 300, 300), QStringLiteral("de"))
-        .alignment(Qt::AlignCenter);
-    pf.addPageCount(QStringLiteral("Field11"), QRect(w - 400, 130, 400, 300)).alignment(Qt::AlignCenter);
+    Rodape_Paginas(r->pageFooter, w,
+                   {QStringLiteral("Line4"), QStringLiteral("Label15"), QStringLiteral("Field10"),
+                    QStringLiteral("Label16"), QStringLiteral("Field11")});
     return r;
 }

@@ -1,5 +1,6 @@
 #include "advances/processes/arListagem.h"
 
+#include "core/documents/Paginacao.h"
 #include "core/routines/Timbre.h"
 #include "core/platform/Formats.h"
 
@@ -117,14 +118,8 @@ std::unique_ptr<Report> arListagem::criar(const QDate &inicio, const QDate &fim,
     ph.element(QStringLiteral("Field9"))->text = Fmt::date(fim);
 
     // Page footer: a rule across the page and "Pag: x de N" at the right.
-    ReportBand &pf = r->pageFooter;
-    pf.height = 460;
-    pf.addLine(QStringLiteral("Line13"), 0, 60, w, 60).pen(8);
-    pf.addLabel(QStringLiteral("Label20"), QRect(w - 1800, 130, 700, 300), QStringLiteral("Pag:"))
-        .alignment(Qt::AlignRight | Qt::AlignVCenter);
-    pf.addPageNumber(QStringLiteral("Field15"), QRect(w - 1100, 130, 400, 300)).alignment(Qt::AlignCenter);
-    pf.addLabel(QStringLiteral("Label29"), QRect(w - 700, 130, 300, 300), QStringLiteral("de"))
-        .alignment(Qt::AlignCenter);
-    pf.addPageCount(QStringLiteral("Field23"), QRect(w - 400, 130, 400, 300)).alignment(Qt::AlignCenter);
+    Rodape_Paginas(r->pageFooter, w,
+                   {QStringLiteral("Line13"), QStringLiteral("Label20"), QStringLiteral("Field15"),
+                    QStringLiteral("Label29"), QStringLiteral("Field23")});
     return r;
 }
