@@ -1,5 +1,6 @@
 #include "registers/Cadastro.h"
 
+#include "core/routines/Avisos.h"
 #include "core/widgets/CursorEspera.h"
 #include "core/records/GravaRegistro.h"
 #include "core/routines/Rotinas.h"

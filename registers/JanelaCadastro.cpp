@@ -1,6 +1,7 @@
 #include "registers/JanelaCadastro.h"
 
 #include "core/records/GravaRegistro.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 #include "core/records/Listas.h"
 #include "core/platform/Dialogs.h"
@@ -57,7 +58,7 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     auto *h2 = new QHBoxLayout(frame2);
     h2->setContentsMargins(0, 0, 0, 0);
     h2->addStretch(1);
-    auto *sair = Botao_Cadastro(m_config.nomeSair, QStringLiteral("Sair"), frame2);
+    auto *sair = Botao_Cadastro(frame2, m_config.nomeSair, QStringLiteral("Sair"));
     h2->addWidget(sair);
     raiz->addWidget(frame2);
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
@@ -81,7 +82,7 @@ QWidget *JanelaCadastro::montaConsulta()
     m_pesquisa = new QLineEdit(consulta);
     m_pesquisa->setObjectName(QStringLiteral("txtpesquisa"));
     linhaPesquisa->addWidget(m_pesquisa, 1);
-    auto *procura = Botao_Cadastro(QStringLiteral("cmdProcura"), QStringLiteral("Procurar"), consulta);
+    auto *procura = Botao_Cadastro(consulta, QStringLiteral("cmdProcura"), QStringLiteral("Procurar"));
     linhaPesquisa->addWidget(procura);
     vc->addLayout(linhaPesquisa);
     auto *lista = new ListView(consulta);
@@ -90,12 +91,12 @@ QWidget *JanelaCadastro::montaConsulta()
     vc->addWidget(lista, 1);
     auto *botoesConsulta = new QHBoxLayout;
     botoesConsulta->addStretch(1);
-    auto *incluir = Botao_Cadastro(m_config.nomeIncluir, QStringLiteral("Incluir"), consulta);
-    auto *alterar = Botao_Cadastro(m_config.nomeAlterar, QStringLiteral("Alterar"), consulta);
+    auto *incluir = Botao_Cadastro(consulta, m_config.nomeIncluir, QStringLiteral("Incluir"));
+    auto *alterar = Botao_Cadastro(consulta, m_config.nomeAlterar, QStringLiteral("Alterar"));
     botoesConsulta->addWidget(incluir);
     botoesConsulta->addWidget(alterar);
     if (!m_config.nomeClonar.isEmpty()) {
-        auto *clonar = Botao_Cadastro(m_config.nomeClonar, QStringLiteral("Clonar"), consulta);
+        auto *clonar = Botao_Cadastro(consulta, m_config.nomeClonar, QStringLiteral("Clonar"));
         botoesConsulta->addWidget(clonar);
         connect(clonar, &QPushButton::clicked, this, &JanelaCadastro::clonar);
     }
@@ -136,8 +137,8 @@ QWidget *JanelaCadastro::montaCadastro()
     vr->addWidget(legenda);
     auto *botoesCadastro = new QHBoxLayout;
     botoesCadastro->addStretch(1);
-    auto *gravar = Botao_Cadastro(m_config.nomeGravar, QStringLiteral("Gravar"), cadastro);
-    auto *cancelar = Botao_Cadastro(m_config.nomeCancelar, m_config.textoCancelar, cadastro);
+    auto *gravar = Botao_Cadastro(cadastro, m_config.nomeGravar, QStringLiteral("Gravar"));
+    auto *cancelar = Botao_Cadastro(cadastro, m_config.nomeCancelar, m_config.textoCancelar);
     botoesCadastro->addWidget(gravar);
     botoesCadastro->addWidget(cancelar);
     vr->addLayout(botoesCadastro);
@@ -168,11 +169,8 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
         auto *titulo = new QHBoxLayout;
         titulo->setSpacing(3);
         titulo->addWidget(new QLabel(c.rotulo, bloco));
-        if (c.estrela) {
-            auto *estrela = new QLabel(QStringLiteral("*"), bloco);
-            estrela->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-            titulo->addWidget(estrela);
-        }
+        if (c.estrela)
+            titulo->addWidget(Cria_Estrela(bloco));
         titulo->addStretch(1);
         v->addLayout(titulo);
     }

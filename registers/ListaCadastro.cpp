@@ -6,7 +6,6 @@
 #include "registers/Cadastro.h"
 
 #include <QMenu>
-#include <QPushButton>
 
 ListaCadastro::ListaCadastro(Cadastro &registro, ListView *lista, QWidget *janela, const QString &textoExcluir)
     : QObject(janela)
@@ -61,13 +60,4 @@ void ListaCadastro::excluir()
     m_registro.DefineChave(*chave);
     m_registro.Exclui(m_janela);
     recarrega(ModoLista::Todos);
-}
-
-QPushButton *Botao_Cadastro(const QString &nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setMinimumWidth(90);
-    b->setAutoDefault(false);
-    return b;
 }

@@ -9,7 +9,6 @@ class Cadastro;
 enum class ModoLista;
 class ListView;
 class QMenu;
-class QPushButton;
 class QWidget;
 
 // The list of a register window: the register's rows, the row the user
@@ -41,6 +40,3 @@ private:
     QMenu *m_menu;
     std::optional<qint64> m_chave;
 };
-
-// A button of the register windows.
-QPushButton *Botao_Cadastro(const QString &nome, const QString &texto, QWidget *pai);

@@ -1,5 +1,6 @@
 #include "registers/frmLei.h"
 
+#include "core/routines/Avisos.h"
 #include "core/widgets/ComboRecarregavel.h"
 #include "core/widgets/Janelas.h"
 #include "core/records/Listas.h"
@@ -26,18 +27,6 @@ namespace {
 
 const QString AutNum = QStringLiteral("Aut.Num.");
 
-QPushButton *botao(const QString &nome, const QString &texto, QWidget *pai)
-{
-    QPushButton *b = Botao_Cadastro(nome, texto, pai);
-    b->setMinimumHeight(34);
-    return b;
-}
-
-QLabel *rotulo(const QString &texto, QWidget *pai)
-{
-    return new QLabel(texto, pai);
-}
-
 } // namespace
 
 frmLei::frmLei(QWidget *parent)
@@ -54,12 +43,14 @@ frmLei::frmLei(QWidget *parent)
     faixa->setObjectName(QStringLiteral("Picture1"));
     faixa->setFrameShape(QFrame::StyledPanel);
     auto *vf = new QVBoxLayout(faixa);
-    m_command1_3 = botao(QStringLiteral("Command1_3"), QStringLiteral("Incluir"), faixa);
-    m_command3 = botao(QStringLiteral("Command3"), QStringLiteral("Gravar"), faixa);
-    m_command1_1 = botao(QStringLiteral("Command1_1"), QStringLiteral("Alterar"), faixa);
-    m_command1_0 = botao(QStringLiteral("Command1_0"), QStringLiteral("Cancel"), faixa);
-    for (QPushButton *b : {m_command1_3, m_command3, m_command1_1, m_command1_0})
+    m_command1_3 = Botao_Cadastro(faixa, QStringLiteral("Command1_3"), QStringLiteral("Incluir"));
+    m_command3 = Botao_Cadastro(faixa, QStringLiteral("Command3"), QStringLiteral("Gravar"));
+    m_command1_1 = Botao_Cadastro(faixa, QStringLiteral("Command1_1"), QStringLiteral("Alterar"));
+    m_command1_0 = Botao_Cadastro(faixa, QStringLiteral("Command1_0"), QStringLiteral("Cancel"));
+    for (QPushButton *b : {m_command1_3, m_command3, m_command1_1, m_command1_0}) {
+        b->setMinimumHeight(34);
         vf->addWidget(b);
+    }
     vf->addStretch(1);
     corpo->addWidget(faixa);
 
@@ -105,21 +96,21 @@ frmLei::frmLei(QWidget *parent)
     m_check1 = new QCheckBox(QStringLiteral("ATIVO"), m_frame1);
     m_check1->setObjectName(QStringLiteral("Check1"));
 
-    g->addWidget(rotulo(QStringLiteral("Seq"), m_frame1), 0, 0);
+    g->addWidget(Cria_Rotulo(m_frame1, QString(), QStringLiteral("Seq")), 0, 0);
     g->addWidget(m_text1, 0, 1);
-    g->addWidget(rotulo(QStringLiteral("Tipo"), m_frame1), 0, 2, Qt::AlignRight);
+    g->addWidget(Cria_Rotulo(m_frame1, QString(), QStringLiteral("Tipo")), 0, 2, Qt::AlignRight);
     auto *linhaTipo = new QHBoxLayout;
     linhaTipo->addWidget(m_combo1, 1);
     linhaTipo->addWidget(m_text3);
     g->addLayout(linhaTipo, 0, 3, 1, 3);
-    g->addWidget(rotulo(QStringLiteral("Descrição"), m_frame1), 1, 0, Qt::AlignTop);
+    g->addWidget(Cria_Rotulo(m_frame1, QString(), QStringLiteral("Descrição")), 1, 0, Qt::AlignTop);
     g->addWidget(m_text2, 1, 1, 1, 5);
-    g->addWidget(rotulo(QStringLiteral("Categoria"), m_frame1), 2, 0);
+    g->addWidget(Cria_Rotulo(m_frame1, QString(), QStringLiteral("Categoria")), 2, 0);
     g->addWidget(m_text4, 2, 1, 1, 2);
-    g->addWidget(rotulo(QStringLiteral("Prazo"), m_frame1), 2, 3, Qt::AlignRight);
+    g->addWidget(Cria_Rotulo(m_frame1, QString(), QStringLiteral("Prazo")), 2, 3, Qt::AlignRight);
     auto *linhaPrazo = new QHBoxLayout;
     linhaPrazo->addWidget(m_combo4);
-    linhaPrazo->addWidget(rotulo(QStringLiteral("dias"), m_frame1));
+    linhaPrazo->addWidget(Cria_Rotulo(m_frame1, QString(), QStringLiteral("dias")));
     linhaPrazo->addStretch(1);
     linhaPrazo->addWidget(m_check1);
     g->addLayout(linhaPrazo, 2, 4, 1, 2);
@@ -137,7 +128,8 @@ frmLei::frmLei(QWidget *parent)
     auto *h2 = new QHBoxLayout(frame2);
     h2->setContentsMargins(0, 0, 0, 0);
     h2->addStretch(1);
-    auto *ok = botao(QStringLiteral("Command2"), QStringLiteral("OK"), frame2);
+    auto *ok = Botao_Cadastro(frame2, QStringLiteral("Command2"), QStringLiteral("OK"));
+    ok->setMinimumHeight(34);
     h2->addWidget(ok);
     raiz->addWidget(frame2);
 

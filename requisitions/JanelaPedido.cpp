@@ -1,6 +1,7 @@
 #include "requisitions/JanelaPedido.h"
 
 #include "core/documents/Impressao.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/LimiteTexto.h"
 #include "core/routines/Rotinas.h"
@@ -37,11 +38,6 @@ BarraRegistros::Forma formaBarra()
 
 // The date picker's lowest date stands for "no date" (a row stored without one).
 const QDate SemData(1900, 1, 1);
-
-QLabel *rotulo(const QString &texto, QWidget *pai)
-{
-    return new QLabel(texto, pai);
-}
 
 } // namespace
 
@@ -85,23 +81,21 @@ JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *paren
     m_txtjustifica->setFixedHeight(52);
     if (forma.limiteJustificativa > 0)
         Limita_Texto(m_txtjustifica, forma.limiteJustificativa);
-    m_txtmarca = new QLineEdit(QStringLiteral("0"), this);
-    m_txtmarca->setObjectName(QStringLiteral("txtmarca"));
-    m_txtmarca->hide();
+    m_txtmarca = Cria_Oculta(this, QStringLiteral("txtmarca"), QStringLiteral("0"));
 
     auto *linhaId = new QHBoxLayout;
-    linhaId->addWidget(rotulo(QStringLiteral("ID"), m_frame3));
+    linhaId->addWidget(Cria_Rotulo(m_frame3, QString(), QStringLiteral("ID")));
     linhaId->addWidget(m_mskprocesso);
     linhaId->addSpacing(16);
-    linhaId->addWidget(rotulo(QStringLiteral("Data"), m_frame3));
+    linhaId->addWidget(Cria_Rotulo(m_frame3, QString(), QStringLiteral("Data")));
     linhaId->addWidget(m_dtpdata);
     linhaId->addStretch(1);
     g->addLayout(linhaId, 0, 0, 1, 2);
-    g->addWidget(rotulo(QStringLiteral("Requisitante"), m_frame3), 1, 0);
+    g->addWidget(Cria_Rotulo(m_frame3, QString(), QStringLiteral("Requisitante")), 1, 0);
     g->addWidget(m_txtrequisitante, 2, 0);
-    g->addWidget(rotulo(QStringLiteral("Utilizado em (Local / Identificação)"), m_frame3), 1, 1);
+    g->addWidget(Cria_Rotulo(m_frame3, QString(), QStringLiteral("Utilizado em (Local / Identificação)")), 1, 1);
     g->addWidget(m_txtlocal, 2, 1);
-    g->addWidget(rotulo(QStringLiteral("Justificativa"), m_frame3), 3, 0, 1, 2);
+    g->addWidget(Cria_Rotulo(m_frame3, QString(), QStringLiteral("Justificativa")), 3, 0, 1, 2);
     g->addWidget(m_txtjustifica, 4, 0, 1, 2);
     m_areaItens = new QWidget(m_frame3);
     g->addWidget(m_areaItens, 5, 0, 1, 2);

@@ -1,6 +1,7 @@
 #include "trips/EditorDespesa.h"
 
 #include "core/records/GravaRegistro.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 
 #include <QHBoxLayout>

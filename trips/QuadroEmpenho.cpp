@@ -1,6 +1,7 @@
 #include "trips/QuadroEmpenho.h"
 
 #include "advances/advance/cAdiantamento.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
@@ -14,25 +15,14 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-QLineEdit *oculta(QWidget *pai, const QString &nome)
-{
-    QLineEdit *c = Cria_Linha(pai, nome);
-    c->hide();
-    return c;
-}
-
-} // namespace
-
 QuadroEmpenho::QuadroEmpenho(const Forma &forma, QWidget *janela)
     : QGroupBox(QStringLiteral("Empenho"), janela)
     , m_origem(forma.origem)
     , m_recusa(forma.recusa)
 {
     setObjectName(forma.nome);
-    auto *procura = Cria_Botao(this, forma.nomeProcura, QString(), QStringLiteral("Procura"),
-                               QStringLiteral("system-search"));
+    auto *procura = Cria_Botao(this, forma.nomeProcura, QString(), QStringLiteral("system-search"),
+                               QStringLiteral("Procura"));
     m_mskprocesso = Cria_Linha(this, QStringLiteral("mskprocesso"));
     m_mskprocesso->setInputMask(QStringLiteral("99999/99;_"));
     m_mskprocesso->setMaximumWidth(100);
@@ -42,8 +32,8 @@ QuadroEmpenho::QuadroEmpenho(const Forma &forma, QWidget *janela)
     m_label3 = new QLabel(QStringLiteral("--"), this);
     m_label3->setObjectName(QStringLiteral("Label3"));
     m_label3->setFont(negrito);
-    m_txtdata1 = oculta(this, QStringLiteral("txtdata1"));
-    m_txtdata2 = oculta(this, QStringLiteral("txtdata2"));
+    m_txtdata1 = Cria_Oculta(this, QStringLiteral("txtdata1"));
+    m_txtdata2 = Cria_Oculta(this, QStringLiteral("txtdata2"));
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(50);

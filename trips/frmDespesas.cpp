@@ -1,5 +1,6 @@
 #include "trips/frmDespesas.h"
 
+#include "core/widgets/Janelas.h"
 #include "core/platform/Formats.h"
 
 #include <QLineEdit>
@@ -17,25 +18,17 @@ const EditorDespesa::Forma FormaDespesas{
     .avisoHistorico = QStringLiteral("Informe o histórico !!"),
 };
 
-// A box the user does not see: what the window works on, for the record.
-void oculta(QWidget *pai, const QString &nome, const QString &texto)
-{
-    auto *c = new QLineEdit(texto, pai);
-    c->setObjectName(nome);
-    c->setReadOnly(true);
-    c->hide();
-}
-
 } // namespace
 
 frmDespesas::frmDespesas(Gravacao modo, qint64 linha, const ViagemDespesa &viagem, QWidget *parent)
     : EditorDespesa(FormaDespesas, modo, linha, viagem.periodo, parent)
     , m_viagem(viagem)
 {
-    oculta(this, QStringLiteral("txtseq"), QString::number(Linha()));
-    oculta(this, QStringLiteral("txtplanilha"), QString::number(viagem.viagem));
-    oculta(this, QStringLiteral("txtretirada"), Fmt::date(viagem.periodo.Retirada));
-    oculta(this, QStringLiteral("txtfechamento"), Fmt::date(viagem.periodo.Fechar_em));
+    // What the window works on, for the record: never typed.
+    Cria_Oculta(this, QStringLiteral("txtseq"), QString::number(Linha()))->setReadOnly(true);
+    Cria_Oculta(this, QStringLiteral("txtplanilha"), QString::number(viagem.viagem))->setReadOnly(true);
+    Cria_Oculta(this, QStringLiteral("txtretirada"), Fmt::date(viagem.periodo.Retirada))->setReadOnly(true);
+    Cria_Oculta(this, QStringLiteral("txtfechamento"), Fmt::date(viagem.periodo.Fechar_em))->setReadOnly(true);
     Form_Load();
 }
 

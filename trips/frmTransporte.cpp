@@ -1,6 +1,7 @@
 #include "trips/frmTransporte.h"
 
 #include "advances/accounting/EnvioDespesas.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Digitacao.h"
 #include "core/documents/Impressao.h"
 #include "core/widgets/Janelas.h"
@@ -52,14 +53,6 @@ BarraRegistros::Forma formaBarra()
 const ColunasDespesa ColunasAgrupamento{0, cTransporte::ColunaData, cTransporte::ColunaDocumento,
                                         cTransporte::ColunaRazao, cTransporte::ColunaValor};
 
-QLabel *negrito(QLabel *l)
-{
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 // An odometer reading: a whole number of km, digits only (nullopt for an
 // empty box or one that holds anything else).
 std::optional<qint64> leitura(const QString &texto)
@@ -92,8 +85,7 @@ frmTransporte::frmTransporte(QWidget *parent)
                                  this);
     m_barra = new BarraRegistros(formaBarra(), this);
     m_barra->setObjectName(QStringLiteral("Picture1"));
-    m_lblplanilha = negrito(new QLabel(QStringLiteral("00"), m_barra->Setas()));
-    m_lblplanilha->setObjectName(QStringLiteral("lblplanilha"));
+    m_lblplanilha = Negrito(Cria_Rotulo(m_barra->Setas(), QStringLiteral("lblplanilha"), QStringLiteral("00")));
     m_barra->LinhaSetas()->insertWidget(2, new QLabel(QStringLiteral("Planilha nº"), m_barra->Setas()));
     m_barra->LinhaSetas()->insertWidget(3, m_lblplanilha);
 
@@ -106,9 +98,7 @@ frmTransporte::frmTransporte(QWidget *parent)
     m_pbr->setObjectName(QStringLiteral("pbr"));
     m_pbr->setTextVisible(false);
     m_pbr->hide();
-    m_txtmarca = Cria_Linha(this, QStringLiteral("txtmarca"));
-    m_txtmarca->setText(QStringLiteral("0"));
-    m_txtmarca->hide();
+    m_txtmarca = Cria_Oculta(this, QStringLiteral("txtmarca"), QStringLiteral("0"));
     auto *command5 = new QPushButton(QStringLiteral("Sair"), this);
     command5->setObjectName(QStringLiteral("Command5"));
     command5->setAutoDefault(false);
@@ -177,8 +167,7 @@ QWidget *frmTransporte::paginaPlanilha()
     poe(m_txtsaida, QStringLiteral("Km Saída:"), 3, 0);
     m_txtchegada = Cria_Linha(frame3, QStringLiteral("txtchegada"));
     poe(m_txtchegada, QStringLiteral("Km Chegada:"), 3, 1);
-    m_lblsoma = negrito(new QLabel(frame3));
-    m_lblsoma->setObjectName(QStringLiteral("lblsoma"));
+    m_lblsoma = Negrito(Cria_Rotulo(frame3, QStringLiteral("lblsoma"), QString()));
     poe(m_lblsoma, QStringLiteral("Soma:"), 3, 2);
     for (QLineEdit *c : {m_txtdata, m_txtsaida, m_txtchegada})
         Instala_Seleciona_Tudo(c);
@@ -195,12 +184,12 @@ QWidget *frmTransporte::paginaPlanilha()
     auto *frame2 = new QGroupBox(pagina);
     frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2 = frame2;
-    auto *command2 = Cria_Botao(frame2, QStringLiteral("Command2"), QString(), QStringLiteral("Incluir"),
-                                QStringLiteral("document-new"));
-    auto *command3 = Cria_Botao(frame2, QStringLiteral("Command3"), QString(), QStringLiteral("Alterar"),
-                                QStringLiteral("accessories-text-editor"));
-    auto *command4 = Cria_Botao(frame2, QStringLiteral("Command4"), QString(), QStringLiteral("Excluir"),
-                                QStringLiteral("edit-delete"));
+    auto *command2 = Cria_Botao(frame2, QStringLiteral("Command2"), QString(), QStringLiteral("document-new"),
+                                QStringLiteral("Incluir"));
+    auto *command3 = Cria_Botao(frame2, QStringLiteral("Command3"), QString(), QStringLiteral("accessories-text-editor"),
+                                QStringLiteral("Alterar"));
+    auto *command4 = Cria_Botao(frame2, QStringLiteral("Command4"), QString(), QStringLiteral("edit-delete"),
+                                QStringLiteral("Excluir"));
     auto *botoes = new QVBoxLayout(frame2);
     botoes->addWidget(command2);
     botoes->addWidget(command3);
@@ -209,12 +198,11 @@ QWidget *frmTransporte::paginaPlanilha()
     m_listView1 = new ListView(pagina);
     m_listView1->setObjectName(QStringLiteral("ListView1"));
     Prepara_Lista(m_listView1, cTransporte::formaItens(QStringLiteral("DOCUMENTOS FISCAIS")));
-    auto *label1_10 = negrito(new QLabel(QStringLiteral("Despesas Contraídas"), pagina));
-    label1_10->setObjectName(QStringLiteral("Label1_10"));
+    auto *label1_10 =
+        Negrito(Cria_Rotulo(pagina, QStringLiteral("Label1_10"), QStringLiteral("Despesas Contraídas")));
     auto *lbllanca_0 = new QLabel(QStringLiteral("Total dos Lançamentos"), pagina);
     lbllanca_0->setObjectName(QStringLiteral("lbllanca_0"));
-    m_lbllanca_1 = negrito(new QLabel(QStringLiteral("0,00"), pagina));
-    m_lbllanca_1->setObjectName(QStringLiteral("lbllanca_1"));
+    m_lbllanca_1 = Negrito(Cria_Rotulo(pagina, QStringLiteral("lbllanca_1"), QStringLiteral("0,00")));
     m_lbllanca_1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lbllanca_1->setMinimumWidth(110);
     m_lbllanca_1->setFrameShape(QFrame::Panel);
@@ -254,8 +242,7 @@ QWidget *frmTransporte::paginaPlanilha()
 QWidget *frmTransporte::paginaAgrupamento()
 {
     auto *pagina = new QWidget(m_sstab1);
-    m_label2 = negrito(new QLabel(QStringLiteral("--"), pagina));
-    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2 = Negrito(Cria_Rotulo(pagina, QStringLiteral("Label2"), QStringLiteral("--")));
     m_listView2 = new ListView(pagina);
     m_listView2->setObjectName(QStringLiteral("ListView2"));
     Prepara_Lista(m_listView2, cTransporte::formaItens(QStringLiteral("DOC. FISCAIS")));

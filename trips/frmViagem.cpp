@@ -2,6 +2,7 @@
 
 #include "advances/accounting/cPrestContas.h"
 #include "advances/processes/frmProcura.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/ComboRecarregavel.h"
 #include "core/widgets/Digitacao.h"
 #include "core/records/GravaRegistro.h"
@@ -96,9 +97,9 @@ QWidget *frmViagem::paginaConsulta()
     m_lstViagem->setObjectName(QStringLiteral("lstViagem"));
     Prepara_Lista(m_lstViagem, cViagem::formaViagens());
     auto *command1_3 = Cria_Botao(consulta, QStringLiteral("Command1_3"), QStringLiteral("Incluir Planilha"),
-                                  QStringLiteral("Novo"), QStringLiteral("document-new"));
+                                  QStringLiteral("document-new"), QStringLiteral("Novo"));
     auto *command1_1 = Cria_Botao(consulta, QStringLiteral("Command1_1"), QStringLiteral("Alterar dados da Planilha"),
-                                  QStringLiteral("Altera"), QStringLiteral("accessories-text-editor"));
+                                  QStringLiteral("accessories-text-editor"), QStringLiteral("Altera"));
     m_mnuopcoes = new QMenu(QStringLiteral("Opcoes"), this);
     m_mnuopcoes->setObjectName(QStringLiteral("mnuopcoes"));
     QAction *mnuexcluir = m_mnuopcoes->addAction(QStringLiteral("Excluir item"));
@@ -197,22 +198,22 @@ QWidget *frmViagem::paginaCadastro()
     for (int c = 0; c < 4; ++c)
         campos->setColumnStretch(c, 1);
 
-    m_command2 = Cria_Botao(cadastro, QStringLiteral("Command2"), QStringLiteral("Gravar"), QStringLiteral("Gravar"),
-                            QStringLiteral("media-floppy"));
+    m_command2 = Cria_Botao(cadastro, QStringLiteral("Command2"), QStringLiteral("Gravar"), QStringLiteral("media-floppy"),
+                            QStringLiteral("Gravar"));
     auto *command1_0 = Cria_Botao(cadastro, QStringLiteral("Command1_0"), QStringLiteral("Voltar"),
-                                  QStringLiteral("Altera"), QStringLiteral("go-home"));
+                                  QStringLiteral("go-home"), QStringLiteral("Altera"));
     auto *cmdImprimir = Cria_Botao(cadastro, QStringLiteral("cmdImprimir"), QStringLiteral("Imprimir"),
-                                   QStringLiteral("Imprimir"), QStringLiteral("document-print"));
+                                   QStringLiteral("document-print"), QStringLiteral("Imprimir"));
 
     // The trip's expense lines.
     m_frame3 = new QGroupBox(cadastro);
     m_frame3->setObjectName(QStringLiteral("Frame3"));
-    m_command4 = Cria_Botao(m_frame3, QStringLiteral("Command4"), QString(), QStringLiteral("Incluir"),
-                            QStringLiteral("list-add"));
-    auto *command5 = Cria_Botao(m_frame3, QStringLiteral("Command5"), QString(), QStringLiteral("Alterar"),
-                                QStringLiteral("accessories-text-editor"));
-    auto *command6 = Cria_Botao(m_frame3, QStringLiteral("Command6"), QString(), QStringLiteral("Excluir"),
-                                QStringLiteral("edit-delete"));
+    m_command4 = Cria_Botao(m_frame3, QStringLiteral("Command4"), QString(), QStringLiteral("list-add"),
+                            QStringLiteral("Incluir"));
+    auto *command5 = Cria_Botao(m_frame3, QStringLiteral("Command5"), QString(), QStringLiteral("accessories-text-editor"),
+                                QStringLiteral("Alterar"));
+    auto *command6 = Cria_Botao(m_frame3, QStringLiteral("Command6"), QString(), QStringLiteral("edit-delete"),
+                                QStringLiteral("Excluir"));
     auto *despesas = new QVBoxLayout(m_frame3);
     despesas->addWidget(m_command4);
     despesas->addWidget(command5);

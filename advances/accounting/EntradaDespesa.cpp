@@ -1,5 +1,6 @@
 #include "advances/accounting/EntradaDespesa.h"
 
+#include "core/routines/Avisos.h"
 #include "core/widgets/Digitacao.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/Mascaras.h"
@@ -18,12 +19,11 @@ namespace {
 // Characters no field of the expense-line text file may hold.
 const QString Separador = QStringLiteral(";");
 
+// A box of the entry: its whole text selected as it gets the focus, Enter
+// moving on.
 QLineEdit *caixa(QWidget *pai, const QString &nome, int maximo)
 {
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    if (maximo > 0)
-        c->setMaxLength(maximo);
+    QLineEdit *c = Cria_Linha(pai, nome, maximo);
     Instala_Seleciona_Tudo(c);
     Instala_Enter_Tab(c);
     return c;
@@ -31,8 +31,7 @@ QLineEdit *caixa(QWidget *pai, const QString &nome, int maximo)
 
 QLabel *dica(QWidget *pai, const QString &nome)
 {
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
+    QLabel *l = Cria_Rotulo(pai, nome, QString());
     l->setStyleSheet(QStringLiteral("QLabel { background-color: #FFFF00; color: #FF0000; }"));
     l->hide();
     return l;
@@ -86,7 +85,7 @@ EntradaDespesa::EntradaDespesa(const Forma &forma, QWidget *parent)
     }
 
     const auto rotulo = [this](const QString &texto, QLineEdit *dono) {
-        auto *l = new QLabel(texto, this);
+        QLabel *l = Cria_Rotulo(this, QString(), texto);
         l->setBuddy(dono);
         return l;
     };

@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -32,15 +31,6 @@ const QColor VerdeClaro(0xC0, 0xFF, 0xC0);
 const QColor Branco(0xFF, 0xFF, 0xFF);
 const QColor Cinza(0x80, 0x80, 0x80);
 
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura = QString())
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    if (!figura.isEmpty())
-        b->setIcon(QIcon(QStringLiteral(":/icons/24x24/") + figura));
-    return b;
-}
-
 void pinta(QPushButton *b, const QColor &fundo)
 {
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; padding: 4px 10px; }"
@@ -50,7 +40,7 @@ void pinta(QPushButton *b, const QColor &fundo)
 
 QLabel *legenda(QWidget *pai, const QString &texto)
 {
-    auto *l = new QLabel(texto, pai);
+    QLabel *l = Cria_Rotulo(pai, QString(), texto);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, Cinza);
     p.setColor(QPalette::WindowText, Branco);
@@ -62,13 +52,9 @@ QLabel *legenda(QWidget *pai, const QString &texto)
 
 QLabel *valor(QWidget *pai, const QString &nome, const QColor &cor)
 {
-    auto *l = new QLabel(QStringLiteral("0,00"), pai);
-    l->setObjectName(nome);
+    QLabel *l = Negrito(Cria_Rotulo(pai, nome, QStringLiteral("0,00")));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(110);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
     Cor_Do_Texto(l, cor);
     return l;
 }
@@ -83,20 +69,20 @@ PaginaPrestacao::PaginaPrestacao(QWidget *parent)
     setObjectName(QStringLiteral("PaginaPrestacao"));
     auto *frameIdentificacao = new QGroupBox(this);
     frameIdentificacao->setObjectName(QStringLiteral("Frame2"));
-    m_lblIdentificacao_27 = new QLabel(QStringLiteral("--"), frameIdentificacao);
-    m_lblIdentificacao_27->setObjectName(QStringLiteral("lblIdentificacao_27"));
-    QFont negrito = m_lblIdentificacao_27->font();
-    negrito.setBold(true);
-    m_lblIdentificacao_27->setFont(negrito);
+    m_lblIdentificacao_27 =
+        Negrito(Cria_Rotulo(frameIdentificacao, QStringLiteral("lblIdentificacao_27"), QStringLiteral("--")));
     (new QHBoxLayout(frameIdentificacao))->addWidget(m_lblIdentificacao_27);
 
     m_fraNotas = new EntradaDespesa(EntradaDespesa::formaPrestacao(), this);
 
-    auto *command1_3 = botao(this, QStringLiteral("Command1_3"), QStringLiteral("Incluir"), QStringLiteral("document-new.png"));
-    auto *command1_1 =
-        botao(this, QStringLiteral("Command1_1"), QStringLiteral("Alterar"), QStringLiteral("accessories-text-editor.png"));
-    auto *command1_2 = botao(this, QStringLiteral("Command1_2"), QStringLiteral("Gravar"), QStringLiteral("media-floppy.png"));
-    auto *command1_6 = botao(this, QStringLiteral("Command1_6"), QStringLiteral("Cancel"), QStringLiteral("edit-delete.png"));
+    auto *command1_3 =
+        Cria_Botao(this, QStringLiteral("Command1_3"), QStringLiteral("Incluir"), QStringLiteral("document-new"));
+    auto *command1_1 = Cria_Botao(this, QStringLiteral("Command1_1"), QStringLiteral("Alterar"),
+                                  QStringLiteral("accessories-text-editor"));
+    auto *command1_2 =
+        Cria_Botao(this, QStringLiteral("Command1_2"), QStringLiteral("Gravar"), QStringLiteral("media-floppy"));
+    auto *command1_6 =
+        Cria_Botao(this, QStringLiteral("Command1_6"), QStringLiteral("Cancel"), QStringLiteral("edit-delete"));
     // "Gravar" follows the supplier box in the tab order.
     setTabOrder(m_fraNotas->caixaHistorico(), command1_2);
 
@@ -108,24 +94,20 @@ PaginaPrestacao::PaginaPrestacao(QWidget *parent)
     m_lblGasto = valor(this, QStringLiteral("lblGasto"), VerdeEscuro);
     m_lblNao_aplicado = valor(this, QStringLiteral("lblNao_aplicado"), Azul);
 
-    m_command1_4 = botao(this, QStringLiteral("Command1_4"), QStringLiteral("Imprimir Prestação de Contas"));
+    m_command1_4 = Cria_Botao(this, QStringLiteral("Command1_4"), QStringLiteral("Imprimir Prestação de Contas"));
     pinta(m_command1_4, VerdeClaro);
-    m_command1_5 = botao(this, QStringLiteral("Command1_5"), QStringLiteral("Exportar / Texto"));
+    m_command1_5 = Cria_Botao(this, QStringLiteral("Command1_5"), QStringLiteral("Exportar / Texto"));
     pinta(m_command1_5, Branco);
-    m_cmdEncerrar = botao(this, QStringLiteral("cmdEncerrar"), QStringLiteral("Encerrar Despesas"),
-                          QStringLiteral("system-lock-screen.png"));
+    m_cmdEncerrar = Cria_Botao(this, QStringLiteral("cmdEncerrar"), QStringLiteral("Encerrar Despesas"),
+                               QStringLiteral("system-lock-screen"));
     pinta(m_cmdEncerrar, AmareloClaro);
     m_cmdEncerrar->setEnabled(false);
 
     m_pbr = new QProgressBar(this);
     m_pbr->setObjectName(QStringLiteral("pbr"));
     m_pbr->hide();
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->hide();
-    m_txtseq = new QLineEdit(QStringLiteral("0"), this);
-    m_txtseq->setObjectName(QStringLiteral("txtseq"));
-    m_txtseq->hide();
+    m_text1 = Cria_Oculta(this, QStringLiteral("Text1"));
+    m_txtseq = Cria_Oculta(this, QStringLiteral("txtseq"), QStringLiteral("0"));
 
     auto *botoesNota = new QVBoxLayout;
     for (QPushButton *b : {command1_3, command1_1, command1_2, command1_6})

@@ -5,6 +5,7 @@
 #include "advances/advance/cAdiantamento.h"
 #include "advances/accounting/LancamentoDespesas.h"
 #include "advances/accounting/cPrestContas.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/Mascaras.h"
 #include "core/routines/Numeros.h"
@@ -19,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -32,38 +32,6 @@ const QColor VerdeEscuro(0x00, 0x80, 0x00);
 const QColor Azul(0x00, 0x00, 0xFF);
 const QColor Vermelho(0xFF, 0x00, 0x00);
 
-QLabel *rotulo(QWidget *pai, const QString &texto)
-{
-    return new QLabel(texto, pai);
-}
-
-QLabel *campo(QWidget *pai, const QString &nome, const QString &texto = QStringLiteral("--"))
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton *botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setIcon(QIcon(QStringLiteral(":/icons/24x24/") + figura));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit *oculta(QWidget *pai, const QString &nome)
-{
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    c->hide();
-    return c;
-}
-
 EntradaDespesa::Forma formaDaJanela()
 {
     EntradaDespesa::Forma f;
@@ -75,11 +43,6 @@ EntradaDespesa::Forma formaDaJanela()
     f.regras.avisoHistorico = QStringLiteral("Informe o histórico !!");
     f.excecoesAlteraveis = true;
     return f;
-}
-
-void aviso(QWidget *janela, const QString &texto)
-{
-    Dialogs::message(janela, texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
 }
 
 } // namespace
@@ -99,20 +62,18 @@ frmPrestContas::frmPrestContas(QWidget *parent)
     m_mskprocesso->setFocusPolicy(Qt::NoFocus);
     m_mskprocesso->setFixedWidth(90);
     label2->setBuddy(m_mskprocesso);
-    auto *command4 = new QPushButton(this);
-    command4->setObjectName(QStringLiteral("Command4"));
-    command4->setIcon(QIcon(QStringLiteral(":/icons/24x24/system-search.png")));
+    auto *command4 = Cria_Botao(this, QStringLiteral("Command4"), QString(), QStringLiteral("system-search"));
     command4->setToolTip(QStringLiteral("Procurar o adiantamento"));
-    command4->setAutoDefault(false);
-    m_lblnome = campo(this, QStringLiteral("lblnome"));
-    m_lblfuncao = campo(this, QStringLiteral("lblfuncao"));
-    m_lbltipo = campo(this, QStringLiteral("lbltipo"));
-    m_lblprocesso = campo(this, QStringLiteral("lblprocesso"));
-    m_lblabertura = campo(this, QStringLiteral("lblabertura"));
-    m_txtdata = oculta(this, QStringLiteral("txtdata"));
-    m_txtdata2 = oculta(this, QStringLiteral("txtdata2"));
-    m_txtseq = oculta(this, QStringLiteral("txtseq"));
-    m_text1 = oculta(this, QStringLiteral("Text1"));
+    const QString semDado = QStringLiteral("--");
+    m_lblnome = Negrito(Cria_Rotulo(this, QStringLiteral("lblnome"), semDado));
+    m_lblfuncao = Negrito(Cria_Rotulo(this, QStringLiteral("lblfuncao"), semDado));
+    m_lbltipo = Negrito(Cria_Rotulo(this, QStringLiteral("lbltipo"), semDado));
+    m_lblprocesso = Negrito(Cria_Rotulo(this, QStringLiteral("lblprocesso"), semDado));
+    m_lblabertura = Negrito(Cria_Rotulo(this, QStringLiteral("lblabertura"), semDado));
+    m_txtdata = Cria_Oculta(this, QStringLiteral("txtdata"));
+    m_txtdata2 = Cria_Oculta(this, QStringLiteral("txtdata2"));
+    m_txtseq = Cria_Oculta(this, QStringLiteral("txtseq"));
+    m_text1 = Cria_Oculta(this, QStringLiteral("Text1"));
 
     auto *adiantamento = new QGroupBox(this);
     auto *g = new QGridLayout(adiantamento);
@@ -121,15 +82,15 @@ frmPrestContas::frmPrestContas(QWidget *parent)
     empenho->addWidget(m_mskprocesso);
     empenho->addWidget(command4);
     g->addLayout(empenho, 0, 0, 2, 1, Qt::AlignVCenter);
-    g->addWidget(rotulo(adiantamento, QStringLiteral("Responsável:")), 0, 1);
+    g->addWidget(Cria_Rotulo(adiantamento, QString(), QStringLiteral("Responsável:")), 0, 1);
     g->addWidget(m_lblnome, 0, 2);
-    g->addWidget(rotulo(adiantamento, QStringLiteral("Função:")), 0, 3);
+    g->addWidget(Cria_Rotulo(adiantamento, QString(), QStringLiteral("Função:")), 0, 3);
     g->addWidget(m_lblfuncao, 0, 4, 1, 3);
-    g->addWidget(rotulo(adiantamento, QStringLiteral("Tipo:")), 1, 1);
+    g->addWidget(Cria_Rotulo(adiantamento, QString(), QStringLiteral("Tipo:")), 1, 1);
     g->addWidget(m_lbltipo, 1, 2);
-    g->addWidget(rotulo(adiantamento, QStringLiteral("Processo:")), 1, 3);
+    g->addWidget(Cria_Rotulo(adiantamento, QString(), QStringLiteral("Processo:")), 1, 3);
     g->addWidget(m_lblprocesso, 1, 4);
-    g->addWidget(rotulo(adiantamento, QStringLiteral("Abertura:")), 1, 5);
+    g->addWidget(Cria_Rotulo(adiantamento, QString(), QStringLiteral("Abertura:")), 1, 5);
     g->addWidget(m_lblabertura, 1, 6);
     g->setColumnMinimumWidth(0, 200);
     g->setColumnStretch(2, 3);
@@ -138,15 +99,17 @@ frmPrestContas::frmPrestContas(QWidget *parent)
 
     // The entry of a line and its commands.
     m_entrada = new EntradaDespesa(formaDaJanela(), this);
-    auto *command1_0 = botao(this, QStringLiteral("Command1_0"), QStringLiteral("Gravar"), QStringLiteral("media-floppy.png"));
-    auto *command1_1 =
-        botao(this, QStringLiteral("Command1_1"), QStringLiteral("Alterar"), QStringLiteral("accessories-text-editor.png"));
+    auto *command1_0 =
+        Cria_Botao(this, QStringLiteral("Command1_0"), QStringLiteral("Gravar"), QStringLiteral("media-floppy"));
+    auto *command1_1 = Cria_Botao(this, QStringLiteral("Command1_1"), QStringLiteral("Alterar"),
+                                  QStringLiteral("accessories-text-editor"));
     auto *command1_3 =
-        botao(this, QStringLiteral("Command1_3"), QStringLiteral("Incluir"), QStringLiteral("document-new.png"));
+        Cria_Botao(this, QStringLiteral("Command1_3"), QStringLiteral("Incluir"), QStringLiteral("document-new"));
     auto *exportar = new QGroupBox(QStringLiteral("Exportar"), this);
-    auto *command1_2 =
-        botao(exportar, QStringLiteral("Command1_2"), QStringLiteral("Excel"), QStringLiteral("x-office-spreadsheet.png"));
-    auto *command3 = botao(exportar, QStringLiteral("Command3"), QStringLiteral("Texto"), QStringLiteral("text-x-generic.png"));
+    auto *command1_2 = Cria_Botao(exportar, QStringLiteral("Command1_2"), QStringLiteral("Excel"),
+                                  QStringLiteral("x-office-spreadsheet"));
+    auto *command3 =
+        Cria_Botao(exportar, QStringLiteral("Command3"), QStringLiteral("Texto"), QStringLiteral("text-x-generic"));
     auto *e = new QHBoxLayout(exportar);
     e->addWidget(command1_2);
     e->addWidget(command3);
@@ -170,12 +133,12 @@ frmPrestContas::frmPrestContas(QWidget *parent)
                                            {53, 80, 90, 330, 100, 100}));
 
     // The balance.
-    m_lblvalor = campo(this, QStringLiteral("lblvalor"), QStringLiteral("0,00"));
+    m_lblvalor = Negrito(Cria_Rotulo(this, QStringLiteral("lblvalor"), QStringLiteral("0,00")));
     m_lblvalor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lbllanca = campo(this, QStringLiteral("lbllanca"), QStringLiteral("0,00"));
+    m_lbllanca = Negrito(Cria_Rotulo(this, QStringLiteral("lbllanca"), QStringLiteral("0,00")));
     m_lbllanca->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Cor_Do_Texto(m_lbllanca, VerdeEscuro);
-    m_lbltotal = campo(this, QStringLiteral("lbltotal"), QStringLiteral("0,00"));
+    m_lbltotal = Negrito(Cria_Rotulo(this, QStringLiteral("lbltotal"), QStringLiteral("0,00")));
     m_lbltotal->setAlignment(Qt::AlignCenter);
     for (QLabel *l : {m_lblvalor, m_lbllanca, m_lbltotal})
         l->setMinimumWidth(100);
@@ -183,18 +146,15 @@ frmPrestContas::frmPrestContas(QWidget *parent)
     m_pbr->setObjectName(QStringLiteral("pbr"));
     // Narrow enough to fit beside the amounts without pushing them aside.
     m_pbr->setFixedWidth(60);
-    auto *command2 = new QPushButton(QStringLiteral("OK"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setAutoDefault(false);
-    command2->setMinimumWidth(90);
+    auto *command2 = Botao_Cadastro(this, QStringLiteral("Command2"), QStringLiteral("OK"));
     auto *saldo = new QHBoxLayout;
-    saldo->addWidget(rotulo(this, QStringLiteral("Valor do Adiantamento:")));
+    saldo->addWidget(Cria_Rotulo(this, QString(), QStringLiteral("Valor do Adiantamento:")));
     saldo->addWidget(m_lblvalor);
     saldo->addSpacing(16);
-    saldo->addWidget(rotulo(this, QStringLiteral("Total:")));
+    saldo->addWidget(Cria_Rotulo(this, QString(), QStringLiteral("Total:")));
     saldo->addWidget(m_lbllanca);
     saldo->addSpacing(16);
-    saldo->addWidget(rotulo(this, QStringLiteral("Dif.:")));
+    saldo->addWidget(Cria_Rotulo(this, QString(), QStringLiteral("Dif.:")));
     saldo->addWidget(m_lbltotal);
     saldo->addStretch(1);
     saldo->addWidget(m_pbr);
@@ -280,7 +240,7 @@ void frmPrestContas::lbllanca_Change(const Money &total)
 void frmPrestContas::Command1_0_Click()
 {
     if (!m_adiantamento) {
-        aviso(this, QStringLiteral("Informe o empenho do responsável !!"));
+        Avisa(this, QStringLiteral("Informe o empenho do responsável !!"), Msg::OKOnly | Msg::Exclamation);
         return;
     }
     m_lancamento->Gravar();
@@ -296,7 +256,8 @@ void frmPrestContas::Command1_3_Click()
 void frmPrestContas::Command1_2_Click()
 {
     if (!m_adiantamento) {
-        aviso(this, QStringLiteral("Escolha o adiantamento antes de exportar a planilha !!"));
+        Avisa(this, QStringLiteral("Escolha o adiantamento antes de exportar a planilha !!"),
+              Msg::OKOnly | Msg::Exclamation);
         return;
     }
     const std::optional<QString> resposta =
@@ -307,7 +268,8 @@ void frmPrestContas::Command1_2_Click()
         return;
     const QString digitada = resposta->trimmed();
     if (!Valida_Data(digitada)) {
-        aviso(this, QStringLiteral("A data de encerramento \"%1\" não é uma data válida !!").arg(digitada));
+        Avisa(this, QStringLiteral("A data de encerramento \"%1\" não é uma data válida !!").arg(digitada),
+              Msg::OKOnly | Msg::Exclamation);
         return;
     }
     const QDate encerramento = Fmt::parseDate(digitada);
@@ -319,8 +281,9 @@ void frmPrestContas::Command1_2_Click()
     if (lido == Resultado::Falhou)
         return;
     if (lido == Resultado::NaoEncontrado || a.Empenho != m_adiantamento->empenho) {
-        aviso(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
-                        .arg(Formata_Empenho(m_adiantamento->empenho)));
+        Avisa(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
+                        .arg(Formata_Empenho(m_adiantamento->empenho)),
+              Msg::OKOnly | Msg::Exclamation);
         return;
     }
     DadosPlanilha dados = a.Planilha();
@@ -349,8 +312,9 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
         Mostra_Erro(this, QStringLiteral("Função Encerra"));
         return false;
     case Resultado::NaoEncontrado:
-        aviso(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
-                        .arg(Formata_Empenho(empenho)));
+        Avisa(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
+                        .arg(Formata_Empenho(empenho)),
+              Msg::OKOnly | Msg::Exclamation);
         return false;
     case Resultado::Feito:
         break;

@@ -1,6 +1,8 @@
 #include "advances/accounting/frmTab3.h"
 
 #include "advances/accounting/arDemonstrativo.h"
+#include "core/routines/Avisos.h"
+#include "core/widgets/Janelas.h"
 #include "core/widgets/Mascaras.h"
 #include "core/routines/Numeros.h"
 #include "core/platform/Clock.h"
@@ -10,28 +12,12 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTime>
 
 namespace {
-
-QLabel *rotulo(const QString &nome, const QString &texto, QWidget *pai)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    return l;
-}
-
-QLineEdit *caixa(const QString &nome, int maximo, QWidget *pai)
-{
-    auto *c = new QLineEdit(pai);
-    c->setObjectName(nome);
-    c->setMaxLength(maximo);
-    return c;
-}
 
 // "HH:mm:ss", or "HH:mm" typed without the seconds.
 bool horaValida(const QString &texto)
@@ -53,18 +39,12 @@ frmTab3::frmTab3(QWidget *parent)
     m_mskempenho->setObjectName(QStringLiteral("mskempenho"));
     m_mskempenho->setInputMask(QStringLiteral("00000/00;_"));
     m_mskempenho->setFixedWidth(90);
-    auto *label1 = rotulo(QStringLiteral("Label1"), QStringLiteral("Número do Empenho"), passo1);
+    auto *label1 = Cria_Rotulo(passo1, QStringLiteral("Label1"), QStringLiteral("Número do Empenho"));
     label1->setBuddy(m_mskempenho);
-    auto *command2 = new QPushButton(passo1);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setIcon(QIcon(QStringLiteral(":/icons/24x24/system-search.png")));
+    auto *command2 = Cria_Botao(passo1, QStringLiteral("Command2"), QString(), QStringLiteral("system-search"));
     command2->setToolTip(QStringLiteral("Procurar o adiantamento"));
-    command2->setAutoDefault(false);
-    m_lblststus = rotulo(QStringLiteral("lblststus"), QString(), passo1);
+    m_lblststus = Negrito(Cria_Rotulo(passo1, QStringLiteral("lblststus"), QString()));
     m_lblststus->setWordWrap(true);
-    QFont negrito = m_lblststus->font();
-    negrito.setBold(true);
-    m_lblststus->setFont(negrito);
     auto *g0 = new QGridLayout(passo1);
     g0->setContentsMargins(18, 14, 18, 14);
     g0->setVerticalSpacing(10);
@@ -77,25 +57,25 @@ frmTab3::frmTab3(QWidget *parent)
 
     // Step 2: the moment, the place and the atypicality.
     QFrame *passo2 = Frame(1);
-    m_txtmomento = caixa(QStringLiteral("txtmomento"), 10, passo2);
+    m_txtmomento = Cria_Linha(passo2, QStringLiteral("txtmomento"), 10);
     Instala_Filtra_Data(m_txtmomento);
     m_txtmomento->setFixedWidth(90);
-    m_txthora = caixa(QStringLiteral("txthora"), 8, passo2);
+    m_txthora = Cria_Linha(passo2, QStringLiteral("txthora"), 8);
     m_txthora->setFixedWidth(70);
-    m_txtlocal = caixa(QStringLiteral("txtlocal"), 60, passo2);
-    m_txtatipicidade = caixa(QStringLiteral("txtatipicidade"), 60, passo2);
+    m_txtlocal = Cria_Linha(passo2, QStringLiteral("txtlocal"), 60);
+    m_txtatipicidade = Cria_Linha(passo2, QStringLiteral("txtatipicidade"), 60);
     auto *g1 = new QGridLayout(passo2);
     g1->setContentsMargins(18, 14, 18, 14);
     g1->setVerticalSpacing(8);
-    g1->addWidget(rotulo(QStringLiteral("Label2_0"), QStringLiteral("Momento"), passo2), 0, 0);
+    g1->addWidget(Cria_Rotulo(passo2, QStringLiteral("Label2_0"), QStringLiteral("Momento")), 0, 0);
     auto *momento = new QHBoxLayout;
     momento->addWidget(m_txtmomento);
     momento->addWidget(m_txthora);
     momento->addStretch(1);
     g1->addLayout(momento, 0, 1);
-    g1->addWidget(rotulo(QStringLiteral("Label2_1"), QStringLiteral("Local"), passo2), 1, 0);
+    g1->addWidget(Cria_Rotulo(passo2, QStringLiteral("Label2_1"), QStringLiteral("Local")), 1, 0);
     g1->addWidget(m_txtlocal, 1, 1);
-    g1->addWidget(rotulo(QStringLiteral("Label2_2"), QStringLiteral("Atipicidade"), passo2), 2, 0);
+    g1->addWidget(Cria_Rotulo(passo2, QStringLiteral("Label2_2"), QStringLiteral("Atipicidade")), 2, 0);
     g1->addWidget(m_txtatipicidade, 2, 1);
     g1->setRowStretch(3, 1);
 
@@ -143,8 +123,7 @@ bool frmTab3::Confere_Passo(int passo)
     }
     if (!errada)
         return true;
-    Dialogs::message(this, texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
-    errada->setFocus();
+    Avisa(this, texto, Msg::OKOnly | Msg::Exclamation, errada);
     return false;
 }
 
@@ -152,7 +131,7 @@ void frmTab3::Concluir()
 {
     const std::optional<qint64> e = empenho();
     const auto voltaAoEmpenho = [this](const QString &texto) {
-        Dialogs::message(this, texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
+        Avisa(this, texto, Msg::OKOnly | Msg::Exclamation);
         Mostra_Passo(0);
         m_mskempenho->setFocus();
     };

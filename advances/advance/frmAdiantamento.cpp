@@ -2,6 +2,7 @@
 
 #include "advances/advance/cAdiantamento.h"
 #include "advances/requisition/cRequisicao.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/CaixaData.h"
 #include "core/widgets/Janelas.h"
 #include "core/routines/Numeros.h"
@@ -30,16 +31,11 @@
 namespace {
 
 template<class T>
-T *cria(const QString &nome, QWidget *pai)
+T *cria(QWidget *pai, const QString &nome)
 {
     auto *c = new T(pai);
     c->setObjectName(nome);
     return c;
-}
-
-CaixaData *caixaData(const QString &nome, QWidget *pai)
-{
-    return cria<CaixaData>(nome, pai);
 }
 
 // Only the digits and Backspace reach the payment order's box.
@@ -60,21 +56,21 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     Prepara_Janela(this, QStringLiteral("frmAdiantamento"), QStringLiteral("Adiantamento - Empenho"), 7350, 5250,
                    Qt::WindowStaysOnTopHint);
 
-    m_sSTab1 = cria<QTabWidget>(QStringLiteral("SSTab1"), this);
+    m_sSTab1 = cria<QTabWidget>(this, QStringLiteral("SSTab1"));
     auto *abertura = new QWidget;
     auto *fechamento = new QWidget;
     m_sSTab1->addTab(abertura, QStringLiteral("Abertura"));
     m_sSTab1->addTab(fechamento, QStringLiteral("Fechamento"));
 
     // Page "Abertura".
-    m_frame3 = cria<QGroupBox>(QStringLiteral("Frame3"), abertura);
-    m_mskempenho = cria<QLineEdit>(QStringLiteral("mskempenho"), m_frame3);
+    m_frame3 = cria<QGroupBox>(abertura, QStringLiteral("Frame3"));
+    m_mskempenho = Cria_Linha(m_frame3, QStringLiteral("mskempenho"));
     m_mskempenho->setInputMask(QStringLiteral("00000/00;_"));
     m_mskempenho->installEventFilter(this);
     m_dtpabertura = Cria_Data(m_frame3, QStringLiteral("dtpabertura"));
-    m_dtpretirada = caixaData(QStringLiteral("dtpretirada"), m_frame3);
-    m_dtpfechar_em = caixaData(QStringLiteral("dtpfechar_em"), m_frame3);
-    m_mskOP = cria<QLineEdit>(QStringLiteral("mskOP"), m_frame3);
+    m_dtpretirada = cria<CaixaData>(m_frame3, QStringLiteral("dtpretirada"));
+    m_dtpfechar_em = cria<CaixaData>(m_frame3, QStringLiteral("dtpfechar_em"));
+    m_mskOP = Cria_Linha(m_frame3, QStringLiteral("mskOP"));
     m_mskOP->setMaxLength(9);
     TypingFilter::install(m_mskOP, &soAlgarismos);
     auto *g3 = new QGridLayout(m_frame3);
@@ -102,14 +98,14 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     v0->addWidget(m_frame3);
 
     // Page "Fechamento".
-    m_frame4 = cria<QGroupBox>(QStringLiteral("Frame4"), fechamento);
-    m_dtpfechamento = caixaData(QStringLiteral("dtpfechamento"), m_frame4);
-    m_mskdev = cria<QLineEdit>(QStringLiteral("mskdev"), m_frame4);
+    m_frame4 = cria<QGroupBox>(fechamento, QStringLiteral("Frame4"));
+    m_dtpfechamento = cria<CaixaData>(m_frame4, QStringLiteral("dtpfechamento"));
+    m_mskdev = Cria_Linha(m_frame4, QStringLiteral("mskdev"));
     m_mskdev->setAlignment(Qt::AlignRight);
-    m_dtpdevolucao = caixaData(QStringLiteral("dtpdevolucao"), m_frame4);
-    m_check1 = cria<QCheckBox>(QStringLiteral("Check1"), m_frame4);
+    m_dtpdevolucao = cria<CaixaData>(m_frame4, QStringLiteral("dtpdevolucao"));
+    m_check1 = cria<QCheckBox>(m_frame4, QStringLiteral("Check1"));
     m_check1->setText(QStringLiteral("Anular este empenho?"));
-    m_monthView1 = cria<QCalendarWidget>(QStringLiteral("MonthView1"), m_frame4);
+    m_monthView1 = cria<QCalendarWidget>(m_frame4, QStringLiteral("MonthView1"));
     m_monthView1->setLocale(Fmt::locale());
     m_monthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_monthView1->setGridVisible(false);
@@ -134,18 +130,11 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     v1->addWidget(m_frame4);
 
     // Below the pages.
-    m_frame1 = cria<QGroupBox>(QStringLiteral("Frame1"), this);
-    m_txtprocesso = cria<QLineEdit>(QStringLiteral("txtprocesso"), m_frame1);
+    m_frame1 = cria<QGroupBox>(this, QStringLiteral("Frame1"));
+    m_txtprocesso = Cria_Oculta(m_frame1, QStringLiteral("txtprocesso"));
     m_txtprocesso->setReadOnly(true);
-    m_txtprocesso->hide();
-    m_command1 = cria<QPushButton>(QStringLiteral("Command1"), m_frame1);
-    m_command1->setText(QStringLiteral("OK"));
-    m_command2 = cria<QPushButton>(QStringLiteral("Command2"), m_frame1);
-    m_command2->setText(QStringLiteral("Cancelar"));
-    for (QPushButton *b : {m_command1, m_command2}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
+    m_command1 = Botao_Cadastro(m_frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
+    m_command2 = Botao_Cadastro(m_frame1, QStringLiteral("Command2"), QStringLiteral("Cancelar"));
     auto *h1 = new QHBoxLayout(m_frame1);
     h1->setContentsMargins(8, 6, 8, 6);
     h1->addWidget(m_txtprocesso);

@@ -1,5 +1,6 @@
 #include "advances/processes/frmLocalizar.h"
 
+#include "core/routines/Avisos.h"
 #include "core/startup/AbreBD.h"
 #include "core/widgets/Janelas.h"
 #include "core/routines/Numeros.h"
@@ -79,11 +80,8 @@ void frmLocalizar::Command1_Click()
         if (busca.opcao == cTodos::PorProcesso) {
             const std::optional<qint64> numero = Le_Numero(texto);
             if (!numero) {
-                Dialogs::message(this,
-                                 QStringLiteral("Informe o número do processo só com algarismos, como 0012/26."),
-                                 Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
-                m_text1->setFocus();
-                m_text1->selectAll();
+                Avisa(this, QStringLiteral("Informe o número do processo só com algarismos, como 0012/26."),
+                      Msg::OKOnly | Msg::Exclamation, m_text1, Seleciona::Texto);
                 return;
             }
             busca.seq = *numero;

@@ -1,6 +1,7 @@
 #include "advances/processes/frmPrintList.h"
 
 #include "advances/processes/arListagem.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
@@ -12,22 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *rotulo(const QString &name, const QString &text, QWidget *parent, bool bold = false)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-} // namespace
-
 frmPrintList::frmPrintList(QWidget *parent)
     : Assistente({QStringLiteral("frmPrintList"), QStringLiteral("Lista")}, parent)
 {
@@ -36,12 +21,13 @@ frmPrintList::frmPrintList(QWidget *parent)
     auto *g0 = new QGridLayout(passo1);
     g0->setContentsMargins(18, 14, 18, 14);
     g0->setVerticalSpacing(10);
-    g0->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Selecione o período:"), passo1, true), 0, 0, 1, 2);
+    g0->addWidget(Negrito(Cria_Rotulo(passo1, QStringLiteral("Label2"), QStringLiteral("Selecione o período:"))), 0, 0,
+                  1, 2);
     m_dtpinicial = Cria_Data(passo1, QStringLiteral("dtpinicial"));
     m_dtpfinal = Cria_Data(passo1, QStringLiteral("dtpfinal"));
-    g0->addWidget(rotulo(QStringLiteral("lblinicial"), QStringLiteral("Data Inicial"), passo1), 1, 0);
+    g0->addWidget(Cria_Rotulo(passo1, QStringLiteral("lblinicial"), QStringLiteral("Data Inicial")), 1, 0);
     g0->addWidget(m_dtpinicial, 1, 1);
-    g0->addWidget(rotulo(QStringLiteral("lblfinal"), QStringLiteral("Data Final"), passo1), 2, 0);
+    g0->addWidget(Cria_Rotulo(passo1, QStringLiteral("lblfinal"), QStringLiteral("Data Final")), 2, 0);
     g0->addWidget(m_dtpfinal, 2, 1);
     g0->setColumnStretch(2, 1);
     g0->setRowStretch(3, 1);
@@ -51,7 +37,7 @@ frmPrintList::frmPrintList(QWidget *parent)
     auto *v1 = new QVBoxLayout(passo2);
     v1->setContentsMargins(18, 14, 18, 14);
     v1->setSpacing(8);
-    v1->addWidget(rotulo(QStringLiteral("Label2"), QStringLiteral("Ordenar por:"), passo2, true));
+    v1->addWidget(Negrito(Cria_Rotulo(passo2, QStringLiteral("Label2"), QStringLiteral("Ordenar por:"))));
     m_option1 = new QRadioButton(QStringLiteral("Nome"), passo2);
     m_option1->setObjectName(QStringLiteral("Option1"));
     m_option1->setChecked(true);
@@ -77,10 +63,8 @@ bool frmPrintList::Confere_Passo(int passo)
 {
     if (passo != 0 || m_dtpinicial->date() <= m_dtpfinal->date())
         return true;
-    Dialogs::message(this,
-                     QStringLiteral("A data inicial não pode ser posterior à data final."), Msg::Exclamation,
-                     QStringLiteral("Aviso"));
-    m_dtpinicial->setFocus();
+    Avisa(this, QStringLiteral("A data inicial não pode ser posterior à data final."), Msg::Exclamation,
+          m_dtpinicial);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "advances/processes/frmProcura.h"
 
 #include "advances/processes/cTodos.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Digitacao.h"
 #include "core/widgets/Janelas.h"
 #include "core/records/Listas.h"

@@ -1,6 +1,7 @@
 #include "advances/requisition/PaginaRequisicao.h"
 
 #include "advances/requisition/DadosRequisicao.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/ComboRecarregavel.h"
 #include "core/widgets/Janelas.h"
 #include "core/records/Listas.h"
@@ -9,7 +10,6 @@
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Money.h"
-#include "registers/ListaCadastro.h"
 #include "registers/cDotacao.h"
 #include "registers/cExecutor.h"
 #include "registers/cOrgao.h"
@@ -31,20 +31,10 @@
 
 namespace {
 
-const QString Aviso = QStringLiteral("Aviso");
-
 // Digits of a stand-alone requisition's code: any stored key fits.
 constexpr int CodigoMaximo = 18;
 
-// The mark of a required field.
-QLabel *estrela(QWidget *pai)
-{
-    auto *l = new QLabel(QStringLiteral("*"), pai);
-    l->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    return l;
-}
-
-ComboRecarregavel *lista(const QString &nome, QWidget *pai)
+ComboRecarregavel *lista(QWidget *pai, const QString &nome)
 {
     auto *c = new ComboRecarregavel(pai);
     c->setObjectName(nome);
@@ -54,10 +44,9 @@ ComboRecarregavel *lista(const QString &nome, QWidget *pai)
 }
 
 // A box that only shows what the window puts in it, on the button face.
-QLineEdit *mostrador(const QString &nome, QWidget *pai)
+QLineEdit *mostrador(QWidget *pai, const QString &nome)
 {
-    auto *t = new QLineEdit(pai);
-    t->setObjectName(nome);
+    QLineEdit *t = Cria_Linha(pai, nome);
     t->setReadOnly(true);
     t->setFocusPolicy(Qt::NoFocus);
     t->setBackgroundRole(QPalette::Button);
@@ -101,7 +90,7 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
 {
     setObjectName(QStringLiteral("fracadastro"));
     const bool processo = forma == Forma::Processo;
-    const auto marca = [this, processo](bool sempre) { return processo || sempre ? estrela(this) : nullptr; };
+    const auto marca = [this, processo](bool sempre) { return processo || sempre ? Cria_Estrela(this) : nullptr; };
 
     m_mskprocesso = new QLineEdit(this);
     m_mskprocesso->setObjectName(QStringLiteral("mskprocesso"));
@@ -122,34 +111,34 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
 
     m_dtpdata = Cria_Data(this, QStringLiteral("dtpdata"));
 
-    auto *orgao = lista(QStringLiteral("cmbOrgao"), this);
+    auto *orgao = lista(this, QStringLiteral("cmbOrgao"));
     orgao->aoAbrir = [orgao] { recarregaMantendo(orgao, [orgao] { cOrgao::Carrega_Combo(orgao); }); };
     m_cmbOrgao = orgao;
 
     auto *fraOrdenador = new QGroupBox(QStringLiteral("Ordenador:"), this);
     fraOrdenador->setObjectName(QStringLiteral("Frame2"));
-    m_cmbOrdenador = lista(QStringLiteral("cmbOrdenador"), fraOrdenador);
-    m_txtid = mostrador(QStringLiteral("txtid"), fraOrdenador);
+    m_cmbOrdenador = lista(fraOrdenador, QStringLiteral("cmbOrdenador"));
+    m_txtid = mostrador(fraOrdenador, QStringLiteral("txtid"));
 
     auto *fraResponsavel = new QGroupBox(QStringLiteral("Responsável:"), this);
     fraResponsavel->setObjectName(QStringLiteral("Frame3"));
-    auto *responsavel = lista(QStringLiteral("cmbResponsavel"), fraResponsavel);
+    auto *responsavel = lista(fraResponsavel, QStringLiteral("cmbResponsavel"));
     responsavel->aoAbrir = [responsavel] {
         recarregaMantendo(responsavel, [responsavel] { cTomador::Carrega_Ativos(responsavel); });
     };
     m_cmbResponsavel = responsavel;
-    m_txtid2 = mostrador(QStringLiteral("txtid2"), fraResponsavel);
+    m_txtid2 = mostrador(fraResponsavel, QStringLiteral("txtid2"));
     m_txtcargo = new QLineEdit(fraResponsavel);
     m_txtcargo->setObjectName(QStringLiteral("txtcargo"));
     m_txtcargo->setVisible(false);
 
-    m_cmbTipo = lista(QStringLiteral("cmbTipo"), this);
+    m_cmbTipo = lista(this, QStringLiteral("cmbTipo"));
     m_mskvalor = new QLineEdit(this);
     m_mskvalor->setObjectName(QStringLiteral("mskvalor"));
     m_mskvalor->setMaxLength(64);
     m_mskvalor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_mskvalor->setMaximumWidth(140);
-    auto *ficha = lista(QStringLiteral("cmbficha"), this);
+    auto *ficha = lista(this, QStringLiteral("cmbficha"));
     ficha->digitacaoIgnorada = true;
     ficha->setMinimumContentsLength(6);
     ficha->aoAbrir = [this, ficha] {
@@ -252,7 +241,7 @@ QFrame *PaginaRequisicao::Frame1(QWidget *janela, const QList<std::pair<QString,
     auto *linha = new QHBoxLayout(frame);
     linha->setContentsMargins(6, 4, 6, 4);
     for (const auto &[nome, texto] : botoes) {
-        QPushButton *b = Botao_Cadastro(nome, texto, frame);
+        QPushButton *b = Botao_Cadastro(frame, nome, texto);
         b->setMinimumHeight(30);
         linha->addWidget(b);
         criados->append(b);
@@ -341,19 +330,16 @@ void PaginaRequisicao::Mostra(const DadosRequisicao &r)
 bool PaginaRequisicao::Confere()
 {
     if (Verifica_Campos(this)) {
-        Dialogs::message(window(),
-                         QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
-                         Msg::OKOnly | Msg::Exclamation, Aviso);
+        Avisa(window(), QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
+              Msg::OKOnly | Msg::Exclamation);
         return false;
     }
     const std::optional<Money> valor = Le_Valor(m_mskvalor->text()).valor;
     if (!valor || *valor <= Money()) {
-        Dialogs::message(window(),
-                         QStringLiteral("Informe o valor requisitado, maior que zero e até %1, como 1.500,00 !!")
-                             .arg(Texto_Valor_Maximo()),
-                         Msg::OKOnly | Msg::Exclamation, Aviso);
-        m_mskvalor->setFocus();
-        m_mskvalor->selectAll();
+        Avisa(window(),
+              QStringLiteral("Informe o valor requisitado, maior que zero e até %1, como 1.500,00 !!")
+                  .arg(Texto_Valor_Maximo()),
+              Msg::OKOnly | Msg::Exclamation, m_mskvalor, Seleciona::Texto);
         return false;
     }
     m_mskvalor->setText(valor->toString());

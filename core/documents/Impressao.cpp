@@ -1,5 +1,6 @@
 #include "core/documents/Impressao.h"
 
+#include "core/routines/Avisos.h"
 #include "core/routines/ConfigIni.h"
 #include "core/records/GravaRegistro.h"
 #include "core/routines/Rotinas.h"

@@ -1,9 +1,9 @@
 #include "core/records/GravaRegistro.h"
 
+#include "core/routines/Avisos.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Status.h"
 #include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
 
 namespace {
 const QString Aviso = QStringLiteral("Aviso");
@@ -67,10 +67,3 @@ bool Exclui_Registro(QWidget *janela, Registro &registro)
     return false;
 }
 
-void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave)
-{
-    Dialogs::message(janela,
-                     QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.")
-                         .arg(Fmt::zeros(chave, 4)),
-                     Msg::Exclamation, Aviso);
-}

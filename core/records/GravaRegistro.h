@@ -30,9 +30,6 @@ bool Grava_Linha(QWidget *janela, Registro &registro, Gravacao modo);
 
 // Deletes the row with the record's key (the caller has asked first), then
 // shows the deletion progress and the closing message. A key without a row
-// is told (Avisa_Nao_Encontrado) and a row that others still point at is
-// explained; nothing is deleted then, and false comes back.
+// is told (Avisa_Nao_Encontrado, Avisos.h) and a row that others still
+// point at is explained; nothing is deleted then, and false comes back.
 bool Exclui_Registro(QWidget *janela, Registro &registro);
-
-// "O registro 0012 não foi encontrado: ele pode ter sido excluído."
-void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave);

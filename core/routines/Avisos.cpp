@@ -2,8 +2,39 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/platform/Formats.h"
 
 #include <QDir>
+#include <QLineEdit>
+
+void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco, Seleciona selecao)
+{
+    Dialogs::message(janela, texto, flags, QStringLiteral("Aviso"));
+    if (!foco)
+        return;
+    foco->setFocus(Qt::OtherFocusReason);
+    if (selecao == Seleciona::Texto)
+        if (auto *linha = qobject_cast<QLineEdit *>(foco))
+            linha->selectAll();
+}
+
+void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave)
+{
+    Avisa(janela,
+          QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.").arg(Fmt::zeros(chave, 4)),
+          Msg::Exclamation);
+}
+
+bool Avisa_Banco_Indisponivel(QWidget *janela)
+{
+    if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly)
+        && !Err::is(ErrorNumber::RecordChanged) && !Err::is(ErrorNumber::RelatedRecordRequired)
+        && !Err::is(ErrorNumber::DiskFull))
+        return false;
+    Avisa(janela, Err::description(), Msg::OKOnly | Msg::Exclamation);
+    Err::clear();
+    return true;
+}
 
 QString Texto_Falha_Gravacao(const QString &arquivo)
 {
@@ -24,5 +55,5 @@ void Avisa_Falha_Gravacao(QWidget *janela, const QString &arquivo)
 {
     const QString texto = Err::pending() ? Err::description() : Texto_Falha_Gravacao(arquivo);
     Err::clear();
-    Dialogs::message(janela, texto, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
+    Avisa(janela, texto, Msg::OKOnly | Msg::Exclamation);
 }

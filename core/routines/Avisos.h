@@ -4,6 +4,33 @@
 
 class QWidget;
 
+// The "Aviso" boxes of the program: a warning the user reads and acts on,
+// shown over the window whose action raised it (`janela`, or any widget of
+// it). The error boxes are Rotinas.h's (Mostra_Erro and its kin).
+
+// What Avisa does with the field it puts the focus on: only the focus, or
+// also the selection of a line box's whole text, so that what the user
+// types next replaces it.
+enum class Seleciona { Nada, Texto };
+
+// Shows `texto` in an "Aviso" box over the window with the given message
+// flags (Msg), then puts the focus on `foco` when there is one, so the user
+// lands on the field to mend.
+void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco = nullptr,
+           Seleciona selecao = Seleciona::Nada);
+
+// "O registro 0012 não foi encontrado: ele pode ter sido excluído."
+void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave);
+
+// When the pending error is a database that another computer holds locked
+// or that is read-only, a full disk (ErrorNumber::DiskFull, a file or the
+// database), or a store that the database refused for a reason the user
+// can act on (a record that another computer changed after it was opened
+// here, an advance that is not there), tells it in plain words in an
+// "Aviso" box, clears the error and returns true; otherwise does nothing
+// and returns false.
+bool Avisa_Banco_Indisponivel(QWidget *janela);
+
 // The text telling that a settings file could not be written.
 QString Texto_Falha_Gravacao(const QString &arquivo);
 

@@ -1,5 +1,6 @@
 #include "core/routines/Rotinas.h"
 
+#include "core/routines/Avisos.h"
 #include "core/records/Registro.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
@@ -37,17 +38,6 @@ QString Texto_Erro(const QString &origem)
         + QStringLiteral("Número do erro:") + QString::number(Err::number()) + u'\n'
         + QStringLiteral("Descrição :") + Err::description() + u'\n'
         + QStringLiteral("Origem :") + Err::source() + QStringLiteral(" / ") + origem;
-}
-
-bool Avisa_Banco_Indisponivel(QWidget *janela)
-{
-    if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly)
-        && !Err::is(ErrorNumber::RecordChanged) && !Err::is(ErrorNumber::RelatedRecordRequired)
-        && !Err::is(ErrorNumber::DiskFull))
-        return false;
-    Dialogs::message(janela, Err::description(), Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
-    Err::clear();
-    return true;
 }
 
 void Mostra_Erro(QWidget *janela, const QString &origem)

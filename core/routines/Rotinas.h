@@ -27,17 +27,9 @@ bool Grava_INI(const QString &arquivo, const QList<IniFile::Entry> &valores);
 // The program-wide error box for the pending error (Err), with the origin
 // text of the caller ("Função Novo_item"); clears the error afterwards.
 // A database in use by another computer or read-only, and a full disk,
-// are told in plain words instead (Avisa_Banco_Indisponivel).
+// are told in plain words instead (Avisa_Banco_Indisponivel, Avisos.h).
 void Mostra_Erro(QWidget *janela, const QString &origem);
 
-// When the pending error is a database that another computer holds locked
-// or that is read-only, a full disk (ErrorNumber::DiskFull, a file or the
-// database), or a store that the database refused for a reason the user
-// can act on (a record that another computer changed after it was opened
-// here, an advance that is not there), tells it in plain words in an
-// "Aviso" box, clears the error and returns true; otherwise does nothing
-// and returns false.
-bool Avisa_Banco_Indisponivel(QWidget *janela);
 // Raises an error of the program's own and shows that box at once.
 void Mostra_Erro(QWidget *janela, ErrorNumber numero, const QString &descricao, const QString &origem);
 

@@ -30,13 +30,7 @@
 namespace {
 const QColor kFundo(0x80, 0x80, 0x80);
 const QColor kFoco(0xFF, 0xFF, 0x00);
-
-QLabel *label(QWidget *parent, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QStringLiteral("Label"));
-    return l;
-}
+const QString kRotulo = QStringLiteral("Label");
 } // namespace
 
 frmLogin::frmLogin(QWidget *parent)
@@ -61,25 +55,22 @@ frmLogin::frmLogin(QWidget *parent)
         m_shapes << shape;
     }
 
-    QLabel *title = label(this, QStringLiteral("Verbalia 2014"));
-    QFont tf = title->font();
-    tf.setBold(true);
-    title->setFont(tf);
+    QLabel *title = Negrito(Cria_Rotulo(this, kRotulo, QStringLiteral("Verbalia 2014")));
     Cor_Do_Texto(title, QColor(0x00, 0x22, 0xCC));
 
-    QLabel *login = label(this, QStringLiteral("Login"));
+    QLabel *login = Cria_Rotulo(this, kRotulo, QStringLiteral("Login"));
     QFont lf = login->font();
     lf.setPointSize(22);
     login->setFont(lf);
     Cor_Do_Texto(login, Qt::white);
 
-    QLabel *usuario = label(this, QStringLiteral("Usuário:"));
+    QLabel *usuario = Cria_Rotulo(this, kRotulo, QStringLiteral("Usuário:"));
     auto *text1 = new QLineEdit(QStringLiteral("LBT"), this);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setMaxLength(15);
     text1->setEnabled(false);
 
-    QLabel *senha = label(this, QStringLiteral("Senha:"));
+    QLabel *senha = Cria_Rotulo(this, kRotulo, QStringLiteral("Senha:"));
     m_txtPassword = new QLineEdit(this);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
     m_txtPassword->setEchoMode(QLineEdit::Password);
@@ -104,7 +95,7 @@ frmLogin::frmLogin(QWidget *parent)
     // The expandable panel below the buttons.
     m_painel = new QWidget(this);
     m_painel->setObjectName(QStringLiteral("Painel"));
-    QLabel *banco = label(m_painel, QStringLiteral("Banco de Dados"));
+    QLabel *banco = Cria_Rotulo(m_painel, kRotulo, QStringLiteral("Banco de Dados"));
     Cor_Do_Texto(banco, Qt::white);
     m_combo = new QComboBox(m_painel);
     m_combo->setObjectName(QStringLiteral("Combo"));

@@ -20,8 +20,7 @@ namespace {
 // A text box on a row of `form`, after its caption (none: the whole row).
 QLineEdit *field(QFormLayout *form, const QString &name, const QString &caption)
 {
-    auto *edit = new QLineEdit(form->parentWidget());
-    edit->setObjectName(name);
+    QLineEdit *edit = Cria_Linha(form->parentWidget(), name);
     if (caption.isEmpty())
         form->addRow(edit);
     else

@@ -40,13 +40,6 @@ bool sameFile(const QString &a, const QString &b)
     return ca == cb;
 }
 
-QLabel *caption(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 } // namespace
 
 frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
@@ -57,13 +50,13 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     auto *frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame"));
 
-    QLabel *origemLabel = caption(frame, QStringLiteral("Filelabel"), QStringLiteral("&Origem:"));
+    QLabel *origemLabel = Cria_Rotulo(frame, QStringLiteral("Filelabel"), QStringLiteral("&Origem:"));
     m_caminhoOrigem = new QLineEdit(frame);
     m_caminhoOrigem->setObjectName(QStringLiteral("caminhoOrigem"));
     m_caminhoOrigem->setEnabled(false);
     origemLabel->setBuddy(m_caminhoOrigem);
 
-    QLabel *destinoLabel = caption(frame, QStringLiteral("Destinationlabel"), QStringLiteral("&Destino:"));
+    QLabel *destinoLabel = Cria_Rotulo(frame, QStringLiteral("Destinationlabel"), QStringLiteral("&Destino:"));
     m_caminhoDestino = new QLineEdit(frame);
     m_caminhoDestino->setObjectName(QStringLiteral("caminhoDestino"));
     m_caminhoDestino->setEnabled(false);
@@ -73,7 +66,7 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     procura->setAutoDefault(false);
     destinoLabel->setBuddy(procura);
 
-    QLabel *percentLabel = caption(frame, QStringLiteral("Percentlabel"), QStringLiteral("Percentual completado :"));
+    QLabel *percentLabel = Cria_Rotulo(frame, QStringLiteral("Percentlabel"), QStringLiteral("Percentual completado :"));
     m_pbCopiaArquivos = new QProgressBar(frame);
     m_pbCopiaArquivos->setObjectName(QStringLiteral("pbCopiaArquivos"));
     m_pbCopiaArquivos->setRange(0, 100);

@@ -141,11 +141,8 @@ void frmUser::Command1_Click()
         accept();
         return;
     }
-    Dialogs::message(this,
-                     QStringLiteral("Senha não confere!!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"));
+    Avisa(this, QStringLiteral("Senha não confere!!!"), Msg::OKOnly | Msg::Critical, box, Seleciona::Texto);
     m_text4->clear();
     m_frame3->hide();
-    box->setFocus();
-    box->selectAll();
     m_command1->setText(kAplicar);
 }

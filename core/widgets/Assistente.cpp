@@ -50,27 +50,6 @@ QPixmap figuraConcluido()
     return pm;
 }
 
-QLabel *rotulo(const QString &nome, const QString &texto, QWidget *pai, bool negrito)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(nome);
-    l->setWordWrap(true);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-QPushButton *botao(const QString &nome, const QString &texto, QWidget *pai)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 Assistente::Assistente(const Forma &forma, QWidget *parent)
@@ -99,9 +78,13 @@ Assistente::Assistente(const Forma &forma, QWidget *parent)
     auto *textos = new QVBoxLayout(shape);
     textos->setContentsMargins(12, 10, 12, 12);
     textos->setSpacing(6);
-    textos->addWidget(rotulo(forma.rotuloPronto, QStringLiteral("Operação concluída com sucesso!!!"), shape, true));
-    textos->addWidget(
-        rotulo(forma.rotuloDica, QStringLiteral("Para visualizar o relatório clique em concluir."), shape, false));
+    QLabel *concluida =
+        Negrito(Cria_Rotulo(shape, forma.rotuloPronto, QStringLiteral("Operação concluída com sucesso!!!")));
+    QLabel *dica = Cria_Rotulo(shape, forma.rotuloDica, QStringLiteral("Para visualizar o relatório clique em concluir."));
+    for (QLabel *l : {concluida, dica}) {
+        l->setWordWrap(true);
+        textos->addWidget(l);
+    }
     auto *pronto = new QHBoxLayout;
     pronto->setSpacing(14);
     pronto->addWidget(image, 0, Qt::AlignTop);
@@ -111,10 +94,10 @@ Assistente::Assistente(const Forma &forma, QWidget *parent)
     passo3->addLayout(pronto);
     passo3->addStretch(1);
 
-    m_command1 = botao(QStringLiteral("Command1"), QStringLiteral("Cancelar"), this);
-    m_cmdVoltar = botao(QStringLiteral("cmdVoltar"), QStringLiteral("<<  Voltar"), this);
-    m_cmdAvancar = botao(QStringLiteral("cmdAvancar"), QStringLiteral("Avançar >>"), this);
-    m_cmdConcluir = botao(QStringLiteral("cmdConcluir"), QStringLiteral("Concluir"), this);
+    m_command1 = Cria_Botao(this, QStringLiteral("Command1"), QStringLiteral("Cancelar"));
+    m_cmdVoltar = Cria_Botao(this, QStringLiteral("cmdVoltar"), QStringLiteral("<<  Voltar"));
+    m_cmdAvancar = Cria_Botao(this, QStringLiteral("cmdAvancar"), QStringLiteral("Avançar >>"));
+    m_cmdConcluir = Cria_Botao(this, QStringLiteral("cmdConcluir"), QStringLiteral("Concluir"));
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(m_command1);
     botoes->addStretch(1);

@@ -3,7 +3,6 @@
 #include "core/widgets/CaixaData.h"
 #include "core/widgets/LimiteTexto.h"
 #include "core/platform/Clock.h"
-#include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/WindowPlacement.h"
 
@@ -15,6 +14,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -271,12 +271,27 @@ QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo)
     return c;
 }
 
+QLineEdit *Cria_Oculta(QWidget *pai, const QString &nome, const QString &texto)
+{
+    QLineEdit *c = Cria_Linha(pai, nome);
+    c->setText(texto);
+    c->hide();
+    return c;
+}
+
 QLineEdit *Cria_Chave(QWidget *pai, const QString &nome)
 {
     QLineEdit *c = Cria_Linha(pai, nome);
     c->setMaximumWidth(70);
     c->setStyleSheet(QStringLiteral("QLineEdit { background-color: #C0C0C0; color: black; }"));
     return c;
+}
+
+QLabel *Cria_Estrela(QWidget *pai)
+{
+    QLabel *l = Cria_Rotulo(pai, QString(), QStringLiteral("*"));
+    l->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    return l;
 }
 
 QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int linhas)
@@ -290,15 +305,37 @@ QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int li
     return c;
 }
 
-QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica,
-                        const QString &figura)
+QLabel *Cria_Rotulo(QWidget *pai, const QString &nome, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    if (!nome.isEmpty())
+        l->setObjectName(nome);
+    return l;
+}
+
+QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(nome);
-    b->setToolTip(dica);
-    b->setIcon(QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(figura)));
-    b->setIconSize(QSize(24, 24));
+    if (!figura.isEmpty())
+        b->setIcon(QIcon(QStringLiteral(":/icons/24x24/%1.png").arg(figura)));
     b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura,
+                        const QString &dica)
+{
+    QPushButton *b = Cria_Botao(pai, nome, texto, figura);
+    b->setToolTip(dica);
+    b->setIconSize(QSize(24, 24));
+    return b;
+}
+
+QPushButton *Botao_Cadastro(QWidget *pai, const QString &nome, const QString &texto)
+{
+    QPushButton *b = Cria_Botao(pai, nome, texto);
+    b->setMinimumWidth(90);
     return b;
 }
 
@@ -319,9 +356,3 @@ void Cor_Do_Texto(QWidget *controle, const QColor &cor)
     controle->setPalette(p);
 }
 
-void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco)
-{
-    Dialogs::message(janela, texto, flags, QStringLiteral("Aviso"));
-    if (foco)
-        foco->setFocus(Qt::OtherFocusReason);
-}

@@ -7,6 +7,7 @@
 
 class QColor;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -43,17 +44,27 @@ void Coloca_Na_Tela(QWidget *janela);
 // window taller or wider than what is left of the area is made smaller.
 void Coloca_Em_Cascata(QWidget *janela, const QRect &area);
 
-// Controls made with their given names, as the entry windows lay them out:
-// a line box (with a length limit above 0); a box of several lines,
-// `linhas` lines high, with a vertical scroll bar, Tab moving on and at
-// most `maximo` characters; a button with a 24-pixel picture of the
-// program's icons (":/icons/24x24/<figura>.png") that is never the
-// window's default button.
+// Controls made with their given names, as the entry windows lay them out,
+// the parent first: a label (`nome` empty: a label without a name); a line
+// box (with a length limit above 0); a line box the user never sees, holding
+// what the window works on (a date, a sequence, the file last exported)
+// with `texto` in it; a box of several lines, `linhas` lines high, with a
+// vertical scroll bar, Tab moving on and at most `maximo` characters.
+QLabel *Cria_Rotulo(QWidget *pai, const QString &nome, const QString &texto);
 QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo = 0);
-
+QLineEdit *Cria_Oculta(QWidget *pai, const QString &nome, const QString &texto = QString());
 QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int linhas);
-QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &dica,
-                        const QString &figura);
+
+// Buttons made with their given names that are never the window's default
+// button: with a `figura`, a picture of the program's icons
+// (":/icons/24x24/<figura>.png") at the style's size for buttons; with a
+// `dica` as well, the tooltip and that picture at 24 pixels (the picture
+// buttons of the trip windows); a command button of the register windows
+// and dialogs ("OK", "Gravar"), at least 90 pixels wide.
+QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura = QString());
+QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura,
+                        const QString &dica);
+QPushButton *Botao_Cadastro(QWidget *pai, const QString &nome, const QString &texto);
 
 // A date box made with its given name: dates shown "dd/MM/yyyy" in the
 // program's locale, a calendar dropping down. The caller sets its date and
@@ -65,14 +76,23 @@ QDateEdit *Cria_Data(QWidget *pai, const QString &nome);
 // frame is disabled, so that it stays readable.
 QLineEdit *Cria_Chave(QWidget *pai, const QString &nome);
 
+// The mark of a required field beside its caption: a red "*", bold.
+QLabel *Cria_Estrela(QWidget *pai);
+
 // Paints a control's text (a label's, most often) in `cor`; the rest of its
 // palette stays.
 void Cor_Do_Texto(QWidget *controle, const QColor &cor);
 
-// Shows `texto` in an "Aviso" box over the window with the given message
-// flags (Msg), then puts the focus on `foco` when there is one, so the user
-// lands on the field to mend.
-void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco = nullptr);
+// Makes a control's text bold, the rest of its font staying, and gives the
+// control back: Negrito(Cria_Rotulo(pai, nome, texto)).
+template <class Controle>
+Controle *Negrito(Controle *controle)
+{
+    auto fonte = controle->font();
+    fonte.setBold(true);
+    controle->setFont(fonte);
+    return controle;
+}
 
 // The property that marks a required field: a text box (QLineEdit,
 // QPlainTextEdit, QTextEdit), a combo box, a masked box (QLineEdit with an

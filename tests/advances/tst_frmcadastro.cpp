@@ -333,6 +333,10 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"Informe o valor requisitado, maior que zero e até 9.999.999,99, como 1.500,00 !!"});
         QCOMPARE(QApplication::focusWidget(), c("mskvalor"));
+        // All of the amount selected, so that what is typed next replaces it.
+        const QLineEdit *caixaValor = controle<QLineEdit>(w, "mskvalor");
+        QVERIFY(caixaValor->hasSelectedText());
+        QCOMPARE(caixaValor->selectedText(), caixaValor->text());
         QCOMPARE(requisicoes(), 18);
         QCOMPARE(contador(), QStringLiteral("0010"));
     }

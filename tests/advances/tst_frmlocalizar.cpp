@@ -158,6 +158,9 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
         QTest::qWait(20);
         QVERIFY(f && f->isVisible());
+        // Back on the number, all of it selected: what is typed next replaces it.
+        QCOMPARE(QApplication::focusWidget(), controle<QLineEdit>(f, "Text1"));
+        QCOMPARE(controle<QLineEdit>(f, "Text1")->selectedText(), texto);
         QCOMPARE(numeros().size(), 7);
         QCOMPARE(principal->sbStatusBar()->panelText(1), QStringLiteral("Total: 7 Registros Localizados...."));
     }
