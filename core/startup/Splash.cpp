@@ -19,8 +19,7 @@ std::function<QWidget *()> g_mainWindowFactory;
 
 QLabel *titleLabel(QWidget *parent, const QColor &color, int x, int y)
 {
-    auto *label = new QLabel(QStringLiteral("Verbalia"), parent);
-    label->setObjectName(QStringLiteral("Label2"));
+    QLabel *label = Cria_Rotulo(parent, QStringLiteral("Label2"), QStringLiteral("Verbalia"));
     QFont f(QStringLiteral("DejaVu Sans"), 34);
     f.setBold(true);
     label->setFont(f);
