@@ -343,7 +343,7 @@ void BM_FiltroSelecionado(benchmark::State &state)
     janelaNova();
     gFiltroLista() = cTodos::Todos;
     g_janela->Atualiza_grid();
-    lista()->selectKey(lista()->row(lista()->count() / 2)->key());
+    lista()->selectKey(lista()->row(lista()->count() / 2).key());
     const QString escolhida = g_janela->Tag();
     for (auto _ : state) {
         g_janela->Atualiza_grid();

@@ -22,16 +22,12 @@ ListaCadastro::ListaCadastro(Cadastro &registro, ListView *lista, QWidget *janel
     connect(m_lista, &ListView::itemSelectionChanged, this, &ListaCadastro::escolhe);
     connect(m_lista, &ListView::itemClicked, this, &ListaCadastro::escolhe);
     connect(m_lista, &ListView::rightButtonReleased, this,
-            [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
+            [this](const ListRow &, const QPoint &onde) { m_menu->popup(onde); });
 }
 
 void ListaCadastro::escolhe()
 {
-    ListItem *linha = m_lista->selectedRow();
-    if (linha && linha->hasKey())
-        m_chave = linha->key();
-    else
-        m_chave.reset();
+    m_chave = m_lista->selectedKey();
 }
 
 std::optional<qint64> ListaCadastro::chaveOuAviso() const

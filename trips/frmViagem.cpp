@@ -118,7 +118,7 @@ QWidget *frmViagem::paginaConsulta()
     connect(m_lstViagem, &ListView::itemSelectionChanged, this, &frmViagem::lstViagem_ItemClick);
     connect(m_lstViagem, &ListView::columnClicked, this, [this](int c) { Ordena_Lista(m_lstViagem, c); });
     connect(m_lstViagem, &ListView::rightButtonReleased, this,
-            [this](ListItem *, const QPoint &onde) { m_mnuopcoes->popup(onde); });
+            [this](const ListRow &, const QPoint &onde) { m_mnuopcoes->popup(onde); });
     return consulta;
 }
 

@@ -64,11 +64,9 @@ QList<LinhaArquivo> Linhas_Da_Lista(const ListView *lista, qint64 empenho, const
 {
     QList<LinhaArquivo> linhas;
     for (int i = 0; i < lista->count(); ++i) {
-        const ListItem *r = lista->row(i);
-        if (!r)
-            continue;
-        linhas.append({r->text(c.seq), empenho, r->data(c.data, ListItem::SortRole).toDate(), r->text(c.ordem),
-                       r->text(c.historico), Money::fromUnits(r->data(c.valor, ListItem::SortRole).toLongLong())});
+        const ListRow r = lista->row(i);
+        linhas.append({r.text(c.seq), empenho, r.data(c.data, ListItem::SortRole).toDate(), r.text(c.ordem),
+                       r.text(c.historico), Money::fromUnits(r.data(c.valor, ListItem::SortRole).toLongLong())});
     }
     return linhas;
 }

@@ -188,17 +188,15 @@ void EntradaDespesa::txtordem_Change(const QString &texto)
         return;
     }
     for (int i = 0; i < m_lista->count(); ++i) {
-        ListItem *r = m_lista->row(i);
-        if (!r)
-            continue;
+        const ListRow r = m_lista->row(i);
         for (int c = 1; c < m_lista->columnCount(); ++c) {
-            if (!r->text(c).startsWith(procura, Qt::CaseInsensitive))
+            if (!r.text(c).startsWith(procura, Qt::CaseInsensitive))
                 continue;
             m_lista->setCurrentItem(r);
             m_lista->scrollToItem(r);
             if (m_lblachou_0) {
-                m_lblachou_0->setText(QStringLiteral(" ") + r->text(3));
-                m_lblachou_1->setText(QStringLiteral(" VALOR: ") + r->text(4));
+                m_lblachou_0->setText(QStringLiteral(" ") + r.text(3));
+                m_lblachou_1->setText(QStringLiteral(" VALOR: ") + r.text(4));
                 m_lblachou_0->show();
                 m_lblachou_1->show();
             }

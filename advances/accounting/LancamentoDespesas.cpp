@@ -56,7 +56,7 @@ LancamentoDespesas::LancamentoDespesas(const Controles &controles, const Regras 
     connect(lista, &ListView::itemSelectionChanged, this, &LancamentoDespesas::mostraEscolhida);
     connect(lista, &ListView::columnClicked, lista, [lista](int coluna) { Ordena_Lista(lista, coluna); });
     connect(lista, &ListView::rightButtonReleased, this,
-            [this](ListItem *, const QPoint &onde) { m_menu->popup(onde); });
+            [this](const ListRow &, const QPoint &onde) { m_menu->popup(onde); });
     m_c.entrada->LigaDica(lista);
     if (m_c.pbr)
         m_c.pbr->hide();
@@ -184,15 +184,15 @@ void LancamentoDespesas::Cancelar()
 
 void LancamentoDespesas::Excluir()
 {
-    const ListItem *linha = m_c.lista->selectedRow();
-    if (!linha || !linha->hasKey()) {
+    const ListRow linha = m_c.lista->selectedRow();
+    if (!linha.hasKey()) {
         Dialogs::message(m_janela,
                          QStringLiteral("Informe um item !!!"), Msg::OKOnly | Msg::Critical, QStringLiteral("Aviso"));
         return;
     }
-    const qint64 chave = linha->key();
+    const qint64 chave = linha.key();
     if (Dialogs::message(m_janela,
-                         QStringLiteral("Confirma exclusão deste item? - ") + linha->text(0),
+                         QStringLiteral("Confirma exclusão deste item? - ") + linha.text(0),
                          Msg::YesNo | Msg::Question, QStringLiteral("Aviso"))
         != Msg::Yes)
         return;

@@ -9,7 +9,6 @@
 #include <optional>
 
 class EntradaDespesa;
-class ListItem;
 class ListView;
 class QAbstractButton;
 class QAction;

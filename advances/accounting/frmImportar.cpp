@@ -38,17 +38,17 @@ QList<ListView::Column> colunas()
             {QStringLiteral("VALOR"), 90, direita, Texto_Valor_Mais_Largo()}};
 }
 
-ListItem *linhaDaLista(const LinhaArquivo &l)
+ListItem linhaDaLista(const LinhaArquivo &l)
 {
-    auto *item = new ListItem;
-    item->setText(0, l.seq);
-    item->setValue(1, Formata_Empenho(l.empenho), QVariant::fromValue<qint64>(l.empenho));
-    item->setTextAlignment(1, Qt::AlignCenter);
-    item->setDate(2, l.data);
-    item->setText(3, l.ordem);
-    item->setText(4, l.historico);
-    item->setMoney(5, l.valor);
-    item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    ListItem item;
+    item.setText(0, l.seq);
+    item.setValue(1, Formata_Empenho(l.empenho), QVariant::fromValue<qint64>(l.empenho));
+    item.setTextAlignment(1, Qt::AlignCenter);
+    item.setDate(2, l.data);
+    item.setText(3, l.ordem);
+    item.setText(4, l.historico);
+    item.setMoney(5, l.valor);
+    item.setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
 

@@ -430,7 +430,7 @@ void frmOficce::listaPreenchida(ListView *lista)
 {
     if (lista != m_listView1 || !m_processo)
         return;
-    ListItem *linha = m_listView1->findKey(*m_processo);
+    const ListRow linha = m_listView1->findKey(*m_processo);
     if (!linha) {
         m_processo.reset();
         return;

@@ -21,18 +21,18 @@
 namespace {
 
 // The advance of a row of the list, from the values it was filled with.
-AdiantamentoEscolhido daLinha(const ListItem *r)
+AdiantamentoEscolhido daLinha(const ListRow &r)
 {
-    const auto valor = [r](int c) { return r->data(c, ListItem::SortRole); };
+    const auto valor = [&r](int c) { return r.data(c, ListItem::SortRole); };
     AdiantamentoEscolhido a;
-    a.empenho = r->key();
-    a.nome = r->text(1);
-    a.tipo = r->text(2);
+    a.empenho = r.key();
+    a.nome = r.text(1);
+    a.tipo = r.text(2);
     a.valor = Money::fromUnits(valor(3).toLongLong());
     a.retirada = valor(4).toDate();
     a.fecharEm = valor(5).toDate();
     a.abertura = valor(6).toDate();
-    a.cargo = r->text(7);
+    a.cargo = r.text(7);
     a.processo = valor(8).toLongLong();
     return a;
 }
@@ -117,8 +117,8 @@ void frmProcura::Command3_Click()
 
 void frmProcura::Envia_selecao()
 {
-    const ListItem *r = m_listView1->selectedRow();
-    if (!r || !r->hasKey())
+    const ListRow r = m_listView1->selectedRow();
+    if (!r.hasKey())
         return;  // no row chosen: the picker stays open
     if (const QString motivo = m_recusa ? m_recusa() : QString(); !motivo.isEmpty()) {
         Avisa(this, motivo, Msg::OKOnly | Msg::Exclamation);

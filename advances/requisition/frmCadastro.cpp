@@ -389,11 +389,11 @@ void frmCadastro::cmdexcluir_Click()
 // row) and back.
 void frmCadastro::cmdPrestacao_Click()
 {
-    ListItem *primeira = m_lstEmpenho->row(0);
+    const ListRow primeira = m_lstEmpenho->row(0);
     if (!primeira)
         return;
     m_lstEmpenho->setCurrentItem(primeira);
-    m_empenhoPrestacao = primeira->key();
+    m_empenhoPrestacao = primeira.key();
     Alterna_Tab(m_sSTab1);
     if (m_sSTab1->currentIndex() == 1 && !m_prestacaoAberta) {
         // An advance deleted (on another computer) or unreadable: the page

@@ -31,32 +31,30 @@ int compareValues(const QVariant &a, const QVariant &b)
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
-// Rows that are ListItems, owned here.
-class ItemRows : public ListRows
+} // namespace
+
+// Rows that are ListItems, kept here.
+class ListItemRows : public ListRows
 {
 public:
-    ~ItemRows() override { qDeleteAll(m_items); }
-
     int count() const override { return int(m_items.size()); }
-    QVariant data(int record, int column, int role) const override { return m_items.at(record)->data(column, role); }
-    Qt::ItemFlags flags(int record) const override { return m_items.at(record)->flags(); }
+    QVariant data(int record, int column, int role) const override { return m_items.at(record).data(column, role); }
     std::optional<qint64> key(int record) const override
     {
-        const ListItem *i = m_items.at(record);
-        return i->hasKey() ? std::optional<qint64>(i->key()) : std::nullopt;
+        const ListItem &i = m_items.at(record);
+        return i.hasKey() ? std::optional<qint64>(i.key()) : std::nullopt;
     }
-    ListItem *item(int record) const override { return m_items.at(record); }
 
     // A value to sort by (SortRole) first; rows without one, or with equal
     // ones, by their texts. Negative, 0 or positive.
     int compare(int a, int b, int column) const
     {
-        const QVariant x = m_items.at(a)->data(column, ListItem::SortRole);
-        const QVariant y = m_items.at(b)->data(column, ListItem::SortRole);
+        const QVariant x = m_items.at(a).sortValue(column);
+        const QVariant y = m_items.at(b).sortValue(column);
         int c = 0;
         if (x.isValid() || y.isValid())
             c = compareValues(x, y);
-        return c != 0 ? c : Database::compareText(m_items.at(a)->text(column), m_items.at(b)->text(column));
+        return c != 0 ? c : Database::compareText(m_items.at(a).text(column), m_items.at(b).text(column));
     }
 
     // The order of compare(), each text folded once.
@@ -65,9 +63,9 @@ public:
         const int n = count();
         QStringList texts;
         QVariantList values;
-        for (const ListItem *i : m_items) {
-            texts << i->text(column);
-            values << i->data(column, ListItem::SortRole);
+        for (const ListItem &i : m_items) {
+            texts << i.text(column);
+            values << i.sortValue(column);
         }
         const std::vector<int> textOrder = textRanks(texts);
         const auto less = [&](int a, int b) {
@@ -90,48 +88,18 @@ public:
         }
     }
 
-    void append(ListItem *item) { m_items.append(item); }
-    int indexOf(const QTreeWidgetItem *item) const
-    {
-        for (int i = 0; i < m_items.size(); ++i) {
-            if (m_items.at(i) == item)
-                return i;
-        }
-        return -1;
-    }
+    void append(ListItem item) { m_items.append(std::move(item)); }
+    ListItem &at(int record) { return m_items[record]; }
+    const ListItem &at(int record) const { return m_items.at(record); }
 
 private:
-    QList<ListItem *> m_items;
-};
-
-} // namespace
-
-// A ListItem that reads one row of rows that are not ListItems: what the
-// list's item functions (row(), currentItem(), findKey()...) give for them.
-class ListModelRowView : public ListItem
-{
-public:
-    ListModelRowView(const ListRows *rows, int record)
-        : m_rows(rows)
-        , record(record)
-    {
-        setFlags(rows->flags(record));
-    }
-    QVariant data(int column, int role) const override { return m_rows->data(record, column, role); }
-    // The row's values are its rows' own: nothing to set here.
-    void setData(int, int, const QVariant &) override {}
-
-private:
-    const ListRows *m_rows;
-
-public:
-    const int record;
+    QList<ListItem> m_items;
 };
 
 ListModel::ListModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_rows(std::make_unique<ItemRows>())
 {
+    replaceRows(nullptr);
     // One column until the list is given its own.
     m_header.setText(0, QString());
 }
@@ -152,7 +120,7 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_order.size()))
         return QVariant();
-    return m_rows->data(m_order[size_t(index.row())], index.column(), role);
+    return recordData(m_order[size_t(index.row())], index.column(), role);
 }
 
 bool ListModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -160,10 +128,7 @@ bool ListModel::setData(const QModelIndex &index, const QVariant &value, int rol
     // Only a check box the user may tick is changed from the list itself.
     if (!index.isValid() || role != Qt::CheckStateRole || !(flags(index) & Qt::ItemIsUserCheckable))
         return false;
-    ListItem *i = m_rows->item(m_order[size_t(index.row())]);
-    if (!i)
-        return false;
-    i->setData(index.column(), role, value);
+    setChecked(m_order[size_t(index.row())], value.toInt() == Qt::Checked);
     return true;
 }
 
@@ -171,7 +136,7 @@ Qt::ItemFlags ListModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || index.row() >= int(m_order.size()))
         return Qt::NoItemFlags;
-    Qt::ItemFlags f = m_rows->flags(m_order[size_t(index.row())]);
+    Qt::ItemFlags f = recordFlags(m_order[size_t(index.row())]);
     // A check box belongs to the first column only.
     if (index.column() != 0)
         f &= ~Qt::ItemIsUserCheckable;
@@ -185,56 +150,73 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     return m_header.data(section, role);
 }
 
-void ListModel::setHeader(const QTreeWidgetItem &header)
+void ListModel::setHeader(const ListItem &header)
 {
     beginResetModel();
     m_header = header;
     endResetModel();
 }
 
-void ListModel::setRows(std::unique_ptr<ListRows> rows)
+void ListModel::replaceRows(std::unique_ptr<ListRows> rows)
 {
-    beginResetModel();
-    m_views.clear();
-    m_rows = rows ? std::move(rows) : std::make_unique<ItemRows>();
+    if (rows) {
+        m_items = nullptr;
+        m_rows = std::move(rows);
+    } else {
+        auto items = std::make_unique<ListItemRows>();
+        m_items = items.get();
+        m_rows = std::move(items);
+    }
+    // The rows read before are no longer this list's.
+    ++m_generation;
     m_order.resize(size_t(m_rows->count()));
     std::iota(m_order.begin(), m_order.end(), 0);
     if (m_sortColumn >= 0)
         sortOrderOfRecords(m_order);
+}
+
+void ListModel::setRows(std::unique_ptr<ListRows> rows)
+{
+    beginResetModel();
+    replaceRows(std::move(rows));
     endResetModel();
 }
 
-bool ListModel::holdsItems() const
+void ListModel::setCheckBoxes(bool on, bool userCheckable)
 {
-    return dynamic_cast<const ItemRows *>(m_rows.get()) != nullptr;
+    if (m_checkBoxes == on && m_userCheckable == userCheckable)
+        return;
+    m_checkBoxes = on;
+    m_userCheckable = userCheckable;
+    if (!m_order.empty())
+        emit dataChanged(index(0, 0), index(int(m_order.size()) - 1, 0));
 }
 
-void ListModel::addItems(const QList<ListItem *> &items)
+int ListModel::addItems(QList<ListItem> items)
 {
     if (items.isEmpty())
-        return;
-    if (!holdsItems())
+        return m_items ? m_items->count() : -1;
+    if (!m_items)
         setRows(nullptr);
-    auto *rows = static_cast<ItemRows *>(m_rows.get());
-    for (ListItem *i : items)
-        i->m_model = this;
+    ListItemRows *rows = m_items;
+    const int firstRecord = rows->count();
     if (m_sortColumn < 0 || m_order.empty()) {
         // Appended, or (into an empty sorted list) sorted all at once.
         const int first = int(m_order.size());
         beginInsertRows(QModelIndex(), first, first + int(items.size()) - 1);
-        for (ListItem *i : items) {
-            rows->append(i);
+        for (ListItem &i : items) {
+            rows->append(std::move(i));
             m_order.push_back(int(m_order.size()));
         }
         if (m_sortColumn >= 0)
             sortOrderOfRecords(m_order);
         endInsertRows();
-        return;
+        return firstRecord;
     }
     // Into a sorted list: each after the rows that sort with it or before it.
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    for (ListItem *i : items) {
-        rows->append(i);
+    for (ListItem &i : items) {
+        rows->append(std::move(i));
         const int record = rows->count() - 1;
         const auto at = std::partition_point(m_order.begin(), m_order.end(), [&](int r) {
             const int c = rows->compare(r, record, m_sortColumn);
@@ -245,45 +227,87 @@ void ListModel::addItems(const QList<ListItem *> &items)
         m_order.insert(m_order.begin() + row, record);
         endInsertRows();
     }
+    return firstRecord;
 }
 
 QVariant ListModel::value(int row, int column, int role) const
 {
     if (row < 0 || row >= int(m_order.size()))
         return QVariant();
-    return m_rows->data(m_order[size_t(row)], column, role);
+    return recordData(m_order[size_t(row)], column, role);
 }
 
-ListItem *ListModel::item(int row) const
+QVariant ListModel::recordData(int record, int column, int role) const
+{
+    // The check marks of ListItems show in the first column while the list
+    // has check boxes.
+    if (role == Qt::CheckStateRole && m_items) {
+        if (column != 0 || !m_checkBoxes)
+            return QVariant();
+        return m_items->at(record).isChecked() ? Qt::Checked : Qt::Unchecked;
+    }
+    return m_rows->data(record, column, role);
+}
+
+Qt::ItemFlags ListModel::recordFlags(int record) const
+{
+    Qt::ItemFlags f = m_rows->flags(record);
+    if (m_items && m_checkBoxes && m_userCheckable)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+std::optional<qint64> ListModel::recordKey(int record) const
+{
+    return m_rows->key(record);
+}
+
+bool ListModel::isChecked(int record) const
+{
+    if (m_items)
+        return m_items->at(record).isChecked();
+    return m_rows->data(record, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void ListModel::setChecked(int record, bool checked)
+{
+    if (!m_items || m_items->at(record).isChecked() == checked)
+        return;
+    m_items->at(record).setChecked(checked);
+    const int row = placeOfRecord(record);
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+}
+
+bool ListModel::holds(const ListRow &row) const
+{
+    return row.m_model == this && row.m_generation == m_generation && row.m_record >= 0
+        && row.m_record < m_rows->count();
+}
+
+ListRow ListModel::rowAt(int row)
 {
     if (row < 0 || row >= int(m_order.size()))
-        return nullptr;
-    const int record = m_order[size_t(row)];
-    if (ListItem *i = m_rows->item(record))
-        return i;
-    std::unique_ptr<ListItem> &view = m_views[record];
-    if (!view)
-        view = std::make_unique<ListModelRowView>(m_rows.get(), record);
-    return view.get();
+        return ListRow();
+    return ListRow(this, m_order[size_t(row)], m_generation);
 }
 
-int ListModel::rowOfRecord(int record) const
+ListRow ListModel::rowOfRecord(int record)
+{
+    if (record < 0 || record >= m_rows->count())
+        return ListRow();
+    return ListRow(this, record, m_generation);
+}
+
+int ListModel::placeOfRecord(int record) const
 {
     const auto at = std::find(m_order.begin(), m_order.end(), record);
     return at == m_order.end() ? -1 : int(at - m_order.begin());
 }
 
-int ListModel::rowOf(const QTreeWidgetItem *item) const
+int ListModel::placeOf(const ListRow &row) const
 {
-    if (!item)
-        return -1;
-    if (const auto *rows = dynamic_cast<const ItemRows *>(m_rows.get()))
-        return rowOfRecord(rows->indexOf(item));
-    for (const auto &[record, view] : m_views) {
-        if (view.get() == item)
-            return rowOfRecord(record);
-    }
-    return -1;
+    return holds(row) ? placeOfRecord(row.m_record) : -1;
 }
 
 int ListModel::rowOfKey(qint64 key) const
@@ -293,13 +317,6 @@ int ListModel::rowOfKey(qint64 key) const
             return int(row);
     }
     return -1;
-}
-
-void ListModel::itemChanged(ListItem *item)
-{
-    const int row = rowOf(item);
-    if (row >= 0)
-        emit dataChanged(index(row, 0), index(row, qMax(0, columnCount() - 1)));
 }
 
 void ListModel::sortOrderOfRecords(std::vector<int> &order) const

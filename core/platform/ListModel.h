@@ -1,22 +1,25 @@
 #pragma once
 
 #include "core/platform/ListRows.h"
+#include "core/platform/ListView.h"
 
 #include <QAbstractTableModel>
-#include <QTreeWidgetItem>
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
-class ListItem;
+class ListItemRows;
 
 // The model behind a ListView: the headers, the rows (ListRows) and the
 // order they are shown in. Sorting sorts that order by one number per row
 // (ListRows::sortKeys), stably, so rows of equal value keep the order they
 // had; a list that is sorted stays sorted when its rows are replaced or
 // rows are added.
+//
+// A row is read back as a ListRow by its place in the rows as they were
+// given (its "record"), which a sort does not change; each replacement of
+// the rows is a new generation, so a ListRow of the rows before is false.
 class ListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -32,29 +35,30 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The headers' texts and alignments, one column each.
-    QTreeWidgetItem *header() { return &m_header; }
+    const ListItem &header() const { return m_header; }
     // New headers: `header` replaces the present ones (and their number of columns).
-    void setHeader(const QTreeWidgetItem &header);
+    void setHeader(const ListItem &header);
+
+    // Check boxes in the first column of rows that are ListItems.
+    void setCheckBoxes(bool on, bool userCheckable);
 
     // Replaces every row at once.
     void setRows(std::unique_ptr<ListRows> rows);
     // Adds ListItems, each in its place when the list is sorted (a list of
-    // other rows is emptied first); the model takes ownership.
-    void addItems(const QList<ListItem *> &items);
-    // Whether the rows are ListItems (a list of other rows has none to add to).
-    bool holdsItems() const;
+    // other rows is emptied first). The record of the first is returned
+    // (-1 for none added to a list of other rows).
+    int addItems(QList<ListItem> items);
 
     // A cell's value for a role, also of a column the headers do not have.
     QVariant value(int row, int column, int role) const;
-    // The row shown at `row` as a ListItem: the item itself, or one that
-    // reads the row's values (kept until the rows are replaced).
-    ListItem *item(int row) const;
-    // The place where a ListItem of this list is shown, or -1.
-    int rowOf(const QTreeWidgetItem *item) const;
+
+    // The row shown at `row`, or a false one.
+    ListRow rowAt(int row);
+    ListRow rowOfRecord(int record);
+    // The place where a row of this list is shown, or -1.
+    int placeOf(const ListRow &row) const;
     // The place of the first row with this key, or -1.
     int rowOfKey(qint64 key) const;
-    // A ListItem of the list changed one of its values.
-    void itemChanged(ListItem *item);
 
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
@@ -62,14 +66,24 @@ public:
     void sortBy(int column, Qt::SortOrder order);
 
 private:
-    int rowOfRecord(int record) const;
+    friend class ListRow;
+    bool holds(const ListRow &row) const;
+    QVariant recordData(int record, int column, int role) const;
+    Qt::ItemFlags recordFlags(int record) const;
+    std::optional<qint64> recordKey(int record) const;
+    bool isChecked(int record) const;
+    void setChecked(int record, bool checked);
+    int placeOfRecord(int record) const;
     void sortOrderOfRecords(std::vector<int> &order) const;
+    void replaceRows(std::unique_ptr<ListRows> rows);
 
-    QTreeWidgetItem m_header;
+    ListItem m_header;
     std::unique_ptr<ListRows> m_rows;
+    ListItemRows *m_items = nullptr;  // m_rows when they are ListItems, else null
     std::vector<int> m_order;  // shown place -> record
+    quint64 m_generation = 0;
+    bool m_checkBoxes = false;
+    bool m_userCheckable = true;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-    // ListItems that read rows which are not ListItems, by record.
-    mutable std::unordered_map<int, std::unique_ptr<ListItem>> m_views;
 };

@@ -12,11 +12,6 @@ Qt::ItemFlags ListRows::flags(int) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 }
 
-ListItem *ListRows::item(int) const
-{
-    return nullptr;
-}
-
 std::vector<int> textRanks(const QStringList &texts)
 {
     const int n = int(texts.size());

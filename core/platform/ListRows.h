@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-class ListItem;
-
 // The rows of a ListView. A list either holds ListItems (the lists of the
 // registers, the alert, the pickers: a few hundred rows built one by one)
 // or rows that keep their own values in a table of plain fields and give a
@@ -15,7 +13,8 @@ class ListItem;
 // window's list of many thousands of processes).
 //
 // A row is addressed by its place in the rows as they were given (its
-// "record"); the list keeps the order they are shown in.
+// "record"); the list keeps the order they are shown in. Either kind is
+// read back as a ListRow (ListView::row(), findKey(), selectedRow()).
 class ListRows
 {
 public:
@@ -37,8 +36,6 @@ public:
     // (textRanks). Equal numbers are equal values; a sort keeps such rows
     // in the order they had.
     virtual void sortKeys(int column, std::vector<qint64> &keys) const = 0;
-    // The row as a ListItem when the rows are ListItems, else nullptr.
-    virtual ListItem *item(int record) const;
 };
 
 // The places of texts in the order of a list's text columns: without

@@ -31,35 +31,42 @@ public:
 
 } // namespace
 
-ListItem::ListItem()
-    : QTreeWidgetItem(Type)
-{
-}
-
 ListItem::ListItem(const QStringList &texts)
-    : QTreeWidgetItem(texts, Type)
 {
+    for (int i = 0; i < texts.size(); ++i)
+        setText(i, texts.at(i));
 }
 
-bool ListItem::hasKey() const
+ListItem::Cell &ListItem::cell(int column)
 {
-    return data(0, KeyRole).isValid();
+    if (column >= m_cells.size())
+        m_cells.resize(column + 1);
+    return m_cells[column];
 }
 
-qint64 ListItem::key() const
+QString ListItem::text(int column) const
 {
-    return data(0, KeyRole).toLongLong();
+    return column >= 0 && column < m_cells.size() ? m_cells.at(column).text : QString();
 }
 
-void ListItem::setKey(qint64 key)
+void ListItem::setText(int column, const QString &text)
 {
-    setData(0, KeyRole, QVariant::fromValue<qint64>(key));
+    if (column >= 0)
+        cell(column).text = text;
 }
 
 void ListItem::setValue(int column, const QString &text, const QVariant &sortValue)
 {
-    setText(column, text);
-    setData(column, SortRole, sortValue);
+    if (column < 0)
+        return;
+    Cell &c = cell(column);
+    c.text = text;
+    c.sortValue = sortValue;
+}
+
+QVariant ListItem::sortValue(int column) const
+{
+    return column >= 0 && column < m_cells.size() ? m_cells.at(column).sortValue : QVariant();
 }
 
 void ListItem::setDate(int column, const QDate &date)
@@ -77,21 +84,77 @@ void ListItem::setNumber(int column, qint64 number, int digits)
     setValue(column, Fmt::zeros(number, digits), QVariant::fromValue<qint64>(number));
 }
 
-bool ListItem::isChecked() const
+int ListItem::textAlignment(int column) const
 {
-    return checkState(0) == Qt::Checked;
+    return column >= 0 && column < m_cells.size() ? m_cells.at(column).alignment : 0;
 }
 
-void ListItem::setChecked(bool checked)
+void ListItem::setTextAlignment(int column, Qt::Alignment alignment)
 {
-    setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    if (column >= 0)
+        cell(column).alignment = int(alignment);
 }
 
-void ListItem::setData(int column, int role, const QVariant &value)
+QVariant ListItem::data(int column, int role) const
 {
-    QTreeWidgetItem::setData(column, role, value);
-    if (m_model)
-        m_model->itemChanged(this);
+    if (role == KeyRole)
+        return column == 0 && m_key ? QVariant::fromValue<qint64>(*m_key) : QVariant();
+    if (column < 0 || column >= m_cells.size())
+        return QVariant();
+    const Cell &c = m_cells.at(column);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return c.text;
+    case Qt::TextAlignmentRole: return c.alignment != 0 ? QVariant(c.alignment) : QVariant();
+    case SortRole: return c.sortValue;
+    default: return QVariant();
+    }
+}
+
+bool ListRow::isValid() const
+{
+    return m_model && m_model->holds(*this);
+}
+
+QVariant ListRow::data(int column, int role) const
+{
+    return isValid() ? m_model->recordData(m_record, column, role) : QVariant();
+}
+
+QIcon ListRow::icon(int column) const
+{
+    return qvariant_cast<QIcon>(data(column, Qt::DecorationRole));
+}
+
+bool ListRow::hasKey() const
+{
+    return isValid() && m_model->recordKey(m_record).has_value();
+}
+
+qint64 ListRow::key() const
+{
+    return isValid() ? m_model->recordKey(m_record).value_or(0) : 0;
+}
+
+Qt::ItemFlags ListRow::flags() const
+{
+    return isValid() ? m_model->recordFlags(m_record) : Qt::NoItemFlags;
+}
+
+int ListRow::columnCount() const
+{
+    return isValid() ? m_model->columnCount() : 0;
+}
+
+bool ListRow::isChecked() const
+{
+    return isValid() && m_model->isChecked(m_record);
+}
+
+void ListRow::setChecked(bool checked) const
+{
+    if (isValid())
+        m_model->setChecked(m_record, checked);
 }
 
 ListView::ListView(QWidget *parent)
@@ -126,15 +189,10 @@ ListView::ListView(QWidget *parent)
             updateRowHeight();
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListView::itemSelectionChanged);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current, const QModelIndex &previous) {
-                emit currentItemChanged(current.isValid() ? m_model->item(current.row()) : nullptr,
-                                        previous.isValid() ? m_model->item(previous.row()) : nullptr);
-            });
     connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &i) { emit itemClicked(m_model->item(i.row()), i.column()); });
+            [this](const QModelIndex &i) { emit itemClicked(m_model->rowAt(i.row()), i.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &i) { emit itemDoubleClicked(m_model->item(i.row()), i.column()); });
+            [this](const QModelIndex &i) { emit itemDoubleClicked(m_model->rowAt(i.row()), i.column()); });
 }
 
 ListView::~ListView() = default;
@@ -162,7 +220,7 @@ void ListView::changeEvent(QEvent *event)
 
 void ListView::setColumns(const QList<Column> &columns)
 {
-    QTreeWidgetItem header;
+    ListItem header;
     for (int i = 0; i < columns.size(); ++i) {
         header.setText(i, columns[i].title);
         header.setTextAlignment(i, columns[i].alignment);
@@ -191,7 +249,7 @@ int ListView::columnCount() const
     return m_model->columnCount();
 }
 
-QTreeWidgetItem *ListView::headerItem() const
+const ListItem &ListView::headerItem() const
 {
     return m_model->header();
 }
@@ -201,50 +259,30 @@ QHeaderView *ListView::header() const
     return horizontalHeader();
 }
 
-void ListView::applyCheckBoxes(ListItem *item) const
-{
-    if (m_checkBoxes) {
-        if (!item->data(0, Qt::CheckStateRole).isValid())
-            item->setChecked(false);
-        item->setFlags(m_userCheckable ? item->flags() | Qt::ItemIsUserCheckable
-                                       : item->flags() & ~Qt::ItemIsUserCheckable);
-    } else if (item->data(0, Qt::CheckStateRole).isValid()) {
-        item->setData(0, Qt::CheckStateRole, QVariant());
-    }
-}
-
 void ListView::setCheckBoxes(bool on, bool userCheckable)
 {
     m_checkBoxes = on;
-    m_userCheckable = userCheckable;
-    if (!m_model->holdsItems())
-        return;
-    for (int i = 0; i < count(); ++i)
-        applyCheckBoxes(row(i));
-    viewport()->update();
+    m_model->setCheckBoxes(on, userCheckable);
 }
 
-ListItem *ListView::add(ListItem *item)
+ListRow ListView::add(ListItem item)
 {
-    add(QList<ListItem *>{item});
-    return item;
+    QList<ListItem> items;
+    items.append(std::move(item));
+    return m_model->rowOfRecord(m_model->addItems(std::move(items)));
 }
 
-void ListView::add(const QList<ListItem *> &items)
+void ListView::add(QList<ListItem> items)
 {
-    for (ListItem *i : items) {
-        if (m_checkBoxes)
-            applyCheckBoxes(i);
-    }
-    m_model->addItems(items);
+    m_model->addItems(std::move(items));
 }
 
-ListItem *ListView::addRow(const QStringList &texts, std::optional<qint64> key)
+ListRow ListView::addRow(const QStringList &texts, std::optional<qint64> key)
 {
-    auto *item = new ListItem(texts);
+    ListItem item(texts);
     if (key)
-        item->setKey(*key);
-    return add(item);
+        item.setKey(*key);
+    return add(std::move(item));
 }
 
 void ListView::setRows(std::unique_ptr<ListRows> rows)
@@ -262,41 +300,41 @@ int ListView::count() const
     return m_model->rowCount();
 }
 
-ListItem *ListView::row(int index) const
+ListRow ListView::row(int index) const
 {
-    return m_model->item(index);
+    return m_model->rowAt(index);
 }
 
-ListItem *ListView::selectedRow() const
+ListRow ListView::selectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? nullptr : m_model->item(rows.first().row());
+    return rows.isEmpty() ? ListRow() : m_model->rowAt(rows.first().row());
 }
 
 std::optional<qint64> ListView::selectedKey() const
 {
-    const ListItem *r = selectedRow();
-    if (!r || !r->hasKey())
+    const ListRow r = selectedRow();
+    if (!r.hasKey())
         return std::nullopt;
-    return r->key();
+    return r.key();
 }
 
-ListItem *ListView::currentItem() const
+ListRow ListView::currentItem() const
 {
     const QModelIndex i = currentIndex();
-    return i.isValid() ? m_model->item(i.row()) : nullptr;
+    return i.isValid() ? m_model->rowAt(i.row()) : ListRow();
 }
 
-void ListView::setCurrentItem(const QTreeWidgetItem *item)
+void ListView::setCurrentItem(const ListRow &row)
 {
-    const int r = m_model->rowOf(item);
+    const int r = m_model->placeOf(row);
     if (r >= 0)
         setCurrentIndex(m_model->index(r, 0));
 }
 
-ListItem *ListView::findKey(qint64 key) const
+ListRow ListView::findKey(qint64 key) const
 {
-    return m_model->item(m_model->rowOfKey(key));
+    return m_model->rowAt(m_model->rowOfKey(key));
 }
 
 bool ListView::selectKey(qint64 key)
@@ -310,20 +348,20 @@ bool ListView::selectKey(qint64 key)
     return true;
 }
 
-QList<QTreeWidgetItem *> ListView::findItems(const QString &text, Qt::MatchFlags flags, int column) const
+QList<ListRow> ListView::findItems(const QString &text, Qt::MatchFlags flags, int column) const
 {
-    QList<QTreeWidgetItem *> out;
+    QList<ListRow> out;
     if (count() == 0 || column < 0 || column >= columnCount())
         return out;
     const QModelIndexList found = m_model->match(m_model->index(0, column), Qt::DisplayRole, text, -1, flags);
     for (const QModelIndex &i : found)
-        out << m_model->item(i.row());
+        out << m_model->rowAt(i.row());
     return out;
 }
 
-QRect ListView::visualItemRect(const QTreeWidgetItem *item) const
+QRect ListView::visualItemRect(const ListRow &row) const
 {
-    const int r = m_model->rowOf(item);
+    const int r = m_model->placeOf(row);
     if (r < 0)
         return QRect();
     // Across the columns in sight, as far as they go.
@@ -336,9 +374,9 @@ QRect ListView::visualItemRect(const QTreeWidgetItem *item) const
     return visualRect(m_model->index(r, first)).united(visualRect(m_model->index(r, last)));
 }
 
-void ListView::scrollToItem(const QTreeWidgetItem *item)
+void ListView::scrollToItem(const ListRow &row)
 {
-    const int r = m_model->rowOf(item);
+    const int r = m_model->placeOf(row);
     if (r >= 0)
         scrollTo(m_model->index(r, 0));
 }
@@ -379,6 +417,6 @@ void ListView::mouseReleaseEvent(QMouseEvent *event)
     QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton) {
         const QModelIndex i = indexAt(event->position().toPoint());
-        emit rightButtonReleased(i.isValid() ? m_model->item(i.row()) : nullptr, event->globalPosition().toPoint());
+        emit rightButtonReleased(i.isValid() ? m_model->rowAt(i.row()) : ListRow(), event->globalPosition().toPoint());
     }
 }

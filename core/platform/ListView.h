@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDate>
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
-#include <QTreeWidgetItem>
 #include <QVariant>
 
 #include <memory>
@@ -16,49 +16,112 @@ class ListRows;
 class Money;
 class QHeaderView;
 
-// One row of a report-style list. Besides its texts it keeps
+// One row of a report-style list as a window builds it, before it is
+// added to a list (ListView::add). Besides its texts it keeps
 //  - the key of the record it shows (KeyRole), so a window never has to
 //    read a key back from a displayed text;
 //  - per column, a value to sort by (SortRole) for columns of dates,
 //    amounts and numbers, so "02/01/2026" sorts after "31/12/2025" and
 //    "10" after "9". Columns without such a value sort by their text,
-//    without regard to case or accents.
-// The rows of a list that keeps its own values (ListRows) are read through
-// ListItems too: row(), findKey(), selectedRow() give one for such a row,
-// valid until the list's rows are replaced.
-class ListItem : public QTreeWidgetItem
+//    without regard to case or accents;
+//  - per column, an alignment, and the row's check mark (shown when the
+//    list has check boxes).
+class ListItem
 {
 public:
     static constexpr int KeyRole = Qt::UserRole;
     static constexpr int SortRole = Qt::UserRole + 1;
-    static constexpr int Type = QTreeWidgetItem::UserType + 1;
 
-    ListItem();
+    ListItem() = default;
     explicit ListItem(const QStringList &texts);
 
-    bool hasKey() const;
-    qint64 key() const;
-    void setKey(qint64 key);
+    bool hasKey() const { return m_key.has_value(); }
+    qint64 key() const { return m_key.value_or(0); }
+    void setKey(qint64 key) { m_key = key; }
 
+    // The number of columns given a text, value or alignment.
+    int columnCount() const { return int(m_cells.size()); }
+    QString text(int column) const;
+    void setText(int column, const QString &text);
     // A text with the value it sorts by.
     void setValue(int column, const QString &text, const QVariant &sortValue);
+    QVariant sortValue(int column) const;
     // "dd/MM/yyyy", sorted by date; an invalid date shows empty and sorts first.
     void setDate(int column, const QDate &date);
     // "#,##0.00", sorted by amount.
     void setMoney(int column, const Money &amount);
     // A whole number with at least `digits` digits ("0012"), sorted by value.
     void setNumber(int column, qint64 number, int digits = 0);
+    // 0 when none was given: the list's own.
+    int textAlignment(int column) const;
+    void setTextAlignment(int column, Qt::Alignment alignment);
 
-    // The row's check box (lists with check boxes).
+    bool isChecked() const { return m_checked; }
+    void setChecked(bool checked) { m_checked = checked; }
+
+    // A cell's value for a role: Qt::DisplayRole (the text),
+    // Qt::TextAlignmentRole, KeyRole (column 0), SortRole; invalid for none.
+    QVariant data(int column, int role) const;
+
+private:
+    struct Cell
+    {
+        QString text;
+        QVariant sortValue;
+        int alignment = 0;
+    };
+    Cell &cell(int column);
+
+    QList<Cell> m_cells;
+    std::optional<qint64> m_key;
+    bool m_checked = false;
+};
+
+// A row that a list holds, however its rows were given: what row(),
+// findKey(), selectedRow(), currentItem() and the list's signals give. It
+// reads the row's texts and values where the list keeps them. It stays
+// valid while the list holds that row, also when the list is sorted
+// again; once the list's rows are replaced (a refill, setRows, clear) it
+// is false and reads empty.
+class ListRow
+{
+public:
+    ListRow() = default;
+
+    bool isValid() const;
+    explicit operator bool() const { return isValid(); }
+
+    // The value of a cell for a role (Qt::DisplayRole, Qt::DecorationRole,
+    // Qt::TextAlignmentRole, Qt::CheckStateRole, ListItem::KeyRole,
+    // ListItem::SortRole); invalid for none.
+    QVariant data(int column, int role) const;
+    QString text(int column) const { return data(column, Qt::DisplayRole).toString(); }
+    QIcon icon(int column) const;
+    int textAlignment(int column) const { return data(column, Qt::TextAlignmentRole).toInt(); }
+    bool hasKey() const;
+    qint64 key() const;
+    Qt::ItemFlags flags() const;
+    // The number of columns of its list.
+    int columnCount() const;
+
+    // The row's check mark (lists with check boxes).
     bool isChecked() const;
-    void setChecked(bool checked);
+    void setChecked(bool checked) const;
 
-    // Every change of a value shows in the list that holds the row.
-    void setData(int column, int role, const QVariant &value) override;
+    bool operator==(const ListRow &other) const = default;
 
 private:
     friend class ListModel;
+    ListRow(ListModel *model, int record, quint64 generation)
+        : m_model(model)
+        , m_record(record)
+        , m_generation(generation)
+    {
+    }
+
     ListModel *m_model = nullptr;
+    int m_record = -1;          // the row's place in the rows as they were given
+    quint64 m_generation = 0;   // which rows of the list
 };
 
 // The report-style list view of every window: columns with headers,
@@ -71,7 +134,8 @@ private:
 // their own values (setRows), which the list formats only when it shows
 // them: a list of a hundred thousand rows costs little more than reading
 // them. Sorting compares one number per row (ListRows::sortKeys), so a
-// click on a header of such a list is quick too.
+// click on a header of such a list is quick too. Either way a row is read
+// back as a ListRow.
 class ListView : public QTableView
 {
     Q_OBJECT
@@ -93,7 +157,7 @@ public:
     void setColumns(const QStringList &titles);
     int columnCount() const;
     // The headers' texts and alignments.
-    QTreeWidgetItem *headerItem() const;
+    const ListItem &headerItem() const;
     QHeaderView *header() const;
 
     // Check boxes in the first column. `userCheckable` false shows the
@@ -101,13 +165,12 @@ public:
     void setCheckBoxes(bool on, bool userCheckable = true);
     bool hasCheckBoxes() const { return m_checkBoxes; }
 
-    // Appends a row (or puts it in its place when the list is sorted);
-    // the list takes ownership. Build the item completely before adding it.
-    ListItem *add(ListItem *item);
+    // Appends a row (or puts it in its place when the list is sorted).
+    ListRow add(ListItem item);
     // Appends rows in one insertion.
-    void add(const QList<ListItem *> &items);
+    void add(QList<ListItem> items);
     // Appends a row of plain texts.
-    ListItem *addRow(const QStringList &texts, std::optional<qint64> key = std::nullopt);
+    ListRow addRow(const QStringList &texts, std::optional<qint64> key = std::nullopt);
     // Replaces every row with rows that keep their own values, in one step:
     // the list shows its old rows until the new ones take their place.
     void setRows(std::unique_ptr<ListRows> rows);
@@ -115,24 +178,26 @@ public:
     void clear();
 
     int count() const;
-    ListItem *row(int index) const;
-    // The highlighted (selected) row, or nullptr. The row a window acts on
-    // is this one, however it got highlighted: a click of either button,
+    // The row shown at `index` (false when there is none).
+    ListRow row(int index) const;
+    // The highlighted (selected) row, or a false one. The row a window acts
+    // on is this one, however it got highlighted: a click of either button,
     // the arrow, Home/End and page keys, or the program.
-    ListItem *selectedRow() const;
+    ListRow selectedRow() const;
     // The key of the highlighted row; nullopt when none is highlighted or
     // it carries no key.
     std::optional<qint64> selectedKey() const;
-    ListItem *currentItem() const;
-    void setCurrentItem(const QTreeWidgetItem *item);
-    ListItem *findKey(qint64 key) const;
+    ListRow currentItem() const;
+    void setCurrentItem(const ListRow &row);
+    // The first row with that key, or a false one.
+    ListRow findKey(qint64 key) const;
     // Makes the row with that key the current, selected one; false when none has it.
     bool selectKey(qint64 key);
     // The rows whose text in `column` matches `text`.
-    QList<QTreeWidgetItem *> findItems(const QString &text, Qt::MatchFlags flags, int column = 0) const;
+    QList<ListRow> findItems(const QString &text, Qt::MatchFlags flags, int column = 0) const;
     // Where a row of this list is on the screen (its visible cells).
-    QRect visualItemRect(const QTreeWidgetItem *item) const;
-    void scrollToItem(const QTreeWidgetItem *item);
+    QRect visualItemRect(const ListRow &row) const;
+    void scrollToItem(const ListRow &row);
     // The texts of one column, top to bottom (tests and exports).
     QStringList columnTexts(int column) const;
 
@@ -147,13 +212,12 @@ public:
 signals:
     // A click on a column header (0 is the first column).
     void columnClicked(int column);
-    // The right mouse button was released over the list; `row` may be null.
-    void rightButtonReleased(ListItem *row, const QPoint &globalPos);
+    // The right mouse button was released over the list; `row` is false
+    // over no row.
+    void rightButtonReleased(const ListRow &row, const QPoint &globalPos);
     // A click or a double click on a row.
-    void itemClicked(ListItem *row, int column);
-    void itemDoubleClicked(ListItem *row, int column);
-    // The current row changed (by mouse, keyboard or code); either may be null.
-    void currentItemChanged(ListItem *current, ListItem *previous);
+    void itemClicked(const ListRow &row, int column);
+    void itemDoubleClicked(const ListRow &row, int column);
     // The selected row changed (by mouse, keyboard or code).
     void itemSelectionChanged();
 
@@ -165,11 +229,9 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    void applyCheckBoxes(ListItem *item) const;
     void updateRowHeight();
 
     ListModel *m_model;
     bool m_checkBoxes = false;
-    bool m_userCheckable = true;
     Qt::SortOrder m_direction = Qt::AscendingOrder;
 };

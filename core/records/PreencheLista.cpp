@@ -35,47 +35,47 @@ Money dinheiro(const QVariant &v)
 }
 
 // One cell of a row, by its column's kind; `acumulado` is the column's sum so far.
-void preenche(ListItem *item, int c, const ColunaLista &col, const Posicao &p, const QSqlQuery &q,
+void preenche(ListItem &item, int c, const ColunaLista &col, const Posicao &p, const QSqlQuery &q,
               Money &acumulado)
 {
     const QVariant v = q.value(p.valor);
     switch (col.tipo) {
     case ColunaLista::Tipo::Chave:
         if (col.formato)
-            item->setValue(c, col.formato(v.toLongLong()), QVariant::fromValue<qint64>(v.toLongLong()));
+            item.setValue(c, col.formato(v.toLongLong()), QVariant::fromValue<qint64>(v.toLongLong()));
         else
-            item->setNumber(c, v.toLongLong(), col.digitos);
-        item->setKey(v.toLongLong());
+            item.setNumber(c, v.toLongLong(), col.digitos);
+        item.setKey(v.toLongLong());
         break;
     case ColunaLista::Tipo::Referencia:
-        item->setValue(c, Fmt::zeros(v.toLongLong(), col.digitos) + QStringLiteral(" - ") + Sql::text(q.value(p.nome)),
+        item.setValue(c, Fmt::zeros(v.toLongLong(), col.digitos) + QStringLiteral(" - ") + Sql::text(q.value(p.nome)),
                        QVariant());
         break;
     case ColunaLista::Tipo::Texto:
         // Texts of several lines show on one line of the list.
-        item->setText(c, Sql::text(v).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' '));
+        item.setText(c, Sql::text(v).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' '));
         break;
     case ColunaLista::Tipo::Numero:
         if (v.isNull())
-            item->setValue(c, QString(), QVariant());
+            item.setValue(c, QString(), QVariant());
         else if (col.formato)
-            item->setValue(c, col.formato(v.toLongLong()), QVariant::fromValue<qint64>(v.toLongLong()));
+            item.setValue(c, col.formato(v.toLongLong()), QVariant::fromValue<qint64>(v.toLongLong()));
         else
-            item->setNumber(c, v.toLongLong());
+            item.setNumber(c, v.toLongLong());
         break;
     case ColunaLista::Tipo::Data:
-        item->setDate(c, Fmt::fromIso(Sql::text(v)));
+        item.setDate(c, Fmt::fromIso(Sql::text(v)));
         break;
     case ColunaLista::Tipo::Dinheiro:
-        item->setMoney(c, dinheiro(v));
+        item.setMoney(c, dinheiro(v));
         break;
     case ColunaLista::Tipo::Acumulado:
         acumulado += dinheiro(v);
-        item->setMoney(c, acumulado);
+        item.setMoney(c, acumulado);
         break;
     }
     if (col.alinhamento != Esquerda)
-        item->setTextAlignment(c, col.alinhamento);
+        item.setTextAlignment(c, col.alinhamento);
 }
 
 // The rows of the statement into the list; `somas` keeps the sums of the Acumulado columns.
@@ -93,18 +93,18 @@ bool preencheLinhas(ListView *lista, const FormaLista &forma, const QString &sql
     for (const ColunaLista &c : forma.colunas)
         posicoes.append({int(registro.indexOf(c.campo)), int(registro.indexOf(c.campoNome))});
     const int iMarca = forma.campoMarca.isEmpty() ? -1 : int(registro.indexOf(forma.campoMarca));
-    QList<ListItem *> linhas;
+    QList<ListItem> linhas;
     while (q.next()) {
-        auto *item = new ListItem;
+        ListItem item;
         for (int c = 0; c < forma.colunas.size(); ++c)
             preenche(item, c, forma.colunas[c], posicoes[c], q, somas[c]);
         if (iMarca >= 0)
-            item->setChecked(q.value(iMarca).toLongLong() != 0);
-        linhas << item;
+            item.setChecked(q.value(iMarca).toLongLong() != 0);
+        linhas << std::move(item);
     }
     // The old rows go and the new ones come in one step.
     lista->clear();
-    lista->add(linhas);
+    lista->add(std::move(linhas));
     if (q.lastError().isValid()) {
         Err::raiseSql(q.lastError());
         return false;
@@ -208,7 +208,7 @@ Money Soma_Coluna(const ListView *lista, int coluna)
 {
     Money total;
     for (int i = 0; i < lista->count(); ++i)
-        total += Money::fromUnits(lista->row(i)->data(coluna, ListItem::SortRole).toLongLong());
+        total += Money::fromUnits(lista->row(i).data(coluna, ListItem::SortRole).toLongLong());
     if (total.isOverflow())
         Levanta_Estouro();
     return total.roundedToCents();

@@ -148,16 +148,16 @@ private slots:
         QCOMPARE(lista.count(), 1);
         QStringList textos;
         for (int c = 0; c < lista.columnCount(); ++c)
-            textos << lista.row(0)->text(c);
+            textos << lista.row(0).text(c);
         QCOMPARE(textos, (QStringList{"12345/14", "01/12/2026", "02/12/2026", "07/12/2026", "", "0,00", "", "4120",
                                       "SIM"}));
-        QCOMPARE(lista.row(0)->key(), 1234514);
+        QCOMPARE(lista.row(0).key(), 1234514);
         QVERIFY(cAdiantamento::Lista_Adiantamento(&lista, 626));
-        QCOMPARE(lista.row(0)->text(0), QString("00005/14"));
-        QCOMPARE(lista.row(0)->text(4), QString("10/12/2026"));
-        QCOMPARE(lista.row(0)->text(5), QString("12,34"));
-        QCOMPARE(lista.row(0)->text(7), QString(""));
-        QCOMPARE(lista.row(0)->text(8), QString("NÃO"));
+        QCOMPARE(lista.row(0).text(0), QString("00005/14"));
+        QCOMPARE(lista.row(0).text(4), QString("10/12/2026"));
+        QCOMPARE(lista.row(0).text(5), QString("12,34"));
+        QCOMPARE(lista.row(0).text(7), QString(""));
+        QCOMPARE(lista.row(0).text(8), QString("NÃO"));
         QVERIFY(cAdiantamento::Lista_Adiantamento(&lista, 999));
         QCOMPARE(lista.count(), 0);
     }

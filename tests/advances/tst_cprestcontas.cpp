@@ -217,8 +217,8 @@ private slots:
         QCOMPARE(lista.columnTexts(5), (QStringList{"10,01", "12,01", "15,01"}));
         // A line stored with a fraction of a cent counts as it shows: the
         // running totals and the result add the amounts listed.
-        QCOMPARE(lista.row(0)->data(4, ListItem::SortRole).toLongLong(), 100100);
-        QCOMPARE(lista.row(2)->data(5, ListItem::SortRole).toLongLong(), 150100);
+        QCOMPARE(lista.row(0).data(4, ListItem::SortRole).toLongLong(), 100100);
+        QCOMPARE(lista.row(2).data(5, ListItem::SortRole).toLongLong(), 150100);
         QCOMPARE(total, Money::fromCents(1501));
         QCOMPARE(p.Verifica_Prest(env->dono()), std::optional<bool>(true));
 

@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(preenchida.count(), 1);
         QVERIFY(env->dialogs.messages().isEmpty());
         // The rows carry their process number as their key.
-        QCOMPARE(lista->row(0)->key(), Le_Numero(esperados.first()).value());
+        QCOMPARE(lista->row(0).key(), Le_Numero(esperados.first()).value());
     }
 
     void searchesFindByNameOrNumber_data()
@@ -313,10 +313,10 @@ private slots:
         const auto celulas = [](const ListView &l) {
             QStringList out;
             for (int i = 0; i < l.count(); ++i) {
-                QStringList linha{QString::number(l.row(i)->key())};
+                QStringList linha{QString::number(l.row(i).key())};
                 for (int c = 0; c < 9; ++c)
-                    linha << l.row(i)->text(c) << l.row(i)->data(c, ListItem::SortRole).toString()
-                          << QString::number(l.row(i)->textAlignment(c));
+                    linha << l.row(i).text(c) << l.row(i).data(c, ListItem::SortRole).toString()
+                          << QString::number(l.row(i).textAlignment(c));
                 out << linha.join('|');
             }
             return out;
@@ -338,7 +338,7 @@ private slots:
         requisicao(1126, "2026-12-12", 50);
         QCOMPARE(lista_(cTodos::NomeTodos, 0, "d'avila"), 1);
         QCOMPARE(numeros(), QStringList{"0011/26"});
-        QCOMPARE(lista->row(0)->text(cTodos::ColResponsavel), QStringLiteral("Joana D'Ávila"));
+        QCOMPARE(lista->row(0).text(cTodos::ColResponsavel), QStringLiteral("Joana D'Ávila"));
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
@@ -348,17 +348,17 @@ private slots:
         QCOMPARE(lista_(cTodos::PorProcesso, 326), 1);
         QStringList textos;
         for (int c = 0; c < cTodos::NumColunas; ++c)
-            textos << lista->row(0)->text(c);
+            textos << lista->row(0).text(c);
         QCOMPARE(textos, (QStringList{"0003/26", "00407/26", "14/05/2026", "Secretaria Municipal de Obras e Serviços Urbanos",
                                       "Sebastião Moreira Dias", "2.000,00", "Serviços Terceiros", "18/05/2026", "20/05/2026",
                                       "19/06/2026", "15/06/2026", "26"}));
-        QCOMPARE(lista->row(0)->textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(lista->row(0).textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
 
         // A requisition without advance: the advance's columns are empty.
         QCOMPARE(lista_(cTodos::PorProcesso, 826), 1);
         textos.clear();
         for (int c = 0; c < cTodos::NumColunas; ++c)
-            textos << lista->row(0)->text(c);
+            textos << lista->row(0).text(c);
         QCOMPARE(textos, (QStringList{"0008/26", "", "02/12/2026", "Secretaria Municipal de Administração",
                                       "Ana Paula Ferreira Lima", "300,00", "Miúdas", "", "", "", "", ""}));
     }
@@ -369,9 +369,9 @@ private slots:
         TestEnv::exec("UPDATE Requisicao SET VALOR = 0 WHERE SEQ = 1126");
         adiantamento(5526, 1126, "2026-12-12", "2026-12-12", "2026-12-12");
         QCOMPARE(lista_(cTodos::PorProcesso, 1126), 1);
-        QCOMPARE(lista->row(0)->text(cTodos::ColValor), QStringLiteral("0,00"));
-        QCOMPARE(lista->row(0)->text(cTodos::ColDias), QStringLiteral("0"));
-        QCOMPARE(lista->row(0)->text(cTodos::ColEmpenho), QStringLiteral("00055/26"));
+        QCOMPARE(lista->row(0).text(cTodos::ColValor), QStringLiteral("0,00"));
+        QCOMPARE(lista->row(0).text(cTodos::ColDias), QStringLiteral("0"));
+        QCOMPARE(lista->row(0).text(cTodos::ColEmpenho), QStringLiteral("00055/26"));
     }
 
     void stateIcons_data()
@@ -390,9 +390,9 @@ private slots:
         requisicao(1126, "2026-12-12");
         adiantamento(5526, 1126, "2026-12-12", nulo(), nulo());
         QCOMPARE(lista_(cTodos::PorProcesso, seq), 1);
-        QCOMPARE(lista->row(0)->icon(cTodos::ColProcesso).cacheKey(), Imagens::estado(estado).cacheKey());
+        QCOMPARE(lista->row(0).icon(cTodos::ColProcesso).cacheKey(), Imagens::estado(estado).cacheKey());
         QVERIFY(!Imagens::estado(estado).isNull());
-        QVERIFY(lista->row(0)->icon(cTodos::ColEmpenho).isNull());
+        QVERIFY(lista->row(0).icon(cTodos::ColEmpenho).isNull());
     }
 
     void yearFiltersFollowTheClock()
@@ -446,8 +446,8 @@ private slots:
         const auto linha = [this](int i) {
             QStringList textos;
             for (int c = 0; c < cTodos::NumColunas; ++c)
-                textos << lista->row(i)->text(c);
-            textos << QString::number(lista->row(i)->icon(cTodos::ColProcesso).cacheKey());
+                textos << lista->row(i).text(c);
+            textos << QString::number(lista->row(i).icon(cTodos::ColProcesso).cacheKey());
             return textos;
         };
         QList<QStringList> todas;
@@ -558,7 +558,7 @@ private slots:
         const auto valores = [&] {
             QList<qint64> out;
             for (int i = 0; i < lista->count(); ++i) {
-                const QVariant v = lista->row(i)->data(coluna, ListItem::SortRole);
+                const QVariant v = lista->row(i).data(coluna, ListItem::SortRole);
                 out << (!v.isValid() ? std::numeric_limits<qint64>::min()
                         : v.typeId() == QMetaType::QDate ? v.toDate().toJulianDay()
                                                          : v.toLongLong());
@@ -573,9 +573,9 @@ private slots:
         QVERIFY2(std::is_sorted(v.begin(), v.end()), "ascending");
         // Values in the order their texts would not give.
         if (coluna == cTodos::ColValor)
-            QCOMPARE(lista->row(0)->text(coluna), QStringLiteral("300,00"));
+            QCOMPARE(lista->row(0).text(coluna), QStringLiteral("300,00"));
         if (coluna == cTodos::ColData)
-            QCOMPARE(lista->row(0)->text(coluna), QStringLiteral("05/11/2024"));
+            QCOMPARE(lista->row(0).text(coluna), QStringLiteral("05/11/2024"));
 
         // A refill keeps the order the user chose.
         QCOMPARE(lista_(cTodos::NaoEncerradosDoAno), 7);

@@ -26,7 +26,7 @@ class TstFrmAviso : public QObject
         for (int i = 0; i < l->count(); ++i) {
             QStringList cells;
             for (int c = 0; c < l->columnCount(); ++c)
-                cells << l->row(i)->text(c);
+                cells << l->row(i).text(c);
             out << cells.join(" | ");
         }
         return out;
@@ -60,12 +60,12 @@ private slots:
         auto *l = controle<ListView>(a, "lvList");
         QStringList titulos;
         for (int c = 0; c < l->columnCount(); ++c)
-            titulos << l->headerItem()->text(c);
+            titulos << l->headerItem().text(c);
         QCOMPARE(titulos, (QStringList{"PROC.", "NOME", "FINALIDADE", "FECHAR EM"}));
         QCOMPARE(linhas(a), (QStringList{"0006/25 | Helena Maria Figueiredo | Miúdas | 14/01/2026",
                                          "0005/26 | Patrícia Gomes Ribeiro | Viagens | 14/12/2026",
                                          "0006/26 | José Antônio Pereira | Combustível | 16/12/2026"}));
-        QCOMPARE(l->row(0)->textAlignment(3), int(Qt::AlignCenter));
+        QCOMPARE(l->row(0).textAlignment(3), int(Qt::AlignCenter));
         QVERIFY(env->dialogs.messages().isEmpty());
         delete a;
     }

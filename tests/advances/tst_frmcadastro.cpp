@@ -693,7 +693,7 @@ private slots:
     {
         abre(Gravacao::Altera, 626);
         QCOMPARE(lista()->columnTexts(0), QStringList{"00978/26"});
-        QCOMPARE(lista()->row(0)->text(3), QString("16/12/2026"));
+        QCOMPARE(lista()->row(0).text(3), QString("16/12/2026"));
         QCOMPARE(botoes(), QString("0111"));
         QVERIFY(c<QLineEdit>("txtkey")->isHidden());
         QVERIFY(c("frabotoes_empenho")->isAncestorOf(c("cmdnovo")));
@@ -865,14 +865,14 @@ private slots:
         QVERIFY(env->dialogs.printed.isEmpty());
         QVERIFY(w->isVisible());
         QCOMPARE(c<QPushButton>("cmdEncerrar")->text(), QString("Reativar Empenho"));
-        QCOMPARE(lista()->row(0)->text(4), QString("12/12/2026"));
+        QCOMPARE(lista()->row(0).text(4), QString("12/12/2026"));
         env->dialogs.clear();
         clica(w, "cmdEncerrar");
         QCOMPARE(env->dialogs.messageTexts(),
                  (QStringList{"Deseja Reativar o Adiantamento agora?", "Empenho Reativado!!!"}));
         QCOMPARE(fechamento(101226), QString("|0|"));
         QCOMPARE(c<QPushButton>("cmdEncerrar")->text(), QString("Encerrar Empenho"));
-        QCOMPARE(lista()->row(0)->text(4), QString());
+        QCOMPARE(lista()->row(0).text(4), QString());
     }
 
     // A voucher that cannot be made leaves the advance open and the window

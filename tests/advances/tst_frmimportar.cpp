@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(c<QPushButton>("Command1")->text(), QStringLiteral("Carregar"));
         QCOMPARE(c<QPushButton>("cmdGravar")->text(), QStringLiteral("Gravar Dados"));
         QCOMPARE(c<QPushButton>("Command2")->text(), QStringLiteral("Cancelar / Sair"));
-        QCOMPARE(lista()->headerItem()->text(4), QStringLiteral("DESCRIÇÃO"));
+        QCOMPARE(lista()->headerItem().text(4), QStringLiteral("DESCRIÇÃO"));
     }
 
     void aGoodFileReplacesTheAdvancesLines()

@@ -49,7 +49,7 @@ class TstFrmOficce : public QObject
     static void clicaLinha(frmOficce *w, const QString &numero)
     {
         ListView *l = w->ListView1();
-        const QList<QTreeWidgetItem *> achados = l->findItems(numero, Qt::MatchExactly, cTodos::ColProcesso);
+        const QList<ListRow> achados = l->findItems(numero, Qt::MatchExactly, cTodos::ColProcesso);
         QVERIFY(!achados.isEmpty());
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(achados.first()).center());
     }
@@ -114,10 +114,10 @@ private slots:
         ListView *l = w->ListView1();
         QStringList cabecalhos;
         for (int c = 0; c < l->columnCount(); ++c)
-            cabecalhos << l->headerItem()->text(c);
+            cabecalhos << l->headerItem().text(c);
         QCOMPARE(cabecalhos, (QStringList{"N°.", "EMPENHO", "DATA", "SECRETARIA", "RESPONSAVEL", "VALOR", "TIPO",
                                           "ABERTURA", "RETIRADA", "FECHAR EM", "FECHAMENTO", "DIAS"}));
-        QCOMPARE(l->headerItem()->textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(l->headerItem().textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
 
         VexoRibbon *r = w->Ribbon();
         QCOMPARE(r->objectName(), QStringLiteral("Ribbon"));
@@ -365,7 +365,7 @@ private slots:
         // A double click on a row opens that row's requisition; on the
         // list's empty part, the last chosen one.
         // (A double click's first press chooses the row, as a click does.)
-        const QList<QTreeWidgetItem *> linha = l->findItems("0005/26", Qt::MatchExactly, cTodos::ColProcesso);
+        const QList<ListRow> linha = l->findItems("0005/26", Qt::MatchExactly, cTodos::ColProcesso);
         const QPoint centro = l->visualItemRect(linha.first()).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro);
@@ -577,7 +577,7 @@ private slots:
         // Still listed: kept and shown selected.
         w->Ribbon_ButtonClick("21");
         QCOMPARE(w->Tag(), QStringLiteral("0008/26"));
-        QCOMPARE(w->ListView1()->currentItem()->text(cTodos::ColProcesso), QStringLiteral("0008/26"));
+        QCOMPARE(w->ListView1()->currentItem().text(cTodos::ColProcesso), QStringLiteral("0008/26"));
         // No longer listed: forgotten, so no command acts on a row the user cannot see.
         w->Ribbon_ButtonClick("20");
         QCOMPARE(w->Tag(), QString());
@@ -607,7 +607,7 @@ private slots:
         QCOMPARE(w->sbStatusBar()->panelText(1), QStringLiteral("Total: 8 Registros Localizados...."));
         r.Valor = Money::fromReais(300);
         QVERIFY(r.Atualiza());
-        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("300,00"));
+        QCOMPARE(w->ListView1()->row(0).text(cTodos::ColValor), QStringLiteral("300,00"));
         QCOMPARE(r.Apaga(), Resultado::Feito);
         QCOMPARE(numeros(w).size(), 7);
         QCOMPARE(preenchida.count(), 3);
@@ -646,15 +646,15 @@ private slots:
         QHeaderView *h = w->ListView1()->header();
         const QPoint p(h->sectionViewportPosition(cTodos::ColValor) + 10, h->height() / 2);
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
-        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("2.000,00"));
+        QCOMPARE(w->ListView1()->row(0).text(cTodos::ColValor), QStringLiteral("2.000,00"));
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
-        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("300,00"));
-        QCOMPARE(w->ListView1()->row(17)->text(cTodos::ColValor), QStringLiteral("2.000,00"));
+        QCOMPARE(w->ListView1()->row(0).text(cTodos::ColValor), QStringLiteral("300,00"));
+        QCOMPARE(w->ListView1()->row(17).text(cTodos::ColValor), QStringLiteral("2.000,00"));
         // Refilled, the list keeps the order and its headers still sort.
         w->Ribbon_ButtonClick("22");
-        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("300,00"));
+        QCOMPARE(w->ListView1()->row(0).text(cTodos::ColValor), QStringLiteral("300,00"));
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
-        QCOMPARE(w->ListView1()->row(0)->text(cTodos::ColValor), QStringLiteral("1.500,00"));
+        QCOMPARE(w->ListView1()->row(0).text(cTodos::ColValor), QStringLiteral("1.500,00"));
     }
 
     void selectedRowSurvivesASortedRefill()
@@ -673,8 +673,8 @@ private slots:
         Processos::alterados();
         QCOMPARE(numeros(w), ordenada);
         QCOMPARE(w->Tag(), QStringLiteral("0004/25"));
-        QCOMPARE(w->ListView1()->currentItem()->text(cTodos::ColProcesso), QStringLiteral("0004/25"));
-        QCOMPARE(w->ListView1()->selectedRow()->text(cTodos::ColProcesso), QStringLiteral("0004/25"));
+        QCOMPARE(w->ListView1()->currentItem().text(cTodos::ColProcesso), QStringLiteral("0004/25"));
+        QCOMPARE(w->ListView1()->selectedRow().text(cTodos::ColProcesso), QStringLiteral("0004/25"));
     }
 
     void refillIsNotPaintedEmpty()

@@ -161,7 +161,7 @@ private slots:
         for (const char *nome : {"txtdata", "txtdata2", "txtseq", "Text1", "pbr", "lblachou_0", "lblachou_1"})
             QVERIFY2(c(nome)->isHidden(), nome);
         QCOMPARE(lista()->count(), 0);
-        QCOMPARE(lista()->headerItem()->text(3), QStringLiteral("HISTÓRICO"));
+        QCOMPARE(lista()->headerItem().text(3), QStringLiteral("HISTÓRICO"));
     }
 
     void pickingAnAdvanceFillsTheWindow()
@@ -185,7 +185,7 @@ private slots:
 
         // The document number finds its line.
         QTest::keyClicks(c<QLineEdit>("txtordem"), "nf 88");
-        QCOMPARE(lista()->selectedRow()->text(0), QStringLiteral("0026"));
+        QCOMPARE(lista()->selectedRow().text(0), QStringLiteral("0026"));
         QCOMPARE(rotulo("lblachou_1")->text(), QStringLiteral(" VALOR: 150,00"));
 
         // Another advance replaces it whole, once the number typed is given

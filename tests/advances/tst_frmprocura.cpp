@@ -68,7 +68,7 @@ private slots:
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(c<QRadioButton>("Option1")->isChecked());
         QCOMPARE(lista()->columnTexts(0), empenhos);
-        QCOMPARE(lista()->headerItem()->text(7), QStringLiteral("FUNÇÃO"));
+        QCOMPARE(lista()->headerItem().text(7), QStringLiteral("FUNÇÃO"));
     }
 
     void sendsTheChosenAdvance_data()

@@ -202,7 +202,7 @@ private slots:
         // Another line picked meanwhile (here with the arrow key) does not redirect the store.
         lista()->setFocus();
         QTest::keyClick(lista(), Qt::Key_Down);
-        QCOMPARE(lista()->selectedRow()->text(0), QStringLiteral("0026"));
+        QCOMPARE(lista()->selectedRow().text(0), QStringLiteral("0026"));
         caixa("mskValor_nota")->setText(QStringLiteral("900,00"));
         const QStringList antes = linhas();
 
@@ -279,7 +279,7 @@ private slots:
         QLineEdit *ordem = caixa("txtordem");
         ordem->setFocus();
         QTest::keyClicks(ordem, "nf 88");
-        QCOMPARE(lista()->selectedRow()->text(0), QStringLiteral("0026"));
+        QCOMPARE(lista()->selectedRow().text(0), QStringLiteral("0026"));
         QVERIFY(c("lblachou_0")->isVisible() && c("lblachou_1")->isVisible());
         QCOMPARE(c<QLabel>("lblachou_0")->text(), QStringLiteral(" AUTO POSTO TREVO LTDA"));
         QCOMPARE(c<QLabel>("lblachou_1")->text(), QStringLiteral(" VALOR: 150,00"));

@@ -1,6 +1,7 @@
 #include "core/records/Listas.h"
 #include "core/records/PreencheLista.h"
 #include "core/platform/Err.h"
+#include "core/platform/ListRows.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
 #include "core/platform/Database.h"
@@ -13,6 +14,40 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
+
+namespace {
+
+// Rows of one text column that keep their own values, keyed by position + 1.
+class TextRows : public ListRows
+{
+public:
+    explicit TextRows(QStringList texts)
+        : m_texts(std::move(texts))
+    {
+    }
+    int count() const override { return int(m_texts.size()); }
+    QVariant data(int record, int column, int role) const override
+    {
+        if (column != 0)
+            return QVariant();
+        if (role == Qt::DisplayRole)
+            return m_texts.at(record);
+        if (role == ListItem::KeyRole)
+            return QVariant::fromValue<qint64>(record + 1);
+        return QVariant();
+    }
+    std::optional<qint64> key(int record) const override { return record + 1; }
+    void sortKeys(int, std::vector<qint64> &keys) const override
+    {
+        const std::vector<int> ranks = textRanks(m_texts);
+        keys.assign(ranks.begin(), ranks.end());
+    }
+
+private:
+    QStringList m_texts;
+};
+
+} // namespace
 
 class TstListas : public QObject
 {
@@ -278,13 +313,13 @@ private slots:
         ListView list;
         list.setColumns(QStringList{"NOME", "DATA", "VALOR", "NUM", "FECHA"});
         auto row = [&](const char *name, QDate d, qint64 cents, qint64 n, QDate e) {
-            auto *it = new ListItem;
-            it->setText(0, QString::fromUtf8(name));
-            it->setDate(1, d);
-            it->setMoney(2, Money::fromCents(cents));
-            it->setNumber(3, n);
-            it->setDate(4, e);
-            list.add(it);
+            ListItem it;
+            it.setText(0, QString::fromUtf8(name));
+            it.setDate(1, d);
+            it.setMoney(2, Money::fromCents(cents));
+            it.setNumber(3, n);
+            it.setDate(4, e);
+            list.add(std::move(it));
         };
         row("Ávila", {2025, 12, 31}, 99000, 10, {2026, 1, 1});
         row("abc", {2026, 1, 2}, 900, 2, {});
@@ -300,10 +335,10 @@ private slots:
         ListView list;
         list.setColumns(QStringList{"NUM", "NOME"});
         for (int n : {9, 10, 2}) {
-            auto *it = new ListItem;
-            it->setNumber(0, n, 4);
-            it->setText(1, QString::number(n));
-            list.add(it);
+            ListItem it;
+            it.setNumber(0, n, 4);
+            it.setText(1, QString::number(n));
+            list.add(std::move(it));
         }
         Ordena_Lista(&list, 0);
         QCOMPARE(list.columnTexts(0), QStringList({"0010", "0009", "0002"}));
@@ -311,10 +346,10 @@ private slots:
         Ordena_Lista(&list, 1);
         QCOMPARE(list.columnTexts(1), QStringList({"10", "2", "9"}));
         // The list stays sorted as rows come in.
-        auto *it = new ListItem;
-        it->setNumber(0, 5, 4);
-        it->setText(1, "5");
-        list.add(it);
+        ListItem it;
+        it.setNumber(0, 5, 4);
+        it.setText(1, "5");
+        list.add(std::move(it));
         QCOMPARE(list.columnTexts(1), QStringList({"10", "2", "5", "9"}));
         // A header click sorts the same way as a direct call.
         QObject::connect(&list, &ListView::columnClicked, &list, [&list](int c) { Ordena_Lista(&list, c); });
@@ -355,21 +390,21 @@ private slots:
                                "UNION ALL SELECT 200, 'ágil', NULL, NULL, -5000, 1",
                                {"2025-12-31"}));
         QCOMPARE(list.count(), 3);
-        ListItem *row = list.findKey(200);
+        const ListRow row = list.findKey(200);
         QVERIFY(row);
-        QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2), row->text(3), row->text(4)}),
+        QCOMPARE((QStringList{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4)}),
                  (QStringList{"200", "ágil", "", "", "-0,50"}));
-        QCOMPARE(list.findKey(9)->text(3), QStringLiteral("31/12/2025"));
-        QCOMPARE(list.findKey(9)->text(4), QStringLiteral("100,00"));
-        QVERIFY(row->isChecked() && !list.findKey(9)->isChecked());
-        QVERIFY(!(row->flags() & Qt::ItemIsUserCheckable));
-        QCOMPARE(row->textAlignment(4), int(Qt::AlignRight | Qt::AlignVCenter));
-        QCOMPARE(list.headerItem()->text(4), QStringLiteral("V"));
+        QCOMPARE(list.findKey(9).text(3), QStringLiteral("31/12/2025"));
+        QCOMPARE(list.findKey(9).text(4), QStringLiteral("100,00"));
+        QVERIFY(row.isChecked() && !list.findKey(9).isChecked());
+        QVERIFY(!(row.flags() & Qt::ItemIsUserCheckable));
+        QCOMPARE(row.textAlignment(4), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(list.headerItem().text(4), QStringLiteral("V"));
 
         const auto keys = [&list] {
             QList<qint64> out;
             for (int i = 0; i < list.count(); ++i)
-                out << list.row(i)->key();
+                out << list.row(i).key();
             return out;
         };
         Ordena_Lista(&list, column);
@@ -432,20 +467,69 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // A row read from a list stays on its record however the list is
+    // sorted, and is false (reading nothing) once the list's rows are
+    // replaced, for either kind of rows.
+    void rowsStayOnTheirRecordUntilReplaced_data()
+    {
+        QTest::addColumn<bool>("ownRows");
+        QTest::newRow("rows added one by one") << false;
+        QTest::newRow("rows that keep their own values") << true;
+    }
+    void rowsStayOnTheirRecordUntilReplaced()
+    {
+        QFETCH(bool, ownRows);
+        ListView list;
+        list.setColumns(QStringList{"NOME"});
+        const auto fill = [&](const QStringList &texts) {
+            if (ownRows) {
+                list.setRows(std::make_unique<TextRows>(texts));
+                return;
+            }
+            list.clear();
+            for (int i = 0; i < texts.size(); ++i)
+                list.addRow({texts.at(i)}, i + 1);
+        };
+        fill({"beta", "gama", "alfa"});
+        const ListRow gama = list.findKey(2);
+        QCOMPARE(gama.text(0), QStringLiteral("gama"));
+
+        Ordena_Lista(&list, 0);
+        Ordena_Lista(&list, 0);
+        QCOMPARE(list.columnTexts(0), (QStringList{"alfa", "beta", "gama"}));
+        QVERIFY(gama);
+        QCOMPARE(gama.text(0), QStringLiteral("gama"));
+        QCOMPARE(gama.key(), 2);
+        QCOMPARE(list.row(2), gama);
+        list.setCurrentItem(gama);
+        QCOMPARE(list.selectedKey(), std::optional<qint64>(2));
+        QCOMPARE(list.currentItem(), gama);
+
+        fill({"delta", "gama"});
+        QVERIFY(!gama);
+        QCOMPARE(gama.text(0), QString());
+        QVERIFY(!gama.hasKey());
+        QVERIFY(list.visualItemRect(gama).isNull());
+        // The list's own row with that key is another one, read anew.
+        QCOMPARE(list.findKey(2).text(0), QStringLiteral("gama"));
+        QVERIFY(list.findKey(2) != gama);
+        QVERIFY(!list.row(2));
+    }
+
     void listKeepsKeysAndChecks()
     {
         ListView list;
         list.setColumns(QStringList{"ORDEM", "NOME"});
         list.setCheckBoxes(true, false);
-        ListItem *a = list.addRow({"0001", "A"}, 1);
-        ListItem *b = list.addRow({"10000", "B"}, 5000000000);
-        b->setChecked(true);
-        QVERIFY(!a->isChecked());
-        QVERIFY(!(a->flags() & Qt::ItemIsUserCheckable));
+        const ListRow a = list.addRow({"0001", "A"}, 1);
+        const ListRow b = list.addRow({"10000", "B"}, 5000000000);
+        b.setChecked(true);
+        QVERIFY(!a.isChecked());
+        QVERIFY(!(a.flags() & Qt::ItemIsUserCheckable));
         QCOMPARE(list.findKey(5000000000), b);
         QVERIFY(list.selectKey(1));
         QCOMPARE(list.selectedRow(), a);
-        QCOMPARE(list.selectedRow()->key(), 1);
+        QCOMPARE(list.selectedRow().key(), 1);
         QVERIFY(!list.selectKey(77));
     }
 

@@ -115,11 +115,11 @@ QMap<QString, CasoRegistro> registros()
     return r;
 }
 
-QStringList textos(const ListItem *item)
+QStringList textos(const ListRow &item)
 {
     QStringList out;
-    for (int c = 1; c < item->columnCount(); ++c)
-        out << item->text(c);
+    for (int c = 1; c < item.columnCount(); ++c)
+        out << item.text(c);
     return out;
 }
 
@@ -213,13 +213,13 @@ private slots:
         ListView lista;
         reg.PreparaLista(&lista);
         QVERIFY(reg.Lista(&lista, ModoLista::Todos));
-        ListItem *item = lista.findKey(chave);
+        const ListRow item = lista.findKey(chave);
         QVERIFY(item);
-        QCOMPARE(item->text(0), Fmt::zeros(chave, 4));
+        QCOMPARE(item.text(0), Fmt::zeros(chave, 4));
         QCOMPARE(textos(item), r.linha);
         QCOMPARE(lista.hasCheckBoxes(), !reg.Descricao().colunaAtivo.isEmpty());
         if (lista.hasCheckBoxes())
-            QCOMPARE(item->isChecked(), r.marcado);
+            QCOMPARE(item.isChecked(), r.marcado);
 
         reg.Limpa();
         QCOMPARE(reg.Carrega(env->dono(), chave), Resultado::Feito);
@@ -392,7 +392,7 @@ private slots:
         reg.DefinePesquisa(r.achaPesquisa);
         QVERIFY(reg.Lista(&lista, ModoLista::Pesquisa));
         QCOMPARE(lista.count(), 1);
-        QCOMPARE(lista.row(0)->key(), chave);
+        QCOMPARE(lista.row(0).key(), chave);
 
         reg.DefinePesquisa(r.naoAchaPesquisa);
         QVERIFY(reg.Lista(&lista, ModoLista::Pesquisa));

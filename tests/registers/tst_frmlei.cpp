@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(lista()->count(), 4);
         QCOMPARE(lista()->columnTexts(1), QStringList({"001 - Miúdas", "002 - Viagens", "004 - Cursos", "006 - Viagens"}));
         QCOMPARE(lista()->columnTexts(4), QStringList({"30", "5", "60", "5"}));
-        QVERIFY(lista()->row(0)->isChecked());
+        QVERIFY(lista()->row(0).isChecked());
         QStringList itens;
         for (int i = 0; i < c<QComboBox>("Combo4")->count(); ++i)
             itens << c<QComboBox>("Combo4")->itemText(i);

@@ -241,10 +241,10 @@ private slots:
         QCOMPARE(abas(w)->tabText(1), QStringLiteral("Cadastro"));
         QStringList cab;
         for (int i = 0; i < w->lista()->columnCount(); ++i)
-            cab << w->lista()->headerItem()->text(i);
+            cab << w->lista()->headerItem().text(i);
         QCOMPARE(cab, j.cabecalhos);
         QCOMPARE(w->lista()->count(), contagem(j));
-        QCOMPARE(w->lista()->row(0)->text(0), QStringLiteral("0001"));
+        QCOMPARE(w->lista()->row(0).text(0), QStringLiteral("0001"));
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
@@ -535,8 +535,8 @@ private slots:
         TestEnv::exec("INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (123, 'Secretaria Cento'), (1234, 'Secretaria Mil')");
         TestEnv::exec("INSERT INTO Executor (ORDEM, IDORGAO, NOME, CPF, ATIVO) VALUES (40000, 1234, 'Ivo', '111.111.111-11', 1)");
         auto *e = abreOutra(new frmExecutor);
-        QCOMPARE(e->lista()->findKey(40000)->text(0), QStringLiteral("40000"));
-        QCOMPARE(e->lista()->findKey(40000)->text(1), QStringLiteral("1234 - Secretaria Mil"));
+        QCOMPARE(e->lista()->findKey(40000).text(0), QStringLiteral("40000"));
+        QCOMPARE(e->lista()->findKey(40000).text(1), QStringLiteral("1234 - Secretaria Mil"));
         e->lista()->selectKey(40000);
         clica(e, "Command1_1");
         QCOMPARE(Chave_Combo(qobject_cast<QComboBox *>(ctl(e, "cmbOrgao"))), std::optional<qint64>(1234));
@@ -549,9 +549,9 @@ private slots:
     void activeFlagComesFromTheTable()
     {
         auto *t = abreOutra(new frmTomador);
-        ListItem *linha = t->lista()->findKey(7);  // an inactive servant
-        QVERIFY(!linha->isChecked());
-        QVERIFY(!(linha->flags() & Qt::ItemIsUserCheckable));
+        const ListRow linha = t->lista()->findKey(7);  // an inactive servant
+        QVERIFY(!linha.isChecked());
+        QVERIFY(!(linha.flags() & Qt::ItemIsUserCheckable));
         TestEnv::exec("UPDATE Tomador SET ATIVO = 1 WHERE ID = 7");
         t->lista()->selectKey(7);
         clica(t, "Command1_1");
@@ -715,7 +715,7 @@ private slots:
         if (warning.isEmpty()) {
             QList<qint64> found;
             for (int i = 0; i < d->lista()->count(); ++i)
-                found << d->lista()->row(i)->key();
+                found << d->lista()->row(i).key();
             QCOMPARE(found, keys);
             QVERIFY(env->dialogs.messages().isEmpty());
         } else {

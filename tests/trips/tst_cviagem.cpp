@@ -154,10 +154,10 @@ private slots:
         QVERIFY(cViagem::Lista_Viagem(&lista, empenho));
         QStringList lidas;
         for (int i = 0; i < lista.count(); ++i)
-            lidas << QStringList{lista.row(i)->text(0), lista.row(i)->text(1), lista.row(i)->text(2)}.join('|');
+            lidas << QStringList{lista.row(i).text(0), lista.row(i).text(1), lista.row(i).text(2)}.join('|');
         QCOMPARE(lidas, viagens);
         if (!viagens.isEmpty())
-            QCOMPARE(lista.row(0)->key(), 1);
+            QCOMPARE(lista.row(0).key(), 1);
     }
 
     void theLinesOfATripAreThoseOfItsAdvanceByDateThenKey()
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(lista.columnTexts(0), (QStringList{Fmt::zeros(primeira, 4), "0027", "0028", Fmt::zeros(mesmoDia, 4),
                                                     "0029"}));
         QCOMPARE(lista.columnTexts(4), (QStringList{"1,00", "280,00", "240,00", "2,50", "96,00"}));
-        QCOMPARE(lista.headerItem()->text(2), "Nº DOC. FISCAL");
+        QCOMPARE(lista.headerItem().text(2), "Nº DOC. FISCAL");
         QCOMPARE(lista.columnCount(), 5);
 
         QCOMPARE(cViagem::Lista_Transp(&lista, 78326, 3), Money());

@@ -174,8 +174,8 @@ private slots:
         QCOMPARE(c<QGroupBox>("Frame4")->title(), "Navegar Planilhas");
         QCOMPARE(c<QAbstractButton>("Command1_3")->text(), "Incluir");
         QCOMPARE(c<QAbstractButton>("Command1_4")->toolTip(), "Grava a planilha");
-        QCOMPARE(linhas()->headerItem()->text(3), "DOCUMENTOS FISCAIS");
-        QCOMPARE(agrupadas()->headerItem()->text(3), "DOC. FISCAIS");
+        QCOMPARE(linhas()->headerItem().text(3), "DOCUMENTOS FISCAIS");
+        QCOMPARE(agrupadas()->headerItem().text(3), "DOC. FISCAIS");
 
         // Nothing to step, alter or delete.
         clica(w, "Command6_0");

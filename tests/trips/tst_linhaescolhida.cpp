@@ -42,10 +42,10 @@ class TstLinhaEscolhida : public QObject
         // Runs the command; what it shows of the record it acted on.
         std::function<QString()> age;
         // The same of a row of the list.
-        std::function<QString(const ListItem *)> daLinha;
+        std::function<QString(const ListRow &)> daLinha;
     };
-    static QString texto0(const ListItem *r) { return r->text(0); }
-    static QString chave(const ListItem *r) { return QString::number(r->key()); }
+    static QString texto0(const ListRow &r) { return r.text(0); }
+    static QString chave(const ListRow &r) { return QString::number(r.key()); }
 
     template<class T = QWidget>
     static T *mostra(T *janela)
@@ -91,7 +91,7 @@ class TstLinhaEscolhida : public QObject
                         static_cast<frmOficce *>(janela())->Ribbon_ButtonClick("2");
                         return numeroDaPergunta("Cadastro: (\\d{4}/\\d{2}) e");
                     },
-                    [](const ListItem *r) { return r->text(cTodos::ColProcesso); }};
+                    [](const ListRow &r) { return r.text(cTodos::ColProcesso); }};
         if (nome == "accounting page" || nome == "accounting window")
             return {[nome] {
                         if (nome == "accounting page") {
@@ -113,7 +113,7 @@ class TstLinhaEscolhida : public QObject
                         clica(janela(), "Command1_1");  // "Alterar": the line's document number
                         return texto(janela(), "txtordem");
                     },
-                    [](const ListItem *r) { return r->text(2); }};
+                    [](const ListRow &r) { return r.text(2); }};
         if (nome == "trips")
             return {[] {
                         auto *w = mostra(new frmViagem);
@@ -223,7 +223,7 @@ private slots:
                                                       : Qt::Key_Home;
             QTest::keyClick(l, tecla);
         }
-        const ListItem *destacada = l->selectedRow();
+        const ListRow destacada = l->selectedRow();
         QVERIFY(destacada);
         const QString esperado = c.daLinha(destacada);
         QVERIFY(!esperado.isEmpty());
