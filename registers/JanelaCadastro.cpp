@@ -377,7 +377,7 @@ bool JanelaCadastro::confereCampos()
             Avisa(this, c.aviso, Msg::Exclamation, e);
             return false;
         }
-        const bool digitado = m_modo == Gravacao::Inclui || e->isModified();
+        const bool digitado = m_edicao.Incluindo() || e->isModified();
         if (c.valida && digitado && !Campo_Vazio(e) && !c.valida(e->text())) {
             Avisa(this, c.avisoInvalido, Msg::Exclamation, e);
             return false;
@@ -392,15 +392,16 @@ bool JanelaCadastro::copiaPesquisa(const QString &texto, ModoLista &)
     return true;
 }
 
-// The record page, ready for a new record (Inclui) or for the one of `chave` (Altera).
-void JanelaCadastro::abrePagina(Gravacao modo, qint64 chave)
+void JanelaCadastro::mostraEdicao(const Edicao &edicao)
 {
-    if (m_chaveBox)
-        m_chaveBox->setText(modo == Gravacao::Altera ? Fmt::zeros(chave, 4) : AutNum);
-    m_modo = modo;
-    m_chaveEditada = modo == Gravacao::Altera ? chave : 0;
-    Alterna_Tab(m_tab);
-    focaCampo(modo == Gravacao::Altera ? m_config.focoAlterar : m_config.focoIncluir);
+    m_edicao = edicao;
+    const bool edita = edicao.Editando();
+    if (m_chaveBox && edita)
+        m_chaveBox->setText(edicao.Alterando() ? Fmt::zeros(edicao.Chave(), 4) : AutNum);
+    if (m_tab->isTabEnabled(1) != edita)
+        Alterna_Tab(m_tab);
+    if (edita)
+        focaCampo(edicao.Alterando() ? m_config.focoAlterar : m_config.focoIncluir);
 }
 
 // The picked record into the fields; false when it could not be read.
@@ -418,14 +419,14 @@ void JanelaCadastro::incluir()
     Limpa_Controles(this);
     carregaFontes(CampoJanela::Tipo::Lista);
     preparaNovo();
-    abrePagina(Gravacao::Inclui, 0);
+    mostraEdicao(Edicao::Inclusao());
 }
 
 void JanelaCadastro::alterar()
 {
     const std::optional<qint64> escolhida = m_lista->chaveOuAviso();
     if (escolhida && carregaEscolhido(*escolhida))
-        abrePagina(Gravacao::Altera, *escolhida);
+        mostraEdicao(Edicao::Alteracao(*escolhida));
 }
 
 void JanelaCadastro::clonar()
@@ -435,16 +436,18 @@ void JanelaCadastro::clonar()
         return;
     Limpa_Controles(this);
     if (carregaEscolhido(*escolhida))
-        abrePagina(Gravacao::Inclui, 0);
+        mostraEdicao(Edicao::Inclusao());
 }
 
 void JanelaCadastro::cancelar()
 {
-    Alterna_Tab(m_tab);
+    mostraEdicao(Edicao());
 }
 
 bool JanelaCadastro::Salvar()
 {
+    if (!m_edicao.Editando())
+        return false;
     if (Verifica_Campos(this)) {
         aviso(m_config.avisoObrigatorio, Msg::Exclamation);
         return false;
@@ -454,10 +457,10 @@ bool JanelaCadastro::Salvar()
     if (m_chaveBox && m_chaveBox->text() == AutNum)
         m_chaveBox->setText(QStringLiteral("0"));
     copiaCampos();
-    m_registro.DefineChave(m_modo == Gravacao::Altera ? m_chaveEditada : 0);
-    if (!m_registro.Grava(this, m_modo))
+    m_registro.DefineChave(m_edicao.Chave());
+    if (!m_registro.Grava(this, *m_edicao.Modo()))
         return false;
-    Alterna_Tab(m_tab);
+    mostraEdicao(Edicao());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/Edicao.h"
 #include "registers/Cadastro.h"
 
 #include <QHash>
@@ -104,9 +105,10 @@ struct ConfigJanela
 // Topmost, modeless, one per register; closing it releases it.
 //
 // The window remembers the key of the row the user picked in the list
-// (forgotten whenever the list is refilled) and its own save mode: Inclui
-// after Incluir or Clonar, Altera after Alterar. The record page is always loaded from
-// the table by that key, never from the texts of the list.
+// (forgotten whenever the list is refilled) and its state of editing: a
+// new record after Incluir or Clonar, the picked one after Alterar, on the
+// record page; browsing on the list page. The record page is always
+// loaded from the table by the picked key, never from the texts of the list.
 class JanelaCadastro : public QWidget
 {
     Q_OBJECT
@@ -118,7 +120,8 @@ public:
     // then the list page shows again.
     bool Salvar();
 
-    Gravacao modoGravacao() const { return m_modo; }
+    // Nothing while browsing; Inclui or Altera on the record page.
+    std::optional<Gravacao> modoGravacao() const { return m_edicao.Modo(); }
     std::optional<qint64> chaveEscolhida() const;
     ListView *lista() const;
     QWidget *campo(const QString &nome) const { return m_campos.value(nome); }
@@ -155,7 +158,9 @@ private:
     void carregaFontes(CampoJanela::Tipo tipo);
     bool carregaRegistro(qint64 chave);
     bool carregaEscolhido(qint64 chave);
-    void abrePagina(Gravacao modo, qint64 chave);
+    // Enters that state: its page open and the other locked; on the record
+    // page the key box ("Aut.Num." for a new record) and the focus.
+    void mostraEdicao(const Edicao &edicao);
     void preencheCampos();
     void copiaCampos();
     void focaCampo(const QString &nome);
@@ -167,6 +172,5 @@ private:
     QLineEdit *m_pesquisa = nullptr;
     QLineEdit *m_chaveBox = nullptr;
     QHash<QString, QWidget *> m_campos;
-    qint64 m_chaveEditada = 0;      // the record on the record page (Alterar)
-    Gravacao m_modo = Gravacao::Inclui;
+    Edicao m_edicao;
 };

@@ -144,7 +144,7 @@ frmLei::frmLei(QWidget *parent)
             m_text3->setText(Fmt::zeros(k.toLongLong(), 3));
     });
 
-    navegacao();
+    mostraEdicao(Edicao());
     recarrega();
 }
 
@@ -170,26 +170,16 @@ void frmLei::recarrega()
     m_lista->recarrega(ModoLista::Todos);
 }
 
-void frmLei::navegacao()
+void frmLei::mostraEdicao(const Edicao &edicao)
 {
-    m_modo.reset();
-    m_frame1->setEnabled(false);
-    m_text1->setEnabled(true);
-    m_command1_3->setEnabled(true);
-    m_command1_1->setEnabled(true);
-    m_command3->setEnabled(false);
-    m_command1_0->setEnabled(false);
-}
-
-void frmLei::edicao(Gravacao modo)
-{
-    m_modo = modo;
-    m_frame1->setEnabled(true);
-    m_text1->setEnabled(modo == Gravacao::Inclui);
-    m_command1_3->setEnabled(false);
-    m_command1_1->setEnabled(false);
-    m_command3->setEnabled(true);
-    m_command1_0->setEnabled(true);
+    m_edicao = edicao;
+    const bool edita = edicao.Editando();
+    m_frame1->setEnabled(edita);
+    m_text1->setEnabled(!edicao.Alterando());
+    m_command1_3->setEnabled(!edita);
+    m_command1_1->setEnabled(!edita);
+    m_command3->setEnabled(edita);
+    m_command1_0->setEnabled(edita);
 }
 
 void frmLei::incluir()
@@ -200,8 +190,7 @@ void frmLei::incluir()
     m_text3->clear();
     m_combo1->setCurrentIndex(-1);
     m_combo1->setEditText(QString());
-    m_chaveEditada = 0;
-    edicao(Gravacao::Inclui);
+    mostraEdicao(Edicao::Inclusao());
     m_combo1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -228,8 +217,7 @@ void frmLei::alterar()
     m_combo4->setCurrentIndex(-1);
     m_combo4->setEditText(QString::number(inciso.Prazo));
     m_check1->setChecked(inciso.Ativo);
-    m_chaveEditada = chave;
-    edicao(Gravacao::Altera);
+    mostraEdicao(Edicao::Alteracao(chave));
     m_text2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -240,12 +228,12 @@ void frmLei::cancelar()
     m_text3->clear();
     m_combo1->setCurrentIndex(-1);
     m_combo1->setEditText(QString());
-    navegacao();
+    mostraEdicao(Edicao());
 }
 
 void frmLei::gravar()
 {
-    if (!m_modo)
+    if (!m_edicao.Editando())
         return;
     if (m_text3->text().isEmpty()) {
         aviso(QStringLiteral("Informe o tipo de adiantamento !!"), Msg::Exclamation, m_combo1);
@@ -264,16 +252,16 @@ void frmLei::gravar()
     if (m_text1->text() == AutNum)
         m_text1->setText(QStringLiteral("0"));
     cInciso &inciso = gInciso();
-    inciso.ID = m_modo == Gravacao::Altera ? m_chaveEditada : 0;
+    inciso.ID = m_edicao.Chave();
     inciso.Tipo = m_text3->text().toLongLong();
     inciso.Descricao = m_text2->toPlainText().trimmed();
     inciso.Categoria = m_text4->text().trimmed();
     inciso.Prazo = prazo;
     inciso.Ativo = m_check1->isChecked();
     // A clause not stored (declined or refused) stays on the frame to be mended.
-    if (!inciso.Save_inciso(this, *m_modo))
+    if (!inciso.Save_inciso(this, *m_edicao.Modo()))
         return;
-    navegacao();
+    mostraEdicao(Edicao());
     recarrega();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/Registro.h"
+#include "core/records/Edicao.h"
 
 #include <QWidget>
 
@@ -25,7 +25,7 @@ public:
 
     // Nothing while browsing; Inclui while a new clause is entered, Altera
     // while the picked one is changed.
-    std::optional<Gravacao> modoGravacao() const { return m_modo; }
+    std::optional<Gravacao> modoGravacao() const { return m_edicao.Modo(); }
     std::optional<qint64> chaveEscolhida() const;
 
 public slots:
@@ -36,8 +36,8 @@ public slots:
     void excluirItem();
 
 private:
-    void navegacao();
-    void edicao(Gravacao modo);
+    // Enters that state: the frame, the key box and the buttons.
+    void mostraEdicao(const Edicao &edicao);
     void recarrega();
     void carregaTipos();
     void aviso(const QString &texto, int flags, QWidget *foco = nullptr);
@@ -55,6 +55,5 @@ private:
     QPushButton *m_command3 = nullptr;     // Gravar
     QPushButton *m_command1_1 = nullptr;   // Alterar
     QPushButton *m_command1_0 = nullptr;   // Cancel
-    qint64 m_chaveEditada = 0;
-    std::optional<Gravacao> m_modo;
+    Edicao m_edicao;
 };

@@ -215,14 +215,13 @@ void JanelaPedido::Carrega_registros()
     atualizaMarca();
 }
 
-void JanelaPedido::Habilita_botoes(Modo modo)
+void JanelaPedido::Habilita_botoes(const Edicao &edicao)
 {
-    m_barra->Habilita_botoes(modo);
-    if (BarraRegistros::Editando(modo)) {
-        m_gravacao = modo == Modo::Incluir ? Gravacao::Inclui : Gravacao::Altera;
-        m_mskprocesso->setEnabled(m_gravacao == Gravacao::Inclui);
-    }
-    if (modo == Modo::Incluir)
+    m_edicao = edicao;
+    m_barra->Habilita_botoes(edicao);
+    if (edicao.Editando())
+        m_mskprocesso->setEnabled(edicao.Incluindo());
+    if (edicao.Incluindo())
         m_txtrequisitante->setFocus();
 }
 
@@ -233,15 +232,15 @@ void JanelaPedido::Command1_Click(BarraRegistros::Botao botao)
     case Botao::Incluir:
         Limpa_campos();
         m_dtpdata->setDate(Clock::today());
-        Habilita_botoes(Modo::Incluir);
+        Habilita_botoes(Edicao::Inclusao());
         break;
     case Botao::Alterar:
-        if (chaveMostrada())
-            Habilita_botoes(Modo::Altera);
+        if (const std::optional<qint64> chave = chaveMostrada())
+            Habilita_botoes(Edicao::Alteracao(*chave));
         break;
     case Botao::Cancel:
         Carrega_registros();
-        Habilita_botoes(Modo::Cancel);
+        Habilita_botoes(Edicao());
         break;
     case Botao::Gravar:
         Grava_planilha();
@@ -262,7 +261,8 @@ void JanelaPedido::Command1_Click(BarraRegistros::Botao botao)
         }
         // Whatever the answer, the newest requisition is shown.
         Carrega_registros();
-        Habilita_botoes(Modo::Excluir);
+        Habilita_botoes(Edicao());
+        m_barra->Excluido();
         break;
     }
     case Botao::Imprimir:
@@ -287,7 +287,7 @@ void JanelaPedido::Command4_Click(int index)
 
 void JanelaPedido::Grava_planilha()
 {
-    if (!m_frame3->isEnabled())
+    if (!m_edicao.Editando())
         return;
     // A name or place of blanks only is no name or place.
     if (m_txtrequisitante->text().trimmed().isEmpty()) {
@@ -306,23 +306,17 @@ void JanelaPedido::Grava_planilha()
     m_registro.Justifica = m_txtjustifica->toPlainText().trimmed();
     Copia_itens();
 
-    if (m_gravacao == Gravacao::Inclui) {
-        // Refused or failed: still inserting, everything as typed, the date too.
-        if (!m_registro.Grava(this, Gravacao::Inclui)) {
-            Habilita_botoes(Modo::Incluir);
-            return;
-        }
-        m_mskprocesso->setText(QString::number(m_registro.Ordem));
-    } else {
-        const std::optional<qint64> chave = chaveMostrada();
-        m_registro.Ordem = chave.value_or(0);
-        if (!m_registro.Grava(this, Gravacao::Altera)) {
-            Habilita_botoes(Modo::Altera);
-            return;
-        }
+    if (m_edicao.Alterando())
+        m_registro.Ordem = m_edicao.Chave();
+    // Refused or failed: still in its state, everything as typed, the date too.
+    if (!m_registro.Grava(this, *m_edicao.Modo())) {
+        Habilita_botoes(m_edicao);
+        return;
     }
+    if (m_edicao.Incluindo())
+        m_mskprocesso->setText(QString::number(m_registro.Ordem));
     atualizaMarca();
-    Habilita_botoes(Modo::Gravar);
+    Habilita_botoes(Edicao());
 }
 
 void JanelaPedido::imprimir()

@@ -33,8 +33,6 @@ class JanelaPedido : public QWidget
 {
     Q_OBJECT
 public:
-    using Modo = BarraRegistros::Modo;
-
     ~JanelaPedido() override;
 
 protected:
@@ -74,7 +72,9 @@ private:
     void Limpa_campos();
     void Mostra_dados();
     void Carrega_registros();
-    void Habilita_botoes(Modo modo);
+    // Enters that state: the bar, the key box (typed only for a new
+    // requisition), the focus.
+    void Habilita_botoes(const Edicao &edicao);
     void Grava_planilha();
     void imprimir();
 
@@ -86,7 +86,7 @@ private:
     void defineData(const QDate &data);
 
     cPedido &m_registro;
-    Gravacao m_gravacao = Gravacao::Inclui;  // what the next Gravar does
+    Edicao m_edicao;  // what the next Gravar does, and into which requisition
     BarraRegistros *m_barra = nullptr;
     QGroupBox *m_frame3 = nullptr;
     QLineEdit *m_mskprocesso = nullptr;

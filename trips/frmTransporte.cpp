@@ -35,7 +35,6 @@ namespace {
 const QString Aviso = QStringLiteral("Aviso");
 
 using Botao = BarraRegistros::Botao;
-using Modo = BarraRegistros::Modo;
 
 // The toolbar and the arrows as the form names them.
 BarraRegistros::Forma formaBarra()
@@ -367,12 +366,11 @@ void frmTransporte::Limpa_campos()
     m_listView1->clear();
 }
 
-void frmTransporte::Habilita_botoes(Modo modo)
+void frmTransporte::Habilita_botoes(const Edicao &edicao)
 {
-    m_barra->Habilita_botoes(modo);
-    if (BarraRegistros::Editando(modo))
-        m_inclui = modo == Modo::Incluir;
-    if (modo == Modo::Incluir)
+    m_edicao = edicao;
+    m_barra->Habilita_botoes(edicao);
+    if (edicao.Incluindo())
         m_txtdata->setFocus(Qt::OtherFocusReason);
 }
 
@@ -427,16 +425,18 @@ void frmTransporte::Command1_Click(Botao botao)
         Limpa_campos();
         m_lblplanilha->setText(Fmt::zeros(*numero, 2));
         m_txtdata->setText(Fmt::date(Clock::today()));
-        Habilita_botoes(Modo::Incluir);
+        Habilita_botoes(Edicao::Inclusao());
         return;
     }
-    case Botao::Alterar:
-        if (m_frame1->Empenho() && planilhaMostrada())
-            Habilita_botoes(Modo::Altera);
+    case Botao::Alterar: {
+        const std::optional<qint64> item = planilhaMostrada();
+        if (m_frame1->Empenho() && item)
+            Habilita_botoes(Edicao::Alteracao(*item));
         return;
+    }
     case Botao::Cancel:
         Carrega_registros();
-        Habilita_botoes(Modo::Cancel);
+        Habilita_botoes(Edicao());
         return;
     case Botao::Gravar:
         Grava_planilha();
@@ -472,7 +472,7 @@ void frmTransporte::Command6_Click(int index)
 
 void frmTransporte::Grava_planilha()
 {
-    if (!m_frame3->isEnabled())
+    if (!m_edicao.Editando())
         return;
     const QString aviso_leitura =
         QStringLiteral("Campo não aceita letras, só números!!! Por favor descreva na observação\n"
@@ -516,23 +516,19 @@ void frmTransporte::Grava_planilha()
     t.Acompanhante = m_txtacompanhantes->toPlainText();
     t.Obs = m_txtobs->toPlainText();
     t.Motivo = m_txtmotivo->toPlainText();
-    if (m_inclui) {
-        // Declined or failed: still entering, everything as typed.
-        if (!t.Save_IdentificaTransp(this, Gravacao::Inclui)) {
-            Habilita_botoes(Modo::Incluir);
-            return;
-        }
+    if (m_edicao.Alterando())
+        t.Item = m_edicao.Chave();
+    // Declined or failed: still in its state, everything as typed.
+    if (!t.Save_IdentificaTransp(this, *m_edicao.Modo())) {
+        Habilita_botoes(m_edicao);
+        return;
+    }
+    if (m_edicao.Incluindo()) {
         m_mskitem->setText(QString::number(t.Item));
         m_lblplanilha->setText(Fmt::zeros(t.Planilha, 2));
-    } else {
-        t.Item = planilhaMostrada().value_or(0);
-        if (!t.Save_IdentificaTransp(this, Gravacao::Altera)) {
-            Habilita_botoes(Modo::Altera);
-            return;
-        }
     }
     m_txtmarca->setText(QStringLiteral("0"));
-    Habilita_botoes(Modo::Gravar);
+    Habilita_botoes(Edicao());
 }
 
 void frmTransporte::Excluir()
@@ -553,7 +549,8 @@ void frmTransporte::Excluir()
     }
     // Whatever the answer, the newest sheet is shown.
     Carrega_registros();
-    Habilita_botoes(Modo::Excluir);
+    Habilita_botoes(Edicao());
+    m_barra->Excluido();
 }
 
 void frmTransporte::imprimir()

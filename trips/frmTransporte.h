@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/widgets/BarraRegistros.h"
-#include "core/records/Registro.h"
+#include "core/records/Edicao.h"
 
 #include <QWidget>
 
@@ -51,7 +51,8 @@ private:
     void Carrega_registros();
     void Mostra_dados();
     void Limpa_campos();
-    void Habilita_botoes(BarraRegistros::Modo modo);
+    // Enters that state: the bar, the focus.
+    void Habilita_botoes(const Edicao &edicao);
     void Grava_planilha();
     void Excluir();
     void imprimir();
@@ -72,7 +73,7 @@ private:
     void mostraSoma();
     void aviso(const QString &texto, int icone, QWidget *foco = nullptr);
 
-    bool m_inclui = false;            // what the next "Gravar" does: insert, or alter the sheet shown
+    Edicao m_edicao;  // what the next "Gravar" does, and into which sheet
 
     QuadroEmpenho *m_frame1 = nullptr;
     BarraRegistros *m_barra = nullptr;

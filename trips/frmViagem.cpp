@@ -40,6 +40,9 @@ const QString Aviso = QStringLiteral("Aviso");
 // The page buttons by their index, as the window numbers them.
 enum Botao { Voltar = 0, AlterarPlanilha = 1, IncluirPlanilha = 3 };  // 2 is the picker's, in the empenho frame
 
+// The pages.
+enum Pagina { Consulta = 0, Cadastro = 1 };
+
 } // namespace
 
 frmViagem::frmViagem(QWidget *parent)
@@ -275,9 +278,20 @@ frmViagem::~frmViagem() = default;
 // Browsing, on the page "Consulta"; "Cadastro" is reached by its buttons.
 void frmViagem::Form_Load()
 {
-    m_sstab->setCurrentIndex(0);
-    m_sstab->setTabEnabled(1, false);
-    m_frame3->setEnabled(false);
+    m_sstab->setCurrentIndex(Consulta);
+    m_sstab->setTabEnabled(Cadastro, false);
+    mostraEdicao(Consulta, Edicao());
+}
+
+void frmViagem::mostraEdicao(int pagina, const Edicao &edicao)
+{
+    m_edicao = edicao;
+    m_command2->setEnabled(edicao.Editando());
+    m_fraempenho->setEnabled(pagina == Consulta);
+    // The lines belong to a trip that is stored.
+    m_frame3->setEnabled(pagina == Cadastro && !edicao.Incluindo());
+    if (!m_sstab->isTabEnabled(pagina))
+        Alterna_Tab(m_sstab);
 }
 
 void frmViagem::avisa(const QString &texto, int icone, QWidget *foco)
@@ -320,31 +334,24 @@ void frmViagem::Command1_Click(int index)
         m_mskitem->clear();
         m_lstNotas->clear();
         m_lbllanca_1->setText(Money().toString());
-        m_gravacao = Gravacao::Inclui;
-        m_command2->setEnabled(true);
-        m_fraempenho->setEnabled(false);
-        m_frame3->setEnabled(false);
         m_txtdata_saida->setText(Fmt::date(Clock::today()));
         m_txtdata_chegada->setText(Fmt::date(Clock::today()));
-        Alterna_Tab(m_sstab);
+        mostraEdicao(Cadastro, Edicao::Inclusao());
         m_txtorgao1->setFocus(Qt::OtherFocusReason);
         return;
-    case AlterarPlanilha:
-        if (!viagemEscolhida()) {
+    case AlterarPlanilha: {
+        const std::optional<qint64> escolhida = viagemEscolhida();
+        if (!escolhida) {
             avisa(QStringLiteral("Informe um item !!!"), Msg::Critical);
             return;
         }
         if (!Carrega_dados())
             return;
-        m_gravacao = Gravacao::Altera;
-        m_command2->setEnabled(true);
-        m_fraempenho->setEnabled(false);
-        m_frame3->setEnabled(true);
-        Alterna_Tab(m_sstab);
+        mostraEdicao(Cadastro, Edicao::Alteracao(*escolhida));
         return;
+    }
     case Voltar:
-        m_fraempenho->setEnabled(true);
-        Alterna_Tab(m_sstab);
+        mostraEdicao(Consulta, Edicao());
         mostraEscolhida();
         return;
     default:
@@ -445,6 +452,8 @@ void frmViagem::listaNotas()
 
 bool frmViagem::Salvar()
 {
+    if (!m_edicao.Editando())
+        return false;
     const auto dataValida = [this](QLineEdit *caixa) {
         const QString t = caixa->text().trimmed();
         if (t.isEmpty() || Valida_Data(t))
@@ -478,8 +487,8 @@ bool frmViagem::Salvar()
     if (!e)
         return false;  // the empenho cannot change while a trip is edited
     cViagem &v = gViagem();
-    if (m_gravacao == Gravacao::Altera)
-        v.Item = viagemMostrada().value_or(0);
+    if (m_edicao.Alterando())
+        v.Item = m_edicao.Chave();
     v.processo = *e;
     v.Orgao = m_txtorgao1->text();
     v.Data_saida = Fmt::parseDate(m_txtdata_saida->text().trimmed());
@@ -496,7 +505,7 @@ bool frmViagem::Salvar()
     v.Motivo = m_txtmotivo->toPlainText();
     v.Acompanhante = m_txtacompanhantes->toPlainText();
     v.Obs = m_txtobs->toPlainText();
-    if (!v.Save_viagem(this, m_gravacao))
+    if (!v.Save_viagem(this, *m_edicao.Modo()))
         return false;
     m_mskitem->setText(QString::number(v.Item));
     return true;
@@ -507,8 +516,7 @@ void frmViagem::Command2_Click()
     if (!Salvar())
         return;
     listaViagens(viagemMostrada());
-    m_command2->setEnabled(false);
-    m_frame3->setEnabled(true);
+    mostraEdicao(Cadastro, Edicao());
     m_command4->setFocus(Qt::OtherFocusReason);
 }
 

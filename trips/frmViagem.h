@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/Registro.h"
+#include "core/records/Edicao.h"
 
 #include <QWidget>
 
@@ -28,7 +28,8 @@ class QTabWidget;
 //
 // States: browsing ("Consulta"; the empenho can be changed), a new trip
 // ("Cadastro"; "Gravar" on, the expense buttons off), a trip saved
-// ("Gravar" off, the expense buttons on) and altering a trip (both on).
+// (browsing on "Cadastro": "Gravar" off, the expense buttons on) and
+// altering a trip (both on).
 class frmViagem : public QWidget
 {
     Q_OBJECT
@@ -76,9 +77,12 @@ private:
     void mostraEscolhida();
     void listaNotas();
     void editaDespesa(Gravacao modo, qint64 linha);
+    // Enters that state on that page (the other locked): "Gravar", the
+    // expense buttons and the empenho as the states above say.
+    void mostraEdicao(int pagina, const Edicao &edicao);
     void avisa(const QString &texto, int icone, QWidget *foco = nullptr);
 
-    Gravacao m_gravacao = Gravacao::Inclui;
+    Edicao m_edicao;  // what "Gravar" does, and into which trip
 
     QuadroEmpenho *m_fraempenho = nullptr;
     QLineEdit *m_mskitem = nullptr;

@@ -68,8 +68,7 @@ void LancamentoDespesas::Abre(qint64 empenho, const PeriodoAdiantamento &periodo
 {
     m_empenho = empenho;
     m_periodo = periodo;
-    m_chaveEditada = 0;
-    m_estado = Estado::Navegando;
+    m_edicao = Edicao();
     m_c.entrada->Limpa(false);
     m_c.lista->clearSelection();
     Lista();
@@ -103,19 +102,18 @@ void LancamentoDespesas::mostraEscolhida()
 
 void LancamentoDespesas::mostraEstado()
 {
-    const bool aberta = m_regras.entradaSempreAberta || m_estado != Estado::Navegando;
+    const bool aberta = m_regras.entradaSempreAberta || m_edicao.Editando();
     const bool temLinhas = m_c.lista->count() > 0;
     m_c.entrada->setEnabled(aberta);
-    habilita(m_c.incluir, m_estado == Estado::Navegando);
-    habilita(m_c.alterar, m_estado != Estado::NovaLinha && temLinhas);
+    habilita(m_c.incluir, m_edicao.Navegando());
+    habilita(m_c.alterar, !m_edicao.Incluindo() && temLinhas);
     habilita(m_c.gravar, aberta);
-    habilita(m_c.cancelar, m_estado != Estado::Navegando);
+    habilita(m_c.cancelar, m_edicao.Editando());
 }
 
 void LancamentoDespesas::Incluir()
 {
-    m_estado = Estado::NovaLinha;
-    m_chaveEditada = 0;
+    m_edicao = Edicao::Inclusao();
     m_c.entrada->Limpa(true);
     mostraEstado();
     m_c.entrada->Focaliza();
@@ -144,28 +142,27 @@ void LancamentoDespesas::Alterar()
         return;
     }
     m_c.entrada->Mostra(p.Linha());
-    m_estado = Estado::Alterando;
-    m_chaveEditada = *chave;
+    m_edicao = Edicao::Alteracao(*chave);
     mostraEstado();
     m_c.entrada->Focaliza();
 }
 
 bool LancamentoDespesas::Gravar()
 {
-    if (m_empenho <= 0 || (!m_regras.entradaSempreAberta && m_estado == Estado::Navegando))
+    if (m_empenho <= 0 || (!m_regras.entradaSempreAberta && m_edicao.Navegando()))
         return false;
     LinhaDespesa linha;
     if (!m_c.entrada->Confere(m_periodo, &linha))
         return false;
-    const bool alterando = m_estado == Estado::Alterando;
+    // Browsing with the entry always open, "Gravar" adds a line.
+    const Gravacao modo = m_edicao.Modo().value_or(Gravacao::Inclui);
     cPrestContas &p = m_prest;
-    p.Seq = alterando ? m_chaveEditada : 0;
+    p.Seq = m_edicao.Chave();
     p.processo = m_empenho;
     p.Define(linha);
-    if (!p.Save_prest(m_janela, alterando ? Gravacao::Altera : Gravacao::Inclui))
+    if (!p.Save_prest(m_janela, modo))
         return false;  // declined or failed: the entry stays as typed
-    m_estado = Estado::Navegando;
-    m_chaveEditada = 0;
+    m_edicao = Edicao();
     m_c.entrada->Limpa(true);  // the date stays for the next line of the same day
     Lista();
     if (m_c.entrada->isEnabled())
@@ -175,8 +172,7 @@ bool LancamentoDespesas::Gravar()
 
 void LancamentoDespesas::Cancelar()
 {
-    m_estado = Estado::Navegando;
-    m_chaveEditada = 0;
+    m_edicao = Edicao();
     m_c.entrada->Limpa(false);
     m_c.lista->clearSelection();
     mostraEstado();
@@ -202,16 +198,14 @@ void LancamentoDespesas::Excluir()
     // The boxes are emptied: an alteration in course is abandoned, and
     // no key of a deleted line stays behind.
     m_c.entrada->Limpa(false);
-    if (m_estado == Estado::Alterando) {
-        m_estado = Estado::Navegando;
-        m_chaveEditada = 0;
-    }
+    if (m_edicao.Alterando())
+        m_edicao = Edicao();
     Lista();  // the deleted line is no longer there to be chosen
 }
 
 bool LancamentoDespesas::EmEdicao() const
 {
-    if (m_estado != Estado::Navegando)
+    if (m_edicao.Editando())
         return true;
     if (!m_regras.entradaSempreAberta)
         return false;

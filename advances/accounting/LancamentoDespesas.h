@@ -2,6 +2,7 @@
 
 #include "advances/accounting/cPrestContas.h"
 #include "core/platform/Money.h"
+#include "core/records/Edicao.h"
 
 #include <QObject>
 #include <QString>
@@ -36,8 +37,6 @@ class LancamentoDespesas : public QObject
 {
     Q_OBJECT
 public:
-    enum class Estado { Navegando, NovaLinha, Alterando };
-
     struct Controles
     {
         EntradaDespesa *entrada = nullptr;
@@ -107,8 +106,7 @@ private:
     cPrestContas m_prest;
     QWidget *m_janela = nullptr;
     QMenu *m_menu = nullptr;
-    Estado m_estado = Estado::Navegando;
+    Edicao m_edicao;  // a new line, or the line being altered
     qint64 m_empenho = 0;
     PeriodoAdiantamento m_periodo;
-    qint64 m_chaveEditada = 0;  // the line being altered, 0 unless altering
 };

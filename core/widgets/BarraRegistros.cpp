@@ -76,10 +76,10 @@ BarraRegistros::BarraRegistros(const Forma &forma, QWidget *janela)
     botao(Botao::Cancel)->setEnabled(false);
 }
 
-void BarraRegistros::Habilita_botoes(Modo modo)
+void BarraRegistros::Habilita_botoes(const Edicao &edicao)
 {
-    const bool edita = Editando(modo);
-    botao(Botao::Cancel)->setEnabled(edita || (m_forma.cancelAposExcluir && modo == Modo::Excluir));
+    const bool edita = edicao.Editando();
+    botao(Botao::Cancel)->setEnabled(edita);
     botao(Botao::Gravar)->setEnabled(edita);
     for (Botao b : {Botao::Excluir, Botao::Incluir, Botao::Alterar, Botao::Imprimir})
         botao(b)->setEnabled(!edita);
@@ -89,6 +89,13 @@ void BarraRegistros::Habilita_botoes(Modo modo)
         w->setEnabled(!edita);
     for (QWidget *w : std::as_const(m_edicao))
         w->setEnabled(edita);
+}
+
+void BarraRegistros::Excluido()
+{
+    Habilita_botoes(Edicao());
+    if (m_forma.cancelAposExcluir)
+        botao(Botao::Cancel)->setEnabled(true);
 }
 
 QList<QWidget *> BarraRegistros::OrdemTab() const

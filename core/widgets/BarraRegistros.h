@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/Edicao.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -14,8 +16,8 @@ class QHBoxLayout;
 // through the records newest first (a record of `Navegador`): the bar of
 // six picture buttons "Incluir", "Gravar", "Alterar", "Excluir", "Cancel"
 // and "Imprimir", and the two arrows "<<" (one newer) and ">>" (one older)
-// in a frame of their own, with the table of modes that says which of
-// them, and which of the window's frames, are offered.
+// in a frame of their own, offered as the window's state of editing
+// (Edicao) says, with the window's frames.
 //
 // Each window names the buttons as its form numbers them (the index of
 // each in its button array) and lays out the bar and the arrows' frame
@@ -26,18 +28,18 @@ class QHBoxLayout;
 //     connect(m_barra, &BarraRegistros::clicado, this, &JanelaPedido::Command1_Click);
 //     connect(m_barra, &BarraRegistros::seta, this, &JanelaPedido::Command4_Click);
 //     layout->addWidget(m_barra); layout->addWidget(m_barra->Setas());
+//     m_barra->Habilita_botoes(m_edicao);              // after each change of state
 //
-// Modes: "Incluir" and "Altera" (editing) offer only "Gravar", "Cancel" and
-// the widgets of Liga_Edicao; "Cancel", "Gravar" and "Excluir" (browsing)
-// offer the other buttons, the arrows and the widgets of Liga_Navegacao,
-// and lock those of Liga_Edicao. The bar starts browsing with "Gravar"
-// and "Cancel" off and leaves the window's widgets as they are.
+// Entering or altering offers only "Gravar", "Cancel" and the widgets of
+// Liga_Edicao; browsing offers the other buttons, the arrows and the
+// widgets of Liga_Navegacao, and locks those of Liga_Edicao. The bar
+// starts browsing with "Gravar" and "Cancel" off and leaves the window's
+// widgets as they are.
 class BarraRegistros : public QWidget
 {
     Q_OBJECT
 public:
     enum class Botao { Incluir, Gravar, Alterar, Excluir, Cancel, Imprimir };
-    enum class Modo { Incluir, Altera, Cancel, Gravar, Excluir };
 
     struct Forma
     {
@@ -63,8 +65,11 @@ public:
     void Liga_Navegacao(const QList<QWidget *> &widgets) { m_navegacao += widgets; }
     void Liga_Edicao(const QList<QWidget *> &widgets) { m_edicao += widgets; }
 
-    void Habilita_botoes(Modo modo);
-    static bool Editando(Modo modo) { return modo == Modo::Incluir || modo == Modo::Altera; }
+    // Offers the buttons, arrows and widgets of that state.
+    void Habilita_botoes(const Edicao &edicao);
+    // After a deletion the window browses; "Cancel" stays offered where the
+    // form says so (Forma::cancelAposExcluir).
+    void Excluido();
 
     // The buttons in the order they stand, for the window's tab order.
     QList<QWidget *> OrdemTab() const;
