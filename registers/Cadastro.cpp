@@ -1,6 +1,5 @@
 #include "registers/Cadastro.h"
 
-#include "core/routines/Avisos.h"
 #include "core/widgets/CursorEspera.h"
 #include "core/records/GravaRegistro.h"
 #include "core/routines/Rotinas.h"
@@ -72,25 +71,20 @@ bool Cadastro::Lista(ListView *lista, ModoLista modo)
     if (!m_descricao.ordemLista.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + m_descricao.ordemLista;
     if (!Preenche_Lista(lista, m_descricao.forma(), sql, valores)) {
+        // Every register's list says so, whatever its name: kept on purpose.
         Mostra_Erro(lista, QStringLiteral("Função Lista_Adiantamento"));
         return false;
     }
     return true;
 }
 
-Resultado Cadastro::Carrega(QWidget *janela, qint64 chave, const QString &origem)
+Resultado Cadastro::Carrega(qint64 chave)
 {
     CursorEspera espera;
-    const Resultado r = Le(chave);
-    if (r == Resultado::Falhou)
-        Mostra_Erro(janela, origem);
-    return r;
+    return Le(chave);
 }
 
 bool Cadastro::CarregaAvisando(QWidget *janela, qint64 chave, const QString &origem)
 {
-    const Resultado r = Carrega(janela, chave, origem);
-    if (r == Resultado::NaoEncontrado)
-        Avisa_Nao_Encontrado(janela, chave);
-    return r == Resultado::Feito;
+    return Avisa_Leitura(janela, Carrega(chave), chave, origem);
 }

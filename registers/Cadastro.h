@@ -71,13 +71,14 @@ public:
 
     // Loads the row with that key into the members (the key too), under the
     // wait cursor. With no such row the members are emptied and
-    // NaoEncontrado returned; a failure shows the error box with `origem`
-    // and leaves them as read.
-    Resultado Carrega(QWidget *janela, qint64 chave, const QString &origem = QStringLiteral("Função Envia_dados"));
+    // NaoEncontrado returned; on a failure they are left as read and the
+    // error is pending in Err (Falhou). Shows nothing: the window tells the
+    // user (Avisa_Leitura, origin "Função Envia_dados").
+    Resultado Carrega(qint64 chave);
 
-    // Carrega, telling the user when the key has no row; true when loaded.
-    bool CarregaAvisando(QWidget *janela, qint64 chave,
-                         const QString &origem = QStringLiteral("Função Envia_dados"));
+    // Carrega, then the boxes of Avisa_Leitura with `origem`; true when
+    // loaded. (The authorisers', servants' and clauses' CarregaList.)
+    bool CarregaAvisando(QWidget *janela, qint64 chave, const QString &origem);
 
 protected:
     Cadastro(QString tabela, QString chave);

@@ -272,17 +272,13 @@ void JanelaCadastro::focaCampo(const QString &nome)
 
 bool JanelaCadastro::carregaRegistro(qint64 chave)
 {
-    switch (m_registro.Carrega(this, chave)) {
-    case Resultado::Feito:
+    const Resultado lido = m_registro.Carrega(chave);
+    // The box names the read, as it always has: kept on purpose.
+    if (Avisa_Leitura(this, lido, chave, QStringLiteral("Função Envia_dados")))
         return true;
-    case Resultado::NaoEncontrado:
-        // Deleted since the list was filled (in another window, perhaps).
-        Avisa_Nao_Encontrado(this, chave);
+    // Deleted since the list was filled (in another window, perhaps).
+    if (lido == Resultado::NaoEncontrado)
         recarrega(ModoLista::Todos);
-        return false;
-    case Resultado::Falhou:
-        return false;
-    }
     return false;
 }
 

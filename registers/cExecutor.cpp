@@ -30,6 +30,7 @@ cExecutor::cExecutor()
 
 bool cExecutor::CarregaList(QWidget *janela)
 {
+    // Without "Função ": kept on purpose.
     return CarregaAvisando(janela, Ordem, QStringLiteral("CarregaList"));
 }
 

@@ -25,6 +25,7 @@ cInciso::cInciso()
 
 bool cInciso::Carrega_lista(QWidget *janela)
 {
+    // The other registers' load's origin, without "Função ": kept on purpose.
     return CarregaAvisando(janela, ID, QStringLiteral("CarregaList"));
 }
 

@@ -15,11 +15,6 @@ cOrgao::cOrgao()
               ColunaLista::texto(QStringLiteral("SECRETARIA"), 380, QStringLiteral("ORGAO"))});
 }
 
-bool cOrgao::Envia_dados(QWidget *janela, qint64 id)
-{
-    return CarregaAvisando(janela, id);
-}
-
 void cOrgao::Carrega_Combo(QComboBox *combo)
 {
     Carrega_Controles(combo, QStringLiteral("Orgao"), QStringLiteral("ORGAO"), QStringLiteral("IDORGAO"), Carga::Tabela);

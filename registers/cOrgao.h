@@ -16,9 +16,9 @@ public:
     bool Save_Orgao(QWidget *janela, Gravacao op) { return Grava(janela, op); }
     bool Del_Orgao(QWidget *janela) { return Exclui(janela); }
     bool Lista_Orgao(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
-    // Loads the body with that key; false (members emptied, the user told)
-    // when there is none.
-    bool Envia_dados(QWidget *janela, qint64 id);
+    // Loads the body with that key (Carrega): NaoEncontrado with the members
+    // emptied when there is none. Shows nothing.
+    Resultado Envia_dados(qint64 id) { return Carrega(id); }
 
     // Fills a combo box with every body, by name, each with its key.
     static void Carrega_Combo(QComboBox *combo);

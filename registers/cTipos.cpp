@@ -27,11 +27,6 @@ cTipos::cTipos()
              QStringLiteral("ATIVO"));
 }
 
-bool cTipos::Envia_dados(QWidget *janela, qint64 seq)
-{
-    return CarregaAvisando(janela, seq);
-}
-
 std::optional<int> cTipos::Dias_Prazo(const QString &prazo)
 {
     const QString texto = prazo.trimmed();

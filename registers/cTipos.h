@@ -27,9 +27,9 @@ public:
     bool Save_tipos(QWidget *janela, Gravacao op) { return Grava(janela, op); }
     bool Del_tipos(QWidget *janela) { return Exclui(janela); }
     bool Lista_Tipos(ListView *lista, ModoLista modo) { return Lista(lista, modo); }
-    // Loads the type with that key. With no such row the stored members are
-    // emptied (Prazo too), the user is told and false returned.
-    bool Envia_dados(QWidget *janela, qint64 seq);
+    // Loads the type with that key (Carrega): NaoEncontrado with the stored
+    // members emptied (Prazo too) when there is none. Shows nothing.
+    Resultado Envia_dados(qint64 seq) { return Carrega(seq); }
 
     // The days of a term as stored: its leading whole number ("05 dias" is
     // 5, "120 dias" is 120), blanks before it allowed. nullopt for a term

@@ -26,6 +26,7 @@ cTomador::cTomador()
 
 bool cTomador::CarregaList(QWidget *janela)
 {
+    // Without "Função ": kept on purpose.
     return CarregaAvisando(janela, Ordem, QStringLiteral("CarregaList"));
 }
 

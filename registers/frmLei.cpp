@@ -4,6 +4,7 @@
 #include "core/widgets/ComboRecarregavel.h"
 #include "core/widgets/Janelas.h"
 #include "core/records/Listas.h"
+#include "core/routines/Rotinas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
@@ -207,7 +208,10 @@ void frmLei::alterar()
         return;
     }
     cTipos tipo;
-    const bool temTipo = tipo.Carrega(this, inciso.Tipo) == Resultado::Feito;
+    const Resultado lido = tipo.Envia_dados(inciso.Tipo);
+    if (lido == Resultado::Falhou)  // the box names the read, as it always has: kept on purpose
+        Mostra_Erro(this, QStringLiteral("Função Envia_dados"));
+    const bool temTipo = lido == Resultado::Feito;
     m_text1->setText(Fmt::zeros(chave, 4));
     m_text3->setText(Fmt::zeros(inciso.Tipo, 3));
     m_combo1->setCurrentIndex(-1);

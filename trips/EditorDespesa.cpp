@@ -1,7 +1,6 @@
 #include "trips/EditorDespesa.h"
 
 #include "core/records/GravaRegistro.h"
-#include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 
 #include <QHBoxLayout>
@@ -36,6 +35,7 @@ EditorDespesa::EditorDespesa(const Forma &forma, Gravacao modo, qint64 linha, co
     : QDialog(parent)
     , m_modo(modo)
     , m_linha(modo == Gravacao::Altera ? linha : 0)
+    , m_origemLeitura(forma.origemLeitura)
     , m_periodo(periodo)
 {
     Prepara_Janela(this, forma.nome, forma.titulo, 8400, 3300, Qt::WindowStaysOnTopHint);
@@ -72,18 +72,9 @@ void EditorDespesa::Form_Load()
     if (m_modo != Gravacao::Altera)
         return;
     LinhaDespesa lida;
-    switch (le(m_linha, &lida)) {
-    case Resultado::Feito:
+    m_carregado = Avisa_Leitura(this, le(m_linha, &lida), m_linha, m_origemLeitura);
+    if (m_carregado)
         m_entrada->Mostra(lida);
-        break;
-    case Resultado::NaoEncontrado:
-        Avisa_Nao_Encontrado(this, m_linha);
-        m_carregado = false;
-        break;
-    case Resultado::Falhou:  // the error box has been shown
-        m_carregado = false;
-        break;
-    }
 }
 
 void EditorDespesa::showEvent(QShowEvent *event)

@@ -40,6 +40,7 @@ public:
         QString rotuloOrdem;      // the document number's caption
         QString rotuloHistorico;  // the supplier's caption
         QString avisoHistorico;   // the warning for an empty supplier
+        QString origemLeitura;    // the error box's origin when the line cannot be read: the read's name
     };
 
     // The most lines a trip or a transport sheet holds: the opener refuses one more.
@@ -60,8 +61,9 @@ protected:
     // The end of the editor's constructor: the line to alter is read and shown.
     void Form_Load();
 
-    // The line `linha` as stored: NaoEncontrado when it is not there (the
-    // editor tells it), Falhou after the error box.
+    // The line `linha` as stored: NaoEncontrado when it is not there,
+    // Falhou with the error pending in Err. Shows nothing: the editor
+    // tells it (Avisa_Leitura with Forma::origemLeitura).
     virtual Resultado le(qint64 linha, LinhaDespesa *lida) = 0;
     // Stores the checked line (a new one, or the line `linha`): true when it
     // was stored; false after "Não" or a failure, which the store has told.
@@ -77,6 +79,7 @@ private:
 
     Gravacao m_modo;
     qint64 m_linha;
+    QString m_origemLeitura;
     PeriodoAdiantamento m_periodo;
     bool m_carregado = true;
     EntradaDespesa *m_entrada = nullptr;

@@ -121,15 +121,13 @@ bool cTransporte::Del_ItensTransp(QWidget *janela)
     return Exclui_Registro(janela, *m_itens);
 }
 
-Resultado cTransporte::Envia_item(QWidget *janela, qint64 identifica)
+Resultado cTransporte::Envia_item(qint64 identifica)
 {
     // A line that is not there leaves the line's members as they were.
     const Registro::Copia antes = m_itens->Guarda();
     const Resultado r = m_itens->Le(identifica);
     if (r == Resultado::NaoEncontrado)
         m_itens->Restaura(antes);
-    else if (r == Resultado::Falhou)
-        Mostra_Erro(janela, QStringLiteral("Função Envia_item"));
     return r;
 }
 
@@ -154,6 +152,8 @@ Money cTransporte::Lista_Transp(ListView *lista, Itens quais, qint64 chave)
                          "WHERE IdentificaTransp.PROCESSO = ? ORDER BY ItensTransp.DATADOC, ItensTransp.IDENTIFICA");
     // The titles do not matter to the rows.
     if (!Preenche_Lista(lista, formaItens(QString()), sql, {Sql::numero(chave)})) {
+        // The list routines' shared origin (both failures here), not this
+        // routine's name: kept on purpose.
         Mostra_Erro(lista, QStringLiteral("Função Lista_Adiantamento"));
         return Money();
     }

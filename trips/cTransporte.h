@@ -76,8 +76,10 @@ public:
     // Deletes the line Identifica, as Del_transporte does.
     bool Del_ItensTransp(QWidget *janela);
     // Loads the line `identifica` into the line's members: NaoEncontrado
-    // (members as they were) or Falhou (the error box "Função Envia_item").
-    Resultado Envia_item(QWidget *janela, qint64 identifica);
+    // (members as they were) or Falhou (members as they were, the error
+    // pending in Err). Shows nothing: the window tells the user (origin
+    // "Função Envia_item").
+    Resultado Envia_item(qint64 identifica);
 
     // The number the next sheet of the advance gets: its highest PLANILHA
     // plus one, 1 for an advance without sheets; nullopt with the error

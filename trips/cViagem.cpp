@@ -56,6 +56,7 @@ bool cViagem::Lista_Viagem(ListView *lista, qint64 empenho)
                        QStringLiteral("SELECT ITEM, DATA_SAIDA, DESTINO FROM Viagem WHERE PROCESSO = ? ORDER BY ITEM"),
                        {Sql::numero(empenho)}))
         return true;
+    // Not this routine's name: kept on purpose.
     Mostra_Erro(lista, QStringLiteral("Função Lista_Viagem2"));
     return false;
 }
@@ -85,7 +86,7 @@ bool cViagem::Save_viagem(QWidget *janela, Gravacao modo)
     return false;
 }
 
-Resultado cViagem::Envia_dados(QWidget *janela, qint64 item)
+Resultado cViagem::Envia_dados(qint64 item)
 {
     CursorEspera espera;
     // A trip that is not there leaves the members as they were.
@@ -93,8 +94,6 @@ Resultado cViagem::Envia_dados(QWidget *janela, qint64 item)
     const Resultado r = Le(item);
     if (r == Resultado::NaoEncontrado)
         Restaura(antes);
-    else if (r == Resultado::Falhou)
-        Mostra_Erro(janela, QStringLiteral("Função Envia_dados"));
     return r;
 }
 
@@ -167,6 +166,7 @@ qint64 cViagem::Distancia_Cidade(qint64 id)
 
 QString cViagem::Completa_Cidade(QWidget *janela, const QString &texto)
 {
+    // The origin every type-ahead box shares: kept on purpose.
     return Consulta_combo(janela, QStringLiteral("Cidades"), texto, QStringLiteral("nome"),
                           QStringLiteral("Função cmbnome_Change"));
 }

@@ -80,10 +80,11 @@ public:
     // "Erro n°" box) give false and leave the record as it was.
     bool Save_viagem(QWidget *janela, Gravacao modo);
 
-    // Loads the trip `item` into the members. NaoEncontrado (told to no one,
-    // the members as they were) when there is no such trip; Falhou after
-    // the error box ("Função Envia_dados").
-    Resultado Envia_dados(QWidget *janela, qint64 item);
+    // Loads the trip `item` into the members. NaoEncontrado (the members as
+    // they were) when there is no such trip; Falhou with the error pending
+    // in Err (the members as they were). Shows nothing: the window tells
+    // the user (Avisa_Leitura, origin "Função Envia_dados").
+    Resultado Envia_dados(qint64 item);
 
     // Deletes the trip Item (its expense lines stay), then shows the
     // deletion progress and the closing message; a trip already gone is

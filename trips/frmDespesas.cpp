@@ -16,6 +16,7 @@ const EditorDespesa::Forma FormaDespesas{
     .rotuloOrdem = QStringLiteral("Documentos Fiscais (identificação da nota)"),
     .rotuloHistorico = QStringLiteral("Histórico (discriminação da razão social do fornecedor)"),
     .avisoHistorico = QStringLiteral("Informe o histórico !!"),
+    .origemLeitura = QStringLiteral("Função Envia_dados"),
 };
 
 } // namespace
@@ -37,7 +38,7 @@ frmDespesas::~frmDespesas() = default;
 Resultado frmDespesas::le(qint64 linha, LinhaDespesa *lida)
 {
     cPrestContas &prest = gPrestContas();
-    const Resultado r = prest.Envia_dados(this, linha);
+    const Resultado r = prest.Envia_dados(linha);
     if (r == Resultado::Feito)
         *lida = prest.Linha();
     return r;

@@ -13,6 +13,7 @@ const EditorDespesa::Forma FormaItens{
     .rotuloOrdem = QStringLiteral("Documento fiscal (número da nota)"),
     .rotuloHistorico = QStringLiteral("Razão social do fornecedor"),
     .avisoHistorico = QStringLiteral("Informe a razão social !!"),
+    .origemLeitura = QStringLiteral("Função Envia_item"),
 };
 
 } // namespace
@@ -29,7 +30,7 @@ frmItensTransp::~frmItensTransp() = default;
 Resultado frmItensTransp::le(qint64 linha, LinhaDespesa *lida)
 {
     cTransporte &t = gTransporte();
-    const Resultado r = t.Envia_item(this, linha);
+    const Resultado r = t.Envia_item(linha);
     if (r == Resultado::Feito)
         *lida = {t.DataDoc, t.Documento, t.Razao, t.Valor, 0};
     return r;

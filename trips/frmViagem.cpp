@@ -403,14 +403,11 @@ bool frmViagem::Carrega_dados()
     if (!escolhida)
         return false;
     cViagem &v = gViagem();
-    switch (v.Envia_dados(this, *escolhida)) {
-    case Resultado::Feito:
-        break;
-    case Resultado::NaoEncontrado:
-        Avisa_Nao_Encontrado(this, *escolhida);
-        listaViagens(std::nullopt);
-        return false;
-    case Resultado::Falhou:
+    const Resultado lido = v.Envia_dados(*escolhida);
+    // The box names the read, as it always has: kept on purpose.
+    if (!Avisa_Leitura(this, lido, *escolhida, QStringLiteral("Função Envia_dados"))) {
+        if (lido == Resultado::NaoEncontrado)
+            listaViagens(std::nullopt);
         return false;
     }
     m_mskitem->setText(Fmt::zeros(v.Item, 4));

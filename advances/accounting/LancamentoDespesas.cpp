@@ -4,6 +4,7 @@
 #include "advances/accounting/EnvioDespesas.h"
 #include "advances/accounting/EntradaDespesa.h"
 #include "core/records/Listas.h"
+#include "core/routines/Rotinas.h"
 #include "core/startup/ProgramFolder.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
@@ -129,9 +130,12 @@ void LancamentoDespesas::Alterar()
         return;
     }
     cPrestContas &p = m_prest;
-    const Resultado r = p.Envia_dados(m_janela, *chave);
-    if (r == Resultado::Falhou)
+    const Resultado r = p.Envia_dados(*chave);
+    if (r == Resultado::Falhou) {
+        // The box names the read, as it always has: kept on purpose.
+        Mostra_Erro(m_janela, QStringLiteral("Função Envia_dados"));
         return;
+    }
     if (r == Resultado::NaoEncontrado || p.processo != m_empenho) {
         Dialogs::message(m_janela,
                          QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")

@@ -199,6 +199,7 @@ Money cPrestContas::Lista_Prest(ListView *lista)
                         {Sql::numero(processo)}, &totais)) {
         // A total that overflowed shows as no figure beside the lines.
         const bool estouro = Err::is(ErrorNumber::Overflow);
+        // The list routines' shared origin, not this routine's name: kept on purpose.
         Mostra_Erro(lista, QStringLiteral("Função Lista_Adiantamento"));
         return estouro ? Money::overflow() : Money();
     }
@@ -216,7 +217,7 @@ std::optional<bool> cPrestContas::Verifica_Prest(QWidget *janela)
     return q.next();
 }
 
-Resultado cPrestContas::Envia_dados(QWidget *janela, qint64 seq)
+Resultado cPrestContas::Envia_dados(qint64 seq)
 {
     CursorEspera espera;
     // Read by this record, so that an alteration of the line requires it
@@ -228,8 +229,6 @@ Resultado cPrestContas::Envia_dados(QWidget *janela, qint64 seq)
         Seq = antes.chave;
     else
         Restaura(antes);
-    if (r == Resultado::Falhou)
-        Mostra_Erro(janela, QStringLiteral("Função Envia_dados"));
     return r;
 }
 
@@ -264,6 +263,7 @@ std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digit
 
 QString cPrestContas::Completa_Historico(QWidget *janela, const QString &texto)
 {
+    // The origin every type-ahead box shares: kept on purpose.
     return Consulta_combo(janela, QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"),
                           QStringLiteral("Função cmbnome_Change"));
 }

@@ -149,11 +149,12 @@ public:
     std::optional<bool> Verifica_Prest(QWidget *janela);
 
     // Loads the line `seq` into the properties, Seq aside. Without such a
-    // line nothing changes (NaoEncontrado); a failure shows the error box
-    // ("Função Envia_dados"). An alteration of the line by this record then
-    // requires it to be still as read here (another computer's change is
-    // not overwritten).
-    Resultado Envia_dados(QWidget *janela, qint64 seq);
+    // line nothing changes (NaoEncontrado); on a failure nothing changes
+    // and the error is pending in Err (Falhou). Shows nothing: the window
+    // tells the user (origin "Função Envia_dados"). An alteration of the
+    // line by this record then requires it to be still as read here
+    // (another computer's change is not overwritten).
+    Resultado Envia_dados(qint64 seq);
 
     // Checks a typed line in the order the windows check it: a date that
     // is empty or not a date ("Data inválida!!"), an empty supplier

@@ -195,7 +195,7 @@ bool cAdiantamento::Encerra_adiantamento(QWidget *janela)
         Err::raise(ErrorNumber::NoCurrentRecord,
                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
                        .arg(Formata_Empenho(Empenho)));
-    Mostra_Erro(janela, QStringLiteral("Encerra_adiantamento"));
+    Mostra_Erro(janela, QStringLiteral("Encerra_adiantamento"));  // without "Função ": kept on purpose
     return false;
 }
 
@@ -207,6 +207,7 @@ Resultado cAdiantamento::Dados_Planilha(QWidget *janela, qint64 processo)
                    QStringLiteral("SELECT EMPENHO, ABERTURA, RETIRADA, NOME, NOME1, CARGO, ORGAO, VALOR "
                                   "FROM Sel_Planilha WHERE SEQ = ? ORDER BY EMPENHO LIMIT 1"),
                    {Sql::numero(processo)})) {
+        // Not this routine's name: kept on purpose.
         Mostra_Erro(janela, QStringLiteral("Função Envia_dados"));
         return Resultado::Falhou;
     }

@@ -6,6 +6,7 @@
 #include "core/widgets/CaixaData.h"
 #include "core/widgets/Janelas.h"
 #include "core/routines/Numeros.h"
+#include "core/records/GravaRegistro.h"
 #include "core/routines/Rotinas.h"
 #include "core/routines/Valores.h"
 #include "core/platform/Clock.h"
@@ -249,7 +250,8 @@ std::optional<int> frmAdiantamento::diasDoPrazo()
         return std::nullopt;
     // A type of our own, so that the register window's record is not touched.
     cTipos tipo;
-    if (!tipo.Envia_dados(this, m_finalidade))
+    // The box names the read, as it always has: kept on purpose.
+    if (!Avisa_Leitura(this, tipo.Envia_dados(m_finalidade), m_finalidade, QStringLiteral("Função Envia_dados")))
         return std::nullopt;
     m_dias = cTipos::Dias_Prazo(tipo.Prazo);
     if (!m_dias)

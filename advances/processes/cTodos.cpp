@@ -215,6 +215,7 @@ void cTodos::Lista_Procura(ListView *lista, int opcao, const QString &texto)
     const bool ok = linhas->Le(sql, valores);
     lista->setRows(std::move(linhas));
     espera.reset();
+    // The main list's origin, not this routine's name: kept on purpose.
     if (!ok)
         Mostra_Erro(lista, QStringLiteral("Função Lista_Movimento"));
 }

@@ -67,3 +67,17 @@ bool Exclui_Registro(QWidget *janela, Registro &registro)
     return false;
 }
 
+bool Avisa_Leitura(QWidget *janela, Resultado lido, qint64 chave, const QString &origem)
+{
+    switch (lido) {
+    case Resultado::Feito:
+        return true;
+    case Resultado::NaoEncontrado:
+        Avisa_Nao_Encontrado(janela, chave);
+        return false;
+    case Resultado::Falhou:
+        Mostra_Erro(janela, origem);
+        return false;
+    }
+    return false;
+}

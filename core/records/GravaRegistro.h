@@ -6,11 +6,12 @@
 
 class QWidget;
 
-// The standard boxes around storing and deleting one record, shared by the
-// registers and the record navigator: the question before a save, the
-// word after it, the deletion progress and its closing message, and the
-// "Erro n°" box of a failure. Each routine takes first the window that
-// saves or deletes: its boxes and progress window open over it.
+// The standard boxes around reading, storing and deleting one record,
+// shared by the registers, the record navigator and the windows: the
+// question before a save, the word after it, the deletion progress and its
+// closing message, the "Erro n°" box of a failure, and what a read by key
+// found. Each routine takes first the window that reads, saves or deletes:
+// its boxes and progress window open over it.
 
 // Asks "Confirma inclusão do novo registro?" (Inclui) or "Confirma
 // alteração do registro?" (Altera the row with the key); writes, confirms
@@ -33,3 +34,10 @@ bool Grava_Linha(QWidget *janela, Registro &registro, Gravacao modo);
 // is told (Avisa_Nao_Encontrado, Avisos.h) and a row that others still
 // point at is explained; nothing is deleted then, and false comes back.
 bool Exclui_Registro(QWidget *janela, Registro &registro);
+
+// Tells the user what a record's read by key (Envia_dados, which shows
+// nothing itself) gave when it gave no row: a key without a row
+// (Avisa_Nao_Encontrado, Avisos.h), or a failure in the error box with
+// `origem` (Mostra_Erro, which clears the pending error). True, telling
+// nothing, when the row was read.
+bool Avisa_Leitura(QWidget *janela, Resultado lido, qint64 chave, const QString &origem);

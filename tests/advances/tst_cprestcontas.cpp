@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::OKOnly | Msg::Exclamation);
         QCOMPARE(linhas(1314), QStringList());
 
-        QCOMPARE(p.Envia_dados(env->dono(), seq), Resultado::Feito);
+        QCOMPARE(p.Envia_dados(seq), Resultado::Feito);
         p.Seq = seq;
         p.Historico = "HOTEL";
         TestEnv::exec("DELETE FROM Adiantamento");
@@ -176,7 +176,7 @@ private slots:
     {
         const qint64 seq = linha(1214, "2014-03-05", "POSTO", 100000);
         cPrestContas &p = gPrestContas();
-        QCOMPARE(p.Envia_dados(env->dono(), seq), Resultado::Feito);
+        QCOMPARE(p.Envia_dados(seq), Resultado::Feito);
         p.Seq = seq;
         p.Historico = QStringLiteral("HOTEL");
         env->dialogs.answers << Msg::No;
@@ -233,13 +233,13 @@ private slots:
         const qint64 seq = linha(1214, "2014-03-05", "POSTO", 100000, "NF 9", 3);
         cPrestContas &p = gPrestContas();
         p.Seq = 77;
-        QCOMPARE(p.Envia_dados(env->dono(), seq), Resultado::Feito);
+        QCOMPARE(p.Envia_dados(seq), Resultado::Feito);
         QCOMPARE(p.Seq, 77);
         QCOMPARE(p.processo, 1214);
         QCOMPARE(p.Ordem, QStringLiteral("NF 9"));
         QCOMPARE(p.Despesas, Money::fromReais(10));
         QCOMPARE(p.ID_Viagem, 3);
-        QCOMPARE(p.Envia_dados(env->dono(), seq + 100), Resultado::NaoEncontrado);
+        QCOMPARE(p.Envia_dados(seq + 100), Resultado::NaoEncontrado);
         QCOMPARE(p.Historico, QStringLiteral("POSTO"));
         QCOMPARE(p.Data, QDate(2014, 3, 5));
     }

@@ -1,3 +1,4 @@
+#include "core/records/GravaRegistro.h"
 #include "core/routines/Numeros.h"
 #include "core/platform/Database.h"
 #include "core/platform/Formats.h"
@@ -222,7 +223,7 @@ private slots:
             QCOMPARE(item.isChecked(), r.marcado);
 
         reg.Limpa();
-        QCOMPARE(reg.Carrega(env->dono(), chave), Resultado::Feito);
+        QCOMPARE(reg.Carrega(chave), Resultado::Feito);
         QCOMPARE(valores(reg), gravados);
         QCOMPARE(reg.Chave(), chave);
     }
@@ -257,11 +258,11 @@ private slots:
         const qint64 primeira = TestEnv::scalar(QStringLiteral("SELECT min(%1) FROM %2")
                                                     .arg(reg.ColunaChave(), reg.Tabela()))
                                     .toLongLong();
-        reg.Carrega(env->dono(), primeira);
+        reg.Carrega(primeira);
         const QVariantMap original = valores(reg);
 
         // Change every text column of the second record.
-        reg.Carrega(env->dono(), segunda);
+        reg.Carrega(segunda);
         for (const QString &c : reg.Colunas()) {
             if (reg.ValorDe(c).typeId() == QMetaType::QString && c != "PRAZO")
                 reg.DefineValor(c, QStringLiteral("Novo ") + c);
@@ -271,9 +272,9 @@ private slots:
         QVERIFY(reg.Grava(env->dono(), Gravacao::Altera));
         QCOMPARE(env->dialogs.messageTexts(), QStringList({"Confirma alteração do registro?", "Registro Alterado!"}));
         reg.Limpa();
-        reg.Carrega(env->dono(), segunda);
+        reg.Carrega(segunda);
         QCOMPARE(valores(reg), alterados);
-        reg.Carrega(env->dono(), primeira);
+        reg.Carrega(primeira);
         QCOMPARE(valores(reg), original);
     }
 
@@ -448,13 +449,15 @@ private slots:
     {
         QFETCH(QString, nome);
         QFETCH(qint64, existente);
-        // The operations under their given names.
+        // The operations under their given names; Envia_dados shows nothing
+        // and its caller tells the user.
         QWidget *dono = env->dono();
+        const QString origem = QStringLiteral("Função Envia_dados");
         const QMap<QString, std::function<bool(qint64)>> carrega = {
             {"cExecutor", [dono](qint64 k) { gExecutor().Ordem = k; return gExecutor().CarregaList(dono); }},
             {"cTomador", [dono](qint64 k) { gTomador().Ordem = k; return gTomador().CarregaList(dono); }},
-            {"cTipos", [dono](qint64 k) { return gTipos().Envia_dados(dono, k); }},
-            {"cOrgao", [dono](qint64 k) { return gOrgao().Envia_dados(dono, k); }},
+            {"cTipos", [=](qint64 k) { return Avisa_Leitura(dono, gTipos().Envia_dados(k), k, origem); }},
+            {"cOrgao", [=](qint64 k) { return Avisa_Leitura(dono, gOrgao().Envia_dados(k), k, origem); }},
         };
         Cadastro &reg = registros().value(nome).instancia();
         QVERIFY(carrega[nome](existente));
@@ -486,7 +489,7 @@ private slots:
         gTomador().Ordem = 2;
         QVERIFY(gTomador().CarregaList(env->dono()));
         QCOMPARE(QStringList({gTomador().RG, gTomador().CPF, gTomador().Cargo}), QStringList({"", "", ""}));
-        QVERIFY(gTipos().Envia_dados(env->dono(), 70000));
+        QCOMPARE(gTipos().Envia_dados(70000), Resultado::Feito);
         QCOMPARE(gTipos().Prazo, QStringLiteral("05 dias"));
     }
 };

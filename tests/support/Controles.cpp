@@ -5,10 +5,23 @@
 #include "core/platform/ListView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+
+void mostraAtiva(QWidget *janela)
+{
+    janela->show();
+    QApplication::setActiveWindow(janela);
+}
+
+void esperaTimer1(QWidget *janela)
+{
+    QTRY_VERIFY(!controle<QTimer>(janela, "Timer1")->isActive());
+}
 
 void clica(QWidget *janela, const QString &nome)
 {

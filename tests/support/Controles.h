@@ -7,6 +7,19 @@ class QWidget;
 
 // What a user does with the controls of a window, by their given names.
 
+// Shows a window and makes it the active one, as the user finds it.
+void mostraAtiva(QWidget *janela);
+template<class T>
+T *mostra(T *janela)
+{
+    mostraAtiva(janela);
+    return janela;
+}
+
+// Waits until the window's "Timer1" has run: what a window does a while
+// after a typed change (the empenho typed, its advance then read).
+void esperaTimer1(QWidget *janela);
+
 // Clicks a button.
 void clica(QWidget *janela, const QString &nome);
 

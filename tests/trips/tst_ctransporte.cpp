@@ -107,12 +107,12 @@ private slots:
         QCOMPARE(t.Item, 2);
         QCOMPARE(t.Data, QDate(2026, 11, 27));
 
-        QCOMPARE(t.Envia_item(env->dono(), 1), Resultado::Feito);
+        QCOMPARE(t.Envia_item(1), Resultado::Feito);
         QCOMPARE(t.DataDoc, QDate(2026, 11, 18));
         QCOMPARE(t.Razao, QStringLiteral("AUTO POSTO TREVO LTDA"));
         QCOMPARE(t.Valor, Money::fromUnits(3804000));
         QCOMPARE(t.Data, QDate(2026, 11, 27));  // the sheet's date as it was
-        QCOMPARE(t.Envia_item(env->dono(), 99), Resultado::NaoEncontrado);
+        QCOMPARE(t.Envia_item(99), Resultado::NaoEncontrado);
         QCOMPARE(t.Identifica, 1);
 
         // An advance without sheets: nothing loaded, both ends told.

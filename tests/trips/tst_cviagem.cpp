@@ -97,7 +97,7 @@ private slots:
     void anAlterationWritesOverTheLoadedTrip()
     {
         cViagem &v = gViagem();
-        QCOMPARE(v.Envia_dados(env->dono(), 2), Resultado::Feito);
+        QCOMPARE(v.Envia_dados(2), Resultado::Feito);
         QCOMPARE(v.Item, 2);
         QCOMPARE(v.Destino, "Juiz de Fora");
         QCOMPARE(v.HSAIDA, QTime(6, 30));
@@ -116,8 +116,8 @@ private slots:
     void loadingATripThatIsNotThereChangesNothing()
     {
         cViagem &v = gViagem();
-        QCOMPARE(v.Envia_dados(env->dono(), 1), Resultado::Feito);
-        QCOMPARE(v.Envia_dados(env->dono(), 99), Resultado::NaoEncontrado);
+        QCOMPARE(v.Envia_dados(1), Resultado::Feito);
+        QCOMPARE(v.Envia_dados(99), Resultado::NaoEncontrado);
         QCOMPARE(v.Item, 1);
         QCOMPARE(v.Destino, "Belo Horizonte");
         QVERIFY(env->dialogs.messages().isEmpty());

@@ -47,19 +47,6 @@ class TstLinhaEscolhida : public QObject
     static QString texto0(const ListRow &r) { return r.text(0); }
     static QString chave(const ListRow &r) { return QString::number(r.key()); }
 
-    template<class T = QWidget>
-    static T *mostra(T *janela)
-    {
-        janela->show();
-        QApplication::setActiveWindow(janela);
-        return janela;
-    }
-
-    static void espera(QWidget *janela)
-    {
-        QTRY_VERIFY(!controle<QTimer>(janela, "Timer1")->isActive());
-    }
-
     // The number in the last question ("... - 0002", "... 0001/26 ...").
     QString numeroDaPergunta(const QString &padrao)
     {
@@ -118,7 +105,7 @@ class TstLinhaEscolhida : public QObject
             return {[] {
                         auto *w = mostra(new frmViagem);
                         escreve(w, "mskprocesso", "0095126");
-                        espera(w);
+                        esperaTimer1(w);
                         return controle<ListView>(w, "lstViagem");
                     },
                     [this] { return excluiPeloMenu(); },
@@ -127,7 +114,7 @@ class TstLinhaEscolhida : public QObject
             return {[] {
                         auto *w = mostra(new frmViagem);
                         escreve(w, "mskprocesso", "0095126");
-                        espera(w);
+                        esperaTimer1(w);
                         clicaLinha(controle<ListView>(w, "lstViagem"), 0);
                         clica(w, "Command1_1");  // trip 0001 and its three lines
                         return controle<ListView>(w, "lstNotas");
@@ -146,7 +133,7 @@ class TstLinhaEscolhida : public QObject
                                           {QString::fromLatin1(nf)});
                         auto *w = mostra(new frmTransporte);
                         escreve(w, "mskprocesso", "0097826");
-                        espera(w);
+                        esperaTimer1(w);
                         return controle<ListView>(w, "ListView1");
                     },
                     [this] {
