@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/startup/AbreBD.h"
-#include "core/startup/Inicio.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Err.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Inicio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,4 +49,4 @@ inline int roda(int argc, char **argv, const QDateTime &agora, const std::functi
     return 0;
 }
 
-} // namespace ProgramaBench
+}  // namespace ProgramaBench

@@ -46,7 +46,7 @@ public:
     QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return g_arquivo; }
     QString saveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString folder(QWidget *, const QString &, const QString &) override { return {}; }
-    void preview(QWidget *, QPrinter *, const QString &, const std::function<void(QPrinter *)> &) override {}
+    void preview(QWidget *, QPrinter *, const QString &, const std::function<void(QPrinter *)> &) override { }
     bool printDialog(QWidget *, QPrinter *) override { return false; }
     int execModal(QDialog *) override { return 0; }
     bool openExternally(const QUrl &) override { return true; }
@@ -143,7 +143,7 @@ void BM_ListaPrestacao(benchmark::State &state)
     state.counters["linhas"] = linhas;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Importa)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaPrestacao)->Unit(benchmark::kMillisecond);

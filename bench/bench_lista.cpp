@@ -37,14 +37,14 @@
 #include "advances/processes/frmAviso.h"
 #include "advances/processes/frmOficce.h"
 #include "advances/processes/frmProcura.h"
-#include "core/records/Listas.h"
-#include "core/startup/AbreBD.h"
-#include "core/startup/Inicio.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/Listas.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Inicio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,10 +65,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <cstring>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -375,9 +375,9 @@ struct Digitado
     const char *texto, *de, *ate;
 };
 const Digitado Digitados[] = {
-    {"f", "F", "G"},                     // the first of many
+    {"f", "F", "G"},                                                           // the first of many
     {"farmacia sao joao 12", "FARMACIA SAO JOAO 12", "FARMACIA SAO JOAO 13"},  // accents and case ignored
-    {"x", "X", "Y"},                     // none begins so
+    {"x", "X", "Y"},                                                           // none begins so
 };
 
 void BM_Completa(benchmark::State &state)
@@ -618,8 +618,7 @@ void relatorioDeMemoria(const QString &programa)
         QList<qint64> bytes;
         for (int i = 0; i < 5; ++i) {
             QProcess p;
-            p.start(programa, {QStringLiteral("--memory-child=") + caso,
-                               QStringLiteral("--size=%1").arg(g_tamanho.requisicoes)});
+            p.start(programa, {QStringLiteral("--memory-child=") + caso, QStringLiteral("--size=%1").arg(g_tamanho.requisicoes)});
             p.waitForFinished(300000);
             const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
             if (v.size() != 3)
@@ -675,7 +674,7 @@ bool tiraOpcao(int &argc, char **argv, const char *opcao, QByteArray *valor = nu
     return false;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Bruto)->ArgName("filtro")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrutoTabelas)->Unit(benchmark::kMillisecond);
@@ -701,8 +700,7 @@ BENCHMARK(BM_BrutoNome)->ArgName("nome")->DenseRange(0, 1)->Unit(benchmark::kMil
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QByteArray filho;
     const bool ehFilho = tiraOpcao(argc, argv, "--memory-child=", &filho);
     const bool planos = tiraOpcao(argc, argv, "--plans");

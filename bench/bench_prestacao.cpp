@@ -74,7 +74,7 @@ void BM_PrestacaoPdf(benchmark::State &state)
     state.counters["linhas"] = Linhas;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Leiaute)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrestacaoPdf)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,10 @@
 #include "registers/Cadastro.h"
 
-#include "core/widgets/CursorEspera.h"
-#include "core/records/GravaRegistro.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Database.h"
 #include "core/platform/ListView.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/CursorEspera.h"
 
 Cadastro::Cadastro(QString tabela, QString chave)
     : Registro(std::move(tabela), std::move(chave))

@@ -22,7 +22,7 @@ struct DescricaoCadastro
     QString colunaPesquisa;  // qualified column searched in mode Pesquisa
     QString ordemLista;      // ORDER BY of the list
     QList<ColunaLista> colunas;
-    QString colunaAtivo;     // the row's check mark; empty for none
+    QString colunaAtivo;  // the row's check mark; empty for none
 
     FormaLista forma() const { return {colunas, colunaAtivo}; }
 };

@@ -1,12 +1,12 @@
 #include "registers/JanelaCadastro.h"
 
-#include "core/records/GravaRegistro.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/Janelas.h"
-#include "core/records/Listas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/GravaRegistro.h"
+#include "core/records/Listas.h"
+#include "core/routines/Avisos.h"
+#include "core/widgets/Janelas.h"
 #include "registers/ListaCadastro.h"
 
 #include <QCheckBox>
@@ -26,7 +26,7 @@ namespace {
 
 const QString AutNum = QStringLiteral("Aut.Num.");
 
-} // namespace
+}  // namespace
 
 CampoJanela CampoJanela::de(Tipo tipo, const QString &nome, const QString &rotulo, const QString &campo)
 {

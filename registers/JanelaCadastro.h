@@ -30,22 +30,22 @@ struct CampoJanela
         Marca,       // check box
     };
 
-    QString nome;       // objectName, the control's given name
-    QString rotulo;     // label caption (the check box's own caption)
+    QString nome;    // objectName, the control's given name
+    QString rotulo;  // label caption (the check box's own caption)
     Tipo tipo = Tipo::Texto;
-    QString campo;      // column of the record it edits (none for the key box)
+    QString campo;  // column of the record it edits (none for the key box)
     bool obrigatorio = false;
     bool estrela = false;  // red "*" beside the caption
     int maximo = 0;        // characters that may be typed (0: no limit)
     QString mascara;
-    bool apara = true;     // leading and trailing blanks dropped before saving
+    bool apara = true;  // leading and trailing blanks dropped before saving
     bool desabilitado = false;
-    QStringList itens;     // fixed items of a ListaTexto
+    QStringList itens;  // fixed items of a ListaTexto
     // The record class's loader of the items (cOrgao::Carrega_Combo): a
     // Lista is filled at every Incluir, Alterar and Clonar, a ListaTexto
     // when the window opens.
     void (*fonte)(QComboBox *) = nullptr;
-    QString aviso;         // Numero empty, Mascara incomplete: the warning
+    QString aviso;  // Numero empty, Mascara incomplete: the warning
     // A complete masked text that is not valid (a CPF whose check digits do
     // not match): the check and its warning. Checked when a record is
     // entered and when the field was changed; a stored value is left as it is.
@@ -54,35 +54,79 @@ struct CampoJanela
     int linha = 0, coluna = 0, largura = 1;  // place on the page's grid
 
     static CampoJanela de(Tipo tipo, const QString &nome, const QString &rotulo, const QString &campo = {});
-    CampoJanela &requerido() { obrigatorio = estrela = true; return *this; }
-    CampoJanela &comEstrela() { estrela = true; return *this; }
-    CampoJanela &limite(int n) { maximo = n; return *this; }
-    CampoJanela &comMascara(const QString &m) { mascara = m; return *this; }
-    CampoJanela &semAparar() { apara = false; return *this; }
-    CampoJanela &inativo() { desabilitado = true; return *this; }
-    CampoJanela &comItens(const QStringList &i) { itens = i; return *this; }
-    CampoJanela &carregadoPor(void (*loader)(QComboBox *)) { fonte = loader; return *this; }
-    CampoJanela &avisando(const QString &texto) { aviso = texto; return *this; }
+    CampoJanela &requerido()
+    {
+        obrigatorio = estrela = true;
+        return *this;
+    }
+    CampoJanela &comEstrela()
+    {
+        estrela = true;
+        return *this;
+    }
+    CampoJanela &limite(int n)
+    {
+        maximo = n;
+        return *this;
+    }
+    CampoJanela &comMascara(const QString &m)
+    {
+        mascara = m;
+        return *this;
+    }
+    CampoJanela &semAparar()
+    {
+        apara = false;
+        return *this;
+    }
+    CampoJanela &inativo()
+    {
+        desabilitado = true;
+        return *this;
+    }
+    CampoJanela &comItens(const QStringList &i)
+    {
+        itens = i;
+        return *this;
+    }
+    CampoJanela &carregadoPor(void (*loader)(QComboBox *))
+    {
+        fonte = loader;
+        return *this;
+    }
+    CampoJanela &avisando(const QString &texto)
+    {
+        aviso = texto;
+        return *this;
+    }
     CampoJanela &validadoPor(bool (*confere)(const QString &), const QString &texto)
     {
         valida = confere;
         avisoInvalido = texto;
         return *this;
     }
-    CampoJanela &em(int l, int c, int span = 1) { linha = l; coluna = c; largura = span; return *this; }
+    CampoJanela &em(int l, int c, int span = 1)
+    {
+        linha = l;
+        coluna = c;
+        largura = span;
+        return *this;
+    }
 };
 
 // What sets one register window apart from the others.
 struct ConfigJanela
 {
     ConfigJanela(QString nome, QString titulo, QString rotuloPesquisa)
-        : nome(std::move(nome)), titulo(std::move(titulo)), rotuloPesquisa(std::move(rotuloPesquisa))
+        : nome(std::move(nome))
+        , titulo(std::move(titulo))
+        , rotuloPesquisa(std::move(rotuloPesquisa))
     {
     }
 
-    QString nome;              // objectName: "frmOrgao"
-    QString titulo;            // caption
-    QString rotuloPesquisa;    // "Pesquisar por Nome:"
+    QString nome;            // objectName: "frmOrgao"
+    QString titulo;          // caption
+    QString rotuloPesquisa;  // "Pesquisar por Nome:"
     QString avisoObrigatorio = QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!");
     QString nomeFrame = QStringLiteral("Frame1");
     QString textoExcluir = QStringLiteral("Excluir item");
@@ -90,7 +134,7 @@ struct ConfigJanela
     QString nomeIncluir = QStringLiteral("Command1_3");
     QString nomeAlterar = QStringLiteral("Command1_1");
     QString nomeCancelar = QStringLiteral("Command1_0");
-    QString nomeClonar;        // empty: the window has no Clonar
+    QString nomeClonar;  // empty: the window has no Clonar
     QString nomeGravar = QStringLiteral("Command2");
     QString nomeSair = QStringLiteral("Command3");
     QList<CampoJanela> campos;  // in tab order
@@ -137,7 +181,7 @@ public slots:
 
 protected:
     // After Limpa_Controles of Incluir: the register's own defaults.
-    virtual void preparaNovo() {}
+    virtual void preparaNovo() { }
     // Copies the search box into the record; false stops the search.
     // `modo` may be changed (Todos lists everything).
     virtual bool copiaPesquisa(const QString &texto, ModoLista &modo);

@@ -12,12 +12,12 @@ class cExecutor : public Cadastro
 public:
     cExecutor();
 
-    qint64 Ordem = 0;  // ORDEM, the key
-    qint64 Orgao = 0;  // IDORGAO
-    QString Nome;      // NOME; also the search text of the list's mode 1
-    QString RG;        // RG
-    QString CPF;       // CPF, "000.000.000-00"
-    QString Funcao;    // FUNCAO
+    qint64 Ordem = 0;    // ORDEM, the key
+    qint64 Orgao = 0;    // IDORGAO
+    QString Nome;        // NOME; also the search text of the list's mode 1
+    QString RG;          // RG
+    QString CPF;         // CPF, "000.000.000-00"
+    QString Funcao;      // FUNCAO
     bool Ativo = false;  // ATIVO
 
     // Loads the authoriser whose key is Ordem. With no such row every

@@ -8,11 +8,11 @@ class cInciso : public Cadastro
 public:
     cInciso();
 
-    qint64 ID = 0;      // ID, the key
-    qint64 Tipo = 0;    // TIPO (Tipos.SEQUENCIA)
-    QString Descricao;  // DESCRICAO
-    qint64 Prazo = 0;   // PRAZO, days
-    QString Categoria;  // CATEGORIA
+    qint64 ID = 0;       // ID, the key
+    qint64 Tipo = 0;     // TIPO (Tipos.SEQUENCIA)
+    QString Descricao;   // DESCRICAO
+    qint64 Prazo = 0;    // PRAZO, days
+    QString Categoria;   // CATEGORIA
     bool Ativo = false;  // ATIVO
 
     // True when the clause was stored.

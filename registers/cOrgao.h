@@ -10,8 +10,8 @@ class cOrgao : public Cadastro
 public:
     cOrgao();
 
-    qint64 ID = 0;   // IDORGAO
-    QString Orgao;   // ORGAO; also the search text of the list's mode 1
+    qint64 ID = 0;  // IDORGAO
+    QString Orgao;  // ORGAO; also the search text of the list's mode 1
 
     bool Save_Orgao(QWidget *janela, Gravacao op) { return Grava(janela, op); }
     bool Del_Orgao(QWidget *janela) { return Exclui(janela); }

@@ -14,15 +14,15 @@ class cTipos : public Cadastro
 public:
     cTipos();
 
-    QString Secretaria;  // not stored: the search text of the list's mode 1 (part of a body's name)
-    bool Ativo = false;  // ATIVO
-    QString Prazo;       // PRAZO, "05 dias"
-    QString Materiais;   // MATERIAIS
-    QString Lei;         // LEI
-    QString Elemento;    // ELEMENTO
-    qint64 Orgao = 0;    // IDORGAO
+    QString Secretaria;    // not stored: the search text of the list's mode 1 (part of a body's name)
+    bool Ativo = false;    // ATIVO
+    QString Prazo;         // PRAZO, "05 dias"
+    QString Materiais;     // MATERIAIS
+    QString Lei;           // LEI
+    QString Elemento;      // ELEMENTO
+    qint64 Orgao = 0;      // IDORGAO
     qint64 Sequencia = 0;  // SEQUENCIA, the key
-    QString Tipo;        // TIPO, a copy of an expense purpose's text
+    QString Tipo;          // TIPO, a copy of an expense purpose's text
 
     bool Save_tipos(QWidget *janela, Gravacao op) { return Grava(janela, op); }
     bool Del_tipos(QWidget *janela) { return Exclui(janela); }

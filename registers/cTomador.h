@@ -12,11 +12,11 @@ class cTomador : public Cadastro
 public:
     cTomador();
 
-    qint64 Ordem = 0;  // ID, the key
-    QString Nome;      // NOME1; also the search text of the list's mode 1
-    QString RG;        // RG1
-    QString CPF;       // CPF1, "000.000.000-00"
-    QString Cargo;     // CARGO
+    qint64 Ordem = 0;    // ID, the key
+    QString Nome;        // NOME1; also the search text of the list's mode 1
+    QString RG;          // RG1
+    QString CPF;         // CPF1, "000.000.000-00"
+    QString Cargo;       // CARGO
     bool Ativo = false;  // ATIVO
 
     // Loads the servant whose key is Ordem. With no such row every member

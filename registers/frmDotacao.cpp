@@ -1,8 +1,8 @@
 #include "registers/frmDotacao.h"
 
-#include "core/records/Listas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
+#include "core/records/Listas.h"
 #include "registers/cDotacao.h"
 #include "registers/cOrgao.h"
 #include "registers/cTipos.h"
@@ -27,15 +27,22 @@ ConfigJanela configuracao()
             .em(1, 0, 2),
         CampoJanela::de(T::Lista, QStringLiteral("cmbTipo"), QStringLiteral("Tipo de Adiantamento"),
                         QStringLiteral("IDTIPO"))
-            .requerido().em(1, 2, 2),
+            .requerido()
+            .em(1, 2, 2),
         CampoJanela::de(T::Numero, QStringLiteral("txtdotacao"), QStringLiteral("Dotação"), QStringLiteral("DOTACAO"))
-            .comEstrela().limite(4).avisando(QStringLiteral("Informe o número da dotação !!")).em(2, 0),
+            .comEstrela()
+            .limite(4)
+            .avisando(QStringLiteral("Informe o número da dotação !!"))
+            .em(2, 0),
         CampoJanela::de(T::Mascara, QStringLiteral("txtano"), QStringLiteral("Ano"), QStringLiteral("ANO"))
-            .requerido().comMascara(QStringLiteral("9999;_"))
-            .avisando(QStringLiteral("Informe o ano com quatro dígitos !!")).em(2, 1),
+            .requerido()
+            .comMascara(QStringLiteral("9999;_"))
+            .avisando(QStringLiteral("Informe o ano com quatro dígitos !!"))
+            .em(2, 1),
         CampoJanela::de(T::Texto, QStringLiteral("txtdescricao"), QStringLiteral("Descrição"),
                         QStringLiteral("DESCRICAO"))
-            .limite(50).em(3, 0, 4),
+            .limite(50)
+            .em(3, 0, 4),
     };
     c.focoIncluir = c.focoAlterar = QStringLiteral("cmbSetor");
     c.estiramento = {1, 1, 2, 2};
@@ -43,7 +50,7 @@ ConfigJanela configuracao()
     return c;
 }
 
-} // namespace
+}  // namespace
 
 frmDotacao::frmDotacao(QWidget *parent)
     : JanelaCadastro(gDotacao(), configuracao(), parent)

@@ -18,17 +18,22 @@ ConfigJanela configuracao()
             .carregadoPor(&cOrgao::Carrega_Combo)
             .em(1, 0, 2),
         CampoJanela::de(T::Texto, QStringLiteral("txtnome"), QStringLiteral("Ordenador"), QStringLiteral("NOME"))
-            .requerido().limite(50).em(1, 2, 2),
+            .requerido()
+            .limite(50)
+            .em(1, 2, 2),
         CampoJanela::de(T::Texto, QStringLiteral("txtrg"), QStringLiteral("RG"), QStringLiteral("RG")).em(2, 0),
         CampoJanela::de(T::Texto, QStringLiteral("txtfuncao"), QStringLiteral("Função / Cargo"),
                         QStringLiteral("FUNCAO"))
-            .limite(50).em(2, 2),
+            .limite(50)
+            .em(2, 2),
         CampoJanela::de(T::Marca, QStringLiteral("chkAtivo"), QStringLiteral("Ativo"), QStringLiteral("ATIVO"))
             .em(2, 3),
         CampoJanela::de(T::Mascara, QStringLiteral("txtcpf"), QStringLiteral("CPF"), QStringLiteral("CPF"))
-            .requerido().comMascara(QStringLiteral("999.999.999-99;_"))
+            .requerido()
+            .comMascara(QStringLiteral("999.999.999-99;_"))
             .avisando(QStringLiteral("O CPF deve ter os seus 11 dígitos !!"))
-            .validadoPor(&Valida_CPF, QStringLiteral("CPF inválido: confira os seus dígitos !!")).em(2, 1),
+            .validadoPor(&Valida_CPF, QStringLiteral("CPF inválido: confira os seus dígitos !!"))
+            .em(2, 1),
         CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).inativo().em(0, 0),
     };
     c.focoIncluir = QStringLiteral("cmbOrgao");
@@ -38,7 +43,7 @@ ConfigJanela configuracao()
     return c;
 }
 
-} // namespace
+}  // namespace
 
 frmExecutor::frmExecutor(QWidget *parent)
     : JanelaCadastro(gExecutor(), configuracao(), parent)

@@ -1,15 +1,15 @@
 #include "registers/frmLei.h"
 
-#include "core/routines/Avisos.h"
-#include "core/widgets/ComboRecarregavel.h"
-#include "core/widgets/Janelas.h"
-#include "core/records/Listas.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
-#include "registers/cInciso.h"
+#include "core/records/Listas.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/ComboRecarregavel.h"
+#include "core/widgets/Janelas.h"
 #include "registers/ListaCadastro.h"
+#include "registers/cInciso.h"
 #include "registers/cTipos.h"
 
 #include <QCheckBox>
@@ -28,7 +28,7 @@ namespace {
 
 const QString AutNum = QStringLiteral("Aut.Num.");
 
-} // namespace
+}  // namespace
 
 frmLei::frmLei(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
@@ -90,7 +90,7 @@ frmLei::frmLei(QWidget *parent)
     m_combo4->setEditable(true);
     m_combo4->setInsertPolicy(QComboBox::NoInsert);
     m_combo4->addItems({QStringLiteral("05"), QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("60"),
-                       QStringLiteral("90")});
+                        QStringLiteral("90")});
     m_combo4->setCurrentIndex(-1);
     m_combo4->setEditText(QString());
     m_combo4->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_combo4));

@@ -43,17 +43,17 @@ private:
     void aviso(const QString &texto, int flags, QWidget *foco = nullptr);
 
     QGroupBox *m_frame1 = nullptr;
-    QLineEdit *m_text1 = nullptr;          // the clause's key
-    QComboBox *m_combo1 = nullptr;         // the advance type
-    QLineEdit *m_text3 = nullptr;          // the advance type's key
-    QPlainTextEdit *m_text2 = nullptr;     // the clause's text
-    QLineEdit *m_text4 = nullptr;          // the category
-    QComboBox *m_combo4 = nullptr;         // the deadline in days
-    QCheckBox *m_check1 = nullptr;         // ATIVO
+    QLineEdit *m_text1 = nullptr;       // the clause's key
+    QComboBox *m_combo1 = nullptr;      // the advance type
+    QLineEdit *m_text3 = nullptr;       // the advance type's key
+    QPlainTextEdit *m_text2 = nullptr;  // the clause's text
+    QLineEdit *m_text4 = nullptr;       // the category
+    QComboBox *m_combo4 = nullptr;      // the deadline in days
+    QCheckBox *m_check1 = nullptr;      // ATIVO
     ListaCadastro *m_lista = nullptr;
-    QPushButton *m_command1_3 = nullptr;   // Incluir
-    QPushButton *m_command3 = nullptr;     // Gravar
-    QPushButton *m_command1_1 = nullptr;   // Alterar
-    QPushButton *m_command1_0 = nullptr;   // Cancel
+    QPushButton *m_command1_3 = nullptr;  // Incluir
+    QPushButton *m_command3 = nullptr;    // Gravar
+    QPushButton *m_command1_1 = nullptr;  // Alterar
+    QPushButton *m_command1_0 = nullptr;  // Cancel
     Edicao m_edicao;
 };

@@ -13,7 +13,9 @@ ConfigJanela configuracao()
         CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).em(0, 0),
         CampoJanela::de(T::Texto, QStringLiteral("txtsecretaria"), QStringLiteral("Secretaria:"),
                         QStringLiteral("ORGAO"))
-            .requerido().limite(50).em(1, 0, 4),
+            .requerido()
+            .limite(50)
+            .em(1, 0, 4),
     };
     c.focoIncluir = c.focoAlterar = QStringLiteral("txtsecretaria");
     c.estiramento = {1, 1, 1, 1};
@@ -21,7 +23,7 @@ ConfigJanela configuracao()
     return c;
 }
 
-} // namespace
+}  // namespace
 
 frmOrgao::frmOrgao(QWidget *parent)
     : JanelaCadastro(gOrgao(), configuracao(), parent)

@@ -15,7 +15,10 @@ ConfigJanela configuracao()
         CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).em(0, 0),
         CampoJanela::de(T::Texto, QStringLiteral("txtFinalidade"), QStringLiteral("Finalidade"),
                         QStringLiteral("FINALIDADE"))
-            .requerido().limite(20).semAparar().em(1, 0, 2),
+            .requerido()
+            .limite(20)
+            .semAparar()
+            .em(1, 0, 2),
     };
     c.focoIncluir = c.focoAlterar = QStringLiteral("txtFinalidade");
     c.estiramento = {1, 2};
@@ -23,7 +26,7 @@ ConfigJanela configuracao()
     return c;
 }
 
-} // namespace
+}  // namespace
 
 frmTipoDespesa::frmTipoDespesa(QWidget *parent)
     : JanelaCadastro(gTipoDespesa(), configuracao(), parent)

@@ -32,7 +32,8 @@ ConfigJanela configuracao()
             .em(0, 1, 2),
         CampoJanela::de(T::ListaTexto, QStringLiteral("cmbElemento"), QStringLiteral("Elemento"),
                         QStringLiteral("ELEMENTO"))
-            .requerido().semAparar()
+            .requerido()
+            .semAparar()
             .comItens({QStringLiteral("339039 - Outros Serviços de Terceiros (Jurídica)"),
                        QStringLiteral("339036 - Outros Serviços de Terceiros (Fisica)"),
                        QStringLiteral("339030 - Outros Materiais de Consumo"),
@@ -41,12 +42,15 @@ ConfigJanela configuracao()
             .em(1, 2, 3),
         CampoJanela::de(T::Multilinha, QStringLiteral("txtInciso"), QStringLiteral("Baseado na Lei"),
                         QStringLiteral("LEI"))
-            .requerido().em(2, 0, 2),
+            .requerido()
+            .em(2, 0, 2),
         CampoJanela::de(T::Multilinha, QStringLiteral("txtMateriais"), QStringLiteral("Tipos de Materiais"),
                         QStringLiteral("MATERIAIS"))
-            .requerido().em(2, 2, 3),
+            .requerido()
+            .em(2, 2, 3),
         CampoJanela::de(T::ListaTexto, QStringLiteral("cmbPrazo"), QStringLiteral("Prazo"), QStringLiteral("PRAZO"))
-            .requerido().semAparar()
+            .requerido()
+            .semAparar()
             .comItens({QStringLiteral("05 dias"), QStringLiteral("30 dias"), QStringLiteral("60 dias")})
             .em(0, 3),
         CampoJanela::de(T::Marca, QStringLiteral("chkAtivo"), QStringLiteral("Ativo"), QStringLiteral("ATIVO"))
@@ -58,7 +62,7 @@ ConfigJanela configuracao()
     return c;
 }
 
-} // namespace
+}  // namespace
 
 frmTipos::frmTipos(QWidget *parent)
     : JanelaCadastro(gTipos(), configuracao(), parent)

@@ -16,12 +16,15 @@ ConfigJanela configuracao()
     // In tab order; the key box last.
     c.campos = {
         CampoJanela::de(T::Texto, QStringLiteral("txtnome"), QStringLiteral("Nome"), QStringLiteral("NOME1"))
-            .requerido().em(0, 1, 3),
+            .requerido()
+            .em(0, 1, 3),
         CampoJanela::de(T::Texto, QStringLiteral("txtrg"), QStringLiteral("RG"), QStringLiteral("RG1")).em(1, 0),
         CampoJanela::de(T::Mascara, QStringLiteral("txtcpf"), QStringLiteral("CPF"), QStringLiteral("CPF1"))
-            .requerido().comMascara(QStringLiteral("999.999.999-99;_"))
+            .requerido()
+            .comMascara(QStringLiteral("999.999.999-99;_"))
             .avisando(QStringLiteral("O CPF deve ter os seus 11 dígitos !!"))
-            .validadoPor(&Valida_CPF, QStringLiteral("CPF inválido: confira os seus dígitos !!")).em(1, 1),
+            .validadoPor(&Valida_CPF, QStringLiteral("CPF inválido: confira os seus dígitos !!"))
+            .em(1, 1),
         CampoJanela::de(T::Texto, QStringLiteral("txtcargo"), QStringLiteral("Função / Cargo"),
                         QStringLiteral("CARGO"))
             .em(1, 2),
@@ -35,7 +38,7 @@ ConfigJanela configuracao()
     return c;
 }
 
-} // namespace
+}  // namespace
 
 frmTomador::frmTomador(QWidget *parent)
     : JanelaCadastro(gTomador(), configuracao(), parent)

@@ -1,7 +1,7 @@
 #include "requisitions/FolhaPedido.h"
 
-#include "core/routines/Timbre.h"
 #include "core/platform/Database.h"
+#include "core/routines/Timbre.h"
 
 namespace FolhaPedido {
 
@@ -57,8 +57,7 @@ std::unique_ptr<Report> cria(const QString &titulo, ReportData dados)
             .bold()
             .size(10)
             .alignment(Qt::AlignLeft | Qt::AlignTop);
-        ReportElement &f = rh.addField(QStringLiteral("Field%1").arg(n), QRect(120 + rotulo, y, w - rotulo - 240,
-                                                                              linha * c.linhas),
+        ReportElement &f = rh.addField(QStringLiteral("Field%1").arg(n), QRect(120 + rotulo, y, w - rotulo - 240, linha * c.linhas),
                                        QString::fromLatin1(c.coluna));
         f.size(10).grow();
         y += linha * c.linhas;
@@ -69,4 +68,4 @@ std::unique_ptr<Report> cria(const QString &titulo, ReportData dados)
     return r;
 }
 
-} // namespace FolhaPedido
+}  // namespace FolhaPedido

@@ -23,4 +23,4 @@ std::optional<ReportData> consulta(const QString &tabela, qint64 item);
 // the detail and the footer.
 std::unique_ptr<Report> cria(const QString &titulo, ReportData dados);
 
-} // namespace FolhaPedido
+}  // namespace FolhaPedido

@@ -1,14 +1,14 @@
 #include "requisitions/JanelaPedido.h"
 
 #include "core/documents/Impressao.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/Janelas.h"
-#include "core/widgets/LimiteTexto.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/Report.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/LimiteTexto.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -39,7 +39,7 @@ BarraRegistros::Forma formaBarra()
 // The date picker's lowest date stands for "no date" (a row stored without one).
 const QDate SemData(1900, 1, 1);
 
-} // namespace
+}  // namespace
 
 JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *parent)
     : QWidget(parent, Qt::Window)

@@ -13,14 +13,14 @@ namespace {
 // Colours of one theme's pictures.
 struct Palette
 {
-    QColor stripTop, stripBottom, outer;           // tab strip; outside the body frame
-    QColor bodyBorder, bodyTop, bodyMid, bodyBottom; // the body behind the groups
-    QColor groupBorder, groupTop, groupBottom, capTop, capBottom; // a group at rest
-    QColor onBorder, onTop, onBottom, onCapTop, onCapBottom;      // a highlighted group
-    QColor tabBorder, tabTop;                      // the selected tab (its foot is bodyTop)
-    QColor dlg, dlgOn;                             // the launcher glyph
-    QColor glipOff, glipOn;                        // the drop-down arrow
-    QColor back, sweep1, sweep2;                   // the host's background
+    QColor stripTop, stripBottom, outer;                           // tab strip; outside the body frame
+    QColor bodyBorder, bodyTop, bodyMid, bodyBottom;               // the body behind the groups
+    QColor groupBorder, groupTop, groupBottom, capTop, capBottom;  // a group at rest
+    QColor onBorder, onTop, onBottom, onCapTop, onCapBottom;       // a highlighted group
+    QColor tabBorder, tabTop;                                      // the selected tab (its foot is bodyTop)
+    QColor dlg, dlgOn;                                             // the launcher glyph
+    QColor glipOff, glipOn;                                        // the drop-down arrow
+    QColor back, sweep1, sweep2;                                   // the host's background
 };
 
 const Palette &palette(int theme)
@@ -167,10 +167,7 @@ QImage hoveredTab()
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(3.5, 3.5, 50, 19), 3, 3);
-    p.fillPath(shape, vertical(4, 22.5, {{0, QColor(255, 255, 255, 120)},
-                                         {0.5, QColor(255, 255, 255, 45)},
-                                         {0.78, QColor(255, 226, 150, 90)},
-                                         {1, QColor(255, 190, 70, 200)}}));
+    p.fillPath(shape, vertical(4, 22.5, {{0, QColor(255, 255, 255, 120)}, {0.5, QColor(255, 255, 255, 45)}, {0.78, QColor(255, 226, 150, 90)}, {1, QColor(255, 190, 70, 200)}}));
     QPen pen(QBrush(vertical(3, 23, {{0, QColor(255, 255, 255, 190)}, {1, QColor(235, 165, 55, 230)}})), 1);
     p.setPen(pen);
     p.drawPath(shape);
@@ -335,7 +332,7 @@ QImage draw(int id, int theme)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace RibbonPictures {
 
@@ -376,4 +373,4 @@ QPixmap load(int id, const QString &resType)
     return QPixmap::fromImage(img);
 }
 
-} // namespace RibbonPictures
+}  // namespace RibbonPictures

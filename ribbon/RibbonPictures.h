@@ -19,4 +19,4 @@ QString typeName(int theme);
 // "Verbalia.cLoadResPicture".
 QPixmap load(int id, const QString &resType);
 
-} // namespace RibbonPictures
+}  // namespace RibbonPictures

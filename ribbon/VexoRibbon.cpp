@@ -17,21 +17,21 @@ using Piece = VexoRibbon::Piece;
 namespace {
 
 // Layout constants, in twips.
-constexpr qreal BandTop = -390;      // the band starts above the bar's top edge
-constexpr qreal BandWidth = 30720;   // 2048 pixels
+constexpr qreal BandTop = -390;     // the band starts above the bar's top edge
+constexpr qreal BandWidth = 30720;  // 2048 pixels
 constexpr qreal BandHeight = 2130;
 constexpr qreal FirstTabLeft = 90;
 constexpr qreal TabCaptionTop = 60;
 constexpr qreal TabHeight = 360;
-constexpr qreal RowTop = 360;        // the group row
+constexpr qreal RowTop = 360;  // the group row
 constexpr qreal CatCaptionTop = 1400;
 constexpr qreal FirstCatLeft = 120;
 constexpr qreal CatHeight = 1335;
 constexpr qreal CatMouseHeight = 1350;
 constexpr qreal LauncherInset = 15;
 constexpr qreal LauncherLift = 60;
-constexpr qreal FrameDrop = 60;      // button frame below the group row's top
-constexpr qreal IconDrop = 90;       // icon below the frame's top
+constexpr qreal FrameDrop = 60;  // button frame below the group row's top
+constexpr qreal IconDrop = 90;   // icon below the frame's top
 constexpr qreal ButtonGap = 30;
 constexpr qreal ButtonHeight = 990;
 
@@ -49,15 +49,7 @@ const Piece ButtonPieces[] = {Piece::Button_left, Piece::Button_center, Piece::B
 
 // The theme's pictures in the order they are applied, with the piece that shows each.
 const std::pair<int, Piece> ThemePictures[] = {
-    {101, Piece::Barra2}, {102, Piece::BarraLeft}, {103, Piece::BarraRight},
-    {118, Piece::Cat_Dlg}, {119, Piece::Cat_Dlg_on}, {120, Piece::Cat_Dlg_over},
-    {121, Piece::Cat_Left_off}, {122, Piece::Cat_Center_off}, {123, Piece::Cat_Right_off},
-    {124, Piece::Cat_Left_on}, {125, Piece::Cat_Center_on}, {126, Piece::Cat_Right_on},
-    {127, Piece::Tab_left}, {128, Piece::Tab_center}, {129, Piece::Tab_right},
-    {130, Piece::Tab_left_over}, {131, Piece::Tab_center_over}, {132, Piece::Tab_right_over},
-    {133, Piece::Glip_off}, {134, Piece::Glip_on},
-    {135, Piece::Button_left_over}, {136, Piece::Button_center_over}, {137, Piece::Button_right_over},
-    {138, Piece::Button_left}, {139, Piece::Button_center}, {140, Piece::Button_right}};
+    {101, Piece::Barra2}, {102, Piece::BarraLeft}, {103, Piece::BarraRight}, {118, Piece::Cat_Dlg}, {119, Piece::Cat_Dlg_on}, {120, Piece::Cat_Dlg_over}, {121, Piece::Cat_Left_off}, {122, Piece::Cat_Center_off}, {123, Piece::Cat_Right_off}, {124, Piece::Cat_Left_on}, {125, Piece::Cat_Center_on}, {126, Piece::Cat_Right_on}, {127, Piece::Tab_left}, {128, Piece::Tab_center}, {129, Piece::Tab_right}, {130, Piece::Tab_left_over}, {131, Piece::Tab_center_over}, {132, Piece::Tab_right_over}, {133, Piece::Glip_off}, {134, Piece::Glip_on}, {135, Piece::Button_left_over}, {136, Piece::Button_center_over}, {137, Piece::Button_right_over}, {138, Piece::Button_left}, {139, Piece::Button_center}, {140, Piece::Button_right}};
 
 // Colours of each theme: group captions, tab captions (other and selected),
 // button captions, bar background, bar text. 0x00BBGGRR.
@@ -89,7 +81,7 @@ bool stretched(Piece p)
 bool isLabel(Piece p)
 {
     return p == Piece::Tab_caption || p == Piece::Cat_Caption || p == Piece::Button_Caption
-           || p == Piece::TabMouse || p == Piece::CatMouse || p == Piece::ButMouse;
+        || p == Piece::TabMouse || p == Piece::CatMouse || p == Piece::ButMouse;
 }
 
 QStringList captionLines(const QString &text)
@@ -120,7 +112,7 @@ int fail(ErrorNumber number, const QString &description)
     return int(number);
 }
 
-} // namespace
+}  // namespace
 
 VexoRibbon::VexoRibbon(QWidget *parent)
     : QWidget(parent)
@@ -288,13 +280,13 @@ QColor VexoRibbon::toColor(quint32 value, const QPalette &palette)
 {
     if (value & 0x80000000u) {
         switch (value & 0xFFu) {
-        case 5: // window background
+        case 5:  // window background
             return palette.color(QPalette::Base);
-        case 15: // button face
+        case 15:  // button face
             return palette.color(QPalette::Button);
-        case 18: // button text
+        case 18:  // button text
             return palette.color(QPalette::ButtonText);
-        default: // 8, window text, and the rest
+        default:  // 8, window text, and the rest
             return palette.color(QPalette::WindowText);
         }
     }
@@ -477,7 +469,7 @@ bool VexoRibbon::ApplyTheme(int theme)
     for (const auto &[id, piece] : ThemePictures) {
         const QPixmap pm = RibbonPictures::load(id, type);
         if (pm.isNull())
-            return false; // the error stays in Err for the host
+            return false;  // the error stays in Err for the host
         m_pictures[size_t(piece)] = pm;
         if (!stretched(piece))
             sp(piece, 0).rect.setSize(QSizeF(pm.size()) * TwipsPerPixel);
@@ -805,7 +797,7 @@ VexoRibbon::Hit VexoRibbon::hitTest(const QPointF &pixelPos) const
     const auto inside = [&](Piece p, int e) {
         const Sprite &s = sp(p, e);
         return s.visible && t.x() >= s.rect.left() && t.x() < s.rect.left() + s.rect.width()
-               && t.y() >= s.rect.top() && t.y() < s.rect.top() + s.rect.height();
+            && t.y() >= s.rect.top() && t.y() < s.rect.top() + s.rect.height();
     };
     for (int e = pieceCount(Piece::ButMouse) - 1; e >= 0; --e)
         if (inside(Piece::ButMouse, e))
@@ -968,7 +960,7 @@ void VexoRibbon::paintPiece(QPainter &painter, Piece piece, int element) const
         return;
     }
     if (isLabel(piece))
-        return; // hit areas are transparent
+        return;  // hit areas are transparent
     const QPixmap pm = piece == Piece::Button_Icon ? s.picture : m_pictures[size_t(piece)];
     if (pm.isNull())
         return;

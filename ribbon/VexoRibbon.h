@@ -34,16 +34,42 @@ class VexoRibbon : public QWidget
 public:
     enum class Piece {
         // the band, single pieces
-        Barra2, BarraLeft, BarraRight,
+        Barra2,
+        BarraLeft,
+        BarraRight,
         // tab row
-        Tab_left, Tab_center, Tab_right, Tab_left_over, Tab_center_over, Tab_right_over,
-        Tab_caption, TabMouse,
+        Tab_left,
+        Tab_center,
+        Tab_right,
+        Tab_left_over,
+        Tab_center_over,
+        Tab_right_over,
+        Tab_caption,
+        TabMouse,
         // group row
-        Cat_Left_off, Cat_Left_on, Cat_Right_off, Cat_Right_on, Cat_Center_off, Cat_Center_on,
-        Cat_Caption, CatMouse, Cat_Dlg, Cat_Dlg_on, Cat_Dlg_over,
+        Cat_Left_off,
+        Cat_Left_on,
+        Cat_Right_off,
+        Cat_Right_on,
+        Cat_Center_off,
+        Cat_Center_on,
+        Cat_Caption,
+        CatMouse,
+        Cat_Dlg,
+        Cat_Dlg_on,
+        Cat_Dlg_over,
         // buttons
-        Button_left, Button_center, Button_right, Button_left_over, Button_center_over,
-        Button_right_over, Button_Caption, Button_Icon, Glip_on, Glip_off, ButMouse,
+        Button_left,
+        Button_center,
+        Button_right,
+        Button_left_over,
+        Button_center_over,
+        Button_right_over,
+        Button_Caption,
+        Button_Icon,
+        Glip_on,
+        Glip_off,
+        ButMouse,
         Count
     };
 
@@ -51,7 +77,7 @@ public:
     static constexpr int MaxCats = 31;
     static constexpr int MaxButtons = 91;
     static constexpr int TwipsPerPixel = 15;
-    static constexpr int ControlHeight = 1740; // twips, whatever height the host gives
+    static constexpr int ControlHeight = 1740;  // twips, whatever height the host gives
 
     struct TabEntry
     {
@@ -129,8 +155,8 @@ public:
     const QVector<ButtonEntry> &buttons() const { return m_buttons; }
 
     // The pieces as the layouts and the mouse left them.
-    int pieceCount(Piece piece) const; // highest element index + 1
-    QRectF pieceRect(Piece piece, int element = 0) const; // twips
+    int pieceCount(Piece piece) const;                     // highest element index + 1
+    QRectF pieceRect(Piece piece, int element = 0) const;  // twips
     bool pieceVisible(Piece piece, int element = 0) const;
     QString pieceText(Piece piece, int element = 0) const;
     QString pieceTag(Piece piece, int element = 0) const;
@@ -164,11 +190,11 @@ protected:
 private:
     struct Sprite
     {
-        QRectF rect; // twips
+        QRectF rect;  // twips
         bool visible = false;
         QString text, tag, toolTip;
         quint32 color = 0;
-        QPixmap picture; // button icons; other pieces show the theme's picture
+        QPixmap picture;  // button icons; other pieces show the theme's picture
     };
     struct Hit
     {
@@ -207,7 +233,7 @@ private:
     QVector<CatEntry> m_cats;
     QVector<ButtonEntry> m_buttons;
     QString m_CurrentTab;
-    int m_selectedTab = -1; // element of the tab that shows the selected look
+    int m_selectedTab = -1;  // element of the tab that shows the selected look
     int m_Theme = 0;
     bool m_ButtonCenter = false;
     bool m_laidOut = false;
@@ -218,7 +244,7 @@ private:
     quint32 m_ForeColor = 0;
 
     std::array<QVector<Sprite>, size_t(Piece::Count)> m_pieces;
-    std::array<QPixmap, size_t(Piece::Count)> m_pictures; // the theme's picture of each piece
+    std::array<QPixmap, size_t(Piece::Count)> m_pictures;  // the theme's picture of each piece
     CaptionMeasure m_measure;
-    Hit m_pressed; // the hit area that took the mouse button down, until it is released
+    Hit m_pressed;  // the hit area that took the mouse button down, until it is released
 };

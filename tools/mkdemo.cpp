@@ -4,13 +4,13 @@
 // into a database that holds no requisition yet. Beside them the folder
 // gets an expense-line text file for the import window to load.
 #include "advances/accounting/ArquivoDespesas.h"
-#include "core/startup/AbreBD.h"
-#include "core/routines/Contador.h"
-#include "core/startup/Inicio.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "core/routines/Contador.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Inicio.h"
+#include "core/startup/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -71,11 +71,7 @@ int main(int argc, char *argv[])
                             QString::fromUtf8(historico), Money::fromCents(centavos)};
     };
     if (!QFileInfo::exists(exemplo)
-        && !Grava_Arquivo_Despesas(exemplo, {linha("0034", 11, 25, "NF 4410", "SUPERMERCADO BOM PRECO", 21560),
-                                             linha("0037", 12, 2, "NF 4598", "SUPERMERCADO BOM PRECO", 26890),
-                                             linha("0041", 12, 4, "CF 229", "HORTIFRUTI VILAMORENA", 12380),
-                                             linha("0038", 12, 9, "NF 1733", "PADARIA PÃO DOURADO", 24730),
-                                             linha("0042", 12, 10, "NF 5530", "AÇOUGUE BOI GORDO", 19840)})) {
+        && !Grava_Arquivo_Despesas(exemplo, {linha("0034", 11, 25, "NF 4410", "SUPERMERCADO BOM PRECO", 21560), linha("0037", 12, 2, "NF 4598", "SUPERMERCADO BOM PRECO", 26890), linha("0041", 12, 4, "CF 229", "HORTIFRUTI VILAMORENA", 12380), linha("0038", 12, 9, "NF 1733", "PADARIA PÃO DOURADO", 24730), linha("0042", 12, 10, "NF 5530", "AÇOUGUE BOI GORDO", 19840)})) {
         err << Err::description() << "\n";
         return 1;
     }

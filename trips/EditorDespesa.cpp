@@ -28,7 +28,7 @@ EntradaDespesa::Forma formaEntrada(const EditorDespesa::Forma &forma)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 EditorDespesa::EditorDespesa(const Forma &forma, Gravacao modo, qint64 linha, const PeriodoAdiantamento &periodo,
                              QWidget *parent)

@@ -1,12 +1,12 @@
 #include "trips/QuadroEmpenho.h"
 
 #include "advances/advance/cAdiantamento.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/Janelas.h"
-#include "core/routines/Numeros.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Janelas.h"
 #include "trips/cViagem.h"
 
 #include <QHBoxLayout>

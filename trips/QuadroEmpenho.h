@@ -33,8 +33,8 @@ class QuadroEmpenho : public QGroupBox
 public:
     struct Forma
     {
-        QString nome;          // the frame's objectName
-        QString nomeProcura;   // the picker's button's
+        QString nome;         // the frame's objectName
+        QString nomeProcura;  // the picker's button's
         frmProcura::Origem origem;
         // Why a choice in a picker left open is refused while the frame is
         // disabled (the window's record being entered or altered).

@@ -1,10 +1,10 @@
 #include "trips/arTransporte.h"
 
 #include "core/documents/Assinatura.h"
-#include "core/routines/Timbre.h"
 #include "core/platform/Database.h"
 #include "core/platform/ReportContext.h"
 #include "core/platform/ReportFormat.h"
+#include "core/routines/Timbre.h"
 
 #include <QColor>
 
@@ -100,7 +100,7 @@ QList<Caixa> rodape(const QString &acompanhantes)
             companhia, obs};
 }
 
-} // namespace
+}  // namespace
 
 arTransporte::Forma arTransporte::formaViagem()
 {
@@ -334,7 +334,7 @@ std::unique_ptr<Report> folha(const std::optional<ReportData> &dados, const arTr
     return arTransporte::criar(forma, *dados);
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Report> arTransporte::Viagem(qint64 viagem)
 {

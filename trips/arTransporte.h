@@ -37,9 +37,9 @@ public:
         QStringList colunas;   // the columns shown, joined by `separador`; an empty one is left out
         QStringList formatos;  // a report format for each column ("" shows it as it is)
         QString separador = QStringLiteral(" ");
-        QString sufixo;        // after a value that is not empty (" KM")
-        int largura = 0;       // twips; boxes of width 0 share what their line leaves
-        int linhas = 1;        // lines of text; in the heading a box of several lines grows with its text
+        QString sufixo;   // after a value that is not empty (" KM")
+        int largura = 0;  // twips; boxes of width 0 share what their line leaves
+        int linhas = 1;   // lines of text; in the heading a box of several lines grows with its text
     };
 
     struct Forma
@@ -51,7 +51,7 @@ public:
         QString colunaHistorico;
         QString colunaOrdem;
         QString colunaValor;
-        QList<Caixa> rodape;            // the foot's boxes, one per line, top to bottom
+        QList<Caixa> rodape;  // the foot's boxes, one per line, top to bottom
     };
 
     // The trip log's sheet, over the rows of consultaViagem.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/platform/Money.h"
 #include "core/records/Navegador.h"
 #include "core/records/PreencheLista.h"
-#include "core/platform/Money.h"
 
 #include <QDate>
 #include <QString>
@@ -34,20 +34,20 @@ public:
     ~cTransporte() override;
 
     // The sheet.
-    qint64 Item = 0;          // ITEM, numbered by the database
-    qint64 Planilha = 0;      // PLANILHA, the sheet's number within its advance
-    qint64 processo = 0;      // PROCESSO: the advance's empenho, the sheets stepped through
-    QDate Data;               // DATA, the sheet's date
-    QString Destino;          // DESTINO, the city
-    QString Locali;           // LOCALIDADE, the place
-    QString Veiculo;          // VEÍCULO
-    QString Placa;            // PLACA
-    qint64 HSAIDA = 0;        // odometer at departure, km
-    qint64 HCHEGADA = 0;      // odometer at arrival, km
-    QString Motorista;        // MOTORISTA
-    QString Acompanhante;     // ACOMPANHANTE, companions with their posts
-    QString Motivo;           // MOTIVO
-    QString Obs;              // OBS
+    qint64 Item = 0;       // ITEM, numbered by the database
+    qint64 Planilha = 0;   // PLANILHA, the sheet's number within its advance
+    qint64 processo = 0;   // PROCESSO: the advance's empenho, the sheets stepped through
+    QDate Data;            // DATA, the sheet's date
+    QString Destino;       // DESTINO, the city
+    QString Locali;        // LOCALIDADE, the place
+    QString Veiculo;       // VEÍCULO
+    QString Placa;         // PLACA
+    qint64 HSAIDA = 0;     // odometer at departure, km
+    qint64 HCHEGADA = 0;   // odometer at arrival, km
+    QString Motorista;     // MOTORISTA
+    QString Acompanhante;  // ACOMPANHANTE, companions with their posts
+    QString Motivo;        // MOTIVO
+    QString Obs;           // OBS
 
     // One line of a sheet.
     qint64 Identifica = 0;    // IDENTIFICA, numbered by the database
@@ -97,7 +97,10 @@ public:
 
     // Whose lines Lista_Transp lists: one sheet's (its ITEM) or those of
     // every sheet of an advance (its empenho).
-    enum class Itens { DaPlanilha, DoEmpenho };
+    enum class Itens {
+        DaPlanilha,
+        DoEmpenho
+    };
     // Fills the list with those lines by document date, then key, and
     // returns their total rounded to the cent. A failure shows the error
     // box ("Função Lista_Adiantamento"): the rows read stay, 0,00 returned.

@@ -1,15 +1,15 @@
 #include "trips/cViagem.h"
 
-#include "advances/advance/cAdiantamento.h"
 #include "advances/accounting/cPrestContas.h"
-#include "core/startup/AppContext.h"
-#include "core/widgets/CursorEspera.h"
-#include "core/records/GravaRegistro.h"
-#include "core/records/Listas.h"
-#include "core/routines/Rotinas.h"
+#include "advances/advance/cAdiantamento.h"
 #include "core/platform/Database.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/GravaRegistro.h"
+#include "core/records/Listas.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AppContext.h"
+#include "core/widgets/CursorEspera.h"
 
 #include <QComboBox>
 #include <QSqlQuery>

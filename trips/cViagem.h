@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/platform/Money.h"
 #include "core/records/PreencheLista.h"
 #include "core/records/Registro.h"
-#include "core/platform/Money.h"
 
 #include <QDate>
 #include <QString>
@@ -17,10 +17,10 @@ class QWidget;
 // trip's expense lines must lie.
 struct AdiantamentoViagem
 {
-    QString nome;      // the responsible servant (Tomador.NOME1)
-    QString tipo;      // the advance type (Tipos.TIPO)
-    QDate retirada;    // withdrawal date
-    QDate fecharEm;    // accounting deadline
+    QString nome;    // the responsible servant (Tomador.NOME1)
+    QString tipo;    // the advance type (Tipos.TIPO)
+    QDate retirada;  // withdrawal date
+    QDate fecharEm;  // accounting deadline
 };
 
 // One official trip of an advance, table Viagem: who travelled, where,
@@ -44,24 +44,24 @@ public:
     static constexpr qint64 DistanciaMinima = 1;
     static constexpr qint64 DistanciaMaxima = 32767;
 
-    qint64 Item = 0;         // ITEM, the trip's number (numbered by the database)
-    qint64 Planilha = 0;     // PLANILHA: the trip's number within its advance, 1, 2, 3 ...
-    qint64 Distancia = 0;    // DISTANCIA, km
-    qint64 processo = 0;     // PROCESSO: the empenho of the advance
-    QDate Data_saida;        // DATA_SAIDA
-    QDate Data_chegada;      // DATA_CHEGADA
-    QString Uf;              // UF, the destination's state
-    QString Destino;         // DESTINO, the city
-    QString Locali;          // LOCALIDADE, the place visited
-    QString Veiculo;         // VEICULO
-    QString Placa;           // PLACA
-    QTime HSAIDA;            // HSAIDA, "hh:mm"
-    QTime HCHEGADA;          // HCHEGADA
-    QString Motorista;       // MOTORISTA
-    QString Acompanhante;    // PARTICIPANTES, companions separated by "/"
-    QString Motivo;          // MOTIVO
-    QString Obs;             // OBS
-    QString Orgao;           // ORGAO, the body or unit served
+    qint64 Item = 0;       // ITEM, the trip's number (numbered by the database)
+    qint64 Planilha = 0;   // PLANILHA: the trip's number within its advance, 1, 2, 3 ...
+    qint64 Distancia = 0;  // DISTANCIA, km
+    qint64 processo = 0;   // PROCESSO: the empenho of the advance
+    QDate Data_saida;      // DATA_SAIDA
+    QDate Data_chegada;    // DATA_CHEGADA
+    QString Uf;            // UF, the destination's state
+    QString Destino;       // DESTINO, the city
+    QString Locali;        // LOCALIDADE, the place visited
+    QString Veiculo;       // VEICULO
+    QString Placa;         // PLACA
+    QTime HSAIDA;          // HSAIDA, "hh:mm"
+    QTime HCHEGADA;        // HCHEGADA
+    QString Motorista;     // MOTORISTA
+    QString Acompanhante;  // PARTICIPANTES, companions separated by "/"
+    QString Motivo;        // MOTIVO
+    QString Obs;           // OBS
+    QString Orgao;         // ORGAO, the body or unit served
 
     // The columns of the list of trips: "ORDEM" (the trip's number, the
     // row's key), "DATA" (departure), "DESTINO".

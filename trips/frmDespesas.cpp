@@ -1,7 +1,7 @@
 #include "trips/frmDespesas.h"
 
-#include "core/widgets/Janelas.h"
 #include "core/platform/Formats.h"
+#include "core/widgets/Janelas.h"
 
 #include <QLineEdit>
 
@@ -19,7 +19,7 @@ const EditorDespesa::Forma FormaDespesas{
     .origemLeitura = QStringLiteral("Função Envia_dados"),
 };
 
-} // namespace
+}  // namespace
 
 frmDespesas::frmDespesas(Gravacao modo, qint64 linha, const ViagemDespesa &viagem, QWidget *parent)
     : EditorDespesa(FormaDespesas, modo, linha, viagem.periodo, parent)

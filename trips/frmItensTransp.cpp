@@ -16,7 +16,7 @@ const EditorDespesa::Forma FormaItens{
     .origemLeitura = QStringLiteral("Função Envia_item"),
 };
 
-} // namespace
+}  // namespace
 
 frmItensTransp::frmItensTransp(Gravacao modo, qint64 linha, const PlanilhaDespesa &planilha, QWidget *parent)
     : EditorDespesa(FormaItens, modo, linha, planilha.periodo, parent)

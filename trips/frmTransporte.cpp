@@ -1,17 +1,17 @@
 #include "trips/frmTransporte.h"
 
 #include "advances/accounting/EnvioDespesas.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/Digitacao.h"
 #include "core/documents/Impressao.h"
-#include "core/widgets/Janelas.h"
-#include "core/records/Listas.h"
-#include "core/widgets/Mascaras.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/Listas.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Digitacao.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/Mascaras.h"
 #include "trips/QuadroEmpenho.h"
 #include "trips/arTransporte.h"
 #include "trips/cTransporte.h"
@@ -72,7 +72,7 @@ std::optional<qint64> leituraOuZero(const QLineEdit *caixa)
     return caixa->text().trimmed().isEmpty() ? std::optional<qint64>(0) : leitura(caixa->text());
 }
 
-} // namespace
+}  // namespace
 
 frmTransporte::frmTransporte(QWidget *parent)
     : QWidget(parent, Qt::Window)

@@ -2,22 +2,22 @@
 
 #include "advances/accounting/cPrestContas.h"
 #include "advances/processes/frmProcura.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/ComboRecarregavel.h"
-#include "core/widgets/Digitacao.h"
-#include "core/records/GravaRegistro.h"
 #include "core/documents/Impressao.h"
-#include "core/widgets/Janelas.h"
-#include "core/records/Listas.h"
-#include "core/widgets/Mascaras.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Report.h"
+#include "core/records/GravaRegistro.h"
+#include "core/records/Listas.h"
+#include "core/routines/Avisos.h"
+#include "core/widgets/ComboRecarregavel.h"
+#include "core/widgets/Digitacao.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/Mascaras.h"
+#include "trips/QuadroEmpenho.h"
 #include "trips/arTransporte.h"
 #include "trips/cViagem.h"
-#include "trips/QuadroEmpenho.h"
 #include "trips/frmDespesas.h"
 
 #include <QAction>
@@ -38,12 +38,19 @@ namespace {
 const QString Aviso = QStringLiteral("Aviso");
 
 // The page buttons by their index, as the window numbers them.
-enum Botao { Voltar = 0, AlterarPlanilha = 1, IncluirPlanilha = 3 };  // 2 is the picker's, in the empenho frame
+enum Botao {
+    Voltar = 0,
+    AlterarPlanilha = 1,
+    IncluirPlanilha = 3
+};  // 2 is the picker's, in the empenho frame
 
 // The pages.
-enum Pagina { Consulta = 0, Cadastro = 1 };
+enum Pagina {
+    Consulta = 0,
+    Cadastro = 1
+};
 
-} // namespace
+}  // namespace
 
 frmViagem::frmViagem(QWidget *parent)
     : QWidget(parent, Qt::Window)

@@ -1,14 +1,14 @@
 #include "advances/accounting/ArquivoDespesas.h"
 
 #include "advances/advance/cAdiantamento.h"
-#include "core/routines/Numeros.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Valores.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/ListView.h"
 #include "core/platform/WholeFile.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Valores.h"
+#include "core/startup/ProgramFolder.h"
 
 #include <QDir>
 #include <QHash>
@@ -37,7 +37,7 @@ QDate leData(const QString &texto)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray Texto_Arquivo_Despesas(const QList<LinhaArquivo> &linhas)
 {

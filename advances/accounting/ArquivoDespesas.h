@@ -28,12 +28,12 @@ class ListView;
 // One line of the file.
 struct LinhaArquivo
 {
-    QString seq;          // field 0: the key as the writer listed it ("0012"); never stored
-    qint64 empenho = 0;   // field 1
-    QDate data;           // field 2
-    QString ordem;        // field 3
-    QString historico;    // field 4
-    Money valor;          // field 5
+    QString seq;         // field 0: the key as the writer listed it ("0012"); never stored
+    qint64 empenho = 0;  // field 1
+    QDate data;          // field 2
+    QString ordem;       // field 3
+    QString historico;   // field 4
+    Money valor;         // field 5
 };
 
 // The bytes of the file for these lines, in their order.
@@ -72,9 +72,9 @@ struct FalhaArquivo
 // A whole file read and checked.
 struct LeituraArquivo
 {
-    QList<LinhaArquivo> linhas;   // the lines, blank lines left out
-    QList<FalhaArquivo> falhas;   // every line that cannot be stored, in file order
-    bool falhou = false;          // the check of an empenho failed: the error is pending in Err
+    QList<LinhaArquivo> linhas;  // the lines, blank lines left out
+    QList<FalhaArquivo> falhas;  // every line that cannot be stored, in file order
+    bool falhou = false;         // the check of an empenho failed: the error is pending in Err
 };
 
 // Reads the bytes of a file (Windows-1252, or UTF-8) and checks every

@@ -1,12 +1,12 @@
 #include "advances/accounting/EntradaDespesa.h"
 
+#include "core/platform/Dialogs.h"
+#include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
 #include "core/routines/Avisos.h"
 #include "core/widgets/Digitacao.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/Mascaras.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -37,7 +37,7 @@ QLabel *dica(QWidget *pai, const QString &nome)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 EntradaDespesa::Forma EntradaDespesa::formaPrestacao()
 {

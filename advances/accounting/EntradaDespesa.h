@@ -36,8 +36,8 @@ class EntradaDespesa : public QGroupBox
 public:
     struct Forma
     {
-        QString quadro;       // objectName of the frame
-        QString titulo;       // caption of the frame ("" for none)
+        QString quadro;  // objectName of the frame
+        QString titulo;  // caption of the frame ("" for none)
         QString data = QStringLiteral("txtdatanota");
         QString ordem = QStringLiteral("txtordem");
         QString valor;
@@ -46,10 +46,10 @@ public:
         QString rotuloOrdem;
         QString rotuloValor = QStringLiteral("Valor");
         QString rotuloHistorico;
-        RegrasLinha regras;             // the supplier's message
-        bool comExcecoes = true;        // Check2 "Exceções na data" in the frame
-        bool excecoesAlteraveis = false; // whether the user may untick it
-        bool comDica = true;            // the hint labels
+        RegrasLinha regras;               // the supplier's message
+        bool comExcecoes = true;          // Check2 "Exceções na data" in the frame
+        bool excecoesAlteraveis = false;  // whether the user may untick it
+        bool comDica = true;              // the hint labels
     };
     // The accounting page's: fraNotas, mskValor_nota, txtrazao_social.
     static Forma formaPrestacao();

@@ -1,12 +1,12 @@
 #include "advances/accounting/EnvioDespesas.h"
 
 #include "advances/accounting/cPrestContas.h"
-#include "core/widgets/CursorEspera.h"
-#include "core/routines/Numeros.h"
-#include "core/routines/Rotinas.h"
-#include "core/widgets/Status.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/CursorEspera.h"
+#include "core/widgets/Status.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,7 +57,7 @@ bool criaPasta(const QString &caminho)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool Exporta_Despesas(QWidget *janela, const QString &caminho, const QList<LinhaArquivo> &linhas,
                       QProgressBar *pbr)

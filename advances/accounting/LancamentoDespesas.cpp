@@ -1,15 +1,15 @@
 #include "advances/accounting/LancamentoDespesas.h"
 
 #include "advances/accounting/ArquivoDespesas.h"
-#include "advances/accounting/EnvioDespesas.h"
 #include "advances/accounting/EntradaDespesa.h"
-#include "core/records/Listas.h"
-#include "core/routines/Rotinas.h"
-#include "core/startup/ProgramFolder.h"
+#include "advances/accounting/EnvioDespesas.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/Listas.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/ProgramFolder.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,7 +32,7 @@ void liga(QAbstractButton *botao, LancamentoDespesas *l, void (LancamentoDespesa
         QObject::connect(botao, &QAbstractButton::clicked, l, acao);
 }
 
-} // namespace
+}  // namespace
 
 LancamentoDespesas::LancamentoDespesas(const Controles &controles, const Regras &regras, QWidget *janela)
     : QObject(janela)

@@ -41,12 +41,12 @@ public:
     {
         EntradaDespesa *entrada = nullptr;
         ListView *lista = nullptr;
-        QAbstractButton *incluir = nullptr;   // each button may be nullptr
+        QAbstractButton *incluir = nullptr;  // each button may be nullptr
         QAbstractButton *alterar = nullptr;
         QAbstractButton *gravar = nullptr;
         QAbstractButton *cancelar = nullptr;
-        QLineEdit *txtseq = nullptr;          // shows the key chosen ("0012", "0" for none)
-        QProgressBar *pbr = nullptr;          // the export's progress
+        QLineEdit *txtseq = nullptr;            // shows the key chosen ("0012", "0" for none)
+        QProgressBar *pbr = nullptr;            // the export's progress
         QLineEdit *caminhoExportado = nullptr;  // the export's path (Text1)
     };
     struct Regras
@@ -73,12 +73,12 @@ public:
     Money Lista();
 
     // The commands, also run by their buttons and menu item.
-    void Incluir();    // a new line: the boxes but the date emptied
-    void Alterar();    // loads the chosen line (or says to pick one)
-    bool Gravar();     // checks and stores the entry; true when stored (nothing
-                       // before Abre gave an advance: the window tells the user first)
-    void Cancelar();   // abandons the entry: boxes emptied, browsing
-    void Excluir();    // deletes the selected line after a question
+    void Incluir();   // a new line: the boxes but the date emptied
+    void Alterar();   // loads the chosen line (or says to pick one)
+    bool Gravar();    // checks and stores the entry; true when stored (nothing
+                      // before Abre gave an advance: the window tells the user first)
+    void Cancelar();  // abandons the entry: boxes emptied, browsing
+    void Excluir();   // deletes the selected line after a question
     // Writes the list, in the order it shows, to a text file the user
     // chooses. True when written.
     bool Exporta_Texto();

@@ -1,14 +1,14 @@
 #include "advances/accounting/PaginaPrestacao.h"
 
-#include "advances/advance/cAdiantamento.h"
 #include "advances/accounting/EntradaDespesa.h"
 #include "advances/accounting/LancamentoDespesas.h"
-#include "core/widgets/Janelas.h"
-#include "core/routines/Numeros.h"
-#include "core/records/PreencheLista.h"
-#include "core/routines/Rotinas.h"
+#include "advances/advance/cAdiantamento.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/ListView.h"
+#include "core/records/PreencheLista.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Janelas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,7 +61,7 @@ QLabel *valor(QWidget *pai, const QString &nome, const QColor &cor)
 
 const QString Reativar = QStringLiteral("Reativar Empenho");
 
-} // namespace
+}  // namespace
 
 PaginaPrestacao::PaginaPrestacao(QWidget *parent)
     : QFrame(parent)

@@ -3,8 +3,8 @@
 #include "advances/accounting/cPrestContas.h"
 #include "advances/accounting/srPrestacao.h"
 #include "core/documents/Paginacao.h"
-#include "core/routines/Timbre.h"
 #include "core/platform/Database.h"
+#include "core/routines/Timbre.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void rotuloCampo(ReportBand &b, const QString &rotulo, const QString &texto, con
     b.addField(campo, QRect(x + larguraRotulo, y, larguraCampo, Linha), coluna, formato).bold().size(9);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ReportData> arDemonstrativo::consulta(qint64 empenho)
 {
@@ -86,7 +86,8 @@ std::unique_ptr<Report> arDemonstrativo::criar(qint64 empenho, const Textos &tex
     d.addLine(QStringLiteral("Line1"), 0, y, w, y).pen(8);
     y += 100;
     const int rotulo = 2500;
-    const struct {
+    const struct
+    {
         const char *nome;
         const char *texto;
         const char *campo;

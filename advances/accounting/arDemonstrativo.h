@@ -19,7 +19,7 @@ public:
     // What the wizard asks to print.
     struct Textos
     {
-        QString momento;      // "dd/MM/yyyy - HH:mm:ss"
+        QString momento;  // "dd/MM/yyyy - HH:mm:ss"
         QString local;
         QString atipicidade;
     };

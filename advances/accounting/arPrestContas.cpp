@@ -1,17 +1,17 @@
 #include "advances/accounting/arPrestContas.h"
 
-#include "advances/advance/cAdiantamento.h"
 #include "advances/accounting/cPrestContas.h"
-#include "core/routines/Funcao.h"
+#include "advances/advance/cAdiantamento.h"
 #include "core/documents/Impressao.h"
-#include "core/routines/Numeros.h"
-#include "core/routines/Rotinas.h"
-#include "core/routines/Timbre.h"
-#include "core/routines/Valores.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ReportContext.h"
+#include "core/routines/Funcao.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/routines/Timbre.h"
+#include "core/routines/Valores.h"
 
 #include <memory>
 
@@ -117,7 +117,8 @@ std::unique_ptr<Report> monta(QWidget *janela, const cAdiantamento &cab, const Q
 
     const int topo = 2040;
     const int cabeca = 270;
-    const struct {
+    const struct
+    {
         const char *nome;
         int x;
         int largura;
@@ -251,7 +252,7 @@ std::unique_ptr<Report> monta(QWidget *janela, const cAdiantamento &cab, const Q
     return r;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Report> arPrestContas::criar(QWidget *janela, qint64 processo, const QDateTime &momento)
 {

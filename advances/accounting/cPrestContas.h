@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/documents/Planilha.h"
+#include "core/platform/Money.h"
 #include "core/records/PreencheLista.h"
 #include "core/records/Registro.h"
-#include "core/platform/Money.h"
 
 #include <QDate>
 #include <QList>
@@ -19,11 +19,11 @@ class QWidget;
 // One expense line as a window or a file hands it to the engine.
 struct LinhaDespesa
 {
-    QDate Data;           // date of the fiscal document
-    QString Ordem;        // document number
-    QString Historico;    // supplier or description
-    Money Despesas;       // amount
-    qint64 ID_Viagem = 0; // trip whose costs the line carries, 0 for none
+    QDate Data;            // date of the fiscal document
+    QString Ordem;         // document number
+    QString Historico;     // supplier or description
+    Money Despesas;        // amount
+    qint64 ID_Viagem = 0;  // trip whose costs the line carries, 0 for none
 };
 
 // The dates of an advance between which a line's document date must lie,
@@ -37,17 +37,22 @@ struct PeriodoAdiantamento
 // The four boxes of a line as the user typed them.
 struct LinhaDigitada
 {
-    QString data;       // "dd/MM/yyyy"
+    QString data;  // "dd/MM/yyyy"
     QString ordem;
     QString historico;
-    QString valor;      // "1.234,50"
+    QString valor;  // "1.234,50"
 };
 
 // What the check of a typed line found wrong: the message and the box
 // that gets the focus.
 struct AvisoLinha
 {
-    enum class Campo { Data, Ordem, Historico, Valor };
+    enum class Campo {
+        Data,
+        Ordem,
+        Historico,
+        Valor
+    };
     Campo campo = Campo::Data;
     QString texto;
 };

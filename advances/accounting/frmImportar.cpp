@@ -1,16 +1,16 @@
 #include "advances/accounting/frmImportar.h"
 
-#include "advances/advance/cAdiantamento.h"
 #include "advances/accounting/EnvioDespesas.h"
-#include "core/widgets/CursorEspera.h"
-#include "core/widgets/Janelas.h"
-#include "core/routines/Numeros.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Rotinas.h"
-#include "core/routines/Valores.h"
+#include "advances/advance/cAdiantamento.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/routines/Valores.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/widgets/CursorEspera.h"
+#include "core/widgets/Janelas.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -52,7 +52,7 @@ ListItem linhaDaLista(const LinhaArquivo &l)
     return item;
 }
 
-} // namespace
+}  // namespace
 
 frmImportar::frmImportar(QWidget *parent)
     : QWidget(parent, Qt::Window)

@@ -2,20 +2,20 @@
 
 #include "advances/accounting/ArquivoDespesas.h"
 #include "advances/accounting/EntradaDespesa.h"
-#include "advances/advance/cAdiantamento.h"
 #include "advances/accounting/LancamentoDespesas.h"
 #include "advances/accounting/cPrestContas.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/Janelas.h"
-#include "core/widgets/Mascaras.h"
-#include "core/routines/Numeros.h"
+#include "advances/advance/cAdiantamento.h"
 #include "core/documents/Planilha.h"
-#include "core/records/PreencheLista.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/PreencheLista.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/Mascaras.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,7 +45,7 @@ EntradaDespesa::Forma formaDaJanela()
     return f;
 }
 
-} // namespace
+}  // namespace
 
 frmPrestContas::frmPrestContas(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -281,8 +281,7 @@ void frmPrestContas::Command1_2_Click()
     if (lido == Resultado::Falhou)
         return;
     if (lido == Resultado::NaoEncontrado || a.Empenho != m_adiantamento->empenho) {
-        Avisa(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
-                        .arg(Formata_Empenho(m_adiantamento->empenho)),
+        Avisa(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.").arg(Formata_Empenho(m_adiantamento->empenho)),
               Msg::OKOnly | Msg::Exclamation);
         return;
     }
@@ -312,8 +311,7 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
         Mostra_Erro(this, QStringLiteral("Função Encerra"));
         return false;
     case Resultado::NaoEncontrado:
-        Avisa(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
-                        .arg(Formata_Empenho(empenho)),
+        Avisa(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.").arg(Formata_Empenho(empenho)),
               Msg::OKOnly | Msg::Exclamation);
         return false;
     case Resultado::Feito:

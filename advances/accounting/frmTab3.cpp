@@ -1,13 +1,13 @@
 #include "advances/accounting/frmTab3.h"
 
 #include "advances/accounting/arDemonstrativo.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/Janelas.h"
-#include "core/widgets/Mascaras.h"
-#include "core/routines/Numeros.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/Mascaras.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -26,7 +26,7 @@ bool horaValida(const QString &texto)
         || QTime::fromString(texto, QStringLiteral("HH:mm")).isValid();
 }
 
-} // namespace
+}  // namespace
 
 frmTab3::frmTab3(QWidget *parent)
     : Assistente({QStringLiteral("frmTab3"), QStringLiteral("Prestação de Contas"), 5835, 4290,

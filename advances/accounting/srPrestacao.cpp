@@ -21,7 +21,9 @@ struct Colunas
     int despesas;
     int fim;
     explicit Colunas(int largura)
-        : adiantamento(largura - 2 * LarguraValor), despesas(largura - LarguraValor), fim(largura)
+        : adiantamento(largura - 2 * LarguraValor)
+        , despesas(largura - LarguraValor)
+        , fim(largura)
     {
     }
     QList<int> bordas() const { return {data, documento, historico, adiantamento, despesas, fim}; }
@@ -39,7 +41,8 @@ void regua(ReportBand &b, const Colunas &c, int altura, const QString &prefixo)
 // The heads of the five columns, grey, at the top of the band.
 void cabecas(ReportBand &b, const Colunas &c)
 {
-    const struct {
+    const struct
+    {
         const char *nome;
         int x;
         int largura;
@@ -68,7 +71,7 @@ ReportElement &valor(ReportBand &b, const QString &nome, int x, int y, int altur
         .alignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<Report> srPrestacao::criar(const QList<LinhaPlanilha> &linhas, Money valorAdiantamento, int largura)
 {

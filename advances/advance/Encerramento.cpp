@@ -3,12 +3,12 @@
 #include "advances/advance/arRequisicao.h"
 #include "advances/advance/cAdiantamento.h"
 #include "core/documents/Impressao.h"
-#include "core/routines/Numeros.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool le(QWidget *janela, cAdiantamento &a, qint64 empenho)
     return lido == Resultado::Feito;
 }
 
-} // namespace
+}  // namespace
 
 Encerramento::Fechamento Encerramento::Encerra(QWidget *janela, qint64 empenho)
 {

@@ -1,12 +1,12 @@
 #include "advances/advance/arRequisicao.h"
 
+#include "core/platform/Database.h"
+#include "core/platform/Err.h"
+#include "core/platform/Formats.h"
 #include "core/routines/Funcao.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/routines/Timbre.h"
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ const int Campos[3][9] = {
     {45, 46, 47, 48, 49, 50, 51, 52, 42},
 };
 
-constexpr int AlturaVia = 5080;   // one copy, twips
+constexpr int AlturaVia = 5080;  // one copy, twips
 constexpr int ColunaDireita = 8031;
-constexpr int Regua = 4400;       // the copy's bottom rule
+constexpr int Regua = 4400;  // the copy's bottom rule
 
 QString campo(int n)
 {
@@ -97,7 +97,7 @@ void poeVia(ReportBand &d, int via, int y, int largura, const QStringList &valor
         d.addBarcode(QStringLiteral("Barcode1"), QRect(0, y + Regua + 90, 7795, 567), QString(), barras);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<arRequisicao::Guia> arRequisicao::consulta(qint64 empenho, Money valor)
 {
@@ -149,7 +149,7 @@ std::unique_ptr<Report> arRequisicao::criar(QWidget *janela, const Guia &guia)
     ReportBand &d = r->detail;
     d.height = 3 * AlturaVia;
     const QString quantia = guia.valor.toString();
-    const QStringList valores = {guia.contribuinte,  guia.endereco, guia.finalidade,
+    const QStringList valores = {guia.contribuinte, guia.endereco, guia.finalidade,
                                  Fmt::date(guia.vencimento), Formata_Empenho(guia.empenho),
                                  guia.op ? QString::number(guia.op) : QString(),
                                  quantia, QStringLiteral("0,00"), quantia};

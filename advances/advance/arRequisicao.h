@@ -27,8 +27,8 @@ public:
         QString finalidade;    // the advance type
         QDate vencimento;      // the due date: the advance's accounting deadline
         qint64 empenho = 0;
-        qint64 op = 0;         // the payment order number
-        Money valor;           // the amount not applied
+        qint64 op = 0;  // the payment order number
+        Money valor;    // the amount not applied
     };
 
     // The voucher of the advance `empenho` for `valor`: its servant, body,

@@ -1,18 +1,18 @@
 #include "advances/advance/cAdiantamento.h"
 
-#include "core/startup/AppContext.h"
-#include "core/widgets/CursorEspera.h"
-#include "core/records/GravaRegistro.h"
-#include "core/routines/Numeros.h"
-#include "core/records/Processos.h"
-#include "core/routines/Rotinas.h"
-#include "core/widgets/Status.h"
-#include "core/routines/Valores.h"
 #include "core/platform/Database.h"
-#include "core/platform/ListView.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
+#include "core/platform/ListView.h"
+#include "core/records/GravaRegistro.h"
+#include "core/records/Processos.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/routines/Valores.h"
+#include "core/startup/AppContext.h"
+#include "core/widgets/CursorEspera.h"
+#include "core/widgets/Status.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void recusa(QWidget *janela, const QString &texto)
     Dialogs::message(janela, texto, Msg::OKOnly | Msg::Exclamation, Aviso);
 }
 
-} // namespace
+}  // namespace
 
 cAdiantamento::cAdiantamento()
     : Registro(QStringLiteral("Adiantamento"), QStringLiteral("EMPENHO"), Numeracao::Informada)
@@ -155,8 +155,7 @@ QString cAdiantamento::Texto_Nao_Cadastrado(qint64 empenho)
 
 Registro::Exigencia cAdiantamento::Exigencia_Empenho(qint64 empenho)
 {
-    return {QStringLiteral("EXISTS (SELECT 1 FROM Adiantamento WHERE EMPENHO = ?)"), {Sql::numero(empenho)},
-            Texto_Nao_Cadastrado(empenho) + QStringLiteral(" Nada foi gravado.")};
+    return {QStringLiteral("EXISTS (SELECT 1 FROM Adiantamento WHERE EMPENHO = ?)"), {Sql::numero(empenho)}, Texto_Nao_Cadastrado(empenho) + QStringLiteral(" Nada foi gravado.")};
 }
 
 std::optional<qint64> cAdiantamento::Empenho_Do_Processo(qint64 processo)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/documents/Planilha.h"
+#include "core/platform/Money.h"
 #include "core/records/PreencheLista.h"
 #include "core/records/Registro.h"
-#include "core/platform/Money.h"
 
 #include <QDate>
 #include <QString>
@@ -31,22 +31,22 @@ public:
     cAdiantamento();
 
     // Loaded by Dados_Planilha only, from the advance's requisition.
-    Money Valor;              // the requisition's amount: the value of the advance
-    QString Executor;         // the expense authoriser's name
-    QString Tomador;          // the responsible servant's name
-    QString Cargo;            // the servant's post
-    QString Orgao;            // the government body's name
+    Money Valor;       // the requisition's amount: the value of the advance
+    QString Executor;  // the expense authoriser's name
+    QString Tomador;   // the responsible servant's name
+    QString Cargo;     // the servant's post
+    QString Orgao;     // the government body's name
 
-    qint64 OP = 0;            // OP, the payment order number
-    bool Nulo = false;        // ANULADO, stored and shown only
-    qint64 processo = 0;      // PROCESSO, the requisition's process number (Requisicao.SEQ)
-    qint64 Empenho = 0;       // EMPENHO, the key
-    QDate Abertura;           // ABERTURA
-    QDate Retirada;           // RETIRADA, none until the money is withdrawn
-    QDate Fechar;             // FECHAR_EM, the accounting deadline
-    QDate Fechamento;         // FECHAMENTO, none while the advance is open
-    Money Devolucao;          // DEVOLUCAO, refunded at the closing (0,00 for nothing)
-    QDate Datadev;            // DATADEV, the refund's date, none when nothing was refunded
+    qint64 OP = 0;        // OP, the payment order number
+    bool Nulo = false;    // ANULADO, stored and shown only
+    qint64 processo = 0;  // PROCESSO, the requisition's process number (Requisicao.SEQ)
+    qint64 Empenho = 0;   // EMPENHO, the key
+    QDate Abertura;       // ABERTURA
+    QDate Retirada;       // RETIRADA, none until the money is withdrawn
+    QDate Fechar;         // FECHAR_EM, the accounting deadline
+    QDate Fechamento;     // FECHAMENTO, none while the advance is open
+    Money Devolucao;      // DEVOLUCAO, refunded at the closing (0,00 for nothing)
+    QDate Datadev;        // DATADEV, the refund's date, none when nothing was refunded
 
     // Stores the members: Inclui inserts a new advance, Altera updates the
     // advance Empenho. Asks "Confirma inclusão do novo registro?" /

@@ -2,17 +2,17 @@
 
 #include "advances/advance/cAdiantamento.h"
 #include "advances/requisition/cRequisicao.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/CaixaData.h"
-#include "core/widgets/Janelas.h"
-#include "core/routines/Numeros.h"
-#include "core/records/GravaRegistro.h"
-#include "core/routines/Rotinas.h"
-#include "core/routines/Valores.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/TypingFilter.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/routines/Valores.h"
+#include "core/widgets/CaixaData.h"
+#include "core/widgets/Janelas.h"
 #include "registers/cTipos.h"
 
 #include <QCalendarWidget>
@@ -46,7 +46,7 @@ void soAlgarismos(QLineEdit *, int &codigo)
         codigo = 0;
 }
 
-} // namespace
+}  // namespace
 
 frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho, QWidget *parent)
     : QWidget(parent, Qt::Window)

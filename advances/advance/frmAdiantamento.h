@@ -1,8 +1,8 @@
 #pragma once
 
 #include "advances/advance/cAdiantamento.h"
-#include "core/records/Registro.h"
 #include "core/platform/Money.h"
+#include "core/records/Registro.h"
 
 #include <QWidget>
 

@@ -14,9 +14,9 @@ constexpr int Botoes = 30;
 
 // State icons of a process row.
 enum Estado {
-    AdiantamentoAberto = 1,    // the advance has been withdrawn and is not closed
-    AdiantamentoEncerrado = 2, // the advance is closed
-    SoRequisicao = 3,          // no advance yet, or not yet withdrawn
+    AdiantamentoAberto = 1,     // the advance has been withdrawn and is not closed
+    AdiantamentoEncerrado = 2,  // the advance is closed
+    SoRequisicao = 3,           // no advance yet, or not yet withdrawn
 };
 
 // Button picture 1 to 30; a null pixmap for any other number.
@@ -28,4 +28,4 @@ QIcon estado(int numero);
 // The picture beside the deadline alert's text.
 QPixmap alerta();
 
-} // namespace Imagens
+}  // namespace Imagens

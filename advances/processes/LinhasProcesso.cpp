@@ -3,11 +3,11 @@
 #include "advances/processes/Imagens.h"
 #include "advances/processes/NomesLidos.h"
 #include "advances/processes/cTodos.h"
-#include "core/routines/Numeros.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
 #include "core/platform/SqlCursor.h"
+#include "core/routines/Numeros.h"
 
 #include <algorithm>
 #include <numeric>
@@ -17,8 +17,19 @@ namespace {
 
 // Positions of the columns of the saved queries Sel_Req_left and Sel_Req_inner.
 enum ColunaConsulta {
-    cSeq, cData, cValor, cExecutor, cOrgao, cNome1, cTipo, cEmpenho, cAbertura, cRetirada,
-    cFecharEm, cFechamento, cDias
+    cSeq,
+    cData,
+    cValor,
+    cExecutor,
+    cOrgao,
+    cNome1,
+    cTipo,
+    cEmpenho,
+    cAbertura,
+    cRetirada,
+    cFecharEm,
+    cFechamento,
+    cDias
 };
 
 // The largest numbers whose texts ("0000/00", "00000/00") all have one
@@ -75,7 +86,7 @@ bool leNomes(SqlCursor &c, const QString &sql, NomesLidos &todos, NomesPorChave 
     return !c.failed();
 }
 
-} // namespace
+}  // namespace
 
 qint32 LinhasProcesso::dia(const SqlCursor &c, int coluna)
 {
@@ -133,7 +144,14 @@ QStringList LinhasProcesso::InstrucoesTodas()
 
 bool LinhasProcesso::LeTodas()
 {
-    enum { Orgaos, Executores, Tomadores, Tipos, Requisicoes, Adiantamentos };
+    enum {
+        Orgaos,
+        Executores,
+        Tomadores,
+        Tipos,
+        Requisicoes,
+        Adiantamentos
+    };
     const QStringList sql = InstrucoesTodas();
     m_linhas.clear();
     m_nomes = QStringList{QString()};

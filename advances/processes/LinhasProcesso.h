@@ -23,9 +23,9 @@ class LinhasProcesso : public ListRows
 public:
     // The order of the rows as the list gets them.
     enum class Ordem {
-        AberturaDesc, // newest opening first, requisitions without one last
-        SeqDesc,      // highest process number first
-        Data,         // the saved queries' own order: by requisition date, then number
+        AberturaDesc,  // newest opening first, requisitions without one last
+        SeqDesc,       // highest process number first
+        Data,          // the saved queries' own order: by requisition date, then number
     };
 
     // Reads the rows of a statement over the saved queries Sel_Req_left or
@@ -53,11 +53,11 @@ private:
     struct Linha
     {
         qint64 seq = 0;
-        qint64 empenho = 0; // 0: no advance
-        qint64 valor = 0;   // Money units
+        qint64 empenho = 0;  // 0: no advance
+        qint64 valor = 0;    // Money units
         qint32 data = Vazio, abertura = Vazio, retirada = Vazio, fecharEm = Vazio, fechamento = Vazio;
         qint32 dias = Vazio;
-        quint32 orgao = 0, nome1 = 0, tipo = 0; // places in m_nomes; 0 is the empty name
+        quint32 orgao = 0, nome1 = 0, tipo = 0;  // places in m_nomes; 0 is the empty name
     };
     // What a row of a list of 100,000 costs.
     static_assert(sizeof(Linha) <= 64);

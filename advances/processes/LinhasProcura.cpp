@@ -1,11 +1,11 @@
 #include "advances/processes/LinhasProcura.h"
 
 #include "advances/processes/NomesLidos.h"
-#include "core/routines/Numeros.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
 #include "core/platform/SqlCursor.h"
+#include "core/routines/Numeros.h"
 
 #include <algorithm>
 #include <numeric>
@@ -24,7 +24,7 @@ QString umaLinha(QString texto)
     return texto.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\n', u' ');
 }
 
-} // namespace
+}  // namespace
 
 bool LinhasProcura::Le(const QString &sql, const QVariantList &valores)
 {

@@ -18,7 +18,17 @@ class LinhasProcura : public ListRows
 {
 public:
     // The columns, in the order of cTodos::formaProcura.
-    enum Coluna { ColEmpenho, ColNome, ColTipo, ColValor, ColRetirada, ColFecharEm, ColAbertura, ColCargo, ColProcesso };
+    enum Coluna {
+        ColEmpenho,
+        ColNome,
+        ColTipo,
+        ColValor,
+        ColRetirada,
+        ColFecharEm,
+        ColAbertura,
+        ColCargo,
+        ColProcesso
+    };
 
     // Reads the rows of a statement whose columns are, in order, EMPENHO,
     // NOME1, TIPO, VALOR, RETIRADA, FECHAR_EM, ABERTURA, CARGO, PROCESSO,
@@ -38,7 +48,7 @@ private:
     struct Linha
     {
         qint64 empenho = 0;
-        qint64 valor = 0;    // Money units
+        qint64 valor = 0;  // Money units
         qint64 processo = 0;
         qint32 retirada = Vazio, fecharEm = Vazio, abertura = Vazio;
         quint32 nome = 0, tipo = 0, cargo = 0;  // places in m_nomes

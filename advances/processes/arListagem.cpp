@@ -1,8 +1,8 @@
 #include "advances/processes/arListagem.h"
 
 #include "core/documents/Paginacao.h"
-#include "core/routines/Timbre.h"
 #include "core/platform/Formats.h"
+#include "core/routines/Timbre.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ const Coluna colunas[] = {
     {"Dias", "DIAS", "Label9", "Field7", 650, "", Qt::AlignHCenter},
 };
 
-} // namespace
+}  // namespace
 
 std::optional<ReportData> arListagem::consulta(const QDate &inicio, const QDate &fim, Ordem ordem)
 {

@@ -2,16 +2,16 @@
 
 #include "advances/processes/LinhasProcesso.h"
 #include "advances/processes/LinhasProcura.h"
-#include "core/startup/AppContext.h"
-#include "core/widgets/CursorEspera.h"
-#include "core/routines/Numeros.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "core/platform/StatusBar.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AppContext.h"
+#include "core/widgets/CursorEspera.h"
 
 #include <optional>
 
@@ -27,14 +27,14 @@ LinhasProcesso::Ordem ordemDe(int opcao)
     }
 }
 
-} // namespace
+}  // namespace
 
 QStringList cTodos::titulos()
 {
-    return {QStringLiteral("N°."),        QStringLiteral("EMPENHO"),    QStringLiteral("DATA"),
+    return {QStringLiteral("N°."), QStringLiteral("EMPENHO"), QStringLiteral("DATA"),
             QStringLiteral("SECRETARIA"), QStringLiteral("RESPONSAVEL"), QStringLiteral("VALOR"),
-            QStringLiteral("TIPO"),       QStringLiteral("ABERTURA"),   QStringLiteral("RETIRADA"),
-            QStringLiteral("FECHAR EM"),  QStringLiteral("FECHAMENTO"), QStringLiteral("DIAS")};
+            QStringLiteral("TIPO"), QStringLiteral("ABERTURA"), QStringLiteral("RETIRADA"),
+            QStringLiteral("FECHAR EM"), QStringLiteral("FECHAMENTO"), QStringLiteral("DIAS")};
 }
 
 bool cTodos::Instrucao(const Busca &busca, QString *sql, QVariantList *valores)

@@ -22,22 +22,33 @@ public:
     // The options of Lista_Movimento. 0 to 4 are the main list's filters
     // (gFiltroLista); 5 to 9 the searches of the search window.
     enum Opcao {
-        Todos = 0,                // every requisition, any year
-        NaoEncerradosDoAno = 1,   // this year's, advance not closed (none yet, or open)
-        Abertos = 2,              // with an advance that is not closed, any year
-        EncerradosDoAno = 3,      // this year's, advance closed
-        SoRequisicaoDoAno = 4,    // this year's, advance without an opening date (none yet)
-        NomeTodos = 5,            // servant's name, every requisition
-        PorProcesso = 6,          // the one process number Seq
+        Todos = 0,               // every requisition, any year
+        NaoEncerradosDoAno = 1,  // this year's, advance not closed (none yet, or open)
+        Abertos = 2,             // with an advance that is not closed, any year
+        EncerradosDoAno = 3,     // this year's, advance closed
+        SoRequisicaoDoAno = 4,   // this year's, advance without an opening date (none yet)
+        NomeTodos = 5,           // servant's name, every requisition
+        PorProcesso = 6,         // the one process number Seq
         NomeNaoEncerradosDoAno = 7,
         NomeAbertos = 8,
-        NomeEncerrados = 9,       // servant's name, advance closed, any year
+        NomeEncerrados = 9,  // servant's name, advance closed, any year
     };
 
     // Columns of the process list.
     enum Coluna {
-        ColProcesso, ColEmpenho, ColData, ColSecretaria, ColResponsavel, ColValor, ColTipo,
-        ColAbertura, ColRetirada, ColFecharEm, ColFechamento, ColDias, NumColunas
+        ColProcesso,
+        ColEmpenho,
+        ColData,
+        ColSecretaria,
+        ColResponsavel,
+        ColValor,
+        ColTipo,
+        ColAbertura,
+        ColRetirada,
+        ColFecharEm,
+        ColFechamento,
+        ColDias,
+        NumColunas
     };
 
     // What the process list shows: a filter of the main list (0 to 4), or
@@ -45,7 +56,7 @@ public:
     struct Busca
     {
         int opcao = NaoEncerradosDoAno;
-        qint64 seq = 0;  // the process number to find (PorProcesso)
+        qint64 seq = 0;     // the process number to find (PorProcesso)
         QString nome = {};  // part of a responsible servant's name (the name searches)
     };
 

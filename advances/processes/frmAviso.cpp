@@ -2,10 +2,10 @@
 
 #include "advances/processes/Imagens.h"
 #include "advances/processes/cTodos.h"
-#include "core/widgets/Janelas.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Janelas.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "advances/processes/frmLocalizar.h"
 
+#include "core/platform/Dialogs.h"
 #include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
 #include "core/startup/AbreBD.h"
 #include "core/widgets/Janelas.h"
-#include "core/routines/Numeros.h"
-#include "core/platform/Dialogs.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,29 +1,29 @@
 #include "advances/processes/frmOficce.h"
 
+#include "advances/accounting/frmImportar.h"
 #include "advances/processes/Imagens.h"
-#include "core/routines/Numeros.h"
-#include "advances/requisition/cRequisicao.h"
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmAviso.h"
-#include "advances/requisition/frmCadastro.h"
-#include "advances/accounting/frmImportar.h"
 #include "advances/processes/frmLocalizar.h"
 #include "advances/processes/frmPrintList.h"
+#include "advances/requisition/cRequisicao.h"
+#include "advances/requisition/frmCadastro.h"
 #include "advances/requisition/frmReqAvulso.h"
-#include "core/startup/AbreBD.h"
-#include "core/startup/Programa.h"
-#include "core/widgets/Janelas.h"
-#include "core/records/Listas.h"
-#include "core/records/Processos.h"
-#include "core/startup/Splash.h"
-#include "core/routines/Valores.h"
-#include "core/toolwindows/frmConfigura.h"
-#include "core/toolwindows/frmCopiaArquivo.h"
-#include "core/toolwindows/frmUser.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/ListView.h"
 #include "core/platform/StatusBar.h"
 #include "core/platform/WindowPlacement.h"
+#include "core/records/Listas.h"
+#include "core/records/Processos.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Valores.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Programa.h"
+#include "core/startup/Splash.h"
+#include "core/toolwindows/frmConfigura.h"
+#include "core/toolwindows/frmCopiaArquivo.h"
+#include "core/toolwindows/frmUser.h"
+#include "core/widgets/Janelas.h"
 #include "registers/frmDotacao.h"
 #include "registers/frmExecutor.h"
 #include "registers/frmOrgao.h"
@@ -113,7 +113,7 @@ const Botao Botoes[] = {
 // Widths of the list's columns, in pixels.
 constexpr int Larguras[cTodos::NumColunas] = {86, 76, 80, 220, 195, 90, 115, 80, 80, 80, 90, 50};
 
-} // namespace
+}  // namespace
 
 frmOficce::frmOficce(QWidget *parent)
     : QMainWindow(parent)

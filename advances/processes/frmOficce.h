@@ -87,7 +87,7 @@ private:
     void listaPreenchida(ListView *lista);
 
     VexoRibbon *m_ribbon = nullptr;
-    VexoImageList *m_imageList = nullptr;   // the pictures of the bar's buttons
+    VexoImageList *m_imageList = nullptr;  // the pictures of the bar's buttons
     ListView *m_listView1 = nullptr;
     StatusBar *m_sbStatusBar = nullptr;
     QTimer *m_timer1 = nullptr;

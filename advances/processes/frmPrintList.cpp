@@ -1,10 +1,10 @@
 #include "advances/processes/frmPrintList.h"
 
 #include "advances/processes/arListagem.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/Janelas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
+#include "core/routines/Avisos.h"
+#include "core/widgets/Janelas.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -1,13 +1,13 @@
 #include "advances/processes/frmProcura.h"
 
 #include "advances/processes/cTodos.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/ListView.h"
+#include "core/records/Listas.h"
+#include "core/records/PreencheLista.h"
 #include "core/routines/Avisos.h"
 #include "core/widgets/Digitacao.h"
 #include "core/widgets/Janelas.h"
-#include "core/records/Listas.h"
-#include "core/records/PreencheLista.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/ListView.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -37,7 +37,7 @@ AdiantamentoEscolhido daLinha(const ListRow &r)
     return a;
 }
 
-} // namespace
+}  // namespace
 
 frmProcura::frmProcura(Origem origem, QWidget *parent)
     : QWidget(parent, Qt::Window)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/records/Registro.h"
 #include "core/platform/Money.h"
+#include "core/records/Registro.h"
 
 #include <QDate>
 #include <QString>
@@ -14,15 +14,15 @@
 class DadosRequisicao : public Registro
 {
 public:
-    qint64 Seq = 0;          // SEQ: the process number, or the stand-alone requisition's code (the key)
-    QDate Data;              // DATA
-    qint64 Orgao = 0;        // ORGAO: the expense authoriser, Executor.ORDEM
-    qint64 Secretaria = 0;   // the authoriser's body, Executor.IDORGAO (read only, not stored)
-    qint64 Tomador = 0;      // TOMADOR: the responsible servant, Tomador.ID
-    Money Valor;             // VALOR
-    qint64 Finalidade = 0;   // FINALIDADE: the advance type, Tipos.SEQUENCIA
-    QString Justificativa;   // JUSTIFICATIVA
-    QString Ficha;           // FICHA: the allocation number as text
+    qint64 Seq = 0;         // SEQ: the process number, or the stand-alone requisition's code (the key)
+    QDate Data;             // DATA
+    qint64 Orgao = 0;       // ORGAO: the expense authoriser, Executor.ORDEM
+    qint64 Secretaria = 0;  // the authoriser's body, Executor.IDORGAO (read only, not stored)
+    qint64 Tomador = 0;     // TOMADOR: the responsible servant, Tomador.ID
+    Money Valor;            // VALOR
+    qint64 Finalidade = 0;  // FINALIDADE: the advance type, Tipos.SEQUENCIA
+    QString Justificativa;  // JUSTIFICATIVA
+    QString Ficha;          // FICHA: the allocation number as text
 
     // Asks for confirmation, inserts (Inclui) or updates the row Seq
     // (Altera) and confirms ("Registro Salvo!" / "Registro Alterado!").

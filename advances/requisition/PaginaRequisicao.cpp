@@ -1,15 +1,15 @@
 #include "advances/requisition/PaginaRequisicao.h"
 
 #include "advances/requisition/DadosRequisicao.h"
-#include "core/routines/Avisos.h"
-#include "core/widgets/ComboRecarregavel.h"
-#include "core/widgets/Janelas.h"
-#include "core/records/Listas.h"
-#include "core/routines/Numeros.h"
-#include "core/routines/Valores.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Money.h"
+#include "core/records/Listas.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Valores.h"
+#include "core/widgets/ComboRecarregavel.h"
+#include "core/widgets/Janelas.h"
 #include "registers/cDotacao.h"
 #include "registers/cExecutor.h"
 #include "registers/cOrgao.h"
@@ -82,7 +82,7 @@ void escolhe(QComboBox *combo, qint64 chave, const std::function<void()> &clique
         clique();
 }
 
-} // namespace
+}  // namespace
 
 PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     : QFrame(parent)
@@ -154,7 +154,7 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     m_txtjustificativa->setMinimumHeight(110);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_cmbOrgao, m_cmbOrdenador, m_cmbResponsavel, m_cmbTipo,
-                                                        m_cmbficha, m_mskvalor, m_txtjustificativa})
+                                                       m_cmbficha, m_mskvalor, m_txtjustificativa})
         Marca_Obrigatorio(w);
 
     // Layout: number and date; body; authoriser and servant in their frames;

@@ -1,21 +1,21 @@
 #include "advances/requisition/arRequisicao2.h"
 
-#include "core/routines/ConfigIni.h"
-#include "core/routines/Funcao.h"
-#include "core/routines/Numeros.h"
-#include "core/routines/Rotinas.h"
-#include "core/routines/Timbre.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/ReportContext.h"
 #include "core/platform/ReportFormat.h"
+#include "core/routines/ConfigIni.h"
+#include "core/routines/Funcao.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Rotinas.h"
+#include "core/routines/Timbre.h"
 
 namespace {
 
 const QString Cpf = QStringLiteral("000\\.000\\.000\\-00");
-constexpr int Linha = 300;       // height of one line of the form, twips
-constexpr int Rotulo = 3000;     // width of the captions at the left
+constexpr int Linha = 300;    // height of one line of the form, twips
+constexpr int Rotulo = 3000;  // width of the captions at the left
 constexpr int Valor = Rotulo + 100;
 
 // A caption and the field beside it, on one line of the detail.
@@ -55,7 +55,7 @@ void lacuna(ReportBand &pf, const QString &campo, int x, int y, int largura)
     pf.addLine(QStringLiteral("Lacuna_%1").arg(campo), x, y + Linha - 20, x + largura, y + Linha - 20).pen(8);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ReportData> arRequisicao2::consulta(Fonte fonte, qint64 chave)
 {

@@ -1,14 +1,14 @@
 #include "advances/requisition/cRequisicao.h"
 
-#include "core/startup/AbreBD.h"
-#include "core/startup/AppContext.h"
-#include "core/routines/Contador.h"
-#include "core/records/Processos.h"
-#include "core/routines/Rotinas.h"
-#include "core/widgets/Status.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
+#include "core/records/Processos.h"
+#include "core/routines/Contador.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/AppContext.h"
+#include "core/widgets/Status.h"
 
 #include <QSqlQuery>
 

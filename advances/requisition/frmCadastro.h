@@ -115,12 +115,12 @@ private:
     QPushButton *m_cmdOk = nullptr;
     QPushButton *m_command1_0 = nullptr;
     QTabWidget *m_sSTab1 = nullptr;
-    QWidget *m_pagina0 = nullptr;          // "Requisição"
-    QWidget *m_pagina1 = nullptr;          // "Prestação de Contas"
+    QWidget *m_pagina0 = nullptr;  // "Requisição"
+    QWidget *m_pagina1 = nullptr;  // "Prestação de Contas"
     PaginaRequisicao *m_fracadastro = nullptr;
     ListView *m_lstEmpenho = nullptr;
     QFrame *m_frabotoes_empenho = nullptr;
-    QLineEdit *m_txtkey = nullptr;  // hidden: the chosen advance as listed
+    QLineEdit *m_txtkey = nullptr;             // hidden: the chosen advance as listed
     std::optional<qint64> m_empenhoEscolhido;  // the key of the row highlighted
     QPushButton *m_cmdnovo = nullptr;
     QPushButton *m_cmdalterar = nullptr;

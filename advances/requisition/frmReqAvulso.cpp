@@ -3,8 +3,8 @@
 #include "advances/requisition/PaginaRequisicao.h"
 #include "advances/requisition/arRequisicao2.h"
 #include "advances/requisition/cReqAvulso.h"
-#include "core/widgets/Janelas.h"
 #include "core/platform/Clock.h"
+#include "core/widgets/Janelas.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "core/platform/ReportBand.h"
 
 namespace {
-constexpr int Espaco = 40;        // between the rule and the caption, twips
+constexpr int Espaco = 40;          // between the rule and the caption, twips
 constexpr int AlturaLegenda = 240;  // one line of the caption under a detail
-} // namespace
+}  // namespace
 
 void Linha_Assinatura(ReportBand &banda, const QString &nome, const QRect &lugar, const QString &legenda,
                       const QString &detalhe)

@@ -1,12 +1,12 @@
 #include "core/documents/Impressao.h"
 
-#include "core/routines/Avisos.h"
-#include "core/routines/ConfigIni.h"
-#include "core/records/GravaRegistro.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Err.h"
 #include "core/platform/Report.h"
 #include "core/platform/ReportEngine.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/ConfigIni.h"
+#include "core/routines/Rotinas.h"
 
 bool Imprime_Documento(QWidget *janela, const ReportDocument &documento)
 {

@@ -1,15 +1,15 @@
 #include "core/documents/Planilha.h"
 
-#include "core/routines/ConfigIni.h"
-#include "core/routines/Numeros.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Timbre.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Formats.h"
 #include "core/platform/Money.h"
 #include "core/platform/WholeFile.h"
 #include "core/platform/XlsxWorkbook.h"
+#include "core/routines/ConfigIni.h"
+#include "core/routines/Numeros.h"
+#include "core/routines/Timbre.h"
+#include "core/startup/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,15 +141,15 @@ bool escreveModelo(const QString &caminho, QString *erro)
         worksheet_merge_range(ws, 3, 0, 3, 6, folhaTexto.constData(), folhaNum);
 
         worksheet_merge_range(ws, 5, 0, 5, 2, "Responsável pelo adiantamento:", rotulo);
-        worksheet_merge_range(ws, 5, 3, 5, 6, "", campo);                // D6
+        worksheet_merge_range(ws, 5, 3, 5, 6, "", campo);  // D6
         worksheet_merge_range(ws, 6, 0, 6, 1, "Cargo ou função:", rotulo);
-        worksheet_merge_range(ws, 6, 2, 6, 6, "", campo);                // C7
+        worksheet_merge_range(ws, 6, 2, 6, 6, "", campo);  // C7
         worksheet_write_string(ws, 7, 0, "Empenho:", rotulo);
-        worksheet_write_blank(ws, 7, 1, campo);                          // B8
+        worksheet_write_blank(ws, 7, 1, campo);  // B8
         worksheet_merge_range(ws, 8, 0, 8, 2, "Data da abertura:", rotulo);
-        worksheet_write_blank(ws, 8, 3, campoData);                      // D9
+        worksheet_write_blank(ws, 8, 3, campoData);  // D9
         worksheet_merge_range(ws, 9, 0, 9, 2, "Data da retirada:", rotulo);
-        worksheet_write_blank(ws, 9, 3, campoData);                      // D10
+        worksheet_write_blank(ws, 9, 3, campoData);  // D10
 
         worksheet_write_string(ws, 11, 0, "DATA", cabecalho);
         worksheet_write_string(ws, 11, 1, "DOCUMENTO", cabecalho);
@@ -159,7 +159,7 @@ bool escreveModelo(const QString &caminho, QString *erro)
         worksheet_write_blank(ws, 12, 0, recebidoRotulo);
         worksheet_write_blank(ws, 12, 1, recebidoRotulo);
         worksheet_merge_range(ws, 12, 2, 12, 4, "Valor do adiantamento", recebidoRotulo);
-        worksheet_write_blank(ws, 12, 5, recebido);                      // F13
+        worksheet_write_blank(ws, 12, 5, recebido);  // F13
         worksheet_write_blank(ws, 12, 6, recebidoRotulo);
         for (int r = PrimeiraLinha - 1; r < PrimeiraLinha - 1 + LinhasPorFolha; ++r) {
             worksheet_write_blank(ws, lxw_row_t(r), 0, linhaData);
@@ -169,13 +169,13 @@ bool escreveModelo(const QString &caminho, QString *erro)
             worksheet_write_blank(ws, lxw_row_t(r), 6, linhaValor);
         }
         worksheet_merge_range(ws, 59, 0, 59, 5, "TOTAL DAS DESPESAS DESTA FOLHA", totalRotulo);
-        worksheet_write_formula(ws, 59, 6, "=SUM(G14:G59)", total);     // G60
+        worksheet_write_formula(ws, 59, 6, "=SUM(G14:G59)", total);  // G60
 
         worksheet_write_string(ws, 65, 0, "Encerramento:", rotulo);
-        worksheet_merge_range(ws, 65, 1, 65, 3, "", campo);             // B66
+        worksheet_merge_range(ws, 65, 1, 65, 3, "", campo);  // B66
         worksheet_write_string(ws, 66, 0, "Secretário(a):", rotulo);
-        worksheet_merge_range(ws, 66, 1, 66, 3, "", campo);             // B67
-        worksheet_merge_range(ws, 70, 0, 70, 6, "", localData);         // A71
+        worksheet_merge_range(ws, 66, 1, 66, 3, "", campo);      // B67
+        worksheet_merge_range(ws, 70, 0, 70, 6, "", localData);  // A71
         worksheet_merge_range(ws, 73, 0, 73, 2, "Responsável pelo adiantamento", assinatura);
         worksheet_merge_range(ws, 73, 4, 73, 6, "Secretário(a)", assinatura);
     }
@@ -231,7 +231,7 @@ QString gravaCopia(XlsxWorkbook &livro, const QString &empenho, QString *erro)
     return QString();
 }
 
-} // namespace
+}  // namespace
 
 QString Modelo_Planilha()
 {
@@ -261,13 +261,11 @@ bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaP
 {
     if (!QFileInfo(modelo).isFile())
         return falha(janela,
-                     barra, QStringLiteral("O modelo da planilha não foi encontrado:\n%1")
-                                .arg(QDir::toNativeSeparators(modelo)));
+                     barra, QStringLiteral("O modelo da planilha não foi encontrado:\n%1").arg(QDir::toNativeSeparators(modelo)));
     XlsxWorkbook livro;
     if (!livro.open(modelo))
         return falha(janela,
-                     barra, QStringLiteral("O modelo da planilha %1 não pôde ser lido: %2.")
-                                .arg(QDir::toNativeSeparators(modelo), livro.errorString()));
+                     barra, QStringLiteral("O modelo da planilha %1 não pôde ser lido: %2.").arg(QDir::toNativeSeparators(modelo), livro.errorString()));
     const int folhasUsadas = std::max(1, int((linhas.size() + LinhasPorFolha - 1) / LinhasPorFolha));
     const int folhasDisponiveis = planilha >= 1 ? std::max(0, livro.sheetCount() - planilha + 1) : 0;
     if (folhasUsadas > folhasDisponiveis)

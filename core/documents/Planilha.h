@@ -36,13 +36,13 @@ struct LinhaPlanilha
 // The advance the spreadsheet's header and footer tell of.
 struct DadosPlanilha
 {
-    QString nome;                    // the responsible servant
-    QString funcao;                  // the servant's post
-    std::optional<qint64> empenho;   // shown "00000/00"; none leaves its cell blank
-    QDate abertura;                  // an invalid date leaves its cell blank
+    QString nome;                   // the responsible servant
+    QString funcao;                 // the servant's post
+    std::optional<qint64> empenho;  // shown "00000/00"; none leaves its cell blank
+    QDate abertura;                 // an invalid date leaves its cell blank
     QDate retirada;
-    Money valor;                     // the value of the advance
-    QDate encerramento;              // the closing: "dd/MM/yyyy - hh:mm" and the place and date line
+    Money valor;         // the value of the advance
+    QDate encerramento;  // the closing: "dd/MM/yyyy - hh:mm" and the place and date line
 };
 
 // Fills a new copy of the form `modelo` (the form itself is never written)

@@ -24,7 +24,7 @@ const icu::RuleBasedNumberFormat *spellOut()
     return format.get();
 }
 
-} // namespace
+}  // namespace
 
 namespace AmountInWords {
 
@@ -81,4 +81,4 @@ std::optional<QString> reais(Money amount)
     return negative ? QStringLiteral("menos ") + text : text;
 }
 
-} // namespace AmountInWords
+}  // namespace AmountInWords

@@ -20,4 +20,4 @@ std::optional<QString> reais(Money amount);
 // A whole number in words, masculine: "mil duzentos e trinta e quatro".
 std::optional<QString> number(qint64 n);
 
-} // namespace AmountInWords
+}  // namespace AmountInWords

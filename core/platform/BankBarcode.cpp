@@ -17,7 +17,7 @@ void fail(QString *error, const QString &why)
         *error = why;
 }
 
-} // namespace
+}  // namespace
 
 namespace BankBarcode {
 
@@ -79,4 +79,4 @@ std::optional<QString> compose(const QString &bank, const QString &currency, int
     return head + QString::number(dv) + rest;
 }
 
-} // namespace BankBarcode
+}  // namespace BankBarcode

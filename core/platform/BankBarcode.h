@@ -33,4 +33,4 @@ int checkDigit(QStringView digits43);
 std::optional<QString> compose(const QString &bank, const QString &currency, int factor, qint64 cents,
                                const QString &freeField, QString *error = nullptr);
 
-} // namespace BankBarcode
+}  // namespace BankBarcode

@@ -46,4 +46,4 @@ QList<QRectF> interleaved2of5(const QString &digits, QString *error)
     return bars;
 }
 
-} // namespace Barcode
+}  // namespace Barcode

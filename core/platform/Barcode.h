@@ -12,4 +12,4 @@ namespace Barcode {
 // and height. Empty with a message in `error` when the text is not digits.
 QList<QRectF> interleaved2of5(const QString &digits, QString *error = nullptr);
 
-} // namespace Barcode
+}  // namespace Barcode

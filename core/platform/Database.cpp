@@ -61,7 +61,7 @@ bool busyCode(int code)
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-} // namespace
+}  // namespace
 
 void Database::setBusyTimeout(int ms)
 {
@@ -137,7 +137,7 @@ const std::array<QString, FirstMark> &latinFolds()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 QString Database::fold(const QString &text)
 {
@@ -237,8 +237,7 @@ bool Database::create(const QString &path, QString *error)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (db.open() && registerTextFunctions(db)) {
-            ok = runScript(db, QStringLiteral("PRAGMA foreign_keys=ON;\nBEGIN;\n") + schema
-                                   + QStringLiteral("\nCOMMIT;"),
+            ok = runScript(db, QStringLiteral("PRAGMA foreign_keys=ON;\nBEGIN;\n") + schema + QStringLiteral("\nCOMMIT;"),
                            error);
         } else if (error) {
             *error = db.lastError().text();
@@ -300,8 +299,7 @@ bool Database::open(const QString &path)
                 const int version = q.value(0).toInt();
                 q.finish();
                 bool known = version > 0;
-                if (!known && q.exec(QStringLiteral(
-                                  "SELECT 1 FROM sqlite_master WHERE type='table' AND name='Requisicao'")))
+                if (!known && q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='Requisicao'")))
                     known = q.next();
                 q.finish();
                 if (version > SchemaVersion) {
@@ -420,7 +418,7 @@ QVariant numero(qint64 n)
     return QVariant::fromValue<qint64>(n);
 }
 
-} // namespace Sql
+}  // namespace Sql
 
 Transaction::Transaction()
 {

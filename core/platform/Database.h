@@ -93,7 +93,7 @@ QString text(const QVariant &value);
 // A whole number to bind, held as a 64-bit integer.
 QVariant numero(qint64 n);
 
-} // namespace Sql
+}  // namespace Sql
 
 // A transaction on the one connection: commit() ends it; leaving the scope
 // without commit rolls it back.

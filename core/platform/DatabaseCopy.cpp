@@ -11,7 +11,6 @@
 
 #include <cerrno>
 
-
 namespace {
 
 // One SQLite connection, closed when it goes.
@@ -63,7 +62,7 @@ QString words(int rc, sqlite3 *db)
     }
 }
 
-} // namespace
+}  // namespace
 
 qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Progress &progress, QString *error)
 {

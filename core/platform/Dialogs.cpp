@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,7 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -81,7 +81,12 @@ public:
         case Msg::Information: box.setIcon(QMessageBox::Information); break;
         default: box.setIcon(QMessageBox::NoIcon); break;
         }
-        struct B { QMessageBox::StandardButton button; int result; QString caption; };
+        struct B
+        {
+            QMessageBox::StandardButton button;
+            int result;
+            QString caption;
+        };
         QList<B> buttons;
         switch (Msg::buttonsOf(flags)) {
         case Msg::OKCancel:
@@ -112,7 +117,8 @@ public:
         }
         for (const B &b : buttons)
             box.addButton(b.button)->setText(b.caption);
-        const int def = (flags & Msg::DefaultButton3) ? 2 : (flags & Msg::DefaultButton2) ? 1 : 0;
+        const int def = (flags & Msg::DefaultButton3) ? 2 : (flags & Msg::DefaultButton2) ? 1
+                                                                                          : 0;
         if (def < buttons.size())
             box.setDefaultButton(buttons[def].button);
         // Esc answers Cancel or No where the box has one, as it always has.
@@ -208,7 +214,7 @@ DialogProvider &current()
     return g_provider ? *g_provider : static_cast<DialogProvider &>(qtProvider());
 }
 
-} // namespace
+}  // namespace
 
 QString Dialogs::programTitle()
 {

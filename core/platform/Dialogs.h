@@ -39,9 +39,15 @@ constexpr int Ignore = 5;
 constexpr int Yes = 6;
 constexpr int No = 7;
 
-inline int buttonsOf(int flags) { return flags & 0x7; }
-inline int iconOf(int flags) { return flags & 0x70; }
-} // namespace Msg
+inline int buttonsOf(int flags)
+{
+    return flags & 0x7;
+}
+inline int iconOf(int flags)
+{
+    return flags & 0x70;
+}
+}  // namespace Msg
 
 // Everything the program asks or tells through a box, a file dialog, a
 // print preview or the desktop goes through this seam. The program runs on

@@ -10,7 +10,7 @@ namespace {
 int g_number = 0;
 QString g_description;
 QString g_source;
-} // namespace
+}  // namespace
 
 QString Err::programSource()
 {

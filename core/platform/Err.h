@@ -8,28 +8,28 @@ class QSqlError;
 // programs have always numbered them; the database's own errors keep the
 // database's numbers. No other number is raised.
 enum class ErrorNumber : int {
-    InvalidCall = 5,              // "Chamada de procedimento ou argumento inválido"
+    InvalidCall = 5,  // "Chamada de procedimento ou argumento inválido"
     Overflow = 6,
     SubscriptOutOfRange = 9,
-    TypeMismatch = 13,            // "Tipos incompatíveis"
+    TypeMismatch = 13,  // "Tipos incompatíveis"
     FileNotFound = 53,
-    DiskFull = 61,                // no room left on the disk for a file or the database
-    PermissionDenied = 70,        // a file in use by another window or machine
-    PathFileAccess = 75,          // a file or folder that cannot be written
+    DiskFull = 61,          // no room left on the disk for a file or the database
+    PermissionDenied = 70,  // a file in use by another window or machine
+    PathFileAccess = 75,    // a file or folder that cannot be written
     ObjectNotSet = 91,
     ResourceNotFound = 326,
     InvalidPicture = 481,
     PrinterError = 482,
-    NoCurrentRecord = 3021,       // no row with that key
+    NoCurrentRecord = 3021,  // no row with that key
     DatabaseFileNotFound = 3024,
-    DatabaseReadOnly = 3027,      // a write to a database that is read-only
+    DatabaseReadOnly = 3027,  // a write to a database that is read-only
     PathNotValid = 3044,
-    RecordChanged = 3197,         // a row changed by another computer after it was read here
-    RelatedRecordRequired = 3201, // a row stored under another that is not there (an advance)
-    DatabaseInUse = 3260,         // a database that another computer holds locked
-    ItemNotFound = 3265,          // a table or column name that is not valid
+    RecordChanged = 3197,          // a row changed by another computer after it was read here
+    RelatedRecordRequired = 3201,  // a row stored under another that is not there (an advance)
+    DatabaseInUse = 3260,          // a database that another computer holds locked
+    ItemNotFound = 3265,           // a table or column name that is not valid
     DatabaseNotRecognised = 3343,
-    ObjectClosed = 3704,          // the database is not open
+    ObjectClosed = 3704,  // the database is not open
     IndexOutOfBounds = 35600,
 };
 

@@ -12,4 +12,4 @@ bool canWrite(const QString &path)
     return QFileInfo(path).isWritable() && (QFile::permissions(path) & anyWrite);
 }
 
-} // namespace FileAccess
+}  // namespace FileAccess

@@ -9,4 +9,4 @@ namespace FileAccess {
 
 bool canWrite(const QString &path);
 
-} // namespace FileAccess
+}  // namespace FileAccess

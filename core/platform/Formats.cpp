@@ -53,4 +53,4 @@ QString monthName(int month)
     return locale().monthName(month, QLocale::LongFormat).toLower();
 }
 
-} // namespace Fmt
+}  // namespace Fmt

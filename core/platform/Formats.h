@@ -29,4 +29,4 @@ QString zeros(qint64 n, int digits);
 // Month name in Portuguese, lower case ("março").
 QString monthName(int month);
 
-} // namespace Fmt
+}  // namespace Fmt

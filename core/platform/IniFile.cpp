@@ -1,6 +1,5 @@
 #include "core/platform/IniFile.h"
 
-
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -13,10 +12,38 @@ namespace {
 
 // Windows-1252 code points for the bytes 0x80..0x9F; 0 marks the five unused bytes.
 constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0,
+    0x20AC,
+    0,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0,
+    0x017D,
+    0,
+    0,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0,
+    0x017E,
+    0,
 };
 
 struct Line
@@ -80,7 +107,7 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+}  // namespace
 
 QString IniFile::decode(const QByteArray &bytes, bool *wasUtf8)
 {
@@ -185,7 +212,7 @@ std::optional<QString> find(const QString &path, const QString &section, const Q
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 QString IniFile::read(const QString &path, const QString &section, const QString &key)
 {
@@ -204,8 +231,8 @@ namespace {
 void setValue(QList<Line> &lines, const QString &section, const QString &key, const QString &value,
               const QString &eol)
 {
-    int sectionLine = -1;   // the "[section]" line
-    int lastInSection = -1; // the last key line of the section
+    int sectionLine = -1;    // the "[section]" line
+    int lastInSection = -1;  // the last key line of the section
     int keyLine = -1;
     bool inSection = false;
     for (int i = 0; i < lines.size(); ++i) {
@@ -248,7 +275,7 @@ void setValue(QList<Line> &lines, const QString &section, const QString &key, co
     }
 }
 
-} // namespace
+}  // namespace
 
 bool IniFile::write(const QString &path, const QString &section, const QString &key, const QString &value,
                     NewFile mode, WholeFile::Failure *failure)

@@ -25,7 +25,10 @@ class IniFile
 public:
     static constexpr int MaxValueLength = 254;
 
-    enum class NewFile { Shared, OwnerOnly };
+    enum class NewFile {
+        Shared,
+        OwnerOnly
+    };
 
     static QString read(const QString &path, const QString &section, const QString &key);
     // Whether the key stands in the file, also with an empty value.

@@ -31,7 +31,7 @@ int compareValues(const QVariant &a, const QVariant &b)
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
-} // namespace
+}  // namespace
 
 // Rows that are ListItems, kept here.
 class ListItemRows : public ListRows

@@ -80,7 +80,7 @@ private:
     ListItem m_header;
     std::unique_ptr<ListRows> m_rows;
     ListItemRows *m_items = nullptr;  // m_rows when they are ListItems, else null
-    std::vector<int> m_order;  // shown place -> record
+    std::vector<int> m_order;         // shown place -> record
     quint64 m_generation = 0;
     bool m_checkBoxes = false;
     bool m_userCheckable = true;

@@ -29,7 +29,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 ListItem::ListItem(const QStringList &texts)
 {

@@ -120,8 +120,8 @@ private:
     }
 
     ListModel *m_model = nullptr;
-    int m_record = -1;          // the row's place in the rows as they were given
-    quint64 m_generation = 0;   // which rows of the list
+    int m_record = -1;         // the row's place in the rows as they were given
+    quint64 m_generation = 0;  // which rows of the list
 };
 
 // The report-style list view of every window: columns with headers,

@@ -75,7 +75,7 @@ std::optional<Parts> split(const QString &text)
 // Up to 14 digits of reais keeps the amount well inside 64 bits.
 constexpr qsizetype MaxDigits = 14;
 
-} // namespace
+}  // namespace
 
 std::optional<Money> Money::parse(const QString &text)
 {

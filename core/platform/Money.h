@@ -85,7 +85,9 @@ private:
     // result that overflowed is marked with it.
     static constexpr qint64 OverflowUnits = std::numeric_limits<qint64>::min();
 
-    constexpr explicit Money(qint64 units) : m_units(units) {}
+    constexpr explicit Money(qint64 units)
+        : m_units(units)
+    { }
     static constexpr Money times(qint64 n, qint64 factor)
     {
         qint64 r = 0;

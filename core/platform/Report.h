@@ -67,7 +67,11 @@ public:
     QSize pageSize() const;
     int printableWidth() const;
 
-    enum class Outcome { Done, Cancelled, Failed };
+    enum class Outcome {
+        Done,
+        Cancelled,
+        Failed
+    };
     // Lays the report out into pages. nullopt with a message in `error`
     // when a value cannot be printed (a bar code that is not digits).
     std::optional<ReportDocument> layout(QString *error = nullptr);

@@ -74,8 +74,10 @@ private:
 struct ReportGroup
 {
     explicit ReportGroup(const QString &groupName = QString(), const QString &keyColumn = QString())
-        : name(groupName), column(keyColumn), header(groupName + QStringLiteral("Header")),
-          footer(groupName + QStringLiteral("Footer"))
+        : name(groupName)
+        , column(keyColumn)
+        , header(groupName + QStringLiteral("Header"))
+        , footer(groupName + QStringLiteral("Footer"))
     {
         header.keepWithNext = true;
     }

@@ -5,7 +5,10 @@
 #include "core/platform/ReportFormat.h"
 
 ReportContext::ReportContext(const ReportBand &band, const ReportData &data, int row, int pageNumber)
-    : m_band(band), m_data(data), m_row(row), m_page(pageNumber)
+    : m_band(band)
+    , m_data(data)
+    , m_row(row)
+    , m_page(pageNumber)
 {
     m_states.resize(qsizetype(band.elements().size()));
     for (qsizetype i = 0; i < m_states.size(); ++i)

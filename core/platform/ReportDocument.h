@@ -14,7 +14,13 @@
 // from the top left corner of the sheet. Painting it needs no data any more.
 struct ReportItem
 {
-    enum class Kind { Text, Line, Box, Picture, Bars };
+    enum class Kind {
+        Text,
+        Line,
+        Box,
+        Picture,
+        Bars
+    };
     Kind kind = Kind::Text;
     QRectF rect;  // a line runs from rect.topLeft() to rect.topLeft() + (width, height)
     QString text;
@@ -25,10 +31,10 @@ struct ReportItem
     QColor color = Qt::black;
     QColor fill;
     QImage image;
-    QList<QRectF> bars;     // bar code bars, as fractions of rect
-    bool pageNumber = false; // the text is the number of the page it lands on
-    bool pageCount = false;  // the text is the number of pages, known at painting
-    QString format;          // of the page number or count
+    QList<QRectF> bars;       // bar code bars, as fractions of rect
+    bool pageNumber = false;  // the text is the number of the page it lands on
+    bool pageCount = false;   // the text is the number of pages, known at painting
+    QString format;           // of the page number or count
 };
 
 struct ReportPage

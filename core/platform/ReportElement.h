@@ -25,12 +25,30 @@ struct ReportFont
 // to the band's top left corner at the page's left margin.
 struct ReportElement
 {
-    enum class Kind { Label, Field, Line, Box, Picture, Barcode, PageNumber, PageCount, SubReport };
+    enum class Kind {
+        Label,
+        Field,
+        Line,
+        Box,
+        Picture,
+        Barcode,
+        PageNumber,
+        PageCount,
+        SubReport
+    };
     // What a field shows besides its column's value.
-    enum class Summary { None, Sum, Count };
+    enum class Summary {
+        None,
+        Sum,
+        Count
+    };
     // Over which rows a summary runs: the group (the band's own group, or
     // in the detail the innermost one), the whole report, or the page.
-    enum class Scope { Group, Report, Page };
+    enum class Scope {
+        Group,
+        Report,
+        Page
+    };
 
     Kind kind = Kind::Label;
     QString name;
@@ -62,21 +80,59 @@ struct ReportElement
 
     int penWidth = 10;  // lines and box borders; 0 draws no border
     QColor color = Qt::black;
-    QColor fill;        // background of a box or a text; invalid for none
+    QColor fill;  // background of a box or a text; invalid for none
 
     QImage image;
     std::shared_ptr<Report> subReport;
 
     // Settings in a row: band.addField(...).bold().alignment(Qt::AlignRight).
-    ReportElement &bold(bool on = true) { font.bold = on; return *this; }
-    ReportElement &size(double points) { font.points = points; return *this; }
-    ReportElement &alignment(Qt::Alignment a) { align = a; return *this; }
-    ReportElement &wrap() { wordWrap = true; align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop; return *this; }
-    ReportElement &grow() { wrap(); canGrow = true; return *this; }
-    ReportElement &hidden() { visible = false; return *this; }
-    ReportElement &formatted(const QString &f) { format = f; return *this; }
-    ReportElement &pen(int twips) { penWidth = twips; return *this; }
-    ReportElement &filled(const QColor &c) { fill = c; return *this; }
+    ReportElement &bold(bool on = true)
+    {
+        font.bold = on;
+        return *this;
+    }
+    ReportElement &size(double points)
+    {
+        font.points = points;
+        return *this;
+    }
+    ReportElement &alignment(Qt::Alignment a)
+    {
+        align = a;
+        return *this;
+    }
+    ReportElement &wrap()
+    {
+        wordWrap = true;
+        align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+        return *this;
+    }
+    ReportElement &grow()
+    {
+        wrap();
+        canGrow = true;
+        return *this;
+    }
+    ReportElement &hidden()
+    {
+        visible = false;
+        return *this;
+    }
+    ReportElement &formatted(const QString &f)
+    {
+        format = f;
+        return *this;
+    }
+    ReportElement &pen(int twips)
+    {
+        penWidth = twips;
+        return *this;
+    }
+    ReportElement &filled(const QColor &c)
+    {
+        fill = c;
+        return *this;
+    }
     ReportElement &sum(Scope s = Scope::Group, const QString &groupName = QString())
     {
         summary = Summary::Sum;

@@ -13,9 +13,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -25,7 +25,15 @@
 
 namespace {
 
-enum class Role { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+enum class Role {
+    ReportHeader,
+    PageHeader,
+    GroupHeader,
+    Detail,
+    GroupFooter,
+    PageFooter,
+    ReportFooter
+};
 
 // Twips of leeway when comparing positions.
 constexpr double Slack = 0.5;
@@ -35,9 +43,8 @@ constexpr int MaxDepth = 8;
 bool isText(ReportElement::Kind k)
 {
     return k == ReportElement::Kind::Label || k == ReportElement::Kind::Field
-           || k == ReportElement::Kind::PageNumber || k == ReportElement::Kind::PageCount;
+        || k == ReportElement::Kind::PageNumber || k == ReportElement::Kind::PageCount;
 }
-
 
 // One run of a report over its rows: the top report or a sub-report.
 struct Run
@@ -53,7 +60,7 @@ struct Run
     double x = 0;                  // offset of the bands from the left margin
     bool top = false;
     int row = -1;
-    bool rowsBegun = false;        // a row or group header is placed: its heads repeat on new pages
+    bool rowsBegun = false;  // a row or group header is placed: its heads repeat on new pages
 };
 
 // A laid out band, ready to be cut at its sub-reports and placed.
@@ -91,7 +98,7 @@ struct TextLines
 bool isWrapped(const ReportItem &item)
 {
     return item.kind == ReportItem::Kind::Text && !item.pageNumber && !item.pageCount
-           && (item.wordWrap || item.text.contains(u'\n'));
+        && (item.wordWrap || item.text.contains(u'\n'));
 }
 
 TextLines textLines(const ReportItem &item)
@@ -292,15 +299,15 @@ private:
     ReportDocument m_doc;
     QString m_error;
     Run *m_topRun = nullptr;
-    QList<Run *> m_runs;      // the report and the sub-reports being laid out, outermost first
+    QList<Run *> m_runs;  // the report and the sub-reports being laid out, outermost first
     int m_depth = 0;
     bool m_pageOpen = false;
     double m_y = 0;
     double m_contentTop = 0;
     double m_footerTop = 0;
-    double m_headsHeight = 0; // of the page header and the continued headers of this page
-    int m_pageRowStart = 0;   // first detail row of the top report on this page
-    int m_lastRowPlaced = -1; // last detail row of the top report placed so far
+    double m_headsHeight = 0;  // of the page header and the continued headers of this page
+    int m_pageRowStart = 0;    // first detail row of the top report on this page
+    int m_lastRowPlaced = -1;  // last detail row of the top report placed so far
 
     int pageNumber() const { return int(m_doc.pages.size()); }
 
@@ -813,8 +820,7 @@ private:
             // least) adds its height to it, so a grown row keeps the
             // margins of a one-line row, and a box drawn for several lines
             // grows only when they are filled.
-            const int holds = std::max(1, int((e.rect.height() - 2 * ReportEngine::TextPaddingY + fm.leading())
-                                              / fm.lineSpacing()));
+            const int holds = std::max(1, int((e.rect.height() - 2 * ReportEngine::TextPaddingY + fm.leading()) / fm.lineSpacing()));
             const double designed = holds * fm.lineSpacing() - fm.leading();
             const double h = std::max(std::ceil(br.height()) + 2 * ReportEngine::TextPaddingY,
                                       e.rect.height() + std::ceil(br.height() - designed));
@@ -920,7 +926,7 @@ void preparePrinter(QPrinter &printer, const ReportDocument &doc)
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-} // namespace
+}  // namespace
 
 QFont ReportEngine::font(const ReportFont &f)
 {
@@ -1031,7 +1037,7 @@ bool paintOn(const ReportDocument &doc, QPrinter *printer, QString *error)
                     printer->docName(), error);
 }
 
-} // namespace
+}  // namespace
 
 bool ReportEngine::exportPdf(const ReportDocument &doc, const QString &path, QString *error)
 {

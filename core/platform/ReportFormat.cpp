@@ -12,7 +12,6 @@
 
 namespace {
 
-
 std::optional<Money> toMoney(const QVariant &v)
 {
     if (v.typeId() == qMetaTypeId<Money>())
@@ -68,7 +67,11 @@ bool isDateFormat(const QString &format)
 QString digitPicture(qint64 n, const QString &format)
 {
     // Tokens from the left: placeholders and literals.
-    struct Token { QChar c; bool literal; };
+    struct Token
+    {
+        QChar c;
+        bool literal;
+    };
     QList<Token> tokens;
     for (qsizetype i = 0; i < format.size(); ++i) {
         if (format[i] == u'\\' && i + 1 < format.size()) {
@@ -138,7 +141,7 @@ QString plainText(const QVariant &v)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace ReportFormat {
 
@@ -156,8 +159,7 @@ QDateTime toDateTime(const QVariant &value)
         const QDate d = QDate::fromString(m.captured(1), Qt::ISODate);
         QTime time(0, 0);
         if (!m.captured(2).isEmpty())
-            time = QTime::fromString(m.captured(2), m.captured(2).size() == 5 ? QStringLiteral("HH:mm")
-                                                                            : QStringLiteral("HH:mm:ss"));
+            time = QTime::fromString(m.captured(2), m.captured(2).size() == 5 ? QStringLiteral("HH:mm") : QStringLiteral("HH:mm:ss"));
         return d.isValid() && time.isValid() ? QDateTime(d, time) : QDateTime();
     }
     const QDate d = Fmt::parseDate(t);
@@ -187,4 +189,4 @@ QString apply(const QVariant &value, const QString &format)
     return plainText(value);
 }
 
-} // namespace ReportFormat
+}  // namespace ReportFormat

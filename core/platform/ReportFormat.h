@@ -25,4 +25,4 @@ QString apply(const QVariant &value, const QString &format);
 // The value as a date: QDate, QDateTime, "yyyy-MM-dd..." or "dd/MM/yyyy".
 QDateTime toDateTime(const QVariant &value);
 
-} // namespace ReportFormat
+}  // namespace ReportFormat

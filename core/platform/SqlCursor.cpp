@@ -45,7 +45,7 @@ int digits(const unsigned char *p, int n)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 SqlCursor::~SqlCursor()
 {
@@ -75,7 +75,7 @@ bool SqlCursor::exec(const QString &sql, const QVariantList &values)
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK)
         return fail();
-    if (!m_stmt) { // an empty statement
+    if (!m_stmt) {  // an empty statement
         Err::raise(SQLITE_MISUSE, QStringLiteral("Instrução SQL vazia."), QStringLiteral("SQLite"));
         m_failed = true;
         return false;

@@ -14,7 +14,11 @@ class StatusBar : public QStatusBar
 {
     Q_OBJECT
 public:
-    enum class Style { Text, Date, Time };
+    enum class Style {
+        Text,
+        Date,
+        Time
+    };
 
     explicit StatusBar(QWidget *parent = nullptr);
 

@@ -12,4 +12,4 @@ constexpr int toPixels(int twips)
     return twips >= 0 ? (twips + PerPixel / 2) / PerPixel : -((-twips + PerPixel / 2) / PerPixel);
 }
 
-} // namespace Twips
+}  // namespace Twips

@@ -24,8 +24,12 @@ constexpr int MaisLeituras = 20000;
 // What a letter (a code point) of a value becomes when folded.
 struct Dobra
 {
-    enum Tipo { Letra, Marca, Varias } tipo = Varias;  // one letter, nothing (an accent), or several
-    char32_t letra = 0;                                // the (first) letter
+    enum Tipo {
+        Letra,
+        Marca,
+        Varias
+    } tipo = Varias;     // one letter, nothing (an accent), or several
+    char32_t letra = 0;  // the (first) letter
 };
 
 Dobra dobraDe(char32_t c)
@@ -139,7 +143,11 @@ public:
             && prepara(sql.arg(coluna, tabela, QStringLiteral(">")), &m_apos);
     }
 
-    enum class Leitura { Valor, Fim, Falhou };
+    enum class Leitura {
+        Valor,
+        Fim,
+        Falhou
+    };
     // The first value at `limite` or after it (only after it when `depois`).
     Leitura busca(const QByteArray &limite, bool depois, QByteArray *valor)
     {
@@ -187,7 +195,12 @@ private:
 class Caminho
 {
 public:
-    enum class Fim { Achado, Nenhum, Falhou, Varredura };
+    enum class Fim {
+        Achado,
+        Nenhum,
+        Falhou,
+        Varredura
+    };
 
     Fim percorre(const QString &tabela, const QString &coluna, const QString &digitado, QString *valor)
     {
@@ -322,7 +335,7 @@ private:
     QHash<char32_t, Dobra> m_vistas;
 };
 
-} // namespace
+}  // namespace
 
 TypeAhead::Result TypeAhead::first(const QString &table, const QString &column, const QString &typed, QString *value)
 {

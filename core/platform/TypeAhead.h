@@ -26,9 +26,9 @@ class TypeAhead
 {
 public:
     enum class Result {
-        Found,  // *value holds the completion
-        None,   // no value begins so
-        Failed, // the database failed: the reason is in Err
+        Found,   // *value holds the completion
+        None,    // no value begins so
+        Failed,  // the database failed: the reason is in Err
     };
 
     // Table and column names come from code (plain names only).

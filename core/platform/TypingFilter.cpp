@@ -22,10 +22,12 @@ bool isTypable(QChar c)
     return c.unicode() >= 0x20 && c.unicode() != 0x7f;
 }
 
-} // namespace
+}  // namespace
 
 TypingFilter::TypingFilter(QLineEdit *box, Filter filter)
-    : QObject(box), m_box(box), m_filter(std::move(filter))
+    : QObject(box)
+    , m_box(box)
+    , m_filter(std::move(filter))
 {
     setObjectName(QStringLiteral("TypingFilter"));
 }

@@ -19,9 +19,15 @@ class WholeFile
 {
 public:
     // Who may read a file that did not exist; an existing file keeps its own permissions.
-    enum class NewFile { Shared, OwnerOnly };
+    enum class NewFile {
+        Shared,
+        OwnerOnly
+    };
     // Replace an existing file, or refuse to (a new file under a name chosen free).
-    enum class Existing { Replace, Refuse };
+    enum class Existing {
+        Replace,
+        Refuse
+    };
     struct Options
     {
         NewFile newFile = NewFile::Shared;

@@ -58,7 +58,7 @@ void maximiseWhenShown(QWidget *window)
     });
 }
 
-} // namespace
+}  // namespace
 
 QRect availableArea(const QWidget *window)
 {

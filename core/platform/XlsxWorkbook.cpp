@@ -440,8 +440,11 @@ private:
     int idFor(const QString &code)
     {
         static const QHash<QString, int> builtin = {
-            {QStringLiteral("General"), 0}, {QStringLiteral("0"), 1},      {QStringLiteral("0.00"), 2},
-            {QStringLiteral("#,##0"), 3},   {QStringLiteral("#,##0.00"), 4},
+            {QStringLiteral("General"), 0},
+            {QStringLiteral("0"), 1},
+            {QStringLiteral("0.00"), 2},
+            {QStringLiteral("#,##0"), 3},
+            {QStringLiteral("#,##0.00"), 4},
         };
         if (builtin.contains(code))
             return builtin.value(code);
@@ -505,7 +508,7 @@ QString directoryOf(const QString &part)
     return slash < 0 ? QString() : part.left(slash);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------- the workbook
 
@@ -744,7 +747,7 @@ QString keptCell(const QString &xml, const CellInfo &c)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 bool XlsxWorkbook::save()
 {
@@ -903,8 +906,7 @@ bool XlsxWorkbook::saveAs(const QString &path, WholeFile::Existing existing)
                 }
             } else if (r.isEndElement()) {
                 const auto n = r.name();
-                if (depth == 2 && (n == u"sheets" || n == u"functionGroups" || n == u"externalReferences"
-                                   || n == u"definedNames"))
+                if (depth == 2 && (n == u"sheets" || n == u"functionGroups" || n == u"externalReferences" || n == u"definedNames"))
                     insertAt = r.characterOffset();
                 --depth;
             }

@@ -61,8 +61,17 @@ public:
     const WholeFile::Failure &writeFailure() const { return m_writeFailure; }
 
 private:
-    enum class Kind { Text, Number, Blank };
-    enum class Style { Keep, Date, FormatIfGeneral, Format };
+    enum class Kind {
+        Text,
+        Number,
+        Blank
+    };
+    enum class Style {
+        Keep,
+        Date,
+        FormatIfGeneral,
+        Format
+    };
     struct Write
     {
         int row = 0;

@@ -1,9 +1,9 @@
 #include "core/records/GravaRegistro.h"
 
+#include "core/platform/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Status.h"
-#include "core/platform/Dialogs.h"
 
 namespace {
 const QString Aviso = QStringLiteral("Aviso");
@@ -22,7 +22,8 @@ bool grava(QWidget *janela, Registro &registro, Gravacao modo, bool pergunta,
                             Msg::YesNo | Msg::Question, Aviso)
             != Msg::Yes)
         return false;
-    const bool gravado = !inclui ? registro.Atualiza() : insere ? insere() : registro.Insere().has_value();
+    const bool gravado = !inclui ? registro.Atualiza() : insere ? insere()
+                                                                : registro.Insere().has_value();
     if (!gravado) {
         Mostra_Erro_Gravacao(janela);
         return false;
@@ -33,7 +34,7 @@ bool grava(QWidget *janela, Registro &registro, Gravacao modo, bool pergunta,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool Grava_Registro(QWidget *janela, Registro &registro, Gravacao modo)
 {

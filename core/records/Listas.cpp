@@ -1,11 +1,11 @@
 #include "core/records/Listas.h"
 
-#include "core/widgets/Janelas.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
 #include "core/platform/TypeAhead.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Janelas.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -32,7 +32,7 @@ bool confereNomes(const QStringList &nomes)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QString Consulta_combo(QWidget *janela, const QString &tabela, const QString &texto, const QString &coluna,
                        const QString &origem)
@@ -100,8 +100,7 @@ void Carrega_Controles(QComboBox *combo, const QString &tabela, const QString &c
     const int iTexto = rec.indexOf(colunaTexto);
     const int iChave = rec.indexOf(colunaChave);
     if (iTexto < 0 || iChave < 0) {
-        Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.")
-                                                  .arg(iTexto < 0 ? colunaTexto : colunaChave));
+        Err::raise(ErrorNumber::ItemNotFound, QStringLiteral("Item não encontrado nesta coleção: '%1'.").arg(iTexto < 0 ? colunaTexto : colunaChave));
         Mostra_Erro(combo, QStringLiteral("Carrega_Controles"));
         return;
     }

@@ -1,9 +1,9 @@
 #include "core/records/Navegador.h"
 
-#include "core/records/GravaRegistro.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Rotinas.h"
 
 Navegador::Navegador(QString tabela, QString colunaChave, Numeracao numeracao)
     : Registro(std::move(tabela), std::move(colunaChave), numeracao)

@@ -85,9 +85,9 @@ private:
     void passo(QWidget *janela, int direcao, const QString &aviso, const QString &origem);
     void mostra(qsizetype linha);
 
-    QStringList m_colunas;        // the columns read, the key first
-    QList<QVariantList> m_linhas; // their values, newest first
-    qsizetype m_posicao = -1;     // the row in the members
+    QStringList m_colunas;         // the columns read, the key first
+    QList<QVariantList> m_linhas;  // their values, newest first
+    qsizetype m_posicao = -1;      // the row in the members
     bool m_regTem = false;
     bool m_percorrendo = false;
 };

@@ -1,12 +1,12 @@
 #include "core/records/PreencheLista.h"
 
-#include "core/widgets/CursorEspera.h"
-#include "core/routines/Valores.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
+#include "core/routines/Valores.h"
+#include "core/widgets/CursorEspera.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -49,7 +49,7 @@ void preenche(ListItem &item, int c, const ColunaLista &col, const Posicao &p, c
         break;
     case ColunaLista::Tipo::Referencia:
         item.setValue(c, Fmt::zeros(v.toLongLong(), col.digitos) + QStringLiteral(" - ") + Sql::text(q.value(p.nome)),
-                       QVariant());
+                      QVariant());
         break;
     case ColunaLista::Tipo::Texto:
         // Texts of several lines show on one line of the list.
@@ -120,7 +120,7 @@ bool preencheLinhas(ListView *lista, const FormaLista &forma, const QString &sql
     return true;
 }
 
-} // namespace
+}  // namespace
 
 ColunaLista ColunaLista::chave(const QString &titulo, int largura, const QString &campo, int digitos)
 {

@@ -41,9 +41,9 @@ struct ColunaLista
     int largura = 100;  // pixels
     Tipo tipo = Tipo::Texto;
     QString campo{};
-    QString campoNome{};  // Referencia: the column with the referenced name
-    int digitos = 0;    // Chave and Referencia: the least number of digits
-    QString (*formato)(qint64) = nullptr;  // Chave, Numero: the text of the number, in place of the digits
+    QString campoNome{};                                           // Referencia: the column with the referenced name
+    int digitos = 0;                                               // Chave and Referencia: the least number of digits
+    QString (*formato)(qint64) = nullptr;                          // Chave, Numero: the text of the number, in place of the digits
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;  // the header's and the cells'
 
     static ColunaLista chave(const QString &titulo, int largura, const QString &campo, int digitos = 4);

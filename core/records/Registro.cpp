@@ -11,7 +11,7 @@ QString marcas(qsizetype n)
     return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
-} // namespace
+}  // namespace
 
 void Explica_Exclusao_Recusada()
 {
@@ -147,8 +147,7 @@ Resultado Registro::Le(qint64 chave)
     QSqlQuery q = Sql::query();
     QStringList colunas = Colunas();
     colunas.prepend(m_colunaChave);
-    if (!Sql::exec(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                          .arg(colunas.join(QStringLiteral(", ")), m_tabela, m_colunaChave),
+    if (!Sql::exec(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunas.join(QStringLiteral(", ")), m_tabela, m_colunaChave),
                    {Sql::numero(chave)}))
         return Resultado::Falhou;
     if (!q.next()) {

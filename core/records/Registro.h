@@ -155,7 +155,7 @@ protected:
     // Called after each Insere, Atualiza or Apaga that changed a row. The
     // record classes of processes (requisitions, advances, expense lines)
     // announce Processos::alterados() here, so the main list follows.
-    virtual void Alterado() {}
+    virtual void Alterado() { }
 
     // What every store of the class requires (see Exigencia); none by default.
     virtual Exigencia ExigenciaGravacao() const { return {}; }

@@ -11,7 +11,10 @@ class QWidget;
 // What Avisa does with the field it puts the focus on: only the focus, or
 // also the selection of a line box's whole text, so that what the user
 // types next replaces it.
-enum class Seleciona { Nada, Texto };
+enum class Seleciona {
+    Nada,
+    Texto
+};
 
 // Shows `texto` in an "Aviso" box over the window with the given message
 // flags (Msg), then puts the focus on `foco` when there is one, so the user

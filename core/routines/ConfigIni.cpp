@@ -1,7 +1,7 @@
 #include "core/routines/ConfigIni.h"
 
-#include "core/startup/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
+#include "core/startup/ProgramFolder.h"
 
 #include <optional>
 
@@ -41,7 +41,7 @@ std::optional<int> numero(Chave chave)
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 QString path()
 {
@@ -94,4 +94,4 @@ bool previewAntesDeImprimir()
     return numero(Chave::Preview) != 0;
 }
 
-} // namespace ConfigIni
+}  // namespace ConfigIni

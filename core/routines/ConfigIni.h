@@ -55,4 +55,4 @@ bool mostraProtocolo();
 // number: they are shown in the preview first.
 bool previewAntesDeImprimir();
 
-} // namespace ConfigIni
+}  // namespace ConfigIni

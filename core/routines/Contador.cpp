@@ -1,10 +1,10 @@
 #include "core/routines/Contador.h"
 
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
+#include "core/routines/Rotinas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,7 +54,7 @@ bool takeLock(QLockFile &lock, const QString &arquivo)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 QString Contador::lockPath(const QString &arquivo)
 {

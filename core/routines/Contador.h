@@ -49,4 +49,4 @@ constexpr int MaxSequencia = 9999;
 constexpr int LockTimeoutMs = 2000;
 // The lock file beside the counter file.
 QString lockPath(const QString &arquivo);
-} // namespace Contador
+}  // namespace Contador

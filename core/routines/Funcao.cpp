@@ -36,7 +36,7 @@ QString extensoErro(QWidget *janela, const QString &descricao)
     return QString();
 }
 
-} // namespace
+}  // namespace
 
 QString Monta_barras(QWidget *janela, const QString &banco, const QString &moeda, qint64 valor, const QDate &vencimento,
                      const QString &parte1, const QString &parte2)

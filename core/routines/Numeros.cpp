@@ -15,7 +15,7 @@ QString comBarra(qint64 numero, int digitos)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 QString Formata_Processo(qint64 numero)
 {

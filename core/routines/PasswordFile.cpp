@@ -1,10 +1,10 @@
 #include "core/routines/PasswordFile.h"
 
-#include "core/routines/Avisos.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Err.h"
 #include "core/platform/IniFile.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ bool sodiumReady()
     static const bool ready = sodium_init() >= 0;
     return ready;
 }
-} // namespace
+}  // namespace
 
 QString PasswordFile::path()
 {
@@ -125,7 +125,7 @@ bool writeSlots(const std::array<QString, PasswordFile::Slots> &current, int slo
     return IniFile::write(PasswordFile::path(), entries, IniFile::NewFile::OwnerOnly, failure);
 }
 
-} // namespace
+}  // namespace
 
 bool PasswordFile::wellFormed(const QString &stored)
 {

@@ -1,11 +1,11 @@
 #include "core/routines/Rotinas.h"
 
-#include "core/routines/Avisos.h"
-#include "core/records/Registro.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/IniFile.h"
+#include "core/records/Registro.h"
+#include "core/routines/Avisos.h"
 
 #include <QFileInfo>
 

@@ -37,4 +37,4 @@ QString estado()
     return QStringLiteral("ESTADO DE MINAS GERAIS");
 }
 
-} // namespace Timbre
+}  // namespace Timbre

@@ -25,4 +25,4 @@ QString prefeitura();
 // The line under it: "ESTADO DE MINAS GERAIS".
 QString estado();
 
-} // namespace Timbre
+}  // namespace Timbre

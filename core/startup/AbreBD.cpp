@@ -1,9 +1,9 @@
 #include "core/startup/AbreBD.h"
 
-#include "core/startup/AppContext.h"
-#include "core/routines/ConfigIni.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "core/routines/ConfigIni.h"
+#include "core/startup/AppContext.h"
 
 #include <QDir>
 
@@ -12,7 +12,7 @@ EstadoPrograma &estado()
 {
     return AppContext::instance<EstadoPrograma>();
 }
-} // namespace
+}  // namespace
 
 QString &gCaminhoBanco()
 {

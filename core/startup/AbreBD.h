@@ -34,4 +34,4 @@ namespace AbreBD {
 // Back to the state at program start (tests): the connection closed, the
 // shared state and every record instance dropped.
 void reset();
-}
+}  // namespace AbreBD

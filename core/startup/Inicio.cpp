@@ -1,16 +1,16 @@
 #include "core/startup/Inicio.h"
 
-#include "core/routines/ConfigIni.h"
-#include "core/routines/Contador.h"
-#include "core/widgets/Digitacao.h"
 #include "core/documents/Planilha.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/startup/frmLogin.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/WholeFile.h"
+#include "core/routines/ConfigIni.h"
+#include "core/routines/Contador.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/startup/frmLogin.h"
+#include "core/widgets/Digitacao.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +53,7 @@ bool copiaMidiaQueFalta(const QString &pasta, QString *erro)
     }
     return true;
 }
-} // namespace
+}  // namespace
 
 void prepare()
 {
@@ -160,4 +160,4 @@ int run(QApplication &app)
     return app.exec();
 }
 
-} // namespace Inicio
+}  // namespace Inicio

@@ -31,4 +31,4 @@ bool preparaPasta(QString *erro = nullptr);
 // window and runs the program until it ends.
 int run(QApplication &app);
 
-} // namespace Inicio
+}  // namespace Inicio

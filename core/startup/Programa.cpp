@@ -30,4 +30,4 @@ void setEncerraHandler(std::function<void(int)> handler)
     g_encerra = std::move(handler);
 }
 
-} // namespace Programa
+}  // namespace Programa

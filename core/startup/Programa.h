@@ -14,4 +14,4 @@ void encerra(int code = 0);
 // stopping their event loop); an empty function restores the default.
 void setEncerraHandler(std::function<void(int)> handler);
 
-} // namespace Programa
+}  // namespace Programa

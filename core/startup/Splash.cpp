@@ -1,10 +1,10 @@
 #include "core/startup/Splash.h"
 
-#include "core/widgets/Janelas.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Twips.h"
 #include "core/platform/WindowPlacement.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/widgets/Janelas.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,7 +29,7 @@ QLabel *titleLabel(QWidget *parent, const QColor &color, int x, int y)
     label->adjustSize();
     return label;
 }
-} // namespace
+}  // namespace
 
 Splash::Splash(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)

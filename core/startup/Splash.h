@@ -21,8 +21,8 @@ class Splash : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int Width = 8100;   // twips
-    static constexpr int Height = 4485;  // twips
+    static constexpr int Width = 8100;           // twips
+    static constexpr int Height = 4485;          // twips
     static constexpr int Timer1Interval = 100;   // ms
     static constexpr int Timer2Interval = 4000;  // ms
     static constexpr int Timer3Interval = 3000;  // ms

@@ -1,19 +1,19 @@
 #include "core/startup/frmLogin.h"
 
-#include "core/startup/AbreBD.h"
-#include "core/routines/Avisos.h"
-#include "core/routines/ConfigIni.h"
-#include "core/widgets/Janelas.h"
-#include "core/routines/PasswordFile.h"
-#include "core/startup/Programa.h"
-#include "core/routines/Rotinas.h"
-#include "core/startup/Splash.h"
-#include "core/toolwindows/frmParametros.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/WindowPlacement.h"
+#include "core/routines/Avisos.h"
+#include "core/routines/ConfigIni.h"
+#include "core/routines/PasswordFile.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Programa.h"
+#include "core/startup/Splash.h"
+#include "core/toolwindows/frmParametros.h"
+#include "core/widgets/Janelas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +31,7 @@ namespace {
 const QColor kFundo(0x80, 0x80, 0x80);
 const QColor kFoco(0xFF, 0xFF, 0x00);
 const QString kRotulo = QStringLiteral("Label");
-} // namespace
+}  // namespace
 
 frmLogin::frmLogin(QWidget *parent)
     : QDialog(parent)

@@ -2,8 +2,8 @@
 
 #include "core/routines/Avisos.h"
 #include "core/routines/ConfigIni.h"
-#include "core/widgets/Janelas.h"
 #include "core/routines/PasswordFile.h"
+#include "core/widgets/Janelas.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -28,7 +28,7 @@ QLineEdit *field(QFormLayout *form, const QString &name, const QString &caption)
     return edit;
 }
 
-} // namespace
+}  // namespace
 
 frmConfigura::frmConfigura(QWidget *parent)
     : QDialog(parent)

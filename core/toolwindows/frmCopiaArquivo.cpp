@@ -1,11 +1,11 @@
 #include "core/toolwindows/frmCopiaArquivo.h"
 
+#include "core/platform/DatabaseCopy.h"
+#include "core/platform/Dialogs.h"
+#include "core/platform/Err.h"
+#include "core/routines/Rotinas.h"
 #include "core/startup/AbreBD.h"
 #include "core/widgets/Janelas.h"
-#include "core/routines/Rotinas.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/DatabaseCopy.h"
-#include "core/platform/Err.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +40,7 @@ bool sameFile(const QString &a, const QString &b)
     return ca == cb;
 }
 
-} // namespace
+}  // namespace
 
 frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     : QDialog(parent)
@@ -194,13 +194,15 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &dest
     // The copy is a sound database also while another computer writes to
     // the file; the bar follows the pages copied.
     QString porque;
-    const qint64 total = DatabaseCopy::copy(de, para, [this](int remaining, int pages) {
-        const int percent = pages == 0 ? 100 : 100 - int(qint64(remaining) * 100 / pages);
-        if (percent != m_pbCopiaArquivos->value()) {
-            m_pbCopiaArquivos->setValue(percent);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    }, &porque);
+    const qint64 total = DatabaseCopy::copy(
+        de, para, [this](int remaining, int pages) {
+            const int percent = pages == 0 ? 100 : 100 - int(qint64(remaining) * 100 / pages);
+            if (percent != m_pbCopiaArquivos->value()) {
+                m_pbCopiaArquivos->setValue(percent);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+        },
+        &porque);
     if (total < 0) {
         m_pbCopiaArquivos->setValue(0);
         // Why, under the box's own words: a full disk is to be freed first.

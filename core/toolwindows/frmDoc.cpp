@@ -1,9 +1,9 @@
 #include "core/toolwindows/frmDoc.h"
 
 #include "core/startup/AbreBD.h"
-#include "core/widgets/Janelas.h"
 #include "core/startup/ProgramFolder.h"
 #include "core/toolwindows/frmPDF.h"
+#include "core/widgets/Janelas.h"
 
 #include <QComboBox>
 #include <QGroupBox>

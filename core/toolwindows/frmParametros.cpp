@@ -1,10 +1,10 @@
 #include "core/toolwindows/frmParametros.h"
 
+#include "core/platform/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/ConfigIni.h"
-#include "core/widgets/Janelas.h"
 #include "core/startup/Programa.h"
-#include "core/platform/Dialogs.h"
+#include "core/widgets/Janelas.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +44,7 @@ QGroupBox *pathFrame(QWidget *parent, QVBoxLayout *layout, const QString &name, 
     layout->addWidget(frame);
     return frame;
 }
-} // namespace
+}  // namespace
 
 frmParametros::frmParametros(QWidget *parent)
     : QDialog(parent)

@@ -1,10 +1,10 @@
 #include "core/toolwindows/frmUser.h"
 
+#include "core/platform/Dialogs.h"
 #include "core/routines/Avisos.h"
-#include "core/widgets/Janelas.h"
 #include "core/routines/PasswordFile.h"
 #include "core/routines/Rotinas.h"
-#include "core/platform/Dialogs.h"
+#include "core/widgets/Janelas.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -21,7 +21,7 @@
 namespace {
 const QString kAplicar = QStringLiteral("Aplicar");
 const QString kOk = QStringLiteral("OK");
-}
+}  // namespace
 
 frmUser::frmUser(QWidget *parent)
     : QDialog(parent)

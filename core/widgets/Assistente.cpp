@@ -1,8 +1,8 @@
 #include "core/widgets/Assistente.h"
 
-#include "core/widgets/Janelas.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Report.h"
+#include "core/routines/Rotinas.h"
+#include "core/widgets/Janelas.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -50,7 +50,7 @@ QPixmap figuraConcluido()
     return pm;
 }
 
-} // namespace
+}  // namespace
 
 Assistente::Assistente(const Forma &forma, QWidget *parent)
     : QDialog(parent)

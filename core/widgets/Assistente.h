@@ -30,8 +30,8 @@ class Assistente : public QDialog
 public:
     struct Forma
     {
-        QString nome;           // the window's objectName
-        QString titulo;         // its caption
+        QString nome;    // the window's objectName
+        QString titulo;  // its caption
         int larguraTwips = 5835;
         int alturaTwips = 4290;
         QString rotuloPronto = QStringLiteral("Label2");  // "Operação concluída com sucesso!!!"

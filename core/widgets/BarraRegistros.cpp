@@ -25,7 +25,7 @@ const BotaoBarra barra[] = {
     {"Imprimir", "Imprime a planilha", "document-print"},
 };
 
-} // namespace
+}  // namespace
 
 BarraRegistros::BarraRegistros(const Forma &forma, QWidget *janela)
     : QWidget(janela)

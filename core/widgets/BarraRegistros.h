@@ -39,17 +39,24 @@ class BarraRegistros : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Botao { Incluir, Gravar, Alterar, Excluir, Cancel, Imprimir };
+    enum class Botao {
+        Incluir,
+        Gravar,
+        Alterar,
+        Excluir,
+        Cancel,
+        Imprimir
+    };
 
     struct Forma
     {
         QString nomeBotoes = QStringLiteral("Command1");  // the buttons' array: "Command1_3" ...
-        std::array<int, 6> indices{};                      // each Botao's index in it, in Botao's order
-        QString nomeSetas;                                 // the arrows' array: "Command4_0", "Command4_1"
-        QString nomeQuadroSetas;                           // the arrows' frame's objectName
-        QString tituloSetas;                               // its caption
-        Qt::Orientation orientacao = Qt::Vertical;         // the bar's
-        bool cancelAposExcluir = false;                    // "Cancel" stays offered after a deletion
+        std::array<int, 6> indices{};                     // each Botao's index in it, in Botao's order
+        QString nomeSetas;                                // the arrows' array: "Command4_0", "Command4_1"
+        QString nomeQuadroSetas;                          // the arrows' frame's objectName
+        QString tituloSetas;                              // its caption
+        Qt::Orientation orientacao = Qt::Vertical;        // the bar's
+        bool cancelAposExcluir = false;                   // "Cancel" stays offered after a deletion
     };
 
     BarraRegistros(const Forma &forma, QWidget *janela);

@@ -1,7 +1,7 @@
 #include "core/widgets/CaixaData.h"
 
-#include "core/widgets/Janelas.h"
 #include "core/platform/Clock.h"
+#include "core/widgets/Janelas.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -13,7 +13,7 @@ namespace {
 // a blank in its place. No date the user picks comes near it.
 const QDate Nenhuma(1752, 9, 14);
 
-} // namespace
+}  // namespace
 
 CaixaData::CaixaData(QWidget *parent)
     : QWidget(parent)

@@ -49,7 +49,7 @@ private:
 
     QCheckBox *m_marca = nullptr;
     QDateEdit *m_editor = nullptr;
-    QDate m_data;            // the date held, invalid while empty
-    QDate m_ultima;          // the last date held, offered again when ticked
+    QDate m_data;    // the date held, invalid while empty
+    QDate m_ultima;  // the last date held, offered again when ticked
     bool m_mostrando = false;
 };

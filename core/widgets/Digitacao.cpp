@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,7 +21,8 @@ public:
     using Acao = std::function<bool(QEvent *)>;
 
     Observador(QWidget *alvo, Acao acao)
-        : QObject(alvo), m_acao(std::move(acao))
+        : QObject(alvo)
+        , m_acao(std::move(acao))
     {
         alvo->installEventFilter(this);
     }
@@ -76,7 +77,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 void Instala_Clique_Mascaras()
 {

@@ -1,10 +1,10 @@
 #include "core/widgets/Janelas.h"
 
-#include "core/widgets/CaixaData.h"
-#include "core/widgets/LimiteTexto.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Formats.h"
 #include "core/platform/WindowPlacement.h"
+#include "core/widgets/CaixaData.h"
+#include "core/widgets/LimiteTexto.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -72,7 +72,7 @@ QList<QWidget *> emOrdemDeTab(QWidget *janela)
     return ordem;
 }
 
-} // namespace
+}  // namespace
 
 void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo, int larguraTwips,
                     int alturaTwips, Qt::WindowFlags extras)
@@ -355,4 +355,3 @@ void Cor_Do_Texto(QWidget *controle, const QColor &cor)
     p.setColor(QPalette::WindowText, cor);
     controle->setPalette(p);
 }
-

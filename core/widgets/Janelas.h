@@ -85,7 +85,7 @@ void Cor_Do_Texto(QWidget *controle, const QColor &cor);
 
 // Makes a control's text bold, the rest of its font staying, and gives the
 // control back: Negrito(Cria_Rotulo(pai, nome, texto)).
-template <class Controle>
+template<class Controle>
 Controle *Negrito(Controle *controle)
 {
     auto fonte = controle->font();

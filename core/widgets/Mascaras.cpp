@@ -33,7 +33,7 @@ void filtra(QLineEdit *caixa, int &codigo, QChar separador, std::initializer_lis
     }
 }
 
-} // namespace
+}  // namespace
 
 void Filtra_Data(QLineEdit *caixa, int &codigo)
 {

@@ -1,7 +1,7 @@
 #include "core/widgets/Status.h"
 
-#include "core/startup/ProgramFolder.h"
 #include "core/platform/Dialogs.h"
+#include "core/startup/ProgramFolder.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

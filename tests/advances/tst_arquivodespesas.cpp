@@ -20,7 +20,7 @@ std::optional<bool> existe(qint64 empenho)
     return empenho == 1214 || empenho == 1314;
 }
 
-} // namespace
+}  // namespace
 
 class TstArquivoDespesas : public QObject
 {
@@ -36,7 +36,8 @@ private slots:
         const LinhaArquivo acentos{QStringLiteral("0013"), 12345614, QDate(2014, 12, 31), QStringLiteral("NF;2"),
                                    QStringLiteral("AÇÚCAR;UNIÃO\r\nLTDA"), Money::fromCents(-50)};
         const QByteArray esperado = QByteArray("0012;00012/14;05/03/2014;123;POSTO CENTRAL;1.234,50\r\n"
-                                               "0013;123456/14;31/12/2014;NF 2;A\xC7\xDA" "CAR UNI\xC3O  LTDA;-0,50\r\n");
+                                               "0013;123456/14;31/12/2014;NF 2;A\xC7\xDA"
+                                               "CAR UNI\xC3O  LTDA;-0,50\r\n");
         QCOMPARE(Texto_Arquivo_Despesas({exemplo, acentos}), esperado);
 
         const QString caminho = env->file("despesas.txt");
@@ -58,6 +59,7 @@ private slots:
 
     void readsOneLine_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("linha");
         QTest::addColumn<QString>("falha");
         QTest::newRow("bare empenho") << QByteArray("0001;1214;05/03/2014;123;POSTO CENTRAL;1.234,56") << "";
@@ -85,6 +87,7 @@ private slots:
                                                       << "o empenho \"12A4\" não é um número de empenho.";
         QTest::newRow("empenho that does not exist") << QByteArray("0001;9914;05/03/2014;123;POSTO;1,00")
                                                      << "o empenho 00099/14 não está cadastrado.";
+        // clang-format on
     }
     void readsOneLine()
     {
@@ -112,11 +115,11 @@ private slots:
     void checksTheWholeFileAndTellsEveryBadLine()
     {
         const QByteArray arquivo = "0001;1214;05/03/2014;1;A\xC7O;1,00\r\n"  // 1 good, Windows-1252
-                                   "0002;1214;32/03/2014;2;B;2,00\r\n"      // 2 bad date
-                                   "   \r\n"                                // 3 blank
-                                   "0004;1214;06/03/2014;4;D;4,00\n"        // 4 good, LF only
-                                   "0005;1314;06/03/2014;5;E;5,00\r\n"      // 5 another empenho
-                                   "0006;1214;06/03/2014;6\r\n";            // 6 too few fields
+                                   "0002;1214;32/03/2014;2;B;2,00\r\n"       // 2 bad date
+                                   "   \r\n"                                 // 3 blank
+                                   "0004;1214;06/03/2014;4;D;4,00\n"         // 4 good, LF only
+                                   "0005;1314;06/03/2014;5;E;5,00\r\n"       // 5 another empenho
+                                   "0006;1214;06/03/2014;6\r\n";             // 6 too few fields
         const LeituraArquivo l = Le_Arquivo_Despesas(arquivo, &existe);
         QCOMPARE(l.linhas.size(), 2);
         QCOMPARE(l.linhas.first().historico, QStringLiteral("AÇO"));

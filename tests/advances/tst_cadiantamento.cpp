@@ -2,9 +2,9 @@
 #include "advances/advance/cAdiantamento.h"
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmOficce.h"
-#include "core/records/Processos.h"
 #include "core/platform/ListView.h"
 #include "core/platform/WholeFile.h"
+#include "core/records/Processos.h"
 #include "registers/cTipos.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
@@ -57,7 +57,7 @@ void preenche(cAdiantamento &a)
     a.Nulo = false;
 }
 
-} // namespace
+}  // namespace
 
 class TstCAdiantamento : public QObject
 {
@@ -149,8 +149,7 @@ private slots:
         QStringList textos;
         for (int c = 0; c < lista.columnCount(); ++c)
             textos << lista.row(0).text(c);
-        QCOMPARE(textos, (QStringList{"12345/14", "01/12/2026", "02/12/2026", "07/12/2026", "", "0,00", "", "4120",
-                                      "SIM"}));
+        QCOMPARE(textos, (QStringList{"12345/14", "01/12/2026", "02/12/2026", "07/12/2026", "", "0,00", "", "4120", "SIM"}));
         QCOMPARE(lista.row(0).key(), 1234514);
         QVERIFY(cAdiantamento::Lista_Adiantamento(&lista, 626));
         QCOMPARE(lista.row(0).text(0), QString("00005/14"));
@@ -227,12 +226,14 @@ private slots:
 
     void closingValues_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("gasto");       // cents
         QTest::addColumn<qint64>("devolucao");   // cents
         QTest::addColumn<bool>("comData");
         QTest::newRow("money left") << qint64(12050) << qint64(37950) << true;
         QTest::newRow("all spent") << qint64(50000) << qint64(0) << false;
         QTest::newRow("overspent") << qint64(60000) << qint64(0) << false;
+        // clang-format on
     }
     void closingValues()
     {
@@ -254,6 +255,7 @@ private slots:
     // and printed after the message; with nothing left, no voucher.
     void closeAdvance_data()
     {
+        // clang-format off
         QTest::addColumn<int>("linhas");
         QTest::addColumn<qint64>("cada");   // cents
         QTest::addColumn<QString>("gravado");
@@ -261,6 +263,7 @@ private slots:
         QTest::newRow("120,50 of 500,00") << 1 << qint64(12050) << "2026-12-12|3795000|2026-12-12" << true;
         QTest::newRow("exactly spent") << 5 << qint64(10000) << "2026-12-12|0|" << false;
         QTest::newRow("overspent") << 6 << qint64(10000) << "2026-12-12|0|" << false;
+        // clang-format on
     }
     void closeAdvance()
     {
@@ -419,6 +422,7 @@ private slots:
     // A type's term is its leading whole number of days.
     void daysOfTerm_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("prazo");
         QTest::addColumn<int>("dias");  // -1: none
         QTest::newRow("05 dias") << "05 dias" << 5;
@@ -428,6 +432,7 @@ private slots:
         QTest::newRow("no number") << "dias" << -1;
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("five digits") << "12345 dias" << -1;
+        // clang-format on
     }
     void daysOfTerm()
     {

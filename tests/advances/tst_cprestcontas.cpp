@@ -1,10 +1,10 @@
 #include "advances/accounting/cPrestContas.h"
-#include "core/startup/AbreBD.h"
-#include "core/records/Processos.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/Processos.h"
+#include "core/startup/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QSignalSpy>
@@ -34,7 +34,7 @@ QStringList linhas(qint64 empenho)
                          {empenho});
 }
 
-} // namespace
+}  // namespace
 
 class TstCPrestContas : public QObject
 {
@@ -58,6 +58,7 @@ private slots:
 
     void checksOfATypedLine_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("historico");
         QTest::addColumn<QString>("valor");
@@ -90,6 +91,7 @@ private slots:
         QTest::newRow("amount rounding above the limit")
             << "10/03/2014" << "POSTO" << "-9.999.999,995" << true << "Informe um valor de até 9.999.999,99 !!" << valor;
         QTest::newRow("the date checked first") << "xx" << "" << "" << true << "Data inválida!!" << data;
+        // clang-format on
     }
     void checksOfATypedLine()
     {
@@ -114,6 +116,7 @@ private slots:
     // A typed amount is kept in whole cents, rounded half up.
     void aTypedAmountIsKeptInWholeCents_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("valor");
         QTest::addColumn<qint64>("centavos");
         QTest::newRow("third decimal up") << "1,005" << qint64(101);
@@ -121,6 +124,7 @@ private slots:
         QTest::newRow("half a cent") << "0,005" << qint64(1);
         QTest::newRow("negative") << "-2,345" << qint64(-235);
         QTest::newRow("the limit") << "9999999,994" << qint64(999999999);
+        // clang-format on
     }
     void aTypedAmountIsKeptInWholeCents()
     {
@@ -279,11 +283,13 @@ private slots:
 
     void replacementIsAllOrNothing_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("falha");
         QTest::addColumn<bool>("semAdiantamento");
         QTest::newRow("every row stored") << false << false;
         QTest::newRow("row 3 of 5 refused") << true << false;
         QTest::newRow("the advance deleted") << true << true;
+        // clang-format on
     }
     void replacementIsAllOrNothing()
     {

@@ -1,9 +1,9 @@
 #include "advances/requisition/cReqAvulso.h"
 #include "advances/requisition/cRequisicao.h"
-#include "core/startup/AbreBD.h"
-#include "core/routines/Contador.h"
-#include "core/records/Processos.h"
 #include "core/platform/Err.h"
+#include "core/records/Processos.h"
+#include "core/routines/Contador.h"
+#include "core/startup/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QSignalSpy>
@@ -45,6 +45,7 @@ private slots:
 
     void saveAsksThenWritesAndConfirms_data()
     {
+        // clang-format off
         QTest::addColumn<int>("modo");
         QTest::addColumn<qint64>("seq");
         QTest::addColumn<int>("resposta");
@@ -63,6 +64,7 @@ private slots:
         QTest::newRow("process number past 32767") << int(Gravacao::Inclui) << qint64(32826) << Msg::Yes
                                                    << QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}
                                                    << novo;
+        // clang-format on
     }
     void saveAsksThenWritesAndConfirms()
     {
@@ -85,9 +87,11 @@ private slots:
 
     void saveFailuresShowTheErrorBox_data()
     {
+        // clang-format off
         QTest::addColumn<int>("modo");
         QTest::addColumn<qint64>("seq");
         QTest::newRow("update of a number that has gone") << int(Gravacao::Altera) << qint64(1126);
+        // clang-format on
     }
     void saveFailuresShowTheErrorBox()
     {
@@ -110,11 +114,13 @@ private slots:
     // left in the year nothing is stored and the box says so.
     void insertOfATakenNumberTakesTheNextFree_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("contador");
         QTest::addColumn<qint64>("livre");
         QTest::newRow("the next after the stored ones") << "0004" << qint64(1126);
         QTest::newRow("the next after the committed ones") << "0020" << qint64(2126);
         QTest::newRow("none left") << "9999" << qint64(0);
+        // clang-format on
     }
     void insertOfATakenNumberTakesTheNextFree()
     {
@@ -154,6 +160,7 @@ private slots:
 
     void openAdvanceCheck_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("tomador");
         QTest::addColumn<qint64>("finalidade");
         QTest::addColumn<QString>("antes");  // a statement run first
@@ -164,6 +171,7 @@ private slots:
                                               << false;
         QTest::newRow("no requisition of that type") << qint64(1) << qint64(2) << QString() << false;
         QTest::newRow("the type, but another servant") << qint64(2) << qint64(1) << QString() << false;
+        // clang-format on
     }
     void openAdvanceCheck()
     {
@@ -227,6 +235,7 @@ private slots:
 
     void nextFreeNumber_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("ano");      // the counter file's year and number
         QTest::addColumn<QString>("numero");
         QTest::addColumn<qint64>("seq");
@@ -237,6 +246,7 @@ private slots:
         QTest::newRow("the counter of another year does not count") << "2027" << "0042" << qint64(126) << qint64(1126);
         QTest::newRow("a past year's numbers") << "2026" << "0010" << qint64(125) << qint64(725);
         QTest::newRow("past 32767") << "2024" << "0329" << qint64(32824) << qint64(33024);
+        // clang-format on
     }
     void nextFreeNumber()
     {

@@ -1,12 +1,12 @@
 #include "advances/processes/Imagens.h"
-#include "core/routines/Numeros.h"
 #include "advances/processes/cTodos.h"
-#include "core/startup/AbreBD.h"
-#include "core/records/Listas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/ListView.h"
 #include "core/platform/StatusBar.h"
+#include "core/records/Listas.h"
+#include "core/routines/Numeros.h"
+#include "core/startup/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -122,6 +122,7 @@ private slots:
 
     void numbersAsShown_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("numero");
         QTest::addColumn<QString>("processo");
         QTest::addColumn<QString>("empenho");
@@ -130,6 +131,7 @@ private slots:
         QTest::newRow("past 32767") << qint64(32814) << "0328/14" << "00328/14";
         QTest::newRow("five-digit empenho") << qint64(103325) << "1033/25" << "01033/25";
         QTest::newRow("wider than the picture") << qint64(1234526) << "12345/26" << "12345/26";
+        // clang-format on
     }
     void numbersAsShown()
     {
@@ -143,6 +145,7 @@ private slots:
 
     void numbersTyped_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("texto");
         QTest::addColumn<qint64>("numero"); // -1: not a number
         QTest::newRow("as shown") << "0012/19" << qint64(1219);
@@ -156,6 +159,7 @@ private slots:
         QTest::newRow("blank inside") << "12 19" << qint64(-1);
         QTest::newRow("beyond 32 bits") << "2147483648" << qint64(-1);
         QTest::newRow("largest") << "2147483647" << qint64(2147483647);
+        // clang-format on
     }
     void numbersTyped()
     {
@@ -169,6 +173,7 @@ private slots:
 
     void filtersListTheirRowsInOrder_data()
     {
+        // clang-format off
         QTest::addColumn<int>("opcao");
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("0 all, newest opening first, then requisitions only by date")
@@ -182,6 +187,7 @@ private slots:
             << 2 << QStringList{"0006/25", "0004/26", "0005/26", "0006/26", "0007/26"};
         QTest::newRow("3 closed this year, by date") << 3 << QStringList{"0001/26", "0002/26", "0003/26"};
         QTest::newRow("4 requisitions only, this year") << 4 << QStringList{"0010/26", "0009/26", "0008/26"};
+        // clang-format on
     }
     void filtersListTheirRowsInOrder()
     {
@@ -199,6 +205,7 @@ private slots:
 
     void searchesFindByNameOrNumber_data()
     {
+        // clang-format off
         QTest::addColumn<int>("opcao");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<qint64>("seq");
@@ -216,6 +223,7 @@ private slots:
         QTest::newRow("9 closed, any year") << 9 << "luiz" << 0LL << QStringList{"0002/25", "0002/26"};
         QTest::newRow("6 process number") << 6 << "" << 126LL << QStringList{"0001/26"};
         QTest::newRow("6 a number that does not exist") << 6 << "" << 999LL << QStringList{};
+        // clang-format on
     }
     void searchesFindByNameOrNumber()
     {
@@ -253,6 +261,7 @@ private slots:
     // finds, in the same order (by date, then number).
     void nameSearchesAsTheView_data()
     {
+        // clang-format off
         QTest::addColumn<int>("opcao");
         QTest::addColumn<QString>("condicao");
         const QString doAno = "AND DATA >= '2026-01-01' AND DATA < '2027-01-01'";
@@ -262,6 +271,7 @@ private slots:
                                                     {9, "AND FECHAMENTO IS NOT NULL"}};
         for (const auto &[opcao, condicao] : opcoes)
             QTest::addRow("option %d", opcao) << opcao << condicao;
+        // clang-format on
     }
     void nameSearchesAsTheView()
     {
@@ -286,6 +296,7 @@ private slots:
     // on each header (twice: down, then up).
     void pickerAsTheSortedStatement_data()
     {
+        // clang-format off
         QTest::addColumn<int>("opcao");
         QTest::addColumn<QString>("texto");
         QTest::newRow("withdrawn, not closed") << int(cTodos::ProcuraRetirados) << "";
@@ -294,6 +305,7 @@ private slots:
         QTest::newRow("by name, percent") << int(cTodos::ProcuraNome) << "%";
         QTest::newRow("by type") << int(cTodos::ProcuraTipo) << "MIUDAS";
         QTest::newRow("every advance") << 0 << "";
+        // clang-format on
     }
     void pickerAsTheSortedStatement()
     {
@@ -307,7 +319,8 @@ private slots:
         QVariantList valores;
         const QString sql = cTodos::InstrucaoProcura(opcao, texto, &valores);
         QVERIFY(Preenche_Lista(&antes, cTodos::formaProcura(), sql + " ORDER BY Tomador.NOME1 COLLATE PTBR, "
-                                                                     "Adiantamento.EMPENHO", valores));
+                                                                     "Adiantamento.EMPENHO",
+                               valores));
         gTodos().Lista_Procura(&agora, opcao, texto);
         QVERIFY(agora.count() > 0);
         const auto celulas = [](const ListView &l) {
@@ -349,9 +362,7 @@ private slots:
         QStringList textos;
         for (int c = 0; c < cTodos::NumColunas; ++c)
             textos << lista->row(0).text(c);
-        QCOMPARE(textos, (QStringList{"0003/26", "00407/26", "14/05/2026", "Secretaria Municipal de Obras e Serviços Urbanos",
-                                      "Sebastião Moreira Dias", "2.000,00", "Serviços Terceiros", "18/05/2026", "20/05/2026",
-                                      "19/06/2026", "15/06/2026", "26"}));
+        QCOMPARE(textos, (QStringList{"0003/26", "00407/26", "14/05/2026", "Secretaria Municipal de Obras e Serviços Urbanos", "Sebastião Moreira Dias", "2.000,00", "Serviços Terceiros", "18/05/2026", "20/05/2026", "19/06/2026", "15/06/2026", "26"}));
         QCOMPARE(lista->row(0).textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
 
         // A requisition without advance: the advance's columns are empty.
@@ -359,8 +370,7 @@ private slots:
         textos.clear();
         for (int c = 0; c < cTodos::NumColunas; ++c)
             textos << lista->row(0).text(c);
-        QCOMPARE(textos, (QStringList{"0008/26", "", "02/12/2026", "Secretaria Municipal de Administração",
-                                      "Ana Paula Ferreira Lima", "300,00", "Miúdas", "", "", "", "", ""}));
+        QCOMPARE(textos, (QStringList{"0008/26", "", "02/12/2026", "Secretaria Municipal de Administração", "Ana Paula Ferreira Lima", "300,00", "Miúdas", "", "", "", "", ""}));
     }
 
     void zeroAmountAndZeroDays()
@@ -376,12 +386,14 @@ private slots:
 
     void stateIcons_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("seq");
         QTest::addColumn<int>("estado");
         QTest::newRow("closed") << qint64(326) << int(Imagens::AdiantamentoEncerrado);
         QTest::newRow("open") << qint64(526) << int(Imagens::AdiantamentoAberto);
         QTest::newRow("no advance") << qint64(826) << int(Imagens::SoRequisicao);
         QTest::newRow("advance not withdrawn") << qint64(1126) << int(Imagens::SoRequisicao);
+        // clang-format on
     }
     void stateIcons()
     {
@@ -461,6 +473,7 @@ private slots:
 
     void sortingKeepsItsOrderOnTrickyRows_data()
     {
+        // clang-format off
         QTest::addColumn<int>("coluna");
         QTest::addColumn<bool>("largo");
         QTest::addColumn<QStringList>("descendente");
@@ -514,6 +527,7 @@ private slots:
             << int(cTodos::ColDias) << true
             << QStringList{"0001/26", "12345/26", "0020/26", "0012/25", "0999/25", "2000/26", "0005/26", "0002/26", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25"}
             << QStringList{"2000/26", "0005/26", "0002/26", "0007/26", "0006/26", "0003/26", "0008/26", "0004/26", "0001/25", "0999/25", "0020/26", "0012/25", "12345/26", "0001/26"};
+        // clang-format on
     }
     void sortingKeepsItsOrderOnTrickyRows()
     {
@@ -545,11 +559,13 @@ private slots:
 
     void columnSortsByValue_data()
     {
+        // clang-format off
         QTest::addColumn<int>("coluna");
         QTest::newRow("date") << int(cTodos::ColData);
         QTest::newRow("amount") << int(cTodos::ColValor);
         QTest::newRow("deadline") << int(cTodos::ColFecharEm);
         QTest::newRow("days") << int(cTodos::ColDias);
+        // clang-format on
     }
     void columnSortsByValue()
     {
@@ -559,9 +575,9 @@ private slots:
             QList<qint64> out;
             for (int i = 0; i < lista->count(); ++i) {
                 const QVariant v = lista->row(i).data(coluna, ListItem::SortRole);
-                out << (!v.isValid() ? std::numeric_limits<qint64>::min()
-                        : v.typeId() == QMetaType::QDate ? v.toDate().toJulianDay()
-                                                         : v.toLongLong());
+                out << (!v.isValid()                         ? std::numeric_limits<qint64>::min()
+                            : v.typeId() == QMetaType::QDate ? v.toDate().toJulianDay()
+                                                             : v.toLongLong());
             }
             return out;
         };

@@ -1,12 +1,12 @@
-#include "advances/accounting/arPrestContas.h"
-#include "advances/advance/arRequisicao.h"
 #include "advances/accounting/ArquivoDespesas.h"
-#include "advances/advance/cAdiantamento.h"
+#include "advances/accounting/arPrestContas.h"
 #include "advances/accounting/cPrestContas.h"
+#include "advances/advance/arRequisicao.h"
+#include "advances/advance/cAdiantamento.h"
+#include "core/platform/ReportEngine.h"
 #include "core/routines/ConfigIni.h"
 #include "core/routines/Funcao.h"
 #include "core/routines/Valores.h"
-#include "core/platform/ReportEngine.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 #include "support/UmAdiantamento.h"
@@ -89,7 +89,7 @@ Money confereSaldos(const QString &pdf, int paginas, Money valor)
     return saldo;
 }
 
-} // namespace
+}  // namespace
 
 class TstDocumentosAdiantamento : public QObject
 {
@@ -190,6 +190,7 @@ private slots:
     // page has the footer.
     void statementCarriesBalance_data()
     {
+        // clang-format off
         QTest::addColumn<int>("linhas");
         QTest::addColumn<int>("paginas");
         QTest::addColumn<int>("pagina");       // a page to look at
@@ -198,6 +199,7 @@ private slots:
         QTest::newRow("45 lines, page 2") << 45 << 2 << 2 << 42 << "90,00";
         QTest::newRow("500 lines, page 12") << 500 << 13 << 12 << 452 << "49,00";
         QTest::newRow("500 lines, page 13") << 500 << 13 << 13 << 493 << "8,00";
+        // clang-format on
     }
     void statementCarriesBalance()
     {
@@ -375,11 +377,13 @@ private slots:
     // a missing key to the preview.
     void printOrPreview_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("valor2");
         QTest::addColumn<QString>("kind");
         QTest::newRow("0 prints") << "0" << "print";
         QTest::newRow("1 previews") << "1" << "preview";
         QTest::newRow("missing previews") << "" << "preview";
+        // clang-format on
     }
     void printOrPreview()
     {

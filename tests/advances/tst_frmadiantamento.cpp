@@ -22,7 +22,7 @@ const QString PrazoVazio = QStringLiteral("Informe uma data para encerramento ?\
                                           "Obs.: Campo automático. Para despesas com Cursos ou Viagens longas \n"
                                           "distâncias contar 5 (cinco) dias do último dia de retorno do agente");
 
-} // namespace
+}  // namespace
 
 class TstFrmAdiantamento : public QObject, TesteDeJanela<frmAdiantamento>
 {
@@ -100,11 +100,13 @@ private slots:
     // clearing the withdrawal date clears it.
     void deadlineFromTerm_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("prazo");
         QTest::addColumn<QDate>("fechar");
         QTest::newRow("05 dias") << "05 dias" << QDate(2026, 3, 15);
         QTest::newRow("30 dias") << "30 dias" << QDate(2026, 4, 9);
         QTest::newRow("120 dias") << "120 dias" << QDate(2026, 7, 8);
+        // clang-format on
     }
     void deadlineFromTerm()
     {
@@ -149,6 +151,7 @@ private slots:
     // the focus.
     void checksInOrder_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("foco");
@@ -168,6 +171,7 @@ private slots:
         QTest::newRow("refund above the advance") << "500,01" << acima << "mskdev";
         QTest::newRow("refund rounding above the advance") << "500,005" << acima << "mskdev";
         QTest::newRow("refund of the limit above the advance") << "9.999.999,99" << acima << "mskdev";
+        // clang-format on
     }
     void checksInOrder()
     {
@@ -239,12 +243,14 @@ private slots:
     // advance's whole value (500,00); nothing above it was stored above.
     void aRefundUpToTheAdvanceIsStoredInCents_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<qint64>("unidades");
         QTest::newRow("the whole advance") << "500,00" << qint64(5000000);
         QTest::newRow("rounded down to it") << "500,004" << qint64(5000000);
         QTest::newRow("rounded up") << "R$ 234,565" << qint64(2345700);
         QTest::newRow("three decimals") << "0,005" << qint64(100);
+        // clang-format on
     }
     void aRefundUpToTheAdvanceIsStoredInCents()
     {
@@ -338,11 +344,13 @@ private slots:
     // value leaves the box as it was.
     void refundFromCalendarClick_data()
     {
+        // clang-format off
         QTest::addColumn<int>("linhas");
         QTest::addColumn<qint64>("cada");
         QTest::addColumn<QString>("devolucao");
         QTest::newRow("120,50 of 500,00") << 1 << qint64(12050) << "379,50";
         QTest::newRow("600,00 of 500,00") << 2 << qint64(30000) << "0,00";
+        // clang-format on
     }
     void refundFromCalendarClick()
     {

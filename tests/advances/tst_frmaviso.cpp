@@ -1,14 +1,14 @@
 #include "advances/processes/frmAviso.h"
-#include "core/startup/AbreBD.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
+#include "core/startup/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -62,9 +62,7 @@ private slots:
         for (int c = 0; c < l->columnCount(); ++c)
             titulos << l->headerItem().text(c);
         QCOMPARE(titulos, (QStringList{"PROC.", "NOME", "FINALIDADE", "FECHAR EM"}));
-        QCOMPARE(linhas(a), (QStringList{"0006/25 | Helena Maria Figueiredo | Miúdas | 14/01/2026",
-                                         "0005/26 | Patrícia Gomes Ribeiro | Viagens | 14/12/2026",
-                                         "0006/26 | José Antônio Pereira | Combustível | 16/12/2026"}));
+        QCOMPARE(linhas(a), (QStringList{"0006/25 | Helena Maria Figueiredo | Miúdas | 14/01/2026", "0005/26 | Patrícia Gomes Ribeiro | Viagens | 14/12/2026", "0006/26 | José Antônio Pereira | Combustível | 16/12/2026"}));
         QCOMPARE(l->row(0).textAlignment(3), int(Qt::AlignCenter));
         QVERIFY(env->dialogs.messages().isEmpty());
         delete a;
@@ -72,6 +70,7 @@ private slots:
 
     void deadlineBoundary_data()
     {
+        // clang-format off
         QTest::addColumn<QTime>("hora");
         QTest::addColumn<QVariant>("prazo");
         QTest::addColumn<QVariant>("fechamento");
@@ -84,6 +83,7 @@ private slots:
         QTest::newRow("months ago, still open") << QTime(10, 0) << QVariant("2026-03-01") << aberto << true;
         QTest::newRow("closed yesterday") << QTime(10, 0) << QVariant("2026-12-10") << QVariant("2026-12-11") << false;
         QTest::newRow("no deadline") << QTime(10, 0) << aberto << aberto << false;
+        // clang-format on
     }
     void deadlineBoundary()
     {

@@ -1,14 +1,14 @@
-#include "advances/processes/cTodos.h"
 #include "advances/advance/frmAdiantamento.h"
-#include "advances/requisition/frmCadastro.h"
+#include "advances/processes/cTodos.h"
 #include "advances/processes/frmOficce.h"
-#include "core/startup/AbreBD.h"
-#include "core/widgets/CaixaData.h"
+#include "advances/requisition/frmCadastro.h"
+#include "core/platform/ListView.h"
+#include "core/records/Processos.h"
 #include "core/routines/ConfigIni.h"
 #include "core/routines/Contador.h"
-#include "core/records/Processos.h"
 #include "core/routines/Rotinas.h"
-#include "core/platform/ListView.h"
+#include "core/startup/AbreBD.h"
+#include "core/widgets/CaixaData.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"
@@ -283,12 +283,14 @@ private slots:
 
     void aMissingFieldIsToldBeforeAnyQuestion_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("campo");
         QTest::newRow("allocation") << "cmbficha";
         QTest::newRow("justification") << "txtjustificativa";
         QTest::newRow("amount") << "mskvalor";
         QTest::newRow("authoriser") << "cmbOrdenador";
         QTest::newRow("servant") << "cmbResponsavel";
+        // clang-format on
     }
     void aMissingFieldIsToldBeforeAnyQuestion()
     {
@@ -314,6 +316,7 @@ private slots:
 
     void anAmountOutsideZeroToTheLargestIsRefused_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("valor");
         QTest::newRow("letters") << "mil reais";
         QTest::newRow("zero") << "0,00";
@@ -322,6 +325,7 @@ private slots:
         QTest::newRow("above the limit") << "10.000.000,00";
         QTest::newRow("rounds above the limit") << "9.999.999,995";
         QTest::newRow("far above the limit") << "99999999999999";
+        // clang-format on
     }
     void anAmountOutsideZeroToTheLargestIsRefused()
     {
@@ -343,9 +347,11 @@ private slots:
 
     void anOpenAdvanceOfTheServantAndTypeIsWarnedAbout_data()
     {
+        // clang-format off
         QTest::addColumn<int>("resposta");
         QTest::newRow("OK goes on") << Msg::OK;
         QTest::newRow("Cancel stops") << Msg::Cancel;
+        // clang-format on
     }
     void anOpenAdvanceOfTheServantAndTypeIsWarnedAbout()
     {
@@ -458,6 +464,7 @@ private slots:
 
     void theLockFollowsTheRequisitionsOwnAdvance_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("seq");
         QTest::addColumn<QString>("antes");
         QTest::addColumn<bool>("travada");
@@ -469,6 +476,7 @@ private slots:
             << "INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA) VALUES (123426, 826, '2026-12-12')" << true;
         QTest::newRow("advance row without an opening date")
             << qint64(826) << "INSERT INTO Adiantamento (EMPENHO, PROCESSO) VALUES (123426, 826)" << false;
+        // clang-format on
     }
     void theLockFollowsTheRequisitionsOwnAdvance()
     {
@@ -515,12 +523,14 @@ private slots:
 
     void thePrintedForm_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("perguntar");  // [Requisicao] valor = 1
         QTest::addColumn<int>("resposta");
         QTest::addColumn<bool>("numero");      // number and date printed
         QTest::newRow("asked, yes") << true << Msg::Yes << true;
         QTest::newRow("asked, no") << true << Msg::No << false;
         QTest::newRow("not asked") << false << Msg::Yes << false;
+        // clang-format on
     }
     void thePrintedForm()
     {
@@ -540,8 +550,7 @@ private slots:
         QStringList perguntas;
         for (const auto &m : env->dialogs.messages())
             perguntas << m.text;
-        QCOMPARE(perguntas, perguntar ? QStringList{"Deseja mostrar o número do processo e a data de abertura?"}
-                                      : QStringList());
+        QCOMPARE(perguntas, perguntar ? QStringList{"Deseja mostrar o número do processo e a data de abertura?"} : QStringList());
         if (perguntar) {
             QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Exclamation);
             QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
@@ -578,11 +587,13 @@ private slots:
     // the foot after its last line.
     void aLongJustificationPrintsWhole_data()
     {
+        // clang-format off
         QTest::addColumn<int>("quantas");
         QTest::addColumn<int>("paginas");
         QTest::addColumn<int>("ultimaNaPagina");  // the page of the justification's last line
         QTest::newRow("24 lines") << 24 << 2 << 1;
         QTest::newRow("70 lines") << 70 << 2 << 2;
+        // clang-format on
     }
     void aLongJustificationPrintsWhole()
     {
@@ -636,6 +647,7 @@ private slots:
     // stored, and printed whole on the form up to the largest one.
     void anAmountIsStoredInCentsAndPrintsWhole_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<qint64>("unidades");
         QTest::addColumn<QString>("impresso");
@@ -652,6 +664,7 @@ private slots:
         QTest::newRow("a cent from half of it") << "0,005" << qint64(100) << "0,01" << QStringList{"(um centavo)"};
         QTest::newRow("currency sign") << "R$ 1.500" << qint64(15000000) << "1.500,00"
                                        << QStringList{"(mil e quinhentos reais)"};
+        // clang-format on
     }
     void anAmountIsStoredInCentsAndPrintsWhole()
     {

@@ -1,9 +1,9 @@
 #include "advances/accounting/frmImportar.h"
 #include "advances/processes/frmOficce.h"
-#include "core/startup/AbreBD.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/platform/Database.h"
 #include "core/platform/ListView.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/ProgramFolder.h"
 #include "support/Controles.h"
 #include "support/Faults.h"
 #include "support/TesteDeJanela.h"
@@ -119,8 +119,7 @@ private slots:
         env->dialogs.clear();
         env->dialogs.answers << Msg::Yes;
         c<QPushButton>("cmdGravar")->click();
-        QCOMPARE(linhas(78326), (QStringList{"2026-11-05|NF 1|POSTO SÃO JOÃO|12345600|0",
-                                             "2026-11-06|NF 2|HOTEL|100000|0", "2026-11-07|NF 3|LANCHE|4400|0"}));
+        QCOMPARE(linhas(78326), (QStringList{"2026-11-05|NF 1|POSTO SÃO JOÃO|12345600|0", "2026-11-06|NF 2|HOTEL|100000|0", "2026-11-07|NF 3|LANCHE|4400|0"}));
         QCOMPARE(env->dialogs.messageTexts().last(), QStringLiteral("Registro Gravado!!!"));
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Gravar Registro"));
         QCOMPARE(env->dialogs.shown[1].text, QStringLiteral("Status"));  // the old lines' deletion
@@ -142,6 +141,7 @@ private slots:
 
     void aFileWithABadLineStoresNothing_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("ruim");
         QTest::addColumn<QString>("motivo");
         QTest::newRow("fields") << QByteArray("0002;00783/26;06/11/2026;HOTEL;10,00") << "tem 5 campos";
@@ -153,6 +153,7 @@ private slots:
                                          << "o empenho 00999/26 não está cadastrado";
         QTest::newRow("two empenhos") << QByteArray("0002;01012/26;06/11/2026;NF 2;HOTEL;10,00")
                                       << "o empenho 01012/26 não é o da linha 1 (00783/26)";
+        // clang-format on
     }
     void aFileWithABadLineStoresNothing()
     {
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QString, motivo);
         const QStringList antes = linhas(78326);
         carrega(arquivo("0001;00783/26;05/11/2026;NF 1;POSTO;1,00\r\n" + ruim + "\r\n"
-                        "0003;00783/26;07/11/2026;NF 3;LANCHE;0,44\r\n"));
+                                                                                "0003;00783/26;07/11/2026;NF 3;LANCHE;0,44\r\n"));
         const ScriptedDialogs::Shown m = env->dialogs.lastMessage();
         QVERIFY2(m.text.startsWith("O arquivo não pode ser importado: nenhuma linha foi carregada."), qPrintable(m.text));
         QVERIFY2(m.text.contains("\n\nLinha 2: " + motivo), qPrintable(m.text));
@@ -185,9 +186,7 @@ private slots:
         QCOMPARE(c<QLabel>("lblvalor")->text(), QStringLiteral("2,02"));
         env->dialogs.answers << Msg::Yes;
         c<QPushButton>("cmdGravar")->click();
-        QCOMPARE(linhas(78326), (QStringList{"2026-11-05|NF 1|A|10100|0", "2026-11-05|NF 2|B|10000|0",
-                                             "2026-11-05|NF 3|C|100|0", "2026-11-06|NF 4|D|99999999900|0",
-                                             "2026-11-06|NF 5|E|-99999999900|0"}));
+        QCOMPARE(linhas(78326), (QStringList{"2026-11-05|NF 1|A|10100|0", "2026-11-05|NF 2|B|10000|0", "2026-11-05|NF 3|C|100|0", "2026-11-06|NF 4|D|99999999900|0", "2026-11-06|NF 5|E|-99999999900|0"}));
     }
 
     void aStoreThatFailsHalfwayChangesNothing()
@@ -216,9 +215,11 @@ private slots:
     // loaded for another try.
     void aStoreTheDatabaseRefusesChangesNothing_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("fault");
         QTest::newRow("another computer reading") << "reader";
         QTest::newRow("full disk") << "full";
+        // clang-format on
     }
     void aStoreTheDatabaseRefusesChangesNothing()
     {

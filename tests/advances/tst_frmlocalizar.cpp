@@ -1,9 +1,9 @@
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmLocalizar.h"
 #include "advances/processes/frmOficce.h"
-#include "core/startup/AbreBD.h"
 #include "core/platform/ListView.h"
 #include "core/platform/StatusBar.h"
+#include "core/startup/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -72,6 +72,7 @@ private slots:
 
     void optionOfEachChoiceAndFilter_data()
     {
+        // clang-format off
         QTest::addColumn<int>("escolha");
         QTest::addColumn<int>("filtro");
         QTest::addColumn<int>("opcao");
@@ -81,6 +82,7 @@ private slots:
             QTest::addRow("PROCESSO, filter %d", filtro) << 1 << filtro << 6;
             QTest::addRow("nothing chosen, filter %d", filtro) << -1 << filtro << -1;
         }
+        // clang-format on
     }
     void optionOfEachChoiceAndFilter()
     {
@@ -92,6 +94,7 @@ private slots:
 
     void searchReplacesTheListAndKeepsTheFilter_data()
     {
+        // clang-format off
         QTest::addColumn<int>("filtro");
         QTest::addColumn<int>("escolha");
         QTest::addColumn<QString>("texto");
@@ -104,6 +107,7 @@ private slots:
         QTest::newRow("empty text: no search") << 0 << 0 << "" << QStringList{};
         QTest::newRow("number whatever the filter") << 3 << 1 << "0010/26" << QStringList{"0010/26"};
         QTest::newRow("number without zeros") << 4 << 1 << "1/25" << QStringList{"0001/25"};
+        // clang-format on
     }
     void searchReplacesTheListAndKeepsTheFilter()
     {
@@ -140,10 +144,12 @@ private slots:
 
     void numberThatIsNotANumberIsRefused_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("texto");
         QTest::newRow("letters") << "abc";
         QTest::newRow("only a slash") << "/";
         QTest::newRow("too large") << "99999999999";
+        // clang-format on
     }
     void numberThatIsNotANumberIsRefused()
     {
@@ -169,6 +175,7 @@ private slots:
     // or the process number read from the text.
     void theSignalCarriesTheSearch_data()
     {
+        // clang-format off
         QTest::addColumn<int>("escolha");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("opcao");
@@ -177,6 +184,7 @@ private slots:
         QTest::newRow("name") << 0 << "  Luiz Fernando " << int(cTodos::NomeNaoEncerradosDoAno) << qint64(0)
                               << "Luiz Fernando";
         QTest::newRow("process number") << 1 << "0010/26" << int(cTodos::PorProcesso) << qint64(1026) << "";
+        // clang-format on
     }
     void theSignalCarriesTheSearch()
     {

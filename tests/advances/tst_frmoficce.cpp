@@ -1,15 +1,15 @@
 #include "advances/processes/Imagens.h"
-#include "advances/requisition/cRequisicao.h"
 #include "advances/processes/cTodos.h"
-#include "advances/requisition/frmCadastro.h"
 #include "advances/processes/frmOficce.h"
-#include "core/startup/AbreBD.h"
-#include "core/routines/Contador.h"
-#include "core/records/Processos.h"
-#include "core/platform/Err.h"
+#include "advances/requisition/cRequisicao.h"
+#include "advances/requisition/frmCadastro.h"
 #include "core/platform/Database.h"
+#include "core/platform/Err.h"
 #include "core/platform/ListView.h"
 #include "core/platform/StatusBar.h"
+#include "core/records/Processos.h"
+#include "core/routines/Contador.h"
+#include "core/startup/AbreBD.h"
 #include "ribbon/VexoImageList.h"
 #include "ribbon/VexoRibbon.h"
 #include "support/Controles.h"
@@ -20,9 +20,9 @@
 #include <QHeaderView>
 #include <QMap>
 #include <QPointer>
-#include <QSqlRecord>
-#include <QSignalSpy>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTimer>
 
@@ -115,8 +115,7 @@ private slots:
         QStringList cabecalhos;
         for (int c = 0; c < l->columnCount(); ++c)
             cabecalhos << l->headerItem().text(c);
-        QCOMPARE(cabecalhos, (QStringList{"N°.", "EMPENHO", "DATA", "SECRETARIA", "RESPONSAVEL", "VALOR", "TIPO",
-                                          "ABERTURA", "RETIRADA", "FECHAR EM", "FECHAMENTO", "DIAS"}));
+        QCOMPARE(cabecalhos, (QStringList{"N°.", "EMPENHO", "DATA", "SECRETARIA", "RESPONSAVEL", "VALOR", "TIPO", "ABERTURA", "RETIRADA", "FECHAR EM", "FECHAMENTO", "DIAS"}));
         QCOMPARE(l->headerItem().textAlignment(cTodos::ColValor), int(Qt::AlignRight | Qt::AlignVCenter));
 
         VexoRibbon *r = w->Ribbon();
@@ -141,27 +140,37 @@ private slots:
             cats << c.key + "/" + c.tab + "=" + c.caption;
             QVERIFY(!c.dialog);
         }
-        QCOMPARE(cats, (QStringList{"1A/1=Requisição", "1B/1=Pesquisar", "1C/1=Exibir Processos", "2A/2=Planilhas",
-                                    "2B/2=Extras", "3A/3=Essenciais", "3B/3=Complementares", "4A/4=Sistema",
-                                    "4B/4=Importar"}));
+        QCOMPARE(cats, (QStringList{"1A/1=Requisição", "1B/1=Pesquisar", "1C/1=Exibir Processos", "2A/2=Planilhas", "2B/2=Extras", "3A/3=Essenciais", "3B/3=Complementares", "4A/4=Sistema", "4B/4=Importar"}));
         struct B
         {
             const char *key, *cat, *caption;
             int picture;
         };
         const QList<B> esperados = {
-            {"0", "1A", "Incluir\r\nRequisição", 1},         {"1", "1A", "Alterar\r\nRequisição", 2},
-            {"2", "1A", "Exluir\r\nRequisição", 3},          {"6", "1A", "Requisição\r\nAvulso", 30},
-            {"3", "1B", "Processos\r\nem Alerta", 13},       {"4", "1B", "Localizar\r\nRequisição", 4},
-            {"18", "1C", "Iniciados\r\n(só Requisição)", 19}, {"19", "1C", "Abertos\r\n(c/Empenho)", 18},
-            {"20", "1C", "Encerrados\r\n(Arquivo)", 20},     {"21", "1C", "Todos os\r\nProcessos", 21},
-            {"22", "1C", "Iniciados\r\ne Abertos", 22},      {"5", "2A", "Planilha de\r\nTransporte", 5},
-            {"23", "2B", "Imprimir\r\nDocumentos", 24},      {"24", "2B", "Listagem\r\nProcessos", 15},
-            {"9", "3A", "Ordenador de\r\nDespesas", 9},      {"10", "3A", "Responsáveis\r\npelos Recursos", 28},
-            {"11", "3B", "Tipos de\r\nProcessos", 11},       {"12", "3B", "Tipos de\r\nAdiantamentos", 12},
-            {"13", "3B", "Fontes de\r\nRecursos", 10},       {"25", "3B", "Secretarias\r\nOrgão", 29},
-            {"14", "4A", "Backup\r\nde Dados", 14},          {"15", "4A", "Configurações\r\ndo Sistema", 23},
-            {"16", "4A", "Troca de\r\nSenha", 16},           {"17", "4B", "Importação\r\nde Dados", 17},
+            {"0", "1A", "Incluir\r\nRequisição", 1},
+            {"1", "1A", "Alterar\r\nRequisição", 2},
+            {"2", "1A", "Exluir\r\nRequisição", 3},
+            {"6", "1A", "Requisição\r\nAvulso", 30},
+            {"3", "1B", "Processos\r\nem Alerta", 13},
+            {"4", "1B", "Localizar\r\nRequisição", 4},
+            {"18", "1C", "Iniciados\r\n(só Requisição)", 19},
+            {"19", "1C", "Abertos\r\n(c/Empenho)", 18},
+            {"20", "1C", "Encerrados\r\n(Arquivo)", 20},
+            {"21", "1C", "Todos os\r\nProcessos", 21},
+            {"22", "1C", "Iniciados\r\ne Abertos", 22},
+            {"5", "2A", "Planilha de\r\nTransporte", 5},
+            {"23", "2B", "Imprimir\r\nDocumentos", 24},
+            {"24", "2B", "Listagem\r\nProcessos", 15},
+            {"9", "3A", "Ordenador de\r\nDespesas", 9},
+            {"10", "3A", "Responsáveis\r\npelos Recursos", 28},
+            {"11", "3B", "Tipos de\r\nProcessos", 11},
+            {"12", "3B", "Tipos de\r\nAdiantamentos", 12},
+            {"13", "3B", "Fontes de\r\nRecursos", 10},
+            {"25", "3B", "Secretarias\r\nOrgão", 29},
+            {"14", "4A", "Backup\r\nde Dados", 14},
+            {"15", "4A", "Configurações\r\ndo Sistema", 23},
+            {"16", "4A", "Troca de\r\nSenha", 16},
+            {"17", "4B", "Importação\r\nde Dados", 17},
         };
         QCOMPARE(r->buttons().size(), esperados.size());
         for (int i = 0; i < esperados.size(); ++i) {
@@ -181,6 +190,7 @@ private slots:
 
     void filterKeysChangeTheFilterAndRefill_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("filtro");
         QTest::addColumn<int>("linhas");
@@ -189,6 +199,7 @@ private slots:
         QTest::newRow("20 closed") << "20" << 3 << 3;
         QTest::newRow("21 all") << "21" << 0 << 18;
         QTest::newRow("22 started and open") << "22" << 1 << 7;
+        // clang-format on
     }
     void filterKeysChangeTheFilterAndRefill()
     {
@@ -220,12 +231,14 @@ private slots:
 
     void toolKeysShowTheirWindowsModally_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("janela");
         QTest::newRow("3 alert") << "3" << "frmAviso";
         QTest::newRow("14 backup copy") << "14" << "frmCopiaArquivo";
         QTest::newRow("15 print settings") << "15" << "frmConfigura";
         QTest::newRow("16 passwords") << "16" << "frmUser";
+        // clang-format on
     }
     void toolKeysShowTheirWindowsModally()
     {
@@ -234,7 +247,7 @@ private slots:
         frmOficce *w = abre();
         w->Ribbon_ButtonClick(key);
         QCOMPARE(modais, QStringList{janela});
-        w->Ribbon_ButtonClick(key); // a modal window is shown again, not toggled
+        w->Ribbon_ButtonClick(key);  // a modal window is shown again, not toggled
         QCOMPARE(modais, (QStringList{janela, janela}));
         QVERIFY(Database::isOpen());
         QCOMPARE(gFiltroLista(), 1);
@@ -242,6 +255,7 @@ private slots:
 
     void windowKeysToggleTheirWindows_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("janela");
         QTest::newRow("0 new requisition") << "0" << "frmCadastro";
@@ -253,6 +267,7 @@ private slots:
         QTest::newRow("12 expense purposes") << "12" << "frmTipoDespesa";
         QTest::newRow("13 allocations") << "13" << "frmDotacao";
         QTest::newRow("25 bodies") << "25" << "frmOrgao";
+        // clang-format on
     }
     void windowKeysToggleTheirWindows()
     {
@@ -414,12 +429,14 @@ private slots:
 
     void keyWithoutCommandDoesNothing_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("key");
         QTest::newRow("7") << "7";
         QTest::newRow("8") << "8";
         QTest::newRow("26") << "26";
         QTest::newRow("empty") << "";
         QTest::newRow("a caption") << "Todos os";
+        // clang-format on
     }
     void keyWithoutCommandDoesNothing()
     {
@@ -483,11 +500,13 @@ private slots:
 
     void deleteIsRefusedWhileAnAdvanceExists_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("filtro");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<int>("seq");
         QTest::newRow("open advance with lines and a transport sheet") << "22" << "0006/26" << 626;
         QTest::newRow("closed, fully accounted advance") << "21" << "0003/26" << 326;
+        // clang-format on
     }
     void deleteIsRefusedWhileAnAdvanceExists()
     {
@@ -499,7 +518,9 @@ private slots:
         for (const QString &t : tabelas)
             antes[t] = linhas(t);
         QVERIFY(conta(QString("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = "
-                              "(SELECT EMPENHO FROM Adiantamento WHERE PROCESSO = %1)").arg(seq)) > 0);
+                              "(SELECT EMPENHO FROM Adiantamento WHERE PROCESSO = %1)")
+                          .arg(seq))
+                > 0);
 
         frmOficce *w = abre();
         w->Ribbon_ButtonClick(filtro);

@@ -1,12 +1,12 @@
 #include "advances/accounting/frmPrestContas.h"
 #include "advances/processes/frmProcura.h"
 #include "core/documents/Planilha.h"
-#include "core/records/Processos.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Rotinas.h"
-#include "core/routines/Timbre.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
+#include "core/records/Processos.h"
+#include "core/routines/Rotinas.h"
+#include "core/routines/Timbre.h"
+#include "core/startup/ProgramFolder.h"
 #include "support/Controles.h"
 #include "support/TesteDeJanela.h"
 #include "support/XlsxTools.h"
@@ -109,6 +109,7 @@ private slots:
     // stored, does not hold it back.
     void aPickerLeftOpenWaitsWhileALineIsEntered_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("linha");
         QTest::addColumn<bool>("recusa");
         QTest::newRow("altering") << "alter" << true;
@@ -116,6 +117,7 @@ private slots:
         QTest::newRow("an amount typed") << "valor" << true;
         QTest::newRow("a supplier typed") << "historico" << true;
         QTest::newRow("the date alone") << "data" << false;
+        // clang-format on
     }
     void aPickerLeftOpenWaitsWhileALineIsEntered()
     {
@@ -202,12 +204,14 @@ private slots:
 
     void differenceToTheValue_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("valor");
         QTest::addColumn<QString>("diferenca");
         QTest::addColumn<QColor>("cor");
         QTest::newRow("money left") << qint64(15000000) << "460,00" << QColor(0, 0, 255);
         QTest::newRow("exactly spent") << qint64(10400000) << "0,00" << QColor(0, 0, 255);
         QTest::newRow("overspent") << qint64(10000000) << "-40,00" << QColor(255, 0, 0);
+        // clang-format on
     }
     void differenceToTheValue()
     {
@@ -223,6 +227,7 @@ private slots:
 
     void aLineIsCheckedAndStored_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("data");
         QTest::addColumn<bool>("excecoes");
         QTest::addColumn<QString>("aviso");
@@ -232,6 +237,7 @@ private slots:
         QTest::newRow("before the withdrawal") << "30102026" << true << "A data da nota é menor que a da retirada !!";
         QTest::newRow("after the deadline") << "31122026" << true << "A data da nota é maior que a do fechamento !!";
         QTest::newRow("after the deadline, no date exceptions") << "31122026" << false << "";
+        // clang-format on
     }
     void aLineIsCheckedAndStored()
     {
@@ -308,8 +314,7 @@ private slots:
         env->dialogs.answers << Msg::Yes;
         clica(w, "Command1_0");
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
-        QCOMPARE(linhas(), (QStringList{"25|2026-11-03|NF 3110|INSTITUTO MINEIRO DE CAPACITACAO|8900000",
-                                        "26|2026-11-04|NF 8820|AUTO POSTO TREVO LTDA|1550000"}));
+        QCOMPARE(linhas(), (QStringList{"25|2026-11-03|NF 3110|INSTITUTO MINEIRO DE CAPACITACAO|8900000", "26|2026-11-04|NF 8820|AUTO POSTO TREVO LTDA|1550000"}));
         QCOMPARE(rotulo("lbllanca")->text(), QStringLiteral("1.045,00"));
         // Back to new lines.
         digita(QStringLiteral("05112026"), QStringLiteral("NF 9"), QStringLiteral("20,00"), QStringLiteral("PADARIA"));
@@ -412,11 +417,13 @@ private slots:
     // the refund of what is left, dated today; otherwise nothing refunded.
     void closingBranches_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("valor");
         QTest::addColumn<QString>("fechado");
         QTest::newRow("refund") << qint64(15000000) << "2026-12-15|4600000|2026-12-12";
         QTest::newRow("exactly spent") << qint64(10400000) << "2026-12-15|0|";
         QTest::newRow("overspent") << qint64(10000000) << "2026-12-15|0|";
+        // clang-format on
     }
     void closingBranches()
     {
@@ -458,8 +465,7 @@ private slots:
         env->dialogs.clear();
         env->dialogs.inputs << QStringLiteral("20/12/2026");
         clica(w, "Command1_2");
-        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Dados exportados para o Excel com sucesso!",
-                                                           "O empenho 01012/26 já foi encerrado em 14/12/2026."}));
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Dados exportados para o Excel com sucesso!", "O empenho 01012/26 já foi encerrado em 14/12/2026."}));
         QCOMPARE(fechamento(101226), QStringLiteral("2026-12-14|0|"));
     }
 
@@ -467,6 +473,7 @@ private slots:
     // fails, the command stops with a message and closes nothing.
     void stepsThatStopTheClosing_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("adiantamento");
         QTest::addColumn<QString>("digitada");
         QTest::addColumn<bool>("semModelo");
@@ -478,6 +485,7 @@ private slots:
         QTest::newRow("cancelled") << true << QString() << false << QStringList();
         QTest::newRow("no form") << true << "15/12/2026" << true
                                  << QStringList{"O modelo da planilha não foi encontrado:\n%1"};
+        // clang-format on
     }
     void stepsThatStopTheClosing()
     {

@@ -38,9 +38,12 @@ void fixture()
                       "VALUES (?, '2027-01-20', 1, ?, 1000000, 1)",
                       r);
     const QList<QVariantList> advs = {
-        {1127, 327, "2027-02-01", "2027-02-03", "2027-02-13"}, {2227, 127, "2027-02-10", "2027-02-11", QVariant()},
-        {3327, 227, "2027-02-28", "2027-02-28", "2027-03-05"}, {4427, 427, "2027-02-05", QVariant(), QVariant()},
-        {5527, 527, "2027-01-31", "2027-02-01", QVariant()},   {6627, 627, "2027-03-01", "2027-03-02", QVariant()},
+        {1127, 327, "2027-02-01", "2027-02-03", "2027-02-13"},
+        {2227, 127, "2027-02-10", "2027-02-11", QVariant()},
+        {3327, 227, "2027-02-28", "2027-02-28", "2027-03-05"},
+        {4427, 427, "2027-02-05", QVariant(), QVariant()},
+        {5527, 527, "2027-01-31", "2027-02-01", QVariant()},
+        {6627, 627, "2027-03-01", "2027-03-02", QVariant()},
     };
     for (const QVariantList &a : advs)
         TestEnv::exec("INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA, RETIRADA, FECHAMENTO) "
@@ -60,7 +63,7 @@ QStringList rows(const QString &pdf)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TstFrmPrintList : public QObject, TesteDeJanela<frmPrintList>
 {
@@ -107,11 +110,13 @@ private slots:
 
     void defaultPeriodIsThisMonthToToday_data()
     {
+        // clang-format off
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QDate>("from");
         QTest::newRow("mid month") << QDate(2026, 12, 12) << QDate(2026, 12, 1);
         QTest::newRow("first day of the year") << QDate(2027, 1, 1) << QDate(2027, 1, 1);
         QTest::newRow("end of a leap February") << QDate(2028, 2, 29) << QDate(2028, 2, 1);
+        // clang-format on
     }
     void defaultPeriodIsThisMonthToToday()
     {
@@ -198,11 +203,13 @@ private slots:
 
     void threeOrders_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("option");
         QTest::addColumn<QStringList>("empenhos");
         QTest::newRow("Nome") << "Option1" << QStringList({"0033/27", "0011/27", "0044/27", "0022/27"});
         QTest::newRow("Número de Processo") << "Option2" << QStringList({"0022/27", "0033/27", "0011/27", "0044/27"});
         QTest::newRow("Data de Abertura") << "Option3" << QStringList({"0011/27", "0044/27", "0022/27", "0033/27"});
+        // clang-format on
     }
     // Only the advances opened in the period, both ends included, in the
     // order chosen; the preview opens and the wizard closes.
@@ -251,6 +258,7 @@ private slots:
 
     void periodBoundsAreInclusive_data()
     {
+        // clang-format off
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
         QTest::addColumn<QStringList>("empenhos");
@@ -258,6 +266,7 @@ private slots:
         QTest::newRow("last day only") << QDate(2027, 2, 28) << QDate(2027, 2, 28) << QStringList{"0033/27"};
         QTest::newRow("day before") << QDate(2027, 1, 31) << QDate(2027, 1, 31) << QStringList{"0055/27"};
         QTest::newRow("nothing opened") << QDate(2027, 2, 2) << QDate(2027, 2, 4) << QStringList();
+        // clang-format on
     }
     void periodBoundsAreInclusive()
     {

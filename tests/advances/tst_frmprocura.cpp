@@ -49,6 +49,7 @@ private slots:
 
     void opensWithTheListOfItsOpener_data()
     {
+        // clang-format off
         QTest::addColumn<int>("origem");
         QTest::addColumn<QStringList>("empenhos");
         const QStringList abertos{"01012/26", "00978/26", "00951/26", "00783/26", "01033/25"};
@@ -58,6 +59,7 @@ private slots:
                                 "00407/26", "00642/25"};
         QTest::newRow("transport sheet") << 3 << abertos;
         QTest::newRow("trip log") << 4 << abertos;
+        // clang-format on
     }
     void opensWithTheListOfItsOpener()
     {
@@ -73,6 +75,7 @@ private slots:
 
     void sendsTheChosenAdvance_data()
     {
+        // clang-format off
         QTest::addColumn<int>("origem");
         QTest::addColumn<qint64>("empenho");
         QTest::addColumn<bool>("enviado");
@@ -80,6 +83,7 @@ private slots:
             QTest::addRow("origin %d", origem) << origem << qint64(78326) << true;
         QTest::newRow("petty expenses to the second accounting window") << 1 << qint64(103325) << true;
         QTest::newRow("petty expenses to the transport sheet") << 3 << qint64(103325) << false;
+        // clang-format on
     }
     void sendsTheChosenAdvance()
     {
@@ -132,6 +136,7 @@ private slots:
 
     void searchesTheOpenAdvancesByNameOrType_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("nome");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("empenhos");
@@ -140,6 +145,7 @@ private slots:
         QTest::newRow("a closed advance is not listed") << true << "ana paula" << QStringList();
         QTest::newRow("type") << false << "miud" << QStringList{"01033/25"};
         QTest::newRow("a wildcard is taken as it stands") << true << "%" << QStringList();
+        // clang-format on
     }
     void searchesTheOpenAdvancesByNameOrType()
     {

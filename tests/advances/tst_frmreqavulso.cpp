@@ -1,9 +1,9 @@
 #include "advances/requisition/frmReqAvulso.h"
-#include "core/startup/AbreBD.h"
+#include "core/records/Processos.h"
 #include "core/routines/ConfigIni.h"
 #include "core/routines/Contador.h"
-#include "core/records/Processos.h"
 #include "core/routines/Rotinas.h"
+#include "core/startup/AbreBD.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"
@@ -156,9 +156,11 @@ private slots:
     // for a code) and after a save (the typed code, not the stored one).
     void reprintByATypedCode_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("grava");
         QTest::newRow("nothing stored") << false;
         QTest::newRow("after a save") << true;
+        // clang-format on
     }
     void reprintByATypedCode()
     {
@@ -188,6 +190,7 @@ private slots:
     // box offers no print.
     void codeRefusals_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("caixa");     // what the box holds after typing
         QTest::addColumn<QString>("aviso");     // the box shown by "Imprimir"; empty: not enabled
@@ -198,6 +201,7 @@ private slots:
         QTest::newRow("more digits than a key")
             << "12345678901234567890123" << "123456789012345678"
             << "A requisição avulsa de código 123456789012345678 não foi encontrada.";
+        // clang-format on
     }
     void codeRefusals()
     {

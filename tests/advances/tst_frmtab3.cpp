@@ -1,5 +1,5 @@
-#include "advances/processes/frmProcura.h"
 #include "advances/accounting/frmTab3.h"
+#include "advances/processes/frmProcura.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
 #include "support/Controles.h"
@@ -132,8 +132,8 @@ private slots:
     {
         escolhe(9826);
         const QString quem = TestEnv::rows("SELECT Tomador.NOME1, Tipos.TIPO FROM Requisicao "
-                                          "JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR "
-                                          "JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE WHERE SEQ = 126")
+                                           "JOIN Tomador ON Tomador.ID = Requisicao.TOMADOR "
+                                           "JOIN Tipos ON Tipos.SEQUENCIA = Requisicao.FINALIDADE WHERE SEQ = 126")
                                  .value(0);
         QCOMPARE(texto(w, "mskempenho"), QStringLiteral("00098/26"));
         QCOMPARE(c<QLabel>("lblststus")->text(), QString(quem).replace(u'|', QStringLiteral(" - ")));
@@ -163,8 +163,7 @@ private slots:
         QStringList linhas;
         for (const QString &l : PdfTools::lines(pdf))
             linhas << l.simplified();
-        QCOMPARE(linhas.mid(0, 3), (QStringList{"PREFEITURA MUNICIPAL DE VILAMORENA", "ESTADO DE MINAS GERAIS",
-                                                "PRESTAÇÃO DE CONTAS DE ADIANTAMENTO"}));
+        QCOMPARE(linhas.mid(0, 3), (QStringList{"PREFEITURA MUNICIPAL DE VILAMORENA", "ESTADO DE MINAS GERAIS", "PRESTAÇÃO DE CONTAS DE ADIANTAMENTO"}));
         QCOMPARE(linhas.mid(3), (QStringList{
                                     "Processo n°.: 0001/26 Empenho n°.: 00098/26 Valor: 500,00",
                                     "Data de Abertura: 22/01/2026 Data da Retirada: 27/01/2026",
@@ -210,8 +209,7 @@ private slots:
             QStringList linhas;
             for (const QString &l : PdfTools::lines(pdf, p))
                 linhas << l.simplified();
-            QCOMPARE(linhas.mid(0, 3), (QStringList{"PREFEITURA MUNICIPAL DE VILAMORENA", "ESTADO DE MINAS GERAIS",
-                                                    "PRESTAÇÃO DE CONTAS DE ADIANTAMENTO"}));
+            QCOMPARE(linhas.mid(0, 3), (QStringList{"PREFEITURA MUNICIPAL DE VILAMORENA", "ESTADO DE MINAS GERAIS", "PRESTAÇÃO DE CONTAS DE ADIANTAMENTO"}));
             QCOMPARE(linhas.last(), QStringLiteral("Pag: %1 de %2").arg(p).arg(paginas));
             const bool razao = !linhas.filter(QRegularExpression("^(20/02/2026 NF|TOTAIS)")).isEmpty();
             QCOMPARE(linhas.count(cabecas), razao ? 1 : 0);
@@ -265,10 +263,12 @@ private slots:
     // so and goes back to step 1; nothing is printed.
     void concludingWithoutAnAdvance_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("aviso");
         QTest::newRow("none") << "" << "Informe o número do empenho ou escolha o adiantamento !!";
         QTest::newRow("not there") << "0000123" << "O empenho 00001/23 não foi encontrado.";
+        // clang-format on
     }
     void concludingWithoutAnAdvance()
     {

@@ -1,9 +1,9 @@
 #include "advances/accounting/LancamentoDespesas.h"
 #include "advances/accounting/PaginaPrestacao.h"
 #include "advances/requisition/frmCadastro.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/startup/ProgramFolder.h"
 #include "support/Controles.h"
 #include "support/TesteDeJanela.h"
 
@@ -32,7 +32,7 @@ class TstPaginaPrestacao : public QObject, TesteDeJanela<PaginaPrestacao>
     void abre(qint64 empenho = 78326, qint64 valorReais = 1500)
     {
         QVERIFY(w->Abre({empenho, QStringLiteral("Patrícia Gomes Ribeiro"), QStringLiteral("Cursos"),
-                              Money::fromReais(valorReais)}));
+                         Money::fromReais(valorReais)}));
     }
 
     // The buttons of the entry: Incluir, Alterar, Gravar, Cancel, and the frame.
@@ -92,6 +92,7 @@ private slots:
 
     void balanceOfEachAdvance_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("empenho");
         QTest::addColumn<qint64>("valor");
         QTest::addColumn<QString>("naoAplicado");
@@ -104,6 +105,7 @@ private slots:
                                         << "Reativar Empenho";
         QTest::newRow("no lines") << qint64(101226) << qint64(700) << "700,00" << false << false
                                   << "Encerrar Empenho";
+        // clang-format on
     }
     void balanceOfEachAdvance()
     {
@@ -129,6 +131,7 @@ private slots:
 
     void aNewLineIsCheckedAgainstTheAdvance_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("aviso");
         QTest::newRow("withdrawal day") << "31102026" << "";
@@ -136,6 +139,7 @@ private slots:
         QTest::newRow("day before the withdrawal") << "30102026" << "A data da nota é menor que a da retirada !!";
         QTest::newRow("day after the deadline") << "31122026" << "A data da nota é maior que a do fechamento !!";
         QTest::newRow("no date") << "" << "Data inválida!!";
+        // clang-format on
     }
     void aNewLineIsCheckedAgainstTheAdvance()
     {

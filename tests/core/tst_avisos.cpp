@@ -1,6 +1,6 @@
-#include "core/routines/Avisos.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/routines/Avisos.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 class TstAvisos : public QObject
 {
@@ -48,6 +48,7 @@ private slots:
     // selected only when asked, and only in a line box.
     void avisaLandsOnTheFieldToMend_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("origem");   // the widget given as the window
         QTest::addColumn<QString>("foco");     // "" for none
         QTest::addColumn<bool>("seleciona");
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("focus and the whole text") << "Ficha" << "mskvalor" << true << "mskvalor" << "12,50";
         QTest::newRow("raised by a field of the window") << "txtoutra" << "mskvalor" << true << "mskvalor" << "12,50";
         QTest::newRow("a date box only takes the focus") << "Ficha" << "dtpdata" << true << "dtpdata" << "";
+        // clang-format on
     }
     void avisaLandsOnTheFieldToMend()
     {
@@ -93,6 +95,7 @@ private slots:
     // then cleared; any other stays pending for the error box.
     void bancoIndisponivelTellsOnlyWhatTheUserCanActOn_data()
     {
+        // clang-format off
         QTest::addColumn<int>("numero");
         QTest::addColumn<bool>("avisa");
         QTest::newRow("in use") << int(ErrorNumber::DatabaseInUse) << true;
@@ -103,6 +106,7 @@ private slots:
         QTest::newRow("type mismatch") << int(ErrorNumber::TypeMismatch) << false;
         QTest::newRow("no current record") << int(ErrorNumber::NoCurrentRecord) << false;
         QTest::newRow("no error") << 0 << false;
+        // clang-format on
     }
     void bancoIndisponivelTellsOnlyWhatTheUserCanActOn()
     {

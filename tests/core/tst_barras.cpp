@@ -1,5 +1,5 @@
-#include "core/routines/Funcao.h"
 #include "core/platform/BankBarcode.h"
+#include "core/routines/Funcao.h"
 #include "support/TestEnv.h"
 
 #include <QTest>
@@ -15,6 +15,7 @@ private slots:
 
     void dueDateFactor_data()
     {
+        // clang-format off
         QTest::addColumn<QDate>("due");
         QTest::addColumn<int>("factor");  // -1: no factor
         QTest::newRow("base date") << QDate(1997, 10, 7) << -1;
@@ -28,6 +29,7 @@ private slots:
         QTest::newRow("last of the second cycle") << QDate(2049, 10, 13) << 9999;
         QTest::newRow("third cycle") << QDate(2049, 10, 14) << 1000;
         QTest::newRow("invalid date") << QDate() << -1;
+        // clang-format on
     }
 
     void dueDateFactor()
@@ -39,12 +41,14 @@ private slots:
 
     void checkDigit_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("barcode");
         // Bar codes of real collection slips, as printed by the banks.
         QTest::newRow("Banco do Brasil") << "00193373700000001000500940144816060680935031";
         QTest::newRow("Banrisul 1") << "21299758700000020000001121100012100447561740";
         QTest::newRow("Banrisul 2") << "21291758700000562230001121100012100447561740";
         QTest::newRow("Bradesco") << "23799755200003700003381260007827139500006330";
+        // clang-format on
     }
 
     void checkDigit()
@@ -55,12 +59,14 @@ private slots:
 
     void checkDigitRemainders_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("digits");
         QTest::addColumn<int>("digit");
         QTest::newRow("remainder 0 gives 1, not 11") << QString(43, u'0') << 1;
         QTest::newRow("remainder 1 gives 1, not 10") << QString(42, u'0') + u'6' << 1;
         QTest::newRow("remainder 2 gives 9") << QString(42, u'0') + u'1' << 9;
         QTest::newRow("weights restart at 2 after 9") << QString(34, u'0') + "100000000" << 9;
+        // clang-format on
     }
 
     void checkDigitRemainders()
@@ -71,6 +77,7 @@ private slots:
 
     void montaBarras_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("cents");
         QTest::addColumn<QDate>("due");
         QTest::addColumn<QString>("expected");
@@ -89,6 +96,7 @@ private slots:
                                         << "000" "9" "1" "1658" "0000037950" "00000012" "00000000000000001";
         QTest::newRow("largest value") << qint64(9999999999) << QDate(2014, 3, 15)
                                        << "000" "9" "1" "6003" "9999999999" "00000012" "00000000000000001";
+        // clang-format on
     }
 
     void montaBarras()
@@ -104,6 +112,7 @@ private slots:
 
     void montaBarrasRefusesWhatDoesNotFit_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("bank");
         QTest::addColumn<qint64>("cents");
         QTest::addColumn<QDate>("due");
@@ -118,6 +127,7 @@ private slots:
         QTest::newRow("free field 1 of nine digits") << "000" << qint64(100) << ok << "123456789" << "1" << 5;
         QTest::newRow("free field 2 not digits") << "000" << qint64(100) << ok << "12" << "1a" << 5;
         QTest::newRow("bank of two digits") << "00" << qint64(100) << ok << "12" << "1" << 5;
+        // clang-format on
     }
 
     void montaBarrasRefusesWhatDoesNotFit()

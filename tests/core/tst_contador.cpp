@@ -1,7 +1,7 @@
-#include "core/routines/Contador.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Err.h"
+#include "core/routines/Contador.h"
+#include "core/routines/Rotinas.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
@@ -13,7 +13,7 @@
 namespace {
 const QString kNone = QStringLiteral("<sem chave>");
 const QString kClock = QStringLiteral("Erro no relógio do micro ou o arquivo INI está adulterado.");
-} // namespace
+}  // namespace
 
 class TstContador : public QObject
 {
@@ -46,6 +46,7 @@ private slots:
 
     void proposal_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("ano");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QDate>("today");
@@ -75,6 +76,7 @@ private slots:
         QTest::newRow("non-numeric ano") << "20x4" << "0013" << d2014 << "antes" << "error" << "20x4" << "0013";
         QTest::newRow("year 2000 prints 00") << "2000" << "41" << QDate(2000, 2, 2) << "004200" << "" << "2000"
                                              << "41";
+        // clang-format on
     }
     void proposal()
     {
@@ -144,6 +146,7 @@ private slots:
 
     void writeBack_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("ano");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QDate>("today");
@@ -161,6 +164,7 @@ private slots:
         QTest::newRow("counter already of the next year")
             << "2027" << "0003" << QDate(2027, 1, 1) << qint64(99926) << "2027" << "0003";
         QTest::newRow("last number of the year") << "2026" << "9998" << d << qint64(999926) << "2026" << "9999";
+        // clang-format on
     }
     void writeBack()
     {
@@ -181,11 +185,13 @@ private slots:
 
     void writeBackRefusesInvalidNumbers_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("processo");
         QTest::newRow("zero") << qint64(0);
         QTest::newRow("no sequence") << qint64(26);
         QTest::newRow("past 9999") << qint64(1000026);
         QTest::newRow("negative") << qint64(-1426);
+        // clang-format on
     }
     void writeBackRefusesInvalidNumbers()
     {

@@ -1,17 +1,17 @@
-#include "core/startup/AbreBD.h"
-#include "core/routines/ConfigIni.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "core/routines/ConfigIni.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AbreBD.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <atomic>
@@ -37,11 +37,13 @@ private slots:
 
     void openingFailures_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("relative");
         QTest::addColumn<int>("number");
         QTest::newRow("missing file") << "nada.db" << 3024;
         QTest::newRow("missing folder") << "sem/pasta/nada.db" << 3044;
         QTest::newRow("empty path") << "" << 3044;
+        // clang-format on
     }
     void openingFailures()
     {
@@ -105,9 +107,7 @@ private slots:
         QCOMPARE(find("AVILA"), QStringList{QString::fromUtf8("Ávila Souza")});
         QCOMPARE(find("%"), QStringList{QString::fromUtf8("100% Saúde")});
         QCOMPARE(find("a_n"), QStringList{QString::fromUtf8("Caça_Níquel")});
-        QCOMPARE(find(""), (QStringList{QString::fromUtf8("100% Saúde"), QString::fromUtf8("andré"),
-                                        QString::fromUtf8("Ávila Souza"), "Beatriz",
-                                        QString::fromUtf8("Caça_Níquel"), QString::fromUtf8("JOSÉ DA SILVA")}));
+        QCOMPARE(find(""), (QStringList{QString::fromUtf8("100% Saúde"), QString::fromUtf8("andré"), QString::fromUtf8("Ávila Souza"), "Beatriz", QString::fromUtf8("Caça_Níquel"), QString::fromUtf8("JOSÉ DA SILVA")}));
     }
 
     // Folding is accents off, then lower case, for texts of the letters of
@@ -204,10 +204,12 @@ private slots:
     // words of its own.
     void storeRefusedByTheDatabase_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("number");
         QTest::newRow("busy at the commit") << "reader" << int(ErrorNumber::DatabaseInUse);
         QTest::newRow("full disk") << "full" << int(ErrorNumber::DiskFull);
+        // clang-format on
     }
     void storeRefusedByTheDatabase()
     {
@@ -265,9 +267,11 @@ private slots:
 
     void readOnlyFileOrFolderOpensForConsultation_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("folder");
         QTest::newRow("read-only file") << false;
         QTest::newRow("read-only folder") << true;
+        // clang-format on
     }
     void readOnlyFileOrFolderOpensForConsultation()
     {
@@ -279,16 +283,14 @@ private slots:
         QVERIFY(QFile::copy(gCaminhoBanco(), path));
         const QString locked = folder ? env->file("servidor") : path;
         const QFile::Permissions before = QFile::permissions(locked);
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                          | QFileDevice::ExeGroup);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
         QVERIFY(Database::open(path));
         QVERIFY(Database::isReadOnly());
         QCOMPARE(Sql::scalar("SELECT ORGAO FROM Orgao").toString(), QString("Gravada antes"));
         QCOMPARE(addOrgao("Nova"), qint64(-1));
         QCOMPARE(Err::number(), int(ErrorNumber::DatabaseReadOnly));
-        QCOMPARE(Err::description(), "O banco de dados " + QDir::toNativeSeparators(path)
-                                         + " é somente leitura (o arquivo ou a pasta onde ele está não pode ser "
-                                           "gravado): ele pode ser consultado, mas nada poderá ser gravado.");
+        QCOMPARE(Err::description(), "O banco de dados " + QDir::toNativeSeparators(path) + " é somente leitura (o arquivo ou a pasta onde ele está não pode ser "
+                                                                                            "gravado): ele pode ser consultado, mas nada poderá ser gravado.");
         Err::clear();
         Fecha_Banco();
         QVERIFY(QFile::setPermissions(locked, before));

@@ -87,12 +87,14 @@ private slots:
 
     void properCase_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("proprio");
         QTest::newRow("words") << "nota fiscal 12" << "Nota Fiscal 12";
         QTest::newRow("capitals") << "NF 4521" << "Nf 4521";
         QTest::newRow("accents and blanks") << "  ÉDITO   ção" << "  Édito   Ção";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void properCase()
     {

@@ -14,6 +14,7 @@ private slots:
 
     void words_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("words");
         QTest::newRow("1,00") << "1,00" << "um real";
@@ -39,6 +40,7 @@ private slots:
         QTest::newRow("whole reais") << "1234" << "mil duzentos e trinta e quatro reais";
         QTest::newRow("surrounding blanks") << " 12,30 " << "doze reais e trinta centavos";
         QTest::newRow("negative") << "-12,30" << "menos doze reais e trinta centavos";
+        // clang-format on
     }
 
     void words()
@@ -66,6 +68,7 @@ private slots:
 
     void malformedAmount_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("amount");
         QTest::newRow("empty") << "";
         QTest::newRow("letters") << "abc";
@@ -74,6 +77,7 @@ private slots:
         QTest::newRow("trailing letter") << "12,3a";
         QTest::newRow("two commas") << "1,2,3";
         QTest::newRow("decimal point") << "12.5";
+        // clang-format on
     }
 
     void malformedAmount()
@@ -82,8 +86,7 @@ private slots:
         QCOMPARE(Valor_Extenso(env->dono(), amount), QString());
         QCOMPARE(env->dialogs.messages().size(), 1);
         const auto box = env->dialogs.lastMessage();
-        QCOMPARE(box.text, QStringLiteral("O valor \"%1\" não pode ser escrito por extenso: não é um valor em reais.")
-                               .arg(amount));
+        QCOMPARE(box.text, QStringLiteral("O valor \"%1\" não pode ser escrito por extenso: não é um valor em reais.").arg(amount));
         QCOMPARE(box.flags, Msg::OKOnly);
         QCOMPARE(box.title, Dialogs::programTitle());
     }

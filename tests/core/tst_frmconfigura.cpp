@@ -1,7 +1,7 @@
 #include "core/routines/ConfigIni.h"
 #include "core/routines/PasswordFile.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
+#include "core/startup/ProgramFolder.h"
 #include "core/toolwindows/frmConfigura.h"
 #include "support/TesteDeJanela.h"
 
@@ -106,6 +106,7 @@ private slots:
 
     void printOptionsShowWhatThePrintsDo_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("check1");
         QTest::addColumn<bool>("check2");
@@ -116,6 +117,7 @@ private slots:
         QTest::newRow("two") << "2" << false << true;
         QTest::newRow("one") << "1" << true << true;
         QTest::newRow("zero") << "0" << false << false;
+        // clang-format on
     }
     void printOptionsShowWhatThePrintsDo()
     {

@@ -1,6 +1,6 @@
+#include "core/platform/Database.h"
 #include "core/startup/AbreBD.h"
 #include "core/toolwindows/frmCopiaArquivo.h"
-#include "core/platform/Database.h"
 #include "support/TesteDeJanela.h"
 
 #include <QApplication>
@@ -89,7 +89,7 @@ QStringList contents(const QString &path)
         out << t << c.rows(QString("SELECT * FROM %1 ORDER BY 1").arg(t));
     return out;
 }
-} // namespace
+}  // namespace
 
 class TstFrmCopiaArquivo : public QObject, TesteDeJanela<frmCopiaArquivo>
 {
@@ -133,6 +133,7 @@ private slots:
 
     void progressFollowsThePages_data()
     {
+        // clang-format off
         QTest::addColumn<int>("tables");
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QList<int>>("figures");
@@ -141,6 +142,7 @@ private slots:
         QTest::newRow("one page") << 0 << qint64(4096) << QList<int>({100, 0});
         // SQLite takes an empty file for an empty database; its copy is one page.
         QTest::newRow("empty file") << -1 << qint64(4096) << QList<int>({100, 0});
+        // clang-format on
     }
     void progressFollowsThePages()
     {
@@ -227,9 +229,11 @@ private slots:
 
     void overwriteQuestion_data()
     {
+        // clang-format off
         QTest::addColumn<int>("answer");
         QTest::newRow("Não") << int(Msg::No);
         QTest::newRow("Sim") << int(Msg::Yes);
+        // clang-format on
     }
     void overwriteQuestion()
     {
@@ -257,11 +261,13 @@ private slots:
 
     void theDatabaseItselfIsNeverTheDestination_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("how");
         QTest::newRow("same path") << "same";
         QTest::newRow("through ..") << "dotdot";
         QTest::newRow("through a link") << "link";
         QTest::newRow("its own folder chosen") << "folder";
+        // clang-format on
     }
     void theDatabaseItselfIsNeverTheDestination()
     {
@@ -305,11 +311,13 @@ private slots:
 
     void folderChoice_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("expected");
         QTest::newRow("a folder") << "/mnt/pendrive" << "/mnt/pendrive/Verbalia.db";
         QTest::newRow("trailing separator") << "/mnt/pendrive/" << "/mnt/pendrive/Verbalia.db";
         QTest::newRow("the root") << "/" << "/Verbalia.db";
+        // clang-format on
     }
     void folderChoice()
     {
@@ -328,12 +336,14 @@ private slots:
 
     void failedCopyLeavesNoFileBehind_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("why");
         QTest::newRow("missing folder") << "origem.db" << "nao-existe/origem.db" << "(a pasta não existe)";
         QTest::newRow("source not a database") << "texto.db" << "copias/texto.db" << "(não é um banco de dados)";
         QTest::newRow("missing source") << "ausente.db" << "copias/ausente.db" << "(não foi possível abri-lo)";
+        // clang-format on
     }
     void failedCopyLeavesNoFileBehind()
     {
@@ -445,6 +455,7 @@ private slots:
 
     void extraiNome_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::newRow("windows path") << "C:\\Dados\\Banco.mdb" << "Banco.mdb";
@@ -452,6 +463,7 @@ private slots:
         QTest::newRow("ends with separator") << "C:\\Dados\\" << "";
         QTest::newRow("no separator") << "Banco.mdb" << "";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void extraiNome()
     {

@@ -47,12 +47,14 @@ private slots:
 
     void showOpensTheDocumentWindowAndCloses_data()
     {
+        // clang-format off
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("file");
         QTest::newRow("nothing chosen") << -1 << "";
         QTest::newRow("ESTOQUE") << 0 << "Estoque.pdf";
         QTest::newRow("SERVIÇOS") << 1 << "Serviços.pdf";
         QTest::newRow("TRANSPORTE, missing file") << 2 << "Transporte.pdf";
+        // clang-format on
     }
     void showOpensTheDocumentWindowAndCloses()
     {

@@ -1,13 +1,13 @@
-#include "core/startup/AbreBD.h"
-#include "core/routines/PasswordFile.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Rotinas.h"
-#include "core/startup/Splash.h"
-#include "core/startup/frmLogin.h"
-#include "core/toolwindows/frmParametros.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/Twips.h"
+#include "core/routines/PasswordFile.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/startup/Splash.h"
+#include "core/startup/frmLogin.h"
+#include "core/toolwindows/frmParametros.h"
 #include "support/Faults.h"
 #include "support/TesteDeJanela.h"
 
@@ -101,10 +101,12 @@ private slots:
 
     void eachSlotAdmitsAndCaseCounts_data()
     {
+        // clang-format off
         QTest::addColumn<int>("slot");
         QTest::newRow("valor1") << 1;
         QTest::newRow("valor2") << 2;
         QTest::newRow("valor3") << 3;
+        // clang-format on
     }
     void eachSlotAdmitsAndCaseCounts()
     {
@@ -149,10 +151,12 @@ private slots:
 
     void choiceIsCopiedIntoCaminhogeral_data()
     {
+        // clang-format off
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("key");
         QTest::newRow("DESKTOP LOCAL") << 0 << "caminho";
         QTest::newRow("DISPOSITIVO MÓVEL") << 1 << "caminho2";
+        // clang-format on
     }
     void choiceIsCopiedIntoCaminhogeral()
     {
@@ -175,9 +179,11 @@ private slots:
 
     void escEndsTheProgram_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("expanded");
         QTest::newRow("collapsed") << false;
         QTest::newRow("expanded") << true;
+        // clang-format on
     }
     void escEndsTheProgram()
     {
@@ -203,12 +209,14 @@ private slots:
 
     void databaseNotFoundLeavesThePathsWindowAlone_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("caminho");
         QTest::addColumn<int>("error");
         QTest::newRow("file missing") << "ausente.db" << 3024;
         QTest::newRow("folder missing") << "pasta/ausente.db" << 3044;
         QTest::newRow("empty path") << "" << 3044;
         QTest::newRow("the older program's path") << "C:\\Adiant\\dados.mdb" << 3024;
+        // clang-format on
     }
     void databaseNotFoundLeavesThePathsWindowAlone()
     {
@@ -221,8 +229,7 @@ private slots:
         // It says in a line of its own which database was not found.
         auto *linha = controle<QLabel>(frmParametros::current(), "lblNaoEncontrado");
         QVERIFY(linha->isVisible());
-        QCOMPARE(linha->text(), QString("Banco de dados não encontrado: %1. Informe o caminho correto.")
-                                    .arg(path.isEmpty() ? "nenhum caminho informado" : QDir::toNativeSeparators(path)));
+        QCOMPARE(linha->text(), QString("Banco de dados não encontrado: %1. Informe o caminho correto.").arg(path.isEmpty() ? "nenhum caminho informado" : QDir::toNativeSeparators(path)));
         QVERIFY(!splashShown());
         QTRY_VERIFY(!w);
         QVERIFY(env->dialogs.messages().isEmpty());
@@ -276,6 +283,7 @@ private slots:
 
     void unreadableSettingsFileRefusesEveryLogin_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("how");
         for (const QString file : {"Set.dat", "Config.ini"})
@@ -285,6 +293,7 @@ private slots:
         // disk, cut short, without its slots) is refused the same way.
         for (const QString how : {"vazio", "só linhas em branco", "sem as senhas", "senha cortada"})
             QTest::newRow(qPrintable("Set.dat, " + how)) << "Set.dat" << how;
+        // clang-format on
     }
     void unreadableSettingsFileRefusesEveryLogin()
     {
@@ -371,9 +380,11 @@ private slots:
 
     void readOnlyDatabaseIsToldThenOpensForConsultation_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("folder");
         QTest::newRow("read-only file") << false;
         QTest::newRow("read-only folder") << true;
+        // clang-format on
     }
     void readOnlyDatabaseIsToldThenOpensForConsultation()
     {

@@ -1,5 +1,5 @@
-#include "core/startup/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
+#include "core/startup/ProgramFolder.h"
 #include "core/toolwindows/frmParametros.h"
 #include "support/TesteDeJanela.h"
 
@@ -43,12 +43,12 @@ private slots:
         QStringList frames;
         for (const char *name : {"Frame1", "Frame3", "Frame4"})
             frames << controle<QGroupBox>(w, name)->title();
-        QCOMPARE(frames, QStringList({"Caminho para o Banco de Dados", "Caminho para o Banco de Dados (Backup)",
-                                      "Caminho para o Arquivo Number.Ini"}));
+        QCOMPARE(frames, QStringList({"Caminho para o Banco de Dados", "Caminho para o Banco de Dados (Backup)", "Caminho para o Arquivo Number.Ini"}));
     }
 
     void saveWritesTheFieldsAsTyped_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("t1");
         QTest::addColumn<QString>("t2");
         QTest::addColumn<QString>("t3");
@@ -56,6 +56,7 @@ private slots:
         QTest::newRow("Windows paths kept") << "C:\\Verbalia\\Banco.mdb" << "E:\\Banco, cópia.mdb"
                                             << "\\\\servidor\\pasta\\Number.ini";
         QTest::newRow("empty") << "" << "" << "";
+        // clang-format on
     }
     void saveWritesTheFieldsAsTyped()
     {
@@ -87,9 +88,11 @@ private slots:
 
     void cancelAndCloseBoxWriteNothing_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("closeBox");
         QTest::newRow("Cancelar") << false;
         QTest::newRow("close box") << true;
+        // clang-format on
     }
     void cancelAndCloseBoxWriteNothing()
     {
@@ -106,12 +109,14 @@ private slots:
 
     void browseFillsTheFieldAndCancelKeepsIt_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("filter");
         QTest::newRow("cmdCaminho") << "cmdCaminho" << "Text1" << "Banco de dados (*.db *.sqlite)";
         QTest::newRow("Command1") << "Command1" << "Text2" << "Banco de dados (*.db *.sqlite)";
         QTest::newRow("Command2") << "Command2" << "Text3" << "Arquivo do contador (*.ini)";
+        // clang-format on
     }
     void browseFillsTheFieldAndCancelKeepsIt()
     {
@@ -129,7 +134,9 @@ private slots:
         click(qPrintable(button));
         QCOMPARE(text(qPrintable(field))->text(), QString("/mnt/escolhido/arquivo.x"));
         // Nothing is written before "Gravar".
-        QCOMPARE(config(field == "Text1" ? "caminho" : field == "Text2" ? "caminho2" : "number"), before);
+        QCOMPARE(config(field == "Text1" ? "caminho" : field == "Text2" ? "caminho2"
+                                                                        : "number"),
+                 before);
     }
 
     void failedWriteIsReportedAndTheWindowStays()

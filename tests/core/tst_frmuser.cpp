@@ -80,10 +80,12 @@ private slots:
 
     void confirmedPasswordIsWrittenToItsSlotOnly_data()
     {
+        // clang-format off
         QTest::addColumn<int>("n");
         QTest::newRow("Usuário 1") << 1;
         QTest::newRow("Usuário 2") << 2;
         QTest::newRow("Usuário 3") << 3;
+        // clang-format on
     }
     void confirmedPasswordIsWrittenToItsSlotOnly()
     {
@@ -106,10 +108,12 @@ private slots:
 
     void mismatchGoesBackToEditing_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("confirmation");
         QTest::newRow("case differs") << "novasenha";
         QTest::newRow("shorter") << "NovaSenh";
         QTest::newRow("empty") << "";
+        // clang-format on
     }
     void mismatchGoesBackToEditing()
     {

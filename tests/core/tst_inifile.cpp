@@ -1,5 +1,5 @@
-#include "core/routines/Rotinas.h"
 #include "core/platform/IniFile.h"
+#include "core/routines/Rotinas.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -80,14 +80,14 @@ private slots:
     void characterOutsideWindows1252TurnsTheFileIntoUtf8()
     {
         const QString p = path("Config.ini");
-        writeBytes(p, "[Secretaria]\r\nnome=Secret\xE1ria de Finan\xE7" "as\r\n[Financas]\r\nnome=Jo\xE3o\r\n");
+        writeBytes(p, "[Secretaria]\r\nnome=Secret\xE1ria de Finan\xE7"
+                      "as\r\n[Financas]\r\nnome=Jo\xE3o\r\n");
         // Polish and Vietnamese letters have no Windows-1252 byte; the euro sign has one.
         const QString nome = QStringLiteral("Łucja Nguyễn € Ávila");
         QVERIFY(Grava_INI("Financas", "nome", nome, p));
         QCOMPARE(Ler_INI("Financas", "nome", p), nome);
         QCOMPARE(Ler_INI("Secretaria", "nome", p), QStringLiteral("Secretária de Finanças"));
-        QCOMPARE(readBytes(p), QStringLiteral("[Secretaria]\r\nnome=Secretária de Finanças\r\n[Financas]\r\nnome=")
-                                   .toUtf8() + nome.toUtf8() + "\r\n");
+        QCOMPARE(readBytes(p), QStringLiteral("[Secretaria]\r\nnome=Secretária de Finanças\r\n[Financas]\r\nnome=").toUtf8() + nome.toUtf8() + "\r\n");
         // From then on it is a UTF-8 file.
         QVERIFY(Grava_INI("Secretaria", "nome", QStringLiteral("Célia"), p));
         QVERIFY(readBytes(p).startsWith(QStringLiteral("[Secretaria]\r\nnome=Célia\r\n").toUtf8()));

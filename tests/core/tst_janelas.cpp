@@ -1,6 +1,6 @@
-#include "core/widgets/Janelas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/ListView.h"
+#include "core/widgets/Janelas.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -78,7 +78,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 class TstJanelas : public QObject
 {
@@ -91,6 +91,7 @@ private slots:
 
     void removeAcentos_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
         QTest::newRow("sentence") << "Associação Ótica São João" << "Associacao Otica Sao Joao";
@@ -100,6 +101,7 @@ private slots:
             << "AAAAAACEEEEIIIIOOOOOUUUUaaaaaaceeeeiiiiooooouuuu";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("punctuation and digits stay") << "D'Ávila & Cia. 50%" << "D'Avila & Cia. 50%";
+        // clang-format on
     }
     void removeAcentos()
     {
@@ -150,6 +152,7 @@ private slots:
 
     void verificaCampos_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("cpf");
         QTest::addColumn<int>("orgao");
@@ -163,6 +166,7 @@ private slots:
         QTest::newRow("blanks count as empty") << "   " << "12345678901" << 1 << " \n " << true << "txtobs";
         QTest::newRow("a name of blanks") << " " << "12345678901" << 1 << "x" << true << "txtnome";
         QTest::newRow("everything filled, partly typed CPF") << "Ana" << "123" << 1 << "x" << false << "";
+        // clang-format on
     }
     void verificaCampos()
     {

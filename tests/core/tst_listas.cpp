@@ -1,10 +1,10 @@
-#include "core/records/Listas.h"
-#include "core/records/PreencheLista.h"
+#include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListRows.h"
 #include "core/platform/ListView.h"
 #include "core/platform/Money.h"
-#include "core/platform/Database.h"
+#include "core/records/Listas.h"
+#include "core/records/PreencheLista.h"
 #include "support/Controles.h"
 #include "support/TestEnv.h"
 
@@ -47,7 +47,7 @@ private:
     QStringList m_texts;
 };
 
-} // namespace
+}  // namespace
 
 class TstListas : public QObject
 {
@@ -75,6 +75,7 @@ private slots:
 
     void consultaCombo_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("first of several, case ignored") << "pa" << "Padaria Central";
@@ -85,6 +86,7 @@ private slots:
         QTest::newRow("underscore taken literally") << "5_" << "5_";
         QTest::newRow("nothing begins so") << "zz" << "zz";
         QTest::newRow("contained but not at the start") << "central" << "central";
+        // clang-format on
     }
     void consultaCombo()
     {
@@ -160,6 +162,7 @@ private slots:
 
     void consultaValor_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariantList>("values");
         QTest::addColumn<qint64>("expected");
@@ -168,6 +171,7 @@ private slots:
         QTest::newRow("null") << "SELECT NULL" << QVariantList{} << qint64(0);
         QTest::newRow("bad statement") << "SELECT nada FROM lugar_nenhum" << QVariantList{} << qint64(0);
         QTest::newRow("beyond 16 bits") << "SELECT 5000000000" << QVariantList{} << qint64(5000000000);
+        // clang-format on
     }
     void consultaValor()
     {
@@ -185,6 +189,7 @@ private slots:
 
     void carregaControles_data()
     {
+        // clang-format off
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("textColumn");
@@ -208,6 +213,7 @@ private slots:
         QTest::newRow("2: null key gives no item data")
             << 2 << "SELECT NULL AS K, 'x' AS T UNION ALL SELECT 7, 'y'" << "T" << "K" << QVariantList{}
             << QStringList{"x", "y"} << QList<qint64>{-1, 7};
+        // clang-format on
     }
     void carregaControles()
     {
@@ -233,6 +239,7 @@ private slots:
 
     void carregaControlesFailures_data()
     {
+        // clang-format off
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("textColumn");
@@ -240,6 +247,7 @@ private slots:
         QTest::newRow("missing column") << 0 << "Orgao" << "NOME";
         QTest::newRow("name that is not a name") << 0 << "Orgao; DELETE FROM Orgao" << "ORGAO";
         QTest::newRow("unknown mode") << 7 << "Orgao" << "ORGAO";
+        // clang-format on
     }
     void carregaControlesFailures()
     {
@@ -290,6 +298,7 @@ private slots:
 
     void ordenaLista_data()
     {
+        // clang-format off
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("firstClick");
         QTest::addColumn<QStringList>("secondClick");
@@ -304,6 +313,7 @@ private slots:
             << 3 << QStringList{"Ávila", "c", "abc"} << QStringList{"abc", "c", "Ávila"};
         QTest::newRow("empty date sorts first")
             << 4 << QStringList{"c", "Ávila", "abc"} << QStringList{"abc", "Ávila", "c"};
+        // clang-format on
     }
     void ordenaLista()
     {
@@ -364,6 +374,7 @@ private slots:
 
     void fillerKindsSortByValue_data()
     {
+        // clang-format off
         QTest::addColumn<int>("column");
         QTest::addColumn<QList<qint64>>("ascending");  // the rows' keys
         // Each order differs from the order of the texts shown.
@@ -372,6 +383,7 @@ private slots:
         QTest::newRow("number, empty first") << 2 << QList<qint64>{200, 10, 9};
         QTest::newRow("date, empty first") << 3 << QList<qint64>{200, 9, 10};
         QTest::newRow("money, negative first") << 4 << QList<qint64>{200, 10, 9};
+        // clang-format on
     }
     void fillerKindsSortByValue()
     {
@@ -472,9 +484,11 @@ private slots:
     // replaced, for either kind of rows.
     void rowsStayOnTheirRecordUntilReplaced_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("ownRows");
         QTest::newRow("rows added one by one") << false;
         QTest::newRow("rows that keep their own values") << true;
+        // clang-format on
     }
     void rowsStayOnTheirRecordUntilReplaced()
     {
@@ -535,6 +549,7 @@ private slots:
 
     void proximoNumero_data()
     {
+        // clang-format off
         QTest::addColumn<int>("kind");
         QTest::addColumn<qint64>("process");
         QTest::addColumn<qint64>("expected");
@@ -543,6 +558,7 @@ private slots:
         QTest::newRow("process beyond 32 bits") << 1 << qint64(9000000000) << qint64(2);
         QTest::newRow("next item of all sheets") << 2 << qint64(0) << qint64(41);
         QTest::newRow("unknown kind") << 3 << qint64(0) << qint64(0);
+        // clang-format on
     }
     void proximoNumero()
     {

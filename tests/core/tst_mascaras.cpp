@@ -17,7 +17,7 @@ constexpr char16_t SelectAll = u'\x01';  // Ctrl+A
 constexpr char16_t Paste = u'\x16';      // Ctrl+V
 constexpr char16_t Left = u'\x02';
 constexpr char16_t Delete = u'\x7f';
-} // namespace Key
+}  // namespace Key
 
 static void type(QLineEdit *box, const QString &keys)
 {
@@ -58,6 +58,7 @@ private slots:
 
     void filtraData_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("keys");
@@ -81,6 +82,7 @@ private slots:
             << "15/03/2014" << 10 << QString(Key::SelectAll) + "20042015" << "20/04/2015" << 10;
         QTest::newRow("arrows and delete pass")
             << "15/03/2014" << 10 << QString(Key::Left) + Key::Left + Key::Delete << "15/03/204" << 8;
+        // clang-format on
     }
 
     void filtraData()
@@ -97,6 +99,7 @@ private slots:
 
     void filtraDataSetsTheKeyCode_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("expectedCode");
@@ -108,6 +111,7 @@ private slots:
         QTest::newRow("digit at 2") << "15" << int('0') << int('0') << "15/";
         QTest::newRow("digit at 5") << "15/03" << int('2') << int('2') << "15/03/";
         QTest::newRow("digit at 3") << "15/" << int('0') << int('0') << "15/";
+        // clang-format on
     }
 
     void filtraDataSetsTheKeyCode()
@@ -124,6 +128,7 @@ private slots:
 
     void filtraHora_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
@@ -133,6 +138,7 @@ private slots:
         QTest::newRow("digit into 08:3 adds nothing") << "08:3" << "0" << "08:30";
         QTest::newRow("colon and letters swallowed") << "" << "0h8:3x0" << "08:30";
         QTest::newRow("no slash at 5") << "08:30" << "1" << "08:301";
+        // clang-format on
     }
 
     void filtraHora()
@@ -149,6 +155,7 @@ private slots:
 
     void pasteGoesThroughTheFilter_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("hora");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("clipboard");
@@ -160,6 +167,7 @@ private slots:
         QTest::newRow("after typed digits") << false << "15" << "032014" << "15/03/2014";
         QTest::newRow("time with an h") << true << "" << "08h30" << "08:30";
         QTest::newRow("time with colon") << true << "" << "08:30" << "08:30";
+        // clang-format on
     }
 
     void pasteGoesThroughTheFilter()
@@ -253,6 +261,7 @@ private slots:
 
     void formataData_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("one digit") << "1" << "1";
@@ -263,6 +272,7 @@ private slots:
         QTest::newRow("slashes where they do not belong") << "1/5/0/3/2014" << "15/03/2014";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("letters are kept in place") << "ab" << "ab";
+        // clang-format on
     }
 
     void formataData()
@@ -308,6 +318,7 @@ private slots:
 
     void validaData_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::newRow("15/03/2014") << "15/03/2014" << true;
@@ -328,6 +339,7 @@ private slots:
         QTest::newRow("letter for a digit") << "15/03/20l4" << false;
         QTest::newRow("year first") << "2014/03/15" << false;
         QTest::newRow("other script digits") << QString::fromUtf8("١٥/03/2014") << false;
+        // clang-format on
     }
 
     void validaData()

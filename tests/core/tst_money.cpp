@@ -11,6 +11,7 @@ class TstMoney : public QObject
 private slots:
     void format_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("units");
         QTest::addColumn<QString>("text");
         QTest::newRow("zero") << qint64(0) << "0,00";
@@ -21,6 +22,7 @@ private slots:
         QTest::newRow("below half") << qint64(49) << "0,00";
         QTest::newRow("negative half away") << qint64(-150) << "-0,02";
         QTest::newRow("negative") << qint64(-123000) << "-12,30";
+        // clang-format on
     }
     void format()
     {
@@ -31,6 +33,7 @@ private slots:
 
     void parse_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<qint64>("units");
@@ -49,12 +52,14 @@ private slots:
         QTest::newRow("five decimals") << "1,00001" << false << qint64(0);
         QTest::newRow("too large") << "999999999999999" << false << qint64(0);
         QTest::newRow("leading zeros") << "000000000000001,00" << true << qint64(10000);
+        // clang-format on
     }
 
     // Sums and differences beyond 64 bits give the overflow amount, never
     // a wrapped figure, and every later step keeps it.
     void checkedArithmetic_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("a");
         QTest::addColumn<char>("op");
         QTest::addColumn<qint64>("b");
@@ -72,6 +77,7 @@ private slots:
         QTest::newRow("cents past the top") << max / 100 + 1 << 'c' << qint64(0) << true;
         QTest::newRow("cents at the top") << max / 100 << 'c' << qint64(0) << false;
         QTest::newRow("reais past the top") << max / Money::Scale + 1 << 'r' << qint64(0) << true;
+        // clang-format on
     }
     void checkedArithmetic()
     {
@@ -85,8 +91,14 @@ private slots:
         switch (op) {
         case '+': r = x + y; break;
         case '-': r = x - y; break;
-        case 'p': r = x; r += y; break;
-        case 'm': r = x; r -= y; break;
+        case 'p':
+            r = x;
+            r += y;
+            break;
+        case 'm':
+            r = x;
+            r -= y;
+            break;
         case 'c': r = Money::fromCents(a); break;
         case 'r': r = Money::fromReais(a); break;
         }
@@ -107,12 +119,14 @@ private slots:
 
     void roundingToCents_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("units");
         QTest::addColumn<qint64>("rounded");
         QTest::newRow("half up") << qint64(10050) << qint64(10100);
         QTest::newRow("below half") << qint64(10049) << qint64(10000);
         QTest::newRow("negative half away") << qint64(-10050) << qint64(-10100);
         QTest::newRow("whole cents stay") << qint64(12300) << qint64(12300);
+        // clang-format on
     }
     void roundingToCents()
     {

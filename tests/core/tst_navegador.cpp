@@ -1,6 +1,6 @@
-#include "core/records/Navegador.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/records/Navegador.h"
 #include "support/TestEnv.h"
 
 #include <QTest>
@@ -49,7 +49,7 @@ void insere(qint64 item, qint64 grupo, const QString &nome)
                   {item, grupo, nome});
 }
 
-} // namespace
+}  // namespace
 
 class TestNavegador : public QObject
 {
@@ -201,6 +201,7 @@ private slots:
 
     void grava_data()
     {
+        // clang-format off
         QTest::addColumn<int>("modo");
         QTest::addColumn<qint64>("chave");
         QTest::addColumn<int>("resposta");
@@ -215,6 +216,7 @@ private slots:
         QTest::newRow("altera, não") << int(Gravacao::Altera) << qint64(8) << Msg::No << false << "" << "oito";
         QTest::newRow("altera o que não há") << int(Gravacao::Altera) << qint64(9) << Msg::Yes << false
                                              << "Erro n°: 3021" << "oito";
+        // clang-format on
     }
     void grava()
     {
@@ -233,8 +235,7 @@ private slots:
         QCOMPARE(f.Grava(env->dono(), Gravacao(modo)), gravou);
         QCOMPARE(f.Percorrendo(), !gravou);
         const auto m = env->dialogs.messages();
-        QCOMPARE(m.first().text, Gravacao(modo) == Gravacao::Inclui ? QStringLiteral("Confirma inclusão do novo registro?")
-                                                                 : QStringLiteral("Confirma alteração do registro?"));
+        QCOMPARE(m.first().text, Gravacao(modo) == Gravacao::Inclui ? QStringLiteral("Confirma inclusão do novo registro?") : QStringLiteral("Confirma alteração do registro?"));
         QCOMPARE(m.first().flags, Msg::YesNo | Msg::Question);
         QCOMPARE(m.first().title, QStringLiteral("Aviso"));
         QCOMPARE(m.size(), palavra.isEmpty() ? 1 : 2);
@@ -249,6 +250,7 @@ private slots:
 
     void exclui_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("chave");
         QTest::addColumn<bool>("anexo");
         QTest::addColumn<bool>("excluiu");
@@ -256,6 +258,7 @@ private slots:
         QTest::newRow("excluído") << qint64(8) << false << true << "Se o registro não for excluido da listagem,";
         QTest::newRow("não há") << qint64(9) << false << false << "O registro 0009 não foi encontrado";
         QTest::newRow("outro aponta") << qint64(8) << true << false << "Erro n°";
+        // clang-format on
     }
     void exclui()
     {

@@ -1,6 +1,6 @@
+#include "core/platform/Err.h"
 #include "core/routines/PasswordFile.h"
 #include "core/routines/Rotinas.h"
-#include "core/platform/Err.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"
 
@@ -28,10 +28,12 @@ private slots:
 
     void eachSlotAdmitsAndCaseCounts_data()
     {
+        // clang-format off
         QTest::addColumn<int>("n");
         QTest::newRow("slot 1") << 1;
         QTest::newRow("slot 2") << 2;
         QTest::newRow("slot 3") << 3;
+        // clang-format on
     }
     void eachSlotAdmitsAndCaseCounts()
     {
@@ -59,9 +61,11 @@ private slots:
 
     void unreadableFileAdmitsNobody_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("how");
         for (const QString &how : Faults::unreadableWays())
             QTest::newRow(qPrintable(how)) << how;
+        // clang-format on
     }
     void unreadableFileAdmitsNobody()
     {
@@ -102,6 +106,7 @@ private slots:
     // is not rewritten (the other passwords would be lost).
     void damagedFileAdmitsNobody_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("why");
         QTest::newRow("empty") << QByteArray() << "está vazio";
@@ -111,6 +116,7 @@ private slots:
                                                   << "não tem as senhas dos usuários";
         QTest::newRow("hash cut short") << QByteArray("[Number]\r\nvalor1=$argon2id$v=19$m=65536,t=2,p=1$c2Fs\r\n")
                                         << "a senha do usuário 1 está danificada";
+        // clang-format on
     }
     void damagedFileAdmitsNobody()
     {
@@ -149,9 +155,11 @@ private slots:
     // is stored as its hash, not only the one used.
     void everyPlainSlotIsHashedWhenTheFileIsRewritten_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("byLogin");
         QTest::newRow("a login with slot 1") << true;
         QTest::newRow("slot 2 changed") << false;
+        // clang-format on
     }
     void everyPlainSlotIsHashedWhenTheFileIsRewritten()
     {

@@ -1,10 +1,10 @@
-#include "core/startup/Inicio.h"
 #include "core/documents/Planilha.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Rotinas.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Money.h"
 #include "core/platform/XlsxWorkbook.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/Inicio.h"
+#include "core/startup/ProgramFolder.h"
 #include "support/TestEnv.h"
 #include "support/XlsxTools.h"
 
@@ -128,7 +128,7 @@ DadosPlanilha advance()
             QDate(2014, 3, 3), Money::fromCents(123450), QDate(2014, 3, 5)};
 }
 
-} // namespace
+}  // namespace
 
 class TstPlanilha : public QObject
 {
@@ -159,6 +159,7 @@ private slots:
 
     void linesSpreadOverTheSheets_data()
     {
+        // clang-format off
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("sheetsFilled");
         QTest::newRow("no line") << 0 << 1;
@@ -166,6 +167,7 @@ private slots:
         QTest::newRow("46 lines") << 46 << 1;
         QTest::newRow("47 lines") << 47 << 2;
         QTest::newRow("460 lines") << 460 << 10;
+        // clang-format on
     }
 
     void linesSpreadOverTheSheets()
@@ -271,11 +273,13 @@ private slots:
 
     void empenhoIsWrittenWithItsMask_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("empenho");  // -1: none
         QTest::addColumn<QString>("written");
         QTest::newRow("short number") << qint64(1214) << "00012/14";
         QTest::newRow("five digits") << qint64(9999926) << "99999/26";
         QTest::newRow("none") << qint64(-1) << "";
+        // clang-format on
     }
 
     void empenhoIsWrittenWithItsMask()
@@ -311,10 +315,12 @@ private slots:
 
     void missingOrBrokenForm_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("content");  // empty: no file at all
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray() << "O modelo da planilha não foi encontrado:\n%1";
         QTest::newRow("not a workbook") << QByteArray("not a zip file") << "O modelo da planilha %1 não pôde ser lido: ";
+        // clang-format on
     }
 
     void missingOrBrokenForm()
@@ -344,6 +350,7 @@ private slots:
 
     void moreLinesThanTheFormHolds_data()
     {
+        // clang-format off
         QTest::addColumn<int>("sheets");  // 0: the program's own form of ten
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("lines");
@@ -354,6 +361,7 @@ private slots:
         QTest::newRow("office form of 3 sheets, 139 lines") << 3 << 1 << 139 << 138;
         QTest::newRow("office form of 3 sheets, 138 lines") << 3 << 1 << 138 << 0;
         QTest::newRow("office form of 3 sheets, 5 lines") << 3 << 1 << 5 << 0;
+        // clang-format on
     }
 
     void moreLinesThanTheFormHolds()
@@ -396,11 +404,13 @@ private slots:
     // A date the advance does not have leaves its cells blank; the rest is written.
     void missingDatesLeaveTheirCellsBlank_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("blank");
         QTest::newRow("opening date") << "abertura" << QStringList{"D9"};
         QTest::newRow("withdrawal date") << "retirada" << QStringList{"D10"};
         QTest::newRow("closing date") << "encerramento" << QStringList{"B66", "A71"};
+        // clang-format on
     }
 
     void missingDatesLeaveTheirCellsBlank()
@@ -438,10 +448,10 @@ private slots:
         lxw_worksheet *ws = workbook_add_worksheet(wb, "Prestação");
         worksheet_write_string(ws, 0, 0, "MEU FORMULÁRIO", nullptr);  // A1
         worksheet_write_formula_num(ws, 0, 7, "=1+1", nullptr, 2);    // H1
-        worksheet_write_blank(ws, 8, 3, shortDate);                  // D9
-        worksheet_write_blank(ws, 12, 5, bold);                      // F13
-        worksheet_write_string(ws, 13, 4, "nota", nullptr);          // E14, between C14 and G14
-        worksheet_set_row(ws, 5, 30, nullptr);                       // row 6: a height and no cell
+        worksheet_write_blank(ws, 8, 3, shortDate);                   // D9
+        worksheet_write_blank(ws, 12, 5, bold);                       // F13
+        worksheet_write_string(ws, 13, 4, "nota", nullptr);           // E14, between C14 and G14
+        worksheet_set_row(ws, 5, 30, nullptr);                        // row 6: a height and no cell
         worksheet_write_string(workbook_add_worksheet(wb, "Outra"), 0, 0, "intocada", nullptr);
         QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
         const QByteArray otherSheet = zipEntry(form, "xl/worksheets/sheet2.xml");

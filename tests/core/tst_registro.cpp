@@ -1,8 +1,8 @@
 #include "advances/requisition/cRequisicao.h"
-#include "core/startup/AbreBD.h"
-#include "core/records/Registro.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "core/records/Registro.h"
+#include "core/startup/AbreBD.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"
 
@@ -67,7 +67,7 @@ QStringList gravado(qint64 id)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Valores)
 
@@ -87,6 +87,7 @@ private slots:
 
     void everyTypeStoredAndReadBack_data()
     {
+        // clang-format off
         QTest::addColumn<Valores>("valores");
         QTest::addColumn<QStringList>("armazenado");
         QTest::newRow("every value")
@@ -97,6 +98,7 @@ private slots:
             << QStringList{"-3", "", "0", "1999-12-31", "23:59", "-15000"};
         QTest::newRow("no date and no time are NULL") << Valores{0, "x", false, QDate(), QTime(), 0}
                                                       << QStringList{"0", "x", "0", "NULL", "NULL", "0"};
+        // clang-format on
     }
     void everyTypeStoredAndReadBack()
     {

@@ -170,7 +170,7 @@ QStringList intoTheFooter(const ReportDocument &doc, const Report &r)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class TstReportEngine : public QObject
 {
@@ -185,6 +185,7 @@ private slots:
 
     void formats_data()
     {
+        // clang-format off
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
@@ -212,6 +213,7 @@ private slots:
         QTest::newRow("zero in picture") << QVariant(0) << "0000/00" << "0000/00";
         QTest::newRow("null") << QVariant() << "#,##0.00" << "";
         QTest::newRow("no format") << QVariant("Ávila") << "" << "Ávila";
+        // clang-format on
     }
     void formats()
     {
@@ -267,9 +269,12 @@ private slots:
     {
         ReportData data({"ORGAO", "TIPO", "VALOR"});
         const QList<QVariantList> rows = {
-            {"Educação", "Cursos", qint64(1200000)},   {"Educação", "Cursos", qint64(300000)},
-            {"Educação", "Miúdas", qint64(55000)},     {"Saúde", "Viagens", qint64(1000000)},
-            {"Saúde", "Viagens", qint64(2500000)},     {"Saúde", "Viagens", qint64(5)},
+            {"Educação", "Cursos", qint64(1200000)},
+            {"Educação", "Cursos", qint64(300000)},
+            {"Educação", "Miúdas", qint64(55000)},
+            {"Saúde", "Viagens", qint64(1000000)},
+            {"Saúde", "Viagens", qint64(2500000)},
+            {"Saúde", "Viagens", qint64(5)},
         };
         for (const QVariantList &row : rows)
             data.addRow(row);
@@ -282,8 +287,7 @@ private slots:
         body.footer.addField("Quantos", QRect(0, 0, 3000, 300), "VALOR").count();
         body.footer.addField("Soma", QRect(3000, 0, 2000, 300), "VALOR", "#,##0.00").sum();
         body.footer.onFormat = [](ReportContext &c) {
-            c.setText("Quantos", QStringLiteral("Total de %1 (%2 linhas)").arg(c.value("ORGAO").toString(),
-                                                                                c.fieldValue("Quantos").toString()));
+            c.setText("Quantos", QStringLiteral("Total de %1 (%2 linhas)").arg(c.value("ORGAO").toString(), c.fieldValue("Quantos").toString()));
         };
         ReportGroup &type = r.addGroup("Tipo", "TIPO");
         type.header.height = 300;
@@ -374,10 +378,7 @@ private slots:
         QCOMPARE(all_.first().simplified(), QStringLiteral("Empenho n°.: 00098/26"));
         QCOMPARE(all_[1].simplified(), QStringLiteral("ADIANTAMENTO 5.000,00"));
         for (int i = 1; i <= n; ++i) {
-            QCOMPARE(all_[1 + i].simplified(), QStringLiteral("%1 LINHA %2 %3")
-                                                   .arg(QDate(2026, 3, 1).addDays(i).toString("dd/MM/yyyy"))
-                                                   .arg(i)
-                                                   .arg(money(100 * i)));
+            QCOMPARE(all_[1 + i].simplified(), QStringLiteral("%1 LINHA %2 %3").arg(QDate(2026, 3, 1).addDays(i).toString("dd/MM/yyyy")).arg(i).arg(money(100 * i)));
         }
         QCOMPARE(all_[n + 2].simplified(), QStringLiteral("TOTAIS 5.000,00 %1").arg(money(100 * n * (n + 1) / 2)));
         QCOMPARE(all_.mid(n + 3), QStringList({"Momento:", "Carlos Eduardo Martins"}));
@@ -385,12 +386,14 @@ private slots:
 
     void barcodeDecodes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("read");
         QTest::newRow("refund voucher") << "00091600300000379500000001200000000000000001"
                                         << "00091600300000379500000001200000000000000001";
         QTest::newRow("short") << "12345670" << "12345670";
         QTest::newRow("odd count gets a leading zero") << "1234567" << "01234567";
+        // clang-format on
     }
     // The bar code is drawn to its box from the column's digits and reads
     // back from the printed page; the arms picture prints beside it.
@@ -465,9 +468,7 @@ private slots:
             if (l.contains(QStringLiteral("NF ")))
                 rows << l.simplified();
         }
-        QCOMPARE(rows, QStringList({"18/02/2025 NF 4521 PAPELARIA CENTRAL LTDA 86,40 86,40",
-                                    "25/02/2025 NF 1187 CASA DAS FERRAGENS VILAMORENA 142,90 229,30",
-                                    "06/03/2025 NF 3302 SUPERMERCADO BOM PRECO 97,35 326,65"}));
+        QCOMPARE(rows, QStringList({"18/02/2025 NF 4521 PAPELARIA CENTRAL LTDA 86,40 86,40", "25/02/2025 NF 1187 CASA DAS FERRAGENS VILAMORENA 142,90 229,30", "06/03/2025 NF 3302 SUPERMERCADO BOM PRECO 97,35 326,65"}));
         QVERIFY(PdfTools::text(pdf("query")).contains(QRegularExpression("TOTAL GERAL\\s+326,65")));
     }
 
@@ -481,8 +482,7 @@ private slots:
         QStringList lines;
         for (const QString &l : PdfTools::lines(pdf("empty")))
             lines << l.simplified();
-        QCOMPARE(lines, QStringList({"PRESTAÇÃO DE CONTAS — RAZÃO", "Data Nota Fornecedor Valor R$ Acumulado",
-                                     "TOTAL GERAL 0,00", "Pag: 1 de 1"}));
+        QCOMPARE(lines, QStringList({"PRESTAÇÃO DE CONTAS — RAZÃO", "Data Nota Fornecedor Valor R$ Acumulado", "TOTAL GERAL 0,00", "Pag: 1 de 1"}));
 
         Report form("Formulário");
         form.detail.height = 400;
@@ -604,6 +604,7 @@ private slots:
     // rows, on the next one; otherwise it follows the last row.
     void reportFooterAtTheFootOfItsPage_data()
     {
+        // clang-format off
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("atBottom");
         QTest::addColumn<int>("page");
@@ -612,6 +613,7 @@ private slots:
         QTest::newRow("a few rows") << 2 << true << 1 << 15638 - 1000;
         QTest::newRow("no room under the rows") << 29 << true << 2 << 15638 - 1000;
         QTest::newRow("right under the rows") << 2 << false << 1 << 700 + 2 * 500;
+        // clang-format on
     }
     void reportFooterAtTheFootOfItsPage()
     {
@@ -647,6 +649,7 @@ private slots:
     // and is split like the others when it is taller than a page.
     void longTextGoesOnToTheNextPages_data()
     {
+        // clang-format off
         QTest::addColumn<int>("linhas");       // lines of text; 0: one paragraph of 1,500 words
         QTest::addColumn<bool>("keepTogether");
         QTest::addColumn<int>("firstPage");    // where the text begins
@@ -655,6 +658,7 @@ private slots:
         QTest::newRow("a paragraph of 1,500 words") << 0 << false << 1;
         QTest::newRow("40 lines kept together") << 40 << true << 2;
         QTest::newRow("40 lines flowing") << 40 << false << 1;
+        // clang-format on
     }
     void longTextGoesOnToTheNextPages()
     {
@@ -778,8 +782,7 @@ private slots:
         const int pages = PdfTools::pageCount(pdf("group"));
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         const QStringList one = PdfTools::lines(pdf("group"), 1);
-        QCOMPARE(one.mid(0, 4), QStringList({"PLANILHA DIÁRIA DOS TRANSPORTES", "DEMONSTRATIVO DAS DESPESAS",
-                                             "RAZÃO SOCIAL", "FORNECEDOR 1"}));
+        QCOMPARE(one.mid(0, 4), QStringList({"PLANILHA DIÁRIA DOS TRANSPORTES", "DEMONSTRATIVO DAS DESPESAS", "RAZÃO SOCIAL", "FORNECEDOR 1"}));
         QCOMPARE(one.count(QStringLiteral("RAZÃO SOCIAL")), 1);
         int proxima = 1;
         for (int p = 1; p <= pages; ++p) {

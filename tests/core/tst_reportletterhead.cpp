@@ -1,6 +1,6 @@
+#include "core/routines/Timbre.h"
 #include "core/startup/Inicio.h"
 #include "core/startup/ProgramFolder.h"
-#include "core/routines/Timbre.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -31,6 +31,7 @@ private slots:
 
     void armsToPrint_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("file");  // what the folder holds under brasao.png
         QTest::addColumn<QSize>("size");
         const QSize shipped = QImage(":/programfolder/brasao.png").size();
@@ -38,6 +39,7 @@ private slots:
         QTest::newRow("a JPEG under the name") << "jpeg" << QSize(90, 100);
         QTest::newRow("missing") << "missing" << shipped;
         QTest::newRow("not a picture") << "broken" << shipped;
+        // clang-format on
     }
     void armsToPrint()
     {

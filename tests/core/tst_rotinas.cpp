@@ -1,11 +1,11 @@
-#include "core/startup/Inicio.h"
-#include "core/startup/AbreBD.h"
-#include "core/routines/ConfigIni.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Rotinas.h"
-#include "core/widgets/Status.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
+#include "core/routines/ConfigIni.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Inicio.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/widgets/Status.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -104,11 +104,13 @@ private slots:
     // stays on top), never of the window that happens to be active.
     void theQtBoxesAreWindowsOfTheirOwner_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("qual");
         QTest::newRow("closing box") << "concluida";
         QTest::newRow("error box") << "erro";
         QTest::newRow("input box") << "entrada";
         QTest::newRow("progress window") << "progresso";
+        // clang-format on
     }
     void theQtBoxesAreWindowsOfTheirOwner()
     {
@@ -147,6 +149,7 @@ private slots:
     // deadline's three lines stay three.
     void theQtBoxIsWideEnoughForItsTitleAndLines_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("texto");
         QTest::newRow("closing") << "Finalizar Prestação de Contas" << "Empenho Encerrado!!!";
@@ -155,6 +158,7 @@ private slots:
                                   << "Informe uma data para encerramento ?\n"
                                      "Obs.: Campo automático. Para despesas com Cursos ou Viagens longas \n"
                                      "distâncias contar 5 (cinco) dias do último dia de retorno do agente";
+        // clang-format on
     }
     void theQtBoxIsWideEnoughForItsTitleAndLines()
     {
@@ -206,6 +210,7 @@ private slots:
 
     void printOptions_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("valor2");
         QTest::addColumn<bool>("protocolo");
@@ -214,6 +219,7 @@ private slots:
         QTest::newRow("unticked") << "0" << "0" << false << false;
         QTest::newRow("missing") << "" << "" << false << true;
         QTest::newRow("not numbers") << "sim" << "x" << false << true;
+        // clang-format on
     }
     void printOptions()
     {

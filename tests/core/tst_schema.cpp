@@ -18,6 +18,7 @@ private slots:
 
     void viewColumns_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("view");
         QTest::addColumn<QStringList>("columns");
         const QStringList req = {"SEQ", "DATA", "VALOR", "NOME", "ORGAO", "NOME1", "TIPO",
@@ -41,6 +42,7 @@ private slots:
                                                    "DATA_CHEGADA", "HSAIDA", "HCHEGADA", "DESTINO", "UF",
                                                    "LOCALIDADE", "DISTANCIA", "MOTIVO", "MOTORISTA",
                                                    "PARTICIPANTES", "OBS"};
+        // clang-format on
     }
     void viewColumns()
     {
@@ -73,6 +75,7 @@ private slots:
     // hour that is not hh:mm.
     void valuesOutsideTheirFormAreRefused_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariantList>("values");
         QTest::addColumn<bool>("stored");
@@ -90,6 +93,7 @@ private slots:
         const QString viagem = "INSERT INTO Viagem (PROCESSO, HSAIDA) VALUES (7832, ?)";
         QTest::newRow("hour hh:mm") << viagem << QVariantList{"07:30"} << true;
         QTest::newRow("hour h.mm") << viagem << QVariantList{"7.30"} << false;
+        // clang-format on
     }
     void valuesOutsideTheirFormAreRefused()
     {

@@ -1,11 +1,11 @@
 #include "advances/processes/frmOficce.h"
+#include "core/platform/Database.h"
+#include "core/platform/Twips.h"
 #include "core/startup/AbreBD.h"
 #include "core/startup/ProgramFolder.h"
 #include "core/startup/Splash.h"
 #include "core/toolwindows/frmPDF.h"
 #include "core/toolwindows/frmParametros.h"
-#include "core/platform/Database.h"
-#include "core/platform/Twips.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ class TstSplash : public QObject
 
     struct Creation
     {
-        qint64 at = -1;             // ms after the splash loaded
+        qint64 at = -1;  // ms after the splash loaded
         bool splashVisible = false;
         bool splashOnTop = false;
         QString status;

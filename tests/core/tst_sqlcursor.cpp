@@ -1,6 +1,6 @@
-#include "core/startup/AbreBD.h"
 #include "core/platform/Err.h"
 #include "core/platform/SqlCursor.h"
+#include "core/startup/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QTest>
@@ -36,6 +36,7 @@ private slots:
 
     void datesOnlyInTheirStoredForm_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QDate>("data");
         QTest::newRow("stored") << "2026-12-31" << QDate(2026, 12, 31);
@@ -52,6 +53,7 @@ private slots:
         QTest::newRow("with a time") << "2026-12-31 10:00" << QDate();
         QTest::newRow("letters") << "2026-1a-31" << QDate();
         QTest::newRow("empty") << "" << QDate();
+        // clang-format on
     }
     void datesOnlyInTheirStoredForm()
     {

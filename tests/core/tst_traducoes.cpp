@@ -27,12 +27,14 @@ private slots:
 
     void standardDialogButtons_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("folder chooser") << "folder" << QStringList({"Es&colher", "Cancelar"});
         QTest::newRow("file to save") << "save" << QStringList({"&Salvar", "Cancelar"});
         QTest::newRow("print dialog") << "print" << QStringList({"&Imprimir", "Cancelar"});
         QTest::newRow("input box") << "input" << QStringList({"OK", "Cancelar"});
+        // clang-format on
     }
     void standardDialogButtons()
     {

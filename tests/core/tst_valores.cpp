@@ -1,5 +1,5 @@
-#include "core/routines/Valores.h"
 #include "core/platform/Err.h"
+#include "core/routines/Valores.h"
 
 #include <QTest>
 
@@ -16,6 +16,7 @@ private slots:
 
     void amountsAsTypedOrImported_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("leitura");  // "lido", "invalido", "acima"
         QTest::addColumn<qint64>("unidades");
@@ -72,6 +73,7 @@ private slots:
         recusado("two signs", "--1,00", "invalido");
         recusado("plus sign", "+1,00", "invalido");
         recusado("overflow word", "Estouro", "invalido");
+        // clang-format on
     }
     void amountsAsTypedOrImported()
     {
@@ -109,8 +111,7 @@ private slots:
                 total += cada;
             QVERIFY(!total.isOverflow());
             QCOMPARE(total.units(), cada.units() * mais);
-            QCOMPARE(total.toString(), cada.isNegative() ? QStringLiteral("-922.337.199.077.662,80")
-                                                         : QStringLiteral("922.337.199.077.662,80"));
+            QCOMPARE(total.toString(), cada.isNegative() ? QStringLiteral("-922.337.199.077.662,80") : QStringLiteral("922.337.199.077.662,80"));
             total += cada;
             QVERIFY(total.isOverflow());
             QCOMPARE(total.toString(), QStringLiteral("Estouro"));

@@ -76,7 +76,7 @@ private:
     QString m_why;
 };
 
-} // namespace
+}  // namespace
 
 class TstWholeFile : public QObject
 {
@@ -123,12 +123,14 @@ private slots:
     // What must not be replaced is not, and the reason is told in words.
     void refusesWhatItMustNotReplace_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only file") << "readonly" << "sem permissão de gravação";
         QTest::newRow("a folder in its place") << "folder" << "há uma pasta com esse nome";
         QTest::newRow("a new file's name taken") << "refuse" << "já existe um arquivo com esse nome";
         QTest::newRow("missing folder") << "missing" << "a pasta não existe";
+        // clang-format on
     }
     void refusesWhatItMustNotReplace()
     {
@@ -226,9 +228,9 @@ private slots:
     {
         const QString target = QDir(dir).filePath("Verbalia.db");
         const QStringList ours{".Verbalia.db.AbC123", ".Verbalia.db.x9Z0qQ-journal"};
-        const QStringList others{"Verbalia.db",         ".Verbalia.db.AbC12",       ".Verbalia.db.AbC1234",
-                                 "Verbalia.db.AbC123",  ".Verbalia.db.AbC12_",      ".Verbalia.db.AbC123.bak",
-                                 ".Verbalia.dbXAbC123", ".Outro.db.AbC123",         ".Verbalia.db.AbC123-wal",
+        const QStringList others{"Verbalia.db", ".Verbalia.db.AbC12", ".Verbalia.db.AbC1234",
+                                 "Verbalia.db.AbC123", ".Verbalia.db.AbC12_", ".Verbalia.db.AbC123.bak",
+                                 ".Verbalia.dbXAbC123", ".Outro.db.AbC123", ".Verbalia.db.AbC123-wal",
                                  ".Verbalia.db.parcial"};
         for (const QString &name : ours + others)
             QVERIFY(writeFile(QDir(dir).filePath(name), "x"));

@@ -1,8 +1,8 @@
-#include "core/records/GravaRegistro.h"
-#include "core/routines/Numeros.h"
 #include "core/platform/Database.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/GravaRegistro.h"
+#include "core/routines/Numeros.h"
 #include "registers/cDotacao.h"
 #include "registers/cExecutor.h"
 #include "registers/cInciso.h"
@@ -43,7 +43,7 @@ struct CasoRegistro
     std::function<void()> preenche;
     // The new record's row in the list, after its key.
     QStringList linha;
-    bool marcado = false;  // its check mark (registers with ATIVO)
+    bool marcado = false;                    // its check mark (registers with ATIVO)
     QVariant achaPesquisa, naoAchaPesquisa;  // invalid: the register has no search
 };
 
@@ -52,10 +52,16 @@ QMap<QString, CasoRegistro> registros()
     QMap<QString, CasoRegistro> r;
     r["cOrgao"] = {[]() -> Cadastro & { return gOrgao(); },
                    [] { gOrgao().Orgao = "Secretaria de Obras d'Ávila"; },
-                   {"Secretaria de Obras d'Ávila"}, false, "OBRAS D'AVI", "obras_"};
+                   {"Secretaria de Obras d'Ávila"},
+                   false,
+                   "OBRAS D'AVI",
+                   "obras_"};
     r["cTipoDespesa"] = {[]() -> Cadastro & { return gTipoDespesa(); },
                          [] { gTipoDespesa().Finalidade = "Combustível e Óleo 50%"; },
-                         {"Combustível e Óleo 50%"}, false, "oleo 50%", "l_o"};
+                         {"Combustível e Óleo 50%"},
+                         false,
+                         "oleo 50%",
+                         "l_o"};
     r["cDotacao"] = {[]() -> Cadastro & { return gDotacao(); },
                      [] {
                          cDotacao &d = gDotacao();
@@ -66,7 +72,9 @@ QMap<QString, CasoRegistro> registros()
                          d.Descricao = "Manutenção d'Água";
                      },
                      {"70000 - Viagens", "40000 - Secretaria d'Água", "12", "2026", "Manutenção d'Água"},
-                     false, QVariant::fromValue<qint64>(12), QVariant::fromValue<qint64>(1)};
+                     false,
+                     QVariant::fromValue<qint64>(12),
+                     QVariant::fromValue<qint64>(1)};
     r["cExecutor"] = {[]() -> Cadastro & { return gExecutor(); },
                       [] {
                           cExecutor &e = gExecutor();
@@ -78,7 +86,9 @@ QMap<QString, CasoRegistro> registros()
                           e.Ativo = true;
                       },
                       {"40000 - Secretaria d'Água", "José D'Ávila", "MG-1", "123.456.789-09", "Secretário"},
-                      true, "jose d'avila", "helena_"};
+                      true,
+                      "jose d'avila",
+                      "helena_"};
     r["cTomador"] = {[]() -> Cadastro & { return gTomador(); },
                      [] {
                          cTomador &t = gTomador();
@@ -88,7 +98,10 @@ QMap<QString, CasoRegistro> registros()
                          t.CPF = "987.654.321-00";
                          t.Ativo = false;
                      },
-                     {"Conceição O'Neil", "Motorista", "MG-2", "987.654.321-00"}, false, "CONCEICAO", "o%neil"};
+                     {"Conceição O'Neil", "Motorista", "MG-2", "987.654.321-00"},
+                     false,
+                     "CONCEICAO",
+                     "o%neil"};
     r["cTipos"] = {[]() -> Cadastro & { return gTipos(); },
                    [] {
                        cTipos &t = gTipos();
@@ -100,8 +113,10 @@ QMap<QString, CasoRegistro> registros()
                        t.Prazo = "30 dias";
                        t.Ativo = true;
                    },
-                   {"40001 - Secretaria de Obras", "Miúdas", "339030 - Outros Materiais de Consumo", "30 dias"}, true,
-                   "de obras", "obras'"};
+                   {"40001 - Secretaria de Obras", "Miúdas", "339030 - Outros Materiais de Consumo", "30 dias"},
+                   true,
+                   "de obras",
+                   "obras'"};
     r["cInciso"] = {[]() -> Cadastro & { return gInciso(); },
                     [] {
                         cInciso &i = gInciso();
@@ -112,7 +127,9 @@ QMap<QString, CasoRegistro> registros()
                         i.Ativo = true;
                     },
                     {"70000 - Viagens", "Inciso I: despesas miúdas de pronto pagamento", "Pronto pagamento", "30"},
-                    true, QVariant(), QVariant()};
+                    true,
+                    QVariant(),
+                    QVariant()};
     return r;
 }
 
@@ -143,7 +160,7 @@ QVariantMap valores(Cadastro &reg)
     return m;
 }
 
-} // namespace
+}  // namespace
 
 class TstCadastros : public QObject
 {
@@ -160,6 +177,7 @@ class TstCadastros : public QObject
 private slots:
     void validaCpf_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("cpf");
         QTest::addColumn<bool>("valido");
         QTest::newRow("typed with its mask") << "123.456.789-09" << true;
@@ -173,6 +191,7 @@ private slots:
         QTest::newRow("twelve digits") << "123.456.789-091" << false;
         QTest::newRow("a letter") << "123.456.789-0X" << false;
         QTest::newRow("empty") << "" << false;
+        // clang-format on
     }
     void validaCpf()
     {
@@ -342,12 +361,14 @@ private slots:
 
     void referencedRowStays_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("nome");
         QTest::addColumn<qint64>("chave");
         QTest::newRow("body with types and authorisers") << "cOrgao" << qint64(40000);
         QTest::newRow("type of a requisition and an allocation") << "cTipos" << qint64(70000);
         QTest::newRow("authoriser of a requisition") << "cExecutor" << qint64(9);
         QTest::newRow("servant of a requisition") << "cTomador" << qint64(5000000000);
+        // clang-format on
     }
     void referencedRowStays()
     {
@@ -372,12 +393,14 @@ private slots:
 
     void search_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("nome");
         const auto todos = registros();
         for (auto it = todos.cbegin(); it != todos.cend(); ++it) {
             if (it->achaPesquisa.isValid())
                 QTest::newRow(qPrintable(it.key())) << it.key();
         }
+        // clang-format on
     }
     void search()
     {
@@ -438,12 +461,14 @@ private slots:
 
     void loadByKeyOfMissingRowClearsAndTells_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("nome");
         QTest::addColumn<qint64>("existente");
         QTest::newRow("cExecutor::CarregaList") << "cExecutor" << qint64(9);
         QTest::newRow("cTomador::CarregaList") << "cTomador" << qint64(5000000000);
         QTest::newRow("cTipos::Envia_dados") << "cTipos" << qint64(70000);
         QTest::newRow("cOrgao::Envia_dados") << "cOrgao" << qint64(40000);
+        // clang-format on
     }
     void loadByKeyOfMissingRowClearsAndTells()
     {

@@ -1,5 +1,5 @@
-#include "core/widgets/Janelas.h"
 #include "core/platform/ListView.h"
+#include "core/widgets/Janelas.h"
 #include "registers/frmLei.h"
 #include "support/TesteDeJanela.h"
 
@@ -108,6 +108,7 @@ private slots:
 
     void saveChecks_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("tipo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("prazo");
@@ -117,6 +118,7 @@ private slots:
         QTest::newRow("no text") << true << "" << "30" << "Informe o tipo de inciso !!" << "Text2";
         QTest::newRow("a text of blanks") << true << "  \n " << "30" << "Informe o tipo de inciso !!" << "Text2";
         QTest::newRow("no deadline") << true << "Inciso" << "" << "Informe o prazo em dias !!" << "Combo4";
+        // clang-format on
     }
     void saveChecks()
     {

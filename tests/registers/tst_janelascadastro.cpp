@@ -1,15 +1,15 @@
-#include "core/widgets/Janelas.h"
-#include "core/records/Listas.h"
+#include "core/platform/Database.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/records/Listas.h"
+#include "core/startup/AbreBD.h"
+#include "core/widgets/Janelas.h"
 #include "registers/frmDotacao.h"
 #include "registers/frmExecutor.h"
 #include "registers/frmOrgao.h"
 #include "registers/frmTipoDespesa.h"
 #include "registers/frmTipos.h"
 #include "registers/frmTomador.h"
-#include "core/startup/AbreBD.h"
-#include "core/platform/Database.h"
 #include "support/Controles.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"
@@ -17,8 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -80,7 +80,7 @@ struct Janela
     QString focoVazio;                        // the field the check points at when all are empty
     QString pesquisa;
     int achados = 0;
-    QString linhaLivre;                       // a row with key 900 that nothing points at
+    QString linhaLivre;  // a row with key 900 that nothing points at
     QString pesquisaVazia = "texto que não está em lugar nenhum";
 };
 
@@ -88,80 +88,38 @@ QMap<QString, Janela> janelas()
 {
     QMap<QString, Janela> j;
     j["frmOrgao"] = {
-        [] { return new frmOrgao; }, "Cadastro de Secretarias", "Orgao", "IDORGAO", {"ORDEM", "SECRETARIA"},
-        "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem",
-        [](QWidget *w) { escreve(w, "txtsecretaria", "  Secretaria de Cultura d'Ávila "); },
-        {{"ORGAO", "Secretaria de Cultura d'Ávila"}},
-        "txtsecretaria", "ORGAO", "Todos os campos obrigatórios devem ser preenchidos!!", "txtsecretaria",
-        "SAUDE", 1, "INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (900, 'Livre')"};
+        [] { return new frmOrgao; }, "Cadastro de Secretarias", "Orgao", "IDORGAO", {"ORDEM", "SECRETARIA"}, "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem", [](QWidget *w) { escreve(w, "txtsecretaria", "  Secretaria de Cultura d'Ávila "); }, {{"ORGAO", "Secretaria de Cultura d'Ávila"}}, "txtsecretaria", "ORGAO", "Todos os campos obrigatórios devem ser preenchidos!!", "txtsecretaria", "SAUDE", 1, "INSERT INTO Orgao (IDORGAO, ORGAO) VALUES (900, 'Livre')"};
     j["frmTipoDespesa"] = {
-        [] { return new frmTipoDespesa; }, "Tipos de Adiantamentos", "Finalidade", "ID", {"ORDEM", "FINALIDADE"},
-        "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem",
-        [](QWidget *w) { escreve(w, "txtFinalidade", "  Brindes"); },
-        {{"FINALIDADE", "  Brindes"}},
-        "txtFinalidade", "FINALIDADE", "Todos os campos obrigatórios devem ser preenchidos!!", "txtFinalidade",
-        "servi", 1,
-        "INSERT INTO Finalidade (ID, FINALIDADE) VALUES (900, 'Livre')"};
+        [] { return new frmTipoDespesa; }, "Tipos de Adiantamentos", "Finalidade", "ID", {"ORDEM", "FINALIDADE"}, "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem", [](QWidget *w) { escreve(w, "txtFinalidade", "  Brindes"); }, {{"FINALIDADE", "  Brindes"}}, "txtFinalidade", "FINALIDADE", "Todos os campos obrigatórios devem ser preenchidos!!", "txtFinalidade", "servi", 1, "INSERT INTO Finalidade (ID, FINALIDADE) VALUES (900, 'Livre')"};
     j["frmDotacao"] = {
-        [] { return new frmDotacao; }, "Cadastro de Dotações", "Dotacao", "ID",
-        {"ORDEM", "ADIANTAMENTO", "Orgão", "DOTAÇÃO", "ANO", "DESCRIÇÃO"},
-        "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem",
-        [](QWidget *w) {
+        [] { return new frmDotacao; }, "Cadastro de Dotações", "Dotacao", "ID", {"ORDEM", "ADIANTAMENTO", "Orgão", "DOTAÇÃO", "ANO", "DESCRIÇÃO"}, "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem", [](QWidget *w) {
             escolhe(w, "cmbSetor", "Secretaria Municipal de Saúde");
             escolhe(w, "cmbTipo", "Viagens");
             escreve(w, "txtdotacao", "0012");
-            escreve(w, "txtdescricao", "Nova dotação ");
-        },
-        {{"IDORGAO", 3}, {"IDTIPO", 6}, {"DOTACAO", 12}, {"ANO", 2026}, {"DESCRICAO", "Nova dotação"}},
-        "txtdescricao", "DESCRICAO", "Todos os campos obrigatórios devem ser preenchidos!!", "cmbTipo", "413", 1,
-        "INSERT INTO Dotacao (ID, IDTIPO, DESCRICAO, DOTACAO, ANO, IDORGAO) VALUES (900, 1, 'Livre', 1, 2026, 1)",
-        "9999"};
+            escreve(w, "txtdescricao", "Nova dotação "); }, {{"IDORGAO", 3}, {"IDTIPO", 6}, {"DOTACAO", 12}, {"ANO", 2026}, {"DESCRICAO", "Nova dotação"}}, "txtdescricao", "DESCRICAO", "Todos os campos obrigatórios devem ser preenchidos!!", "cmbTipo", "413", 1, "INSERT INTO Dotacao (ID, IDTIPO, DESCRICAO, DOTACAO, ANO, IDORGAO) VALUES (900, 1, 'Livre', 1, 2026, 1)", "9999"};
     j["frmExecutor"] = {
-        [] { return new frmExecutor; }, "Ordenador de Despesas", "Executor", "ORDEM",
-        {"ORDEM", "ORGÃO", "NOME", "RG", "CPF", "FUNÇÃO"},
-        "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem",
-        [](QWidget *w) {
+        [] { return new frmExecutor; }, "Ordenador de Despesas", "Executor", "ORDEM", {"ORDEM", "ORGÃO", "NOME", "RG", "CPF", "FUNÇÃO"}, "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem", [](QWidget *w) {
             escolhe(w, "cmbOrgao", "Secretaria Municipal de Finanças");
             escreve(w, "txtnome", "Antônio Luz ");
             escreve(w, "txtrg", "MG-3");
             escreve(w, "txtcpf", "12345678909");
             escreve(w, "txtfuncao", "Diretor");
-            marca(w, "chkAtivo");
-        },
-        {{"IDORGAO", 6}, {"NOME", "Antônio Luz"}, {"RG", "MG-3"}, {"CPF", "123.456.789-09"}, {"FUNCAO", "Diretor"},
-         {"ATIVO", 1}},
-        "txtnome", "NOME", "Todos os campos obrigatórios devem ser preenchidos!!", "txtcpf", "regina", 2,
-        "INSERT INTO Executor (ORDEM, IDORGAO, NOME, ATIVO) VALUES (900, 1, 'Livre', 0)"};
+            marca(w, "chkAtivo"); }, {{"IDORGAO", 6}, {"NOME", "Antônio Luz"}, {"RG", "MG-3"}, {"CPF", "123.456.789-09"}, {"FUNCAO", "Diretor"}, {"ATIVO", 1}}, "txtnome", "NOME", "Todos os campos obrigatórios devem ser preenchidos!!", "txtcpf", "regina", 2, "INSERT INTO Executor (ORDEM, IDORGAO, NOME, ATIVO) VALUES (900, 1, 'Livre', 0)"};
     j["frmTomador"] = {
-        [] { return new frmTomador; }, "Responsáveis pelo Recursos", "Tomador", "ID",
-        {"ORDEM", "NOME", "CARGO", "RG", "CPF"},
-        "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem",
-        [](QWidget *w) {
+        [] { return new frmTomador; }, "Responsáveis pelo Recursos", "Tomador", "ID", {"ORDEM", "NOME", "CARGO", "RG", "CPF"}, "Command1_3", "Command1_1", "Command1_0", "Command2", "Command3", "txtordem", [](QWidget *w) {
             escreve(w, "txtnome", "Beatriz Sá");
             escreve(w, "txtrg", "MG-4");
             escreve(w, "txtcpf", "98765432100");
-            escreve(w, "txtcargo", "Vigia");
-        },
-        {{"NOME1", "Beatriz Sá"}, {"RG1", "MG-4"}, {"CPF1", "987.654.321-00"}, {"CARGO", "Vigia"}, {"ATIVO", 0}},
-        "txtnome", "NOME1", "Todos os campos obrigatórios devem ser preenchidos !!", "txtcpf", "JOAO", 1,
-        "INSERT INTO Tomador (ID, NOME1, ATIVO) VALUES (900, 'Livre', 0)"};
+            escreve(w, "txtcargo", "Vigia"); }, {{"NOME1", "Beatriz Sá"}, {"RG1", "MG-4"}, {"CPF1", "987.654.321-00"}, {"CARGO", "Vigia"}, {"ATIVO", 0}}, "txtnome", "NOME1", "Todos os campos obrigatórios devem ser preenchidos !!", "txtcpf", "JOAO", 1, "INSERT INTO Tomador (ID, NOME1, ATIVO) VALUES (900, 'Livre', 0)"};
     j["frmTipos"] = {
-        [] { return new frmTipos; }, "Tipos de Processos", "Tipos", "SEQUENCIA",
-        {"ITEM", "SECRETARIA", "TIPO", "ELEMENTO", "PRAZO"},
-        "Command1_0", "Command1_1", "Command1_2", "Command3", "Command2", "txtId",
-        [](QWidget *w) {
+        [] { return new frmTipos; }, "Tipos de Processos", "Tipos", "SEQUENCIA", {"ITEM", "SECRETARIA", "TIPO", "ELEMENTO", "PRAZO"}, "Command1_0", "Command1_1", "Command1_2", "Command3", "Command2", "txtId", [](QWidget *w) {
             escolhe(w, "cmbOrgao", "Secretaria Municipal de Educação");
             escolhe(w, "txttipo", "Alimentação");
             escolhe(w, "cmbElemento", "339033 - Passagens e Locomoções");
             escreve(w, "txtInciso", " Lei 1 ");
             escreve(w, "txtMateriais", "Lanches");
             escolhe(w, "cmbPrazo", "60 dias");
-            marca(w, "chkAtivo");
-        },
-        {{"IDORGAO", 2}, {"TIPO", "Alimentação"}, {"ELEMENTO", "339033 - Passagens e Locomoções"}, {"LEI", "Lei 1"},
-         {"MATERIAIS", "Lanches"}, {"PRAZO", "60 dias"}, {"ATIVO", 1}},
-        "txtMateriais", "MATERIAIS", "Todos os campos obrigatórios devem ser preenchidos !!", "cmbPrazo", "saude", 2,
-        "INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO, PRAZO, ATIVO) VALUES (900, 1, 'Livre', '05 dias', 0)"};
+            marca(w, "chkAtivo"); }, {{"IDORGAO", 2}, {"TIPO", "Alimentação"}, {"ELEMENTO", "339033 - Passagens e Locomoções"}, {"LEI", "Lei 1"}, {"MATERIAIS", "Lanches"}, {"PRAZO", "60 dias"}, {"ATIVO", 1}}, "txtMateriais", "MATERIAIS", "Todos os campos obrigatórios devem ser preenchidos !!", "cmbPrazo", "saude", 2, "INSERT INTO Tipos (SEQUENCIA, IDORGAO, TIPO, PRAZO, ATIVO) VALUES (900, 1, 'Livre', '05 dias', 0)"};
     return j;
 }
 
@@ -175,7 +133,7 @@ QVariant coluna(const Janela &j, const QString &col, qint64 chave)
     return TestEnv::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(col, j.tabela, j.chave), {chave});
 }
 
-} // namespace
+}  // namespace
 
 class TstJanelasCadastro : public QObject
 {
@@ -484,9 +442,11 @@ private slots:
 
     void saveOnADatabaseInUseOrReadOnlyKeepsTheInput_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("readOnly");
         QTest::newRow("in use by another computer") << false;
         QTest::newRow("read-only") << true;
+        // clang-format on
     }
     void saveOnADatabaseInUseOrReadOnlyKeepsTheInput()
     {
@@ -578,6 +538,7 @@ private slots:
     // A field typed wrong stops the save with its warning and its focus.
     void fieldChecks_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("digitado");
@@ -597,6 +558,7 @@ private slots:
         QTest::newRow("authoriser named with blanks") << "frmExecutor" << "txtnome" << "  " << obrigatorios;
         QTest::newRow("allocation's year") << "frmDotacao" << "txtano" << "20" << "Informe o ano com quatro dígitos !!";
         QTest::newRow("allocation's number") << "frmDotacao" << "txtdotacao" << "" << "Informe o número da dotação !!";
+        // clang-format on
     }
     void fieldChecks()
     {
@@ -694,6 +656,7 @@ private slots:
 
     void allocationSearchIsByWholeNumber_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QList<qint64>>("keys");
         QTest::addColumn<QString>("warning");
@@ -701,6 +664,7 @@ private slots:
         QTest::newRow("leading zeros") << "0012" << QList<qint64>{21} << "";
         QTest::newRow("not found") << "9999" << QList<qint64>{} << "";
         QTest::newRow("not a number") << "12a" << QList<qint64>{1, 2} << "Informe o número da dotação a pesquisar !!";
+        // clang-format on
     }
     void allocationSearchIsByWholeNumber()
     {
@@ -752,8 +716,7 @@ private slots:
         QStringList itens;
         for (int i = 0; i < tipo->count(); ++i)
             itens << tipo->itemText(i);
-        QCOMPARE(itens, QStringList({"Alimentação", "Combustível", "Cursos", "Material de Consumo", "Miúdas",
-                                     "Serviços Terceiros", "Viagens"}));
+        QCOMPARE(itens, QStringList({"Alimentação", "Combustível", "Cursos", "Material de Consumo", "Miúdas", "Serviços Terceiros", "Viagens"}));
         clica(t, "Command1_0");
         for (const char *nome : {"txttipo", "cmbElemento", "cmbPrazo"}) {
             auto *c = qobject_cast<QComboBox *>(ctl(t, nome));

@@ -1,6 +1,6 @@
-#include "core/startup/AbreBD.h"
 #include "core/platform/Database.h"
 #include "core/platform/Dialogs.h"
+#include "core/startup/AbreBD.h"
 #include "requisitions/cProdutos.h"
 #include "requisitions/cServicos.h"
 #include "requisitions/frmProdutos.h"
@@ -86,7 +86,7 @@ QMap<QString, Janela> janelas()
 {
     QMap<QString, Janela> j;
     j["frmProdutos"] = {
-        [] { return new frmProdutos; }, [] () -> cPedido & { return gProdutos(); }, "Produtos", 3,
+        [] { return new frmProdutos; }, []() -> cPedido & { return gProdutos(); }, "Produtos", 3,
         [](QWidget *w) {
             escreve(w, "Text2_0", "  Cola branca 1 kg ");
             escreve(w, "Text3_0", " 12");
@@ -105,7 +105,7 @@ QMap<QString, Janela> janelas()
             return v == esperado ? QString() : v.join(" | ");
         }};
     j["frmServico"] = {
-        [] { return new frmServico; }, [] () -> cPedido & { return gServicos(); }, "Servicos", 2,
+        [] { return new frmServico; }, []() -> cPedido & { return gServicos(); }, "Servicos", 2,
         [](QWidget *w) { escreve(w, "Text", "\n  Pintura da fachada.\n\nTroca das lâmpadas queimadas.  \n"); },
         [](qint64 item) -> QString {
             const QString s = valor("Servicos", "SERVICOS", item);
@@ -114,7 +114,7 @@ QMap<QString, Janela> janelas()
     return j;
 }
 
-} // namespace
+}  // namespace
 
 class TestJanelasPedido : public QObject
 {

@@ -1,5 +1,5 @@
-#include "core/startup/Inicio.h"
 #include "core/platform/Err.h"
+#include "core/startup/Inicio.h"
 #include "ribbon/RibbonPictures.h"
 #include "ribbon/VexoImageList.h"
 #include "ribbon/VexoRibbon.h"
@@ -59,7 +59,7 @@ QImage image(const QPixmap &pm)
     return pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-} // namespace
+}  // namespace
 
 class TstVexoRibbon : public QObject
 {
@@ -125,7 +125,7 @@ private slots:
 
     void newBarIsEmptyAndKeepsItsHeight()
     {
-        VexoRibbon r; // no host, no image list, no theme written
+        VexoRibbon r;  // no host, no image list, no theme written
         QCOMPARE(r.tabs().size(), 0);
         QCOMPARE(r.cats().size(), 0);
         QCOMPARE(r.buttons().size(), 0);
@@ -145,11 +145,13 @@ private slots:
 
     void currentTabIsTheFirstNonEmptyKey_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("current");
         QTest::newRow("first key") << QStringList{"1", "2"} << "1";
         QTest::newRow("empty first key") << QStringList{"", "2", "3"} << "2";
         QTest::newRow("only empty key") << QStringList{""} << "";
+        // clang-format on
     }
 
     void currentTabIsTheFirstNonEmptyKey()
@@ -163,6 +165,7 @@ private slots:
 
     void captionsAndTooltips_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("oneLine");
@@ -170,6 +173,7 @@ private slots:
         QTest::newRow("two lines, no tooltip") << "Exibir\r\nProcessos" << "" << "Exibir Processos" << "Exibir Processos";
         QTest::newRow("tooltip given with a break") << "Backup\r\nde Dados" << "Copia o\r\nbanco" << "Backup de Dados" << "Copia o banco";
         QTest::newRow("one line") << "Imprimir" << "" << "Imprimir" << "Imprimir";
+        // clang-format on
     }
 
     void captionsAndTooltips()
@@ -198,11 +202,13 @@ private slots:
 
     void limits_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("limit");
         QTest::newRow("tabs") << "tab" << 31;
         QTest::newRow("groups") << "cat" << 31;
         QTest::newRow("buttons") << "button" << 91;
+        // clang-format on
     }
 
     void limits()
@@ -219,7 +225,8 @@ private slots:
             return r.AddButton(k, "G", k, 1);
         };
         const auto count = [&] {
-            return kind == "tab" ? r.tabs().size() : kind == "cat" ? r.cats().size() : r.buttons().size();
+            return kind == "tab" ? r.tabs().size() : kind == "cat" ? r.cats().size()
+                                                                   : r.buttons().size();
         };
         if (kind != "tab")
             r.AddTab("T", "Tab");
@@ -246,12 +253,14 @@ private slots:
 
     void failedAddButtonStoresNothing_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("withList");
         QTest::addColumn<int>("picture");
         QTest::addColumn<int>("error");
         QTest::newRow("no image list") << false << 1 << 91;
         QTest::newRow("picture 0") << true << 0 << 35600;
         QTest::newRow("picture past the list") << true << 5 << 35600;
+        // clang-format on
     }
 
     void failedAddButtonStoresNothing()
@@ -280,6 +289,7 @@ private slots:
 
     void buttonCenterConversion_data()
     {
+        // clang-format off
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("stored");
@@ -290,6 +300,7 @@ private slots:
         QTest::newRow("text false") << QVariant("false") << true << false;
         QTest::newRow("empty") << QVariant() << true << false;
         QTest::newRow("not a Boolean") << QVariant("sim") << false << true;
+        // clang-format on
     }
 
     void buttonCenterConversion()
@@ -305,6 +316,7 @@ private slots:
 
     void themeColours_data()
     {
+        // clang-format off
         QTest::addColumn<int>("written");
         QTest::addColumn<int>("theme");
         QTest::addColumn<quint32>("back");
@@ -318,6 +330,7 @@ private slots:
         QTest::newRow("SILVER") << 2 << 2 << 0xDDD4D0u << 0x6A625Cu << 0x6A625Cu << 0x6A625Cu << 0x6A625Cu << 0x6A625Cu;
         QTest::newRow("5 counts as BLACK") << 5 << 0 << 0x464646u << 0xFFFFFFu << 0xFFFFFFu << 0xFFFFFFu << 0x0u << 0x80000008u;
         QTest::newRow("-1 counts as BLACK") << -1 << 0 << 0x464646u << 0xFFFFFFu << 0xFFFFFFu << 0xFFFFFFu << 0x0u << 0x80000008u;
+        // clang-format on
     }
 
     void themeColours()
@@ -331,7 +344,7 @@ private slots:
         QFETCH(quint32, tabSel);
         QFETCH(quint32, button);
         VexoRibbon &r = ribbon();
-        QVERIFY(r.setTheme(theme == 0 ? 2 : 0)); // start from another theme
+        QVERIFY(r.setTheme(theme == 0 ? 2 : 0));  // start from another theme
         QVERIFY(r.setTheme(written));
         QCOMPARE(r.Theme(), theme);
         QCOMPARE(r.BackColor(), back);
@@ -354,25 +367,24 @@ private slots:
 
     void picturesHaveTheirSizes_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("type");
         for (const char *t : {"BLACK", "BLUE", "SILVER"})
             QTest::newRow(t) << QString(t);
+        // clang-format on
     }
 
     void picturesHaveTheirSizes()
     {
         QFETCH(QString, type);
         const QList<std::pair<QList<int>, QSize>> sizes{
-            {{101}, {11, 142}}, {{102, 103}, {7, 142}}, {{118, 119, 120}, {15, 14}},
-            {{121, 124, 125}, {4, 89}}, {{122, 123, 126}, {5, 89}},
-            {{127, 129, 130, 132}, {10, 24}}, {{128}, {18, 24}}, {{131}, {37, 24}},
-            {{133, 134}, {5, 4}}, {{135, 137, 138, 140}, {3, 66}}, {{136, 139}, {49, 66}},
-            {{141}, type == "SILVER" ? QSize(1, 1) : QSize(499, 157)}};
+            {{101}, {11, 142}}, {{102, 103}, {7, 142}}, {{118, 119, 120}, {15, 14}}, {{121, 124, 125}, {4, 89}}, {{122, 123, 126}, {5, 89}}, {{127, 129, 130, 132}, {10, 24}}, {{128}, {18, 24}}, {{131}, {37, 24}}, {{133, 134}, {5, 4}}, {{135, 137, 138, 140}, {3, 66}}, {{136, 139}, {49, 66}}, {{141}, type == "SILVER" ? QSize(1, 1) : QSize(499, 157)}};
         for (const auto &[ids, size] : sizes)
             for (int id : ids)
                 QVERIFY2(RibbonPictures::load(id, type).size() == size, qPrintable(QString::number(id)));
 
-        const int theme = type == "BLACK" ? 0 : type == "BLUE" ? 1 : 2;
+        const int theme = type == "BLACK" ? 0 : type == "BLUE" ? 1
+                                                               : 2;
         QVERIFY(ribbon().setTheme(theme));
         QCOMPARE(ribbon().LoadBackground().size(), type == "SILVER" ? QSize(1, 1) : QSize(499, 157));
         // The foot of the host's background is the theme's background colour.
@@ -382,11 +394,13 @@ private slots:
 
     void missingPicture_data()
     {
+        // clang-format off
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("type");
         QTest::newRow("unused number") << 104 << "BLUE";
         QTest::newRow("past the set") << 142 << "BLACK";
         QTest::newRow("unknown set") << 101 << "GREEN";
+        // clang-format on
     }
 
     void missingPicture()
@@ -452,7 +466,7 @@ private slots:
         r.setCaptionMeasure([](Piece p, const QString &t) {
             if (p == Piece::Cat_Caption)
                 return QSizeF(t == "G0" ? 900 : 1200, 195);
-            return QSizeF(t == "wide" ? 1410 : 510, 165); // buttons of 1500 and 600
+            return QSizeF(t == "wide" ? 1410 : 510, 165);  // buttons of 1500 and 600
         });
         r.AddTab("1", "Início");
         r.AddCat("A", "1", "G0", false);
@@ -485,12 +499,14 @@ private slots:
 
     void buttonRowPositions_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("centre");
         QTest::addColumn<bool>("arrow");
         QTest::addColumn<qreal>("iconTop");
         QTest::newRow("icon from the frame top") << false << false << 510.0;
         QTest::newRow("centred") << true << false << 592.5;
         QTest::newRow("centred, with arrow") << true << true << 551.25;
+        // clang-format on
     }
 
     void buttonRowPositions()
@@ -589,7 +605,7 @@ private slots:
         QCOMPARE(r.CurrentTab(), QString("B"));
         QVERIFY(!r.pieceVisible(Piece::Tab_center, 0));
         QVERIFY(r.pieceVisible(Piece::Tab_center, 1));
-        QCOMPARE(r.pieceColor(Piece::Tab_caption, 1), 0x0u); // BLACK selected caption
+        QCOMPARE(r.pieceColor(Piece::Tab_caption, 1), 0x0u);  // BLACK selected caption
         QCOMPARE(r.pieceColor(Piece::Tab_caption, 0), 0xFFFFFFu);
         QCOMPARE(r.pieceTag(Piece::Cat_Caption, 0), QString("GB"));
     }
@@ -605,14 +621,14 @@ private slots:
         moveTo(r, Piece::ButMouse, 2);
         QVERIFY(!r.pieceVisible(Piece::Tab_center_over, 1));
         QVERIFY(r.pieceVisible(Piece::Button_center, 2));
-        QVERIFY(r.pieceVisible(Piece::Glip_on, 2)); // the arrow lights with its button
+        QVERIFY(r.pieceVisible(Piece::Glip_on, 2));  // the arrow lights with its button
         QVERIFY(r.pieceVisible(Piece::Cat_Center_on, 0));
 
         moveTo(r, Piece::ButMouse, 3);
         QVERIFY(!r.pieceVisible(Piece::Button_center, 2));
         QVERIFY(!r.pieceVisible(Piece::Glip_on, 2));
         QVERIFY(r.pieceVisible(Piece::Button_left, 3));
-        QVERIFY(!r.pieceVisible(Piece::Glip_on, 3)); // no arrow, never lit
+        QVERIFY(!r.pieceVisible(Piece::Glip_on, 3));  // no arrow, never lit
 
         moveTo(r, Piece::ButMouse, 4);
         QVERIFY(!r.pieceVisible(Piece::Button_center, 3));
@@ -652,12 +668,14 @@ private slots:
 
     void leavingTheBarClearsTheHover_data()
     {
+        // clang-format off
         QTest::addColumn<Piece>("over");
         QTest::addColumn<int>("element");
         QTest::addColumn<Piece>("lit");
         QTest::newRow("tab") << Piece::TabMouse << 1 << Piece::Tab_center_over;
         QTest::newRow("group") << Piece::CatMouse << 0 << Piece::Cat_Center_on;
         QTest::newRow("button") << Piece::ButMouse << 1 << Piece::Button_center;
+        // clang-format on
     }
 
     void leavingTheBarClearsTheHover()
@@ -685,7 +703,7 @@ private slots:
         mouse(r, QEvent::MouseButtonPress, p);
         QVERIFY(r.pieceVisible(Piece::Button_center_over, 1));
         QVERIFY(r.pieceVisible(Piece::Button_left_over, 1));
-        QVERIFY(r.pieceVisible(Piece::Button_center, 1)); // under it, the hover frame
+        QVERIFY(r.pieceVisible(Piece::Button_center, 1));  // under it, the hover frame
         QCOMPARE(clicks.count(), 0);
         mouse(r, QEvent::MouseButtonRelease, p);
         QVERIFY(!r.pieceVisible(Piece::Button_center_over, 1));
@@ -753,7 +771,8 @@ private slots:
         bool ranDuringClick = false;
         bool clicked = false;
         connect(&r, &VexoRibbon::TabClick, this, [&] { clicked = true; });
-        QMetaObject::invokeMethod(this, [&] { ranDuringClick = !clicked; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&] { ranDuringClick = !clicked; }, Qt::QueuedConnection);
         click(r, at(r, Piece::TabMouse, 1));
         QVERIFY(clicked);
         QCoreApplication::processEvents();
@@ -792,10 +811,12 @@ private slots:
 
     void rightCapFollowsTheWidth_data()
     {
+        // clang-format off
         QTest::addColumn<int>("width");
         QTest::newRow("narrow") << 300;
         QTest::newRow("wide") << 1200;
         QTest::newRow("wider than the band picture") << 2500;
+        // clang-format on
     }
 
     void rightCapFollowsTheWidth()

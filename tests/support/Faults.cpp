@@ -129,4 +129,4 @@ QString OtherComputer::error() const
     return d->error;
 }
 
-} // namespace Faults
+}  // namespace Faults

@@ -61,4 +61,4 @@ private:
     std::unique_ptr<Data> d;
 };
 
-} // namespace Faults
+}  // namespace Faults

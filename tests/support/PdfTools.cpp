@@ -26,7 +26,7 @@ QStringList pageArgs(int page)
                     : QStringList();
 }
 
-} // namespace
+}  // namespace
 
 namespace PdfTools {
 
@@ -77,10 +77,8 @@ int imageCount(const QString &pdf)
 QString toPng(const QString &pdf, int page, int dpi)
 {
     const QString base = QFileInfo(pdf).absolutePath() + QStringLiteral("/") + QFileInfo(pdf).completeBaseName()
-                         + QStringLiteral("-p%1").arg(page);
-    run(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                                QStringLiteral("-singlefile")}
-                                        + pageArgs(page) + QStringList{pdf, base});
+        + QStringLiteral("-p%1").arg(page);
+    run(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile")} + pageArgs(page) + QStringList{pdf, base});
     return base + QStringLiteral(".png");
 }
 
@@ -94,4 +92,4 @@ QStringList barcodes(const QString &png)
     return out;
 }
 
-} // namespace PdfTools
+}  // namespace PdfTools

@@ -21,4 +21,4 @@ QString toPng(const QString &pdf, int page, int dpi = 100);
 // The bar codes zbarimg reads in a picture, as "I2/5:digits".
 QStringList barcodes(const QString &png);
 
-} // namespace PdfTools
+}  // namespace PdfTools

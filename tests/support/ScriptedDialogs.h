@@ -4,10 +4,10 @@
 
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <QTemporaryDir>
 

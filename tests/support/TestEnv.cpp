@@ -1,22 +1,22 @@
 #include "support/TestEnv.h"
 
-#include "core/startup/AbreBD.h"
-#include "core/startup/Inicio.h"
-#include "core/startup/Programa.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/WholeFile.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/Inicio.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/startup/Programa.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPointer>
-#include <QWidget>
 #include <QFile>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTest>
+#include <QWidget>
 
 TestEnv::TestEnv()
     : TestEnv(Options())

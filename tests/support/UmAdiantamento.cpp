@@ -28,4 +28,4 @@ void linhas(int n, Money cada, qint64 empenho, const QDate &desde)
                        QString("FORNECEDOR %1").arg(i + 1), cada.units()});
 }
 
-} // namespace UmAdiantamento
+}  // namespace UmAdiantamento

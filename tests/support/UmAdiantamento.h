@@ -25,10 +25,13 @@ struct Opcoes
 };
 
 void cria(const Opcoes &opcoes);
-inline void cria() { cria(Opcoes{}); }
+inline void cria()
+{
+    cria(Opcoes{});
+}
 
 // `n` expense lines of `cada` for the empenho, one a day from `desde`,
 // numbered "NF 1", "FORNECEDOR 1", ...
 void linhas(int n, Money cada, qint64 empenho = Empenho, const QDate &desde = QDate(2026, 12, 1));
 
-} // namespace UmAdiantamento
+}  // namespace UmAdiantamento

@@ -62,4 +62,4 @@ QString serial(const QDate &date)
     return QString::number(QDate(1899, 12, 30).daysTo(date));
 }
 
-} // namespace XlsxTools
+}  // namespace XlsxTools

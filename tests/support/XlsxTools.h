@@ -14,9 +14,9 @@ QByteArray zipEntry(const QString &file, const QString &name);
 
 struct Cell
 {
-    QString type;     // the t attribute: "" number, "inlineStr", "s", "str"
+    QString type;  // the t attribute: "" number, "inlineStr", "s", "str"
     int style = 0;
-    QString value;    // number or text
+    QString value;  // number or text
     QString formula;
     bool hasCachedValue = false;
 };
@@ -28,4 +28,4 @@ QHash<QString, Cell> cellsOf(const QString &file, int sheet);
 // A date as the sheets hold it: its serial day number.
 QString serial(const QDate &date);
 
-} // namespace XlsxTools
+}  // namespace XlsxTools

@@ -72,7 +72,7 @@ bool tem(const QStringList &linhas, const QString &texto)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class TstArTransporte : public QObject
 {
@@ -101,9 +101,7 @@ private slots:
                                  QStringLiteral("Assinatura do Responsável Assinatura de quem usufruiu da viagem"),
                                  QStringLiteral("(Servidor Responsável pelo Empenho) (Servidor Responsável pela Viagem)")})
             QVERIFY2(tem(l, t), qPrintable(t + QStringLiteral(" not in:\n") + l.join(u'\n')));
-        QCOMPARE(linhasDeDespesa(l), (QStringList{"09/12/2026 AUTO POSTO TREVO LTDA NF 91533 280,00",
-                                                   "09/12/2026 HOTEL CONFIANCA NF 2210 240,00",
-                                                   "10/12/2026 RESTAURANTE PANORAMA CF 7702 96,00"}));
+        QCOMPARE(linhasDeDespesa(l), (QStringList{"09/12/2026 AUTO POSTO TREVO LTDA NF 91533 280,00", "09/12/2026 HOTEL CONFIANCA NF 2210 240,00", "10/12/2026 RESTAURANTE PANORAMA CF 7702 96,00"}));
     }
 
     // The largest amount prints whole on its line, and the total of the
@@ -135,11 +133,7 @@ private slots:
         linha(95126, "2026-12-10", "NF 2", "MESMO DIA", 50000, 1);
         linha(95126, "2026-12-08", "NF 3", "ANTES", 20000, 1);
         const QStringList l = folha(*env, 1);
-        QCOMPARE(linhasDeDespesa(l), (QStringList{"08/12/2026 ANTES NF 3 2,00",
-                                                   "09/12/2026 AUTO POSTO TREVO LTDA NF 91533 280,00",
-                                                   "09/12/2026 HOTEL CONFIANCA NF 2210 240,00",
-                                                   "10/12/2026 RESTAURANTE PANORAMA CF 7702 96,00",
-                                                   "10/12/2026 MESMO DIA NF 2 5,00"}));
+        QCOMPARE(linhasDeDespesa(l), (QStringList{"08/12/2026 ANTES NF 3 2,00", "09/12/2026 AUTO POSTO TREVO LTDA NF 91533 280,00", "09/12/2026 HOTEL CONFIANCA NF 2210 240,00", "10/12/2026 RESTAURANTE PANORAMA CF 7702 96,00", "10/12/2026 MESMO DIA NF 2 5,00"}));
         QVERIFY(tem(l, "TOTAL 623,00"));
     }
 
@@ -194,9 +188,7 @@ private slots:
                                  QStringLiteral("Três viagens de cascalho da jazida do Pinhal."),
                                  QStringLiteral("Assinatura do Responsável Assinatura de quem usufruiu da viagem")})
             QVERIFY2(tem(l, t), qPrintable(t + QStringLiteral(" not in:\n") + l.join(u'\n')));
-        QCOMPARE(linhasDeDespesa(depoisDoCabecalho(l)), (QStringList{"26/11/2026 ANTES CF 1 0,50",
-                                                   "27/11/2026 POSTO SAO CRISTOVAO NF 11955 355,10",
-                                                   "27/11/2026 BORRACHARIA RPA 7 40,00"}));
+        QCOMPARE(linhasDeDespesa(depoisDoCabecalho(l)), (QStringList{"26/11/2026 ANTES CF 1 0,50", "27/11/2026 POSTO SAO CRISTOVAO NF 11955 355,10", "27/11/2026 BORRACHARIA RPA 7 40,00"}));
     }
 
     void aTransportSheetWithoutLinesPrintsItsHeading()

@@ -58,7 +58,7 @@ void novaFolha(cTransporte &t, qint64 empenho)
     t.Motivo = QStringLiteral("  Revisão.  ");
 }
 
-} // namespace
+}  // namespace
 
 class TstCTransporte : public QObject
 {
@@ -150,8 +150,7 @@ private slots:
         novaFolha(t, 97826);
         QVERIFY(t.Save_IdentificaTransp(env->dono(), Gravacao::Inclui));
         QCOMPARE(t.Planilha, 4);
-        QCOMPARE(folhas(78326), (QStringList{"4|1|2026-12-10|Barbacena|Caminhão|45795|45990|Revisão.",
-                                            "5|2|2026-12-10|Barbacena|Caminhão|45795|45990|Revisão."}));
+        QCOMPARE(folhas(78326), (QStringList{"4|1|2026-12-10|Barbacena|Caminhão|45795|45990|Revisão.", "5|2|2026-12-10|Barbacena|Caminhão|45795|45990|Revisão."}));
 
         t.Item = 5;
         t.processo = 78326;
@@ -194,8 +193,7 @@ private slots:
         QCOMPARE(itens().last(), QStringLiteral("3|3|2026-12-04|POSTO|NF 1|100050"));
         QVERIFY(t.Save_ItensTransp(env->dono(), Gravacao::Altera));
         QCOMPARE(itens().last(), QStringLiteral("3|3|2026-12-04|POSTO|NF 1|40"));
-        QCOMPARE(avisos(), (QStringList{"Confirma alteração do registro?", "Confirma alteração do registro?",
-                                        "Registro Alterado!"}));
+        QCOMPARE(avisos(), (QStringList{"Confirma alteração do registro?", "Confirma alteração do registro?", "Registro Alterado!"}));
 
         item(2, "2026-11-20", "ANTES", 100);
         item(9, "2026-11-01", "OUTRA FOLHA", 10000);  // a sheet of no advance listed here

@@ -52,7 +52,7 @@ QString viagem(qint64 item)
         .value(0);
 }
 
-} // namespace
+}  // namespace
 
 class TstCViagem : public QObject
 {
@@ -139,11 +139,13 @@ private slots:
 
     void listsTheTripsOfAnAdvance_data()
     {
+        // clang-format off
         QTest::addColumn<qint64>("empenho");
         QTest::addColumn<QStringList>("viagens");
         QTest::newRow("two trips") << qint64(95126) << QStringList{"0001|09/12/2026|Belo Horizonte",
                                                                    "0002|11/12/2026|Juiz de Fora"};
         QTest::newRow("no trip") << qint64(97826) << QStringList();
+        // clang-format on
     }
     void listsTheTripsOfAnAdvance()
     {
@@ -170,8 +172,7 @@ private slots:
         ListView lista;
         Prepara_Lista(&lista, cViagem::formaNotas());
         QCOMPARE(cViagem::Lista_Transp(&lista, 95126, 1), Money::fromCents(61950));
-        QCOMPARE(lista.columnTexts(0), (QStringList{Fmt::zeros(primeira, 4), "0027", "0028", Fmt::zeros(mesmoDia, 4),
-                                                    "0029"}));
+        QCOMPARE(lista.columnTexts(0), (QStringList{Fmt::zeros(primeira, 4), "0027", "0028", Fmt::zeros(mesmoDia, 4), "0029"}));
         QCOMPARE(lista.columnTexts(4), (QStringList{"1,00", "280,00", "240,00", "2,50", "96,00"}));
         QCOMPARE(lista.headerItem().text(2), "Nº DOC. FISCAL");
         QCOMPARE(lista.columnCount(), 5);

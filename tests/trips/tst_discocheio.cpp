@@ -2,19 +2,19 @@
 #include "advances/accounting/PaginaPrestacao.h"
 #include "advances/accounting/arPrestContas.h"
 #include "advances/requisition/frmCadastro.h"
-#include "core/startup/AbreBD.h"
-#include "core/routines/Contador.h"
-#include "core/routines/PasswordFile.h"
 #include "core/documents/Planilha.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/routines/Rotinas.h"
-#include "core/toolwindows/frmConfigura.h"
-#include "core/toolwindows/frmCopiaArquivo.h"
-#include "core/startup/frmLogin.h"
-#include "core/toolwindows/frmUser.h"
-#include "core/startup/Splash.h"
 #include "core/platform/Err.h"
 #include "core/platform/WholeFile.h"
+#include "core/routines/Contador.h"
+#include "core/routines/PasswordFile.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AbreBD.h"
+#include "core/startup/ProgramFolder.h"
+#include "core/startup/Splash.h"
+#include "core/startup/frmLogin.h"
+#include "core/toolwindows/frmConfigura.h"
+#include "core/toolwindows/frmCopiaArquivo.h"
+#include "core/toolwindows/frmUser.h"
 #include "support/Controles.h"
 #include "support/TestEnv.h"
 #include "trips/frmTransporte.h"
@@ -42,20 +42,20 @@
 namespace {
 
 enum class Arquivo {
-    SenhaTrocada,       // Set.dat, "Usuários"
-    SenhaProtegida,     // Set.dat, the login that hashes an old plain password
-    Configuracoes,      // Config.ini, the settings window's OK
-    CaminhoDaEntrada,   // Config.ini, the login's caminhogeral
-    Contador,           // Number.ini, the new year's restart
-    TextoExportado,     // the expense lines' text file over an earlier export
-    Transporte,         // Temp/Temp.txt of the transport sheets
-    Demonstrativo,      // the statement printed into an existing PDF file
-    Guia,               // the refund voucher of a closing printed into a PDF file
-    Planilha,           // the spreadsheet copy in Temp
-    CopiaDeSeguranca,   // the backup copy over an earlier one
+    SenhaTrocada,      // Set.dat, "Usuários"
+    SenhaProtegida,    // Set.dat, the login that hashes an old plain password
+    Configuracoes,     // Config.ini, the settings window's OK
+    CaminhoDaEntrada,  // Config.ini, the login's caminhogeral
+    Contador,          // Number.ini, the new year's restart
+    TextoExportado,    // the expense lines' text file over an earlier export
+    Transporte,        // Temp/Temp.txt of the transport sheets
+    Demonstrativo,     // the statement printed into an existing PDF file
+    Guia,              // the refund voucher of a closing printed into a PDF file
+    Planilha,          // the spreadsheet copy in Temp
+    CopiaDeSeguranca,  // the backup copy over an earlier one
 };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Arquivo)
 
@@ -231,6 +231,7 @@ private slots:
 
     void theOldBytesStayAndTheFailureIsTold_data()
     {
+        // clang-format off
         QTest::addColumn<Arquivo>("caso");
         QTest::addColumn<QString>("sucesso");  // what must not be said
         QTest::newRow("Set.dat: a password changed") << Arquivo::SenhaTrocada << "";
@@ -245,6 +246,7 @@ private slots:
         QTest::newRow("the spreadsheet") << Arquivo::Planilha << "Dados exportados para o Excel com sucesso!";
         QTest::newRow("the backup copy over an earlier one") << Arquivo::CopiaDeSeguranca
                                                              << "Arquivo copiado com sucesso.";
+        // clang-format on
     }
     void theOldBytesStayAndTheFailureIsTold()
     {

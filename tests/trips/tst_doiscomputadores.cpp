@@ -1,19 +1,19 @@
+#include "advances/accounting/cPrestContas.h"
+#include "advances/accounting/frmImportar.h"
 #include "advances/advance/Encerramento.h"
 #include "advances/advance/cAdiantamento.h"
-#include "advances/accounting/cPrestContas.h"
+#include "advances/advance/frmAdiantamento.h"
 #include "advances/requisition/cReqAvulso.h"
 #include "advances/requisition/cRequisicao.h"
-#include "advances/advance/frmAdiantamento.h"
 #include "advances/requisition/frmCadastro.h"
-#include "advances/accounting/frmImportar.h"
-#include "core/startup/AbreBD.h"
-#include "core/routines/Contador.h"
-#include "core/records/GravaRegistro.h"
-#include "core/routines/Rotinas.h"
-#include "core/records/Navegador.h"
 #include "core/platform/Database.h"
 #include "core/platform/Err.h"
 #include "core/platform/ListView.h"
+#include "core/records/GravaRegistro.h"
+#include "core/records/Navegador.h"
+#include "core/routines/Contador.h"
+#include "core/routines/Rotinas.h"
+#include "core/startup/AbreBD.h"
 #include "registers/cOrgao.h"
 #include "registers/cTomador.h"
 #include "requisitions/cProdutos.h"
@@ -104,7 +104,7 @@ QString coluna(const Registro &r, const QString &nome)
         .toString();
 }
 
-} // namespace
+}  // namespace
 
 class TstDoisComputadores : public QObject
 {
@@ -136,6 +136,7 @@ private slots:
     // goes through, and the record alters its row again after its own store.
     void staleAlterationRefused_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("classe");
         QTest::addColumn<qint64>("chave");
         QTest::addColumn<bool>("navegando");
@@ -164,6 +165,7 @@ private slots:
                                                    << QVariant("Gabinete");
         QTest::newRow("register") << "cTomador" << qint64(1) << false << "CARGO" << QVariant("Diretor") << "NOME1"
                                   << QVariant("Outro Nome");
+        // clang-format on
     }
     void staleAlterationRefused()
     {
@@ -260,8 +262,7 @@ private slots:
         QCOMPARE(encerrar->text(), QString("Encerrar Empenho"));
         outroGrava("UPDATE Adiantamento SET FECHAMENTO = '2026-12-11', DEVOLUCAO = 0 WHERE EMPENHO = 101226");
         clica(w, "cmdEncerrar");
-        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Deseja Encerrar o Adiantamento agora?",
-                                                           "O empenho 01012/26 já foi encerrado em 11/12/2026."}));
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Deseja Encerrar o Adiantamento agora?", "O empenho 01012/26 já foi encerrado em 11/12/2026."}));
         QCOMPARE(TestEnv::rows("SELECT FECHAMENTO, DEVOLUCAO FROM Adiantamento WHERE EMPENHO = 101226"),
                  QStringList{"2026-12-11|0"});
         QCOMPARE(encerrar->text(), QString("Reativar Empenho"));
@@ -328,8 +329,7 @@ private slots:
         env->dialogs.clear();
         env->dialogs.answers << Msg::Yes;
         clica(w, "Command2");  // "Gravar"
-        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?",
-                                                           "O empenho 00783/26 não está cadastrado. Nada foi gravado."}));
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "O empenho 00783/26 não está cadastrado. Nada foi gravado."}));
         QCOMPARE(conta("SELECT COUNT(*) FROM Viagem WHERE PROCESSO = 78326"), 1);  // its old trip only
         QVERIFY(controle<QPushButton>(w, "Command2")->isEnabled());
         QCOMPARE(texto(w, "txtmotivo"), QString("Reunião."));
@@ -460,10 +460,12 @@ private slots:
     // the number stored.
     void twoClerksConfirmingAtOnce_data()
     {
+        // clang-format off
         QTest::addColumn<QList<qint64>>("deles");
         QTest::addColumn<qint64>("nosso");
         QTest::newRow("the same number") << QList<qint64>{1126} << qint64(1226);
         QTest::newRow("that one and the next") << QList<qint64>{1126, 1226} << qint64(1326);
+        // clang-format on
     }
     void twoClerksConfirmingAtOnce()
     {

@@ -81,6 +81,7 @@ private slots:
 
     void checksInOrderWithTheirMessages_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("historico");
@@ -103,6 +104,7 @@ private slots:
         QTest::newRow("deadline day") << "14/12/2026" << "10,00" << "POSTO" << true << "" << "";
         QTest::newRow("an advance without dates checks none") << "01/01/2020" << "10,00" << "POSTO" << false << ""
                                                               << "";
+        // clang-format on
     }
     void checksInOrderWithTheirMessages()
     {

@@ -1,7 +1,7 @@
 #include "advances/accounting/frmImportar.h"
 #include "advances/processes/frmProcura.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/platform/ListView.h"
+#include "core/startup/ProgramFolder.h"
 #include "support/Controles.h"
 #include "support/Faults.h"
 #include "support/PdfTools.h"
@@ -73,7 +73,7 @@ QStringList itens(qint64 planilha)
                          {planilha});
 }
 
-} // namespace
+}  // namespace
 
 class TstFrmTransporte : public QObject, TesteDeJanela<frmTransporte>
 {
@@ -334,6 +334,7 @@ private slots:
 
     void theSaveChecksTheFields_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("aviso");
@@ -348,6 +349,7 @@ private slots:
                                       "caso não tenha dados em números a lançar neste campo."
                                    << "  ";
         QTest::newRow("a date that is none") << "txtdata" << "31/02/2026" << "Data inválida!!" << "31/02/2026";
+        // clang-format on
     }
     void theSaveChecksTheFields()
     {
@@ -506,6 +508,7 @@ private slots:
 
     void theEditorsChecks_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("razao");
@@ -518,6 +521,7 @@ private slots:
                                                << "A data da nota é menor que a da retirada !!" << "txtdatanota";
         QTest::newRow("withdrawal day") << "16/11/2026" << "10,00" << "POSTO" << "" << "";
         QTest::newRow("deadline day") << "16/12/2026" << "10,00" << "POSTO" << "" << "";
+        // clang-format on
     }
     void theEditorsChecks()
     {
@@ -601,8 +605,7 @@ private slots:
         QCOMPARE(controle<QLabel>(importa, "lblvalor")->text(), "735,50");
         env->dialogs.answers << Msg::Yes;
         clica(importa, "cmdGravar");
-        QCOMPARE(linhasDaContabilidade(97826), (QStringList{"2026-11-18|NF 11802|AUTO POSTO TREVO LTDA|3804000|0",
-                                                            "2026-11-27|NF 11955|POSTO SAO CRISTOVAO|3551000|0"}));
+        QCOMPARE(linhasDaContabilidade(97826), (QStringList{"2026-11-18|NF 11802|AUTO POSTO TREVO LTDA|3804000|0", "2026-11-27|NF 11955|POSTO SAO CRISTOVAO|3551000|0"}));
     }
 
     // A file that cannot be written is told; the window is as before, and
@@ -651,9 +654,7 @@ private slots:
         env->dialogs.clear();
         env->dialogs.answers << Msg::Yes;
         clica(w, "cmdEnviar_dados");
-        QCOMPARE(linhasDaContabilidade(97826), (QStringList{"2026-11-18|NF 11802|AUTO POSTO TREVO LTDA|3804000|0",
-                                                            "2026-11-27|NF 11955|POSTO SAO CRISTOVAO|3551000|0",
-                                                            "2026-12-04|NF 5521|Concessionária|12503000|0"}));
+        QCOMPARE(linhasDaContabilidade(97826), (QStringList{"2026-11-18|NF 11802|AUTO POSTO TREVO LTDA|3804000|0", "2026-11-27|NF 11955|POSTO SAO CRISTOVAO|3551000|0", "2026-12-04|NF 5521|Concessionária|12503000|0"}));
         QCOMPARE(env->dialogs.messageTexts().last(), "Dados exportados com sucesso!!!");
         QCOMPARE(env->dialogs.lastMessage().title, "Gravar Registro");
         QCOMPARE(agrupadas()->count(), 0);

@@ -243,6 +243,7 @@ private slots:
 
     void checksBeforeStoring_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("aviso");
@@ -267,6 +268,7 @@ private slots:
         QTest::newRow("no reason") << "txtmotivo" << "" << obrigatorios << "txtmotivo";
         QTest::newRow("no companions") << "txtacompanhantes" << "" << obrigatorios << "txtacompanhantes";
         QTest::newRow("no plate: not required") << "txtplaca" << "" << "" << "";
+        // clang-format on
     }
     void checksBeforeStoring()
     {
@@ -397,10 +399,12 @@ private slots:
 
     void theTwentyFirstLineIsRefused_data()
     {
+        // clang-format off
         QTest::addColumn<int>("linhas");
         QTest::addColumn<bool>("aceita");
         QTest::newRow("the 20th") << 19 << true;
         QTest::newRow("the 21st") << 20 << false;
+        // clang-format on
     }
     void theTwentyFirstLineIsRefused()
     {
@@ -527,9 +531,11 @@ private slots:
     // active one.
     void theDeletionBoxesBelongToTheTripLog_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("linha");
         QTest::newRow("trip") << false;
         QTest::newRow("line") << true;
+        // clang-format on
     }
     void theDeletionBoxesBelongToTheTripLog()
     {

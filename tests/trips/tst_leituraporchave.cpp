@@ -176,6 +176,7 @@ private slots:
 
     void theRecordTellsWhatItFoundAndShowsNothing_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<qint64>("existente");
         QTest::addColumn<Leitura>("le");
@@ -188,6 +189,7 @@ private slots:
             << "Requisicao" << qint64(125) << Leitura([](qint64 k) { return gRequisicao().Envia_dados(k); });
         QTest::newRow("cTipos::Envia_dados") << "Tipos" << qint64(1) << Leitura([](qint64 k) { return gTipos().Envia_dados(k); });
         QTest::newRow("cOrgao::Envia_dados") << "Orgao" << qint64(1) << Leitura([](qint64 k) { return gOrgao().Envia_dados(k); });
+        // clang-format on
     }
     void theRecordTellsWhatItFoundAndShowsNothing()
     {
@@ -206,10 +208,12 @@ private slots:
 
     void theWindowTellsAFailedReadOnce_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("nome");
         for (const char *nome : {"register", "clause, its type", "trip", "expense line of a trip",
                                  "line of a transport sheet", "accounting page", "advance, its type's term"})
             QTest::newRow(nome) << QString::fromLatin1(nome);
+        // clang-format on
     }
     void theWindowTellsAFailedReadOnce()
     {

@@ -1,7 +1,7 @@
 #include "advances/accounting/PaginaPrestacao.h"
+#include "advances/accounting/frmPrestContas.h"
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmOficce.h"
-#include "advances/accounting/frmPrestContas.h"
 #include "core/platform/ListView.h"
 #include "registers/frmOrgao.h"
 #include "support/Controles.h"
@@ -179,6 +179,7 @@ private slots:
 
     void theCommandActsOnTheHighlightedRow_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("lista");
         QTest::addColumn<QString>("movimento");
         for (const char *lista : {"register", "process list", "accounting page", "accounting window", "trips",
@@ -186,6 +187,7 @@ private slots:
             for (const char *movimento : {"right click", "Down", "End", "PageDown", "Home"})
                 QTest::addRow("%s, %s", lista, movimento) << QString::fromLatin1(lista)
                                                           << QString::fromLatin1(movimento);
+        // clang-format on
     }
     void theCommandActsOnTheHighlightedRow()
     {
