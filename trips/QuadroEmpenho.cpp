@@ -56,7 +56,7 @@ std::optional<qint64> QuadroEmpenho::Empenho() const
 
 PeriodoAdiantamento QuadroEmpenho::Periodo() const
 {
-    return {Fmt::parseDate(m_txtdata1->text()), Fmt::parseDate(m_txtdata2->text())};
+    return m_periodo;
 }
 
 bool QuadroEmpenho::Adiantamento_Cadastrado()
@@ -89,8 +89,16 @@ void QuadroEmpenho::Recebe_Adiantamento(const AdiantamentoEscolhido &a)
         return;  // a disabled frame takes no choice
     m_mskprocesso->setText(Formata_Empenho(a.empenho));
     m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
-    m_txtdata1->setText(Fmt::date(a.retirada));
-    m_txtdata2->setText(Fmt::date(a.fecharEm));
+    Mostra_Periodo({a.retirada, a.fecharEm});
+}
+
+// The advance's dates: kept for the checks of its lines, and shown in the
+// hidden boxes as the window always showed them.
+void QuadroEmpenho::Mostra_Periodo(const PeriodoAdiantamento &periodo)
+{
+    m_periodo = periodo;
+    m_txtdata1->setText(Fmt::date(periodo.Retirada));
+    m_txtdata2->setText(Fmt::date(periodo.Fechar_em));
 }
 
 // A while after the empenho changed, typed or picked: the advance's name,
@@ -98,15 +106,13 @@ void QuadroEmpenho::Recebe_Adiantamento(const AdiantamentoEscolhido &a)
 void QuadroEmpenho::Timer1_Timer()
 {
     m_label3->setText(QStringLiteral("--"));
-    m_txtdata1->clear();
-    m_txtdata2->clear();
+    Mostra_Periodo({});
     if (const std::optional<qint64> e = Empenho()) {
         AdiantamentoViagem a;
         switch (cViagem::Le_Adiantamento(*e, &a)) {
         case Resultado::Feito:
             m_label3->setText(a.nome + QStringLiteral(" - ") + a.tipo);
-            m_txtdata1->setText(Fmt::date(a.retirada));
-            m_txtdata2->setText(Fmt::date(a.fecharEm));
+            Mostra_Periodo({a.retirada, a.fecharEm});
             break;
         case Resultado::NaoEncontrado:  // an empenho without an advance: no name, no dates
             break;

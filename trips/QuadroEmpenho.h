@@ -64,6 +64,7 @@ private:
     void Command_Click();
     void Recebe_Adiantamento(const AdiantamentoEscolhido &adiantamento);
     void Timer1_Timer();
+    void Mostra_Periodo(const PeriodoAdiantamento &periodo);
 
     frmProcura::Origem m_origem;
     QString m_recusa;
@@ -71,6 +72,7 @@ private:
     QLabel *m_label3 = nullptr;
     QLineEdit *m_txtdata1 = nullptr;
     QLineEdit *m_txtdata2 = nullptr;
+    PeriodoAdiantamento m_periodo;
     QTimer *m_timer1 = nullptr;
     QHBoxLayout *m_linha = nullptr;
 };
