@@ -79,8 +79,7 @@ QWidget *JanelaCadastro::montaConsulta()
     auto *vc = new QVBoxLayout(consulta);
     auto *linhaPesquisa = new QHBoxLayout;
     linhaPesquisa->addWidget(new QLabel(m_config.rotuloPesquisa, consulta));
-    m_pesquisa = new QLineEdit(consulta);
-    m_pesquisa->setObjectName(QStringLiteral("txtpesquisa"));
+    m_pesquisa = Cria_Linha(consulta, QStringLiteral("txtpesquisa"));
     linhaPesquisa->addWidget(m_pesquisa, 1);
     auto *procura = Botao_Cadastro(consulta, QStringLiteral("cmdProcura"), QStringLiteral("Procurar"));
     linhaPesquisa->addWidget(procura);

@@ -58,22 +58,15 @@ JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *paren
     auto *g = new QGridLayout(m_frame3);
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(4);
-    m_mskprocesso = new QLineEdit(m_frame3);
-    m_mskprocesso->setObjectName(QStringLiteral("mskprocesso"));
+    m_mskprocesso = Negrito(Cria_Linha(m_frame3, QStringLiteral("mskprocesso")));
     m_mskprocesso->setReadOnly(true);  // the key is the database's: never typed
-    QFont negrito = m_mskprocesso->font();
-    negrito.setBold(true);
-    m_mskprocesso->setFont(negrito);
     m_mskprocesso->setMaximumWidth(110);
     m_dtpdata = Cria_Data(m_frame3, QStringLiteral("dtpdata"));
     m_dtpdata->setMinimumDate(SemData);
     m_dtpdata->setSpecialValueText(QStringLiteral(" "));
     m_dtpdata->setDate(Clock::today());
-    m_txtrequisitante = new QLineEdit(m_frame3);
-    m_txtrequisitante->setObjectName(QStringLiteral("txtrequisitante"));
-    m_txtlocal = new QLineEdit(m_frame3);
-    m_txtlocal->setObjectName(QStringLiteral("txtlocal"));
-    m_txtlocal->setMaxLength(35);
+    m_txtrequisitante = Cria_Linha(m_frame3, QStringLiteral("txtrequisitante"));
+    m_txtlocal = Cria_Linha(m_frame3, QStringLiteral("txtlocal"), 35);
     m_txtjustifica = new QPlainTextEdit(m_frame3);
     m_txtjustifica->setObjectName(QStringLiteral("txtjustifica"));
     m_txtjustifica->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -106,10 +99,7 @@ JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *paren
     // OK at the bottom.
     auto *fundo = new QHBoxLayout;
     fundo->addStretch(1);
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command3"));
-    ok->setAutoDefault(false);
-    ok->setMinimumWidth(90);
+    QPushButton *ok = Botao_Cadastro(this, QStringLiteral("Command3"), QStringLiteral("OK"));
     fundo->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 

@@ -1,5 +1,6 @@
 #include "requisitions/frmProdutos.h"
 
+#include "core/widgets/Janelas.h"
 #include "core/widgets/LimiteTexto.h"
 #include "requisitions/arPrestacao.h"
 
@@ -31,21 +32,16 @@ frmProdutos::frmProdutos(QWidget *parent)
     for (int i = 0; i < cProdutos::Itens; ++i) {
         const int linha = 1 + i % PorColuna;
         const int x = (i / PorColuna) * 4;
-        auto *numero = new QLabel(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), areaItens());
-        numero->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        QFont f = numero->font();
-        f.setBold(true);
-        numero->setFont(f);
+        QLabel *numero = Negrito(Cria_Rotulo(areaItens(), QStringLiteral("Label2_%1").arg(i),
+                                             QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))));
         auto *descricao = new QPlainTextEdit(areaItens());
         descricao->setObjectName(QStringLiteral("Text2_%1").arg(i));
         descricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         descricao->setTabChangesFocus(true);
         descricao->setFixedHeight(44);
         Limita_Texto(descricao, 100);
-        auto *quant = new QLineEdit(areaItens());
-        quant->setObjectName(QStringLiteral("Text3_%1").arg(i));
+        QLineEdit *quant = Cria_Linha(areaItens(), QStringLiteral("Text3_%1").arg(i), 4);
         quant->setAlignment(Qt::AlignCenter);
-        quant->setMaxLength(4);
         quant->setFixedWidth(56);
         g->addWidget(numero, linha, x);
         g->addWidget(descricao, linha, x + 1);

@@ -26,12 +26,8 @@ QuadroEmpenho::QuadroEmpenho(const Forma &forma, QWidget *janela)
     m_mskprocesso = Cria_Linha(this, QStringLiteral("mskprocesso"));
     m_mskprocesso->setInputMask(QStringLiteral("99999/99;_"));
     m_mskprocesso->setMaximumWidth(100);
-    QFont negrito = m_mskprocesso->font();
-    negrito.setBold(true);
-    m_mskprocesso->setFont(negrito);
-    m_label3 = new QLabel(QStringLiteral("--"), this);
-    m_label3->setObjectName(QStringLiteral("Label3"));
-    m_label3->setFont(negrito);
+    Negrito(m_mskprocesso);
+    m_label3 = Negrito(Cria_Rotulo(this, QStringLiteral("Label3"), QStringLiteral("--")));
     m_txtdata1 = Cria_Oculta(this, QStringLiteral("txtdata1"));
     m_txtdata2 = Cria_Oculta(this, QStringLiteral("txtdata2"));
     m_timer1 = new QTimer(this);

@@ -98,9 +98,7 @@ frmTransporte::frmTransporte(QWidget *parent)
     m_pbr->setTextVisible(false);
     m_pbr->hide();
     m_txtmarca = Cria_Oculta(this, QStringLiteral("txtmarca"), QStringLiteral("0"));
-    auto *command5 = new QPushButton(QStringLiteral("Sair"), this);
-    command5->setObjectName(QStringLiteral("Command5"));
-    command5->setAutoDefault(false);
+    QPushButton *command5 = Cria_Botao(this, QStringLiteral("Command5"), QStringLiteral("Sair"));
 
     auto *topo = new QHBoxLayout;
     topo->addWidget(m_frame1, 1);

@@ -71,8 +71,7 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     m_dtpabertura = Cria_Data(m_frame3, QStringLiteral("dtpabertura"));
     m_dtpretirada = cria<CaixaData>(m_frame3, QStringLiteral("dtpretirada"));
     m_dtpfechar_em = cria<CaixaData>(m_frame3, QStringLiteral("dtpfechar_em"));
-    m_mskOP = Cria_Linha(m_frame3, QStringLiteral("mskOP"));
-    m_mskOP->setMaxLength(9);
+    m_mskOP = Cria_Linha(m_frame3, QStringLiteral("mskOP"), 9);
     TypingFilter::install(m_mskOP, &soAlgarismos);
     auto *g3 = new QGridLayout(m_frame3);
     g3->setHorizontalSpacing(10);

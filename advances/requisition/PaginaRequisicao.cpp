@@ -128,14 +128,10 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     };
     m_cmbResponsavel = responsavel;
     m_txtid2 = mostrador(fraResponsavel, QStringLiteral("txtid2"));
-    m_txtcargo = new QLineEdit(fraResponsavel);
-    m_txtcargo->setObjectName(QStringLiteral("txtcargo"));
-    m_txtcargo->setVisible(false);
+    m_txtcargo = Cria_Oculta(fraResponsavel, QStringLiteral("txtcargo"));
 
     m_cmbTipo = lista(this, QStringLiteral("cmbTipo"));
-    m_mskvalor = new QLineEdit(this);
-    m_mskvalor->setObjectName(QStringLiteral("mskvalor"));
-    m_mskvalor->setMaxLength(64);
+    m_mskvalor = Cria_Linha(this, QStringLiteral("mskvalor"), 64);
     m_mskvalor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_mskvalor->setMaximumWidth(140);
     auto *ficha = lista(this, QStringLiteral("cmbficha"));

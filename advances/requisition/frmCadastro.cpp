@@ -69,9 +69,7 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     m_frabotoes_empenho->setObjectName(QStringLiteral("frabotoes_empenho"));
     auto *botoesEmpenho = new QHBoxLayout(m_frabotoes_empenho);
     botoesEmpenho->setContentsMargins(0, 0, 0, 0);
-    m_txtkey = new QLineEdit(m_frabotoes_empenho);
-    m_txtkey->setObjectName(QStringLiteral("txtkey"));
-    m_txtkey->hide();
+    m_txtkey = Cria_Oculta(m_frabotoes_empenho, QStringLiteral("txtkey"));
     const QList<std::pair<QString, QString>> botoes = {{QStringLiteral("cmdnovo"), QStringLiteral("Incluir Empenho")},
                                                        {QStringLiteral("cmdalterar"), QStringLiteral("Aletrar Empenho")},
                                                        {QStringLiteral("cmdexcluir"), QStringLiteral("Excluir Empenho")}};
@@ -322,13 +320,13 @@ void frmCadastro::Atualiza_Adiantamentos()
 // there; a refill keeps it while it is listed.
 void frmCadastro::lstEmpenho_ItemClick()
 {
-    m_empenhoEscolhido = m_lstEmpenho->selectedKey();
-    m_txtkey->setText(m_empenhoEscolhido ? Formata_Empenho(*m_empenhoEscolhido) : QString());
+    const std::optional<qint64> empenho = m_lstEmpenho->selectedKey();
+    m_txtkey->setText(empenho ? Formata_Empenho(*empenho) : QString());
 }
 
 std::optional<qint64> frmCadastro::empenhoEscolhido()
 {
-    const std::optional<qint64> empenho = m_empenhoEscolhido;
+    const std::optional<qint64> empenho = m_lstEmpenho->selectedKey();
     if (!empenho)
         Dialogs::message(this, QStringLiteral("Selecione um item da lista !!!"), Msg::OKOnly | Msg::Critical, Aviso);
     return empenho;

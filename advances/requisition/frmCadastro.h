@@ -120,8 +120,7 @@ private:
     PaginaRequisicao *m_fracadastro = nullptr;
     ListView *m_lstEmpenho = nullptr;
     QFrame *m_frabotoes_empenho = nullptr;
-    QLineEdit *m_txtkey = nullptr;             // hidden: the chosen advance as listed
-    std::optional<qint64> m_empenhoEscolhido;  // the key of the row highlighted
+    QLineEdit *m_txtkey = nullptr;  // hidden: the chosen advance as listed
     QPushButton *m_cmdnovo = nullptr;
     QPushButton *m_cmdalterar = nullptr;
     QPushButton *m_cmdexcluir = nullptr;

@@ -41,6 +41,7 @@ public:
 
     // Check boxes in the first column of rows that are ListItems.
     void setCheckBoxes(bool on, bool userCheckable);
+    bool checkBoxes() const { return m_checkBoxes; }
 
     // Replaces every row at once.
     void setRows(std::unique_ptr<ListRows> rows);

@@ -259,9 +259,13 @@ QHeaderView *ListView::header() const
     return horizontalHeader();
 }
 
+bool ListView::hasCheckBoxes() const
+{
+    return m_model->checkBoxes();
+}
+
 void ListView::setCheckBoxes(bool on, bool userCheckable)
 {
-    m_checkBoxes = on;
     m_model->setCheckBoxes(on, userCheckable);
 }
 

@@ -163,7 +163,7 @@ public:
     // Check boxes in the first column. `userCheckable` false shows the
     // marks without letting a click change them.
     void setCheckBoxes(bool on, bool userCheckable = true);
-    bool hasCheckBoxes() const { return m_checkBoxes; }
+    bool hasCheckBoxes() const;
 
     // Appends a row (or puts it in its place when the list is sorted).
     ListRow add(ListItem item);
@@ -232,6 +232,5 @@ private:
     void updateRowHeight();
 
     ListModel *m_model;
-    bool m_checkBoxes = false;
     Qt::SortOrder m_direction = Qt::AscendingOrder;
 };

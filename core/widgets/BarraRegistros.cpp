@@ -87,13 +87,12 @@ void BarraRegistros::Habilita_botoes(const Edicao &edicao)
         s->setEnabled(!edita);
     for (QWidget *w : std::as_const(m_navegacao))
         w->setEnabled(!edita);
-    for (QWidget *w : std::as_const(m_edicao))
+    for (QWidget *w : std::as_const(m_camposEdicao))
         w->setEnabled(edita);
 }
 
 void BarraRegistros::Excluido()
 {
-    Habilita_botoes(Edicao());
     if (m_forma.cancelAposExcluir)
         botao(Botao::Cancel)->setEnabled(true);
 }

@@ -70,12 +70,13 @@ public:
     // Widgets offered only while browsing (the window's choice of record,
     // its other commands), and only while editing (the record's fields).
     void Liga_Navegacao(const QList<QWidget *> &widgets) { m_navegacao += widgets; }
-    void Liga_Edicao(const QList<QWidget *> &widgets) { m_edicao += widgets; }
+    void Liga_Edicao(const QList<QWidget *> &widgets) { m_camposEdicao += widgets; }
 
     // Offers the buttons, arrows and widgets of that state.
     void Habilita_botoes(const Edicao &edicao);
-    // After a deletion the window browses; "Cancel" stays offered where the
-    // form says so (Forma::cancelAposExcluir).
+    // After a deletion, once the window browses again (Habilita_botoes with
+    // no editing): "Cancel" stays offered where the form says so
+    // (Forma::cancelAposExcluir).
     void Excluido();
 
     // The buttons in the order they stand, for the window's tab order.
@@ -93,5 +94,5 @@ private:
     QGroupBox *m_quadroSetas = nullptr;
     QHBoxLayout *m_linhaSetas = nullptr;
     QList<QWidget *> m_navegacao;
-    QList<QWidget *> m_edicao;
+    QList<QWidget *> m_camposEdicao;
 };
