@@ -352,7 +352,7 @@ void frmViagem::Command1_Click(int index)
             avisa(QStringLiteral("Informe um item !!!"), Msg::Critical);
             return;
         }
-        if (!Carrega_dados())
+        if (!Carrega_dados(*escolhida))
             return;
         mostraEdicao(Cadastro, Edicao::Alteracao(*escolhida));
         return;
@@ -404,15 +404,12 @@ void frmViagem::mostraEscolhida()
     m_mskitem->setText(v ? Fmt::zeros(*v, 4) : QString());
 }
 
-bool frmViagem::Carrega_dados()
+bool frmViagem::Carrega_dados(qint64 escolhida)
 {
-    const std::optional<qint64> escolhida = viagemEscolhida();
-    if (!escolhida)
-        return false;
     cViagem &v = gViagem();
-    const Resultado lido = v.Envia_dados(*escolhida);
+    const Resultado lido = v.Envia_dados(escolhida);
     // The box names the read, as it always has: kept on purpose.
-    if (!Avisa_Leitura(this, lido, *escolhida, QStringLiteral("Função Envia_dados"))) {
+    if (!Avisa_Leitura(this, lido, escolhida, QStringLiteral("Função Envia_dados"))) {
         if (lido == Resultado::NaoEncontrado)
             listaViagens(std::nullopt);
         return false;

@@ -40,9 +40,9 @@ public:
     // Checks the trip's fields and stores it (a new trip or the one being
     // altered); true when it was stored, with its number in mskitem.
     bool Salvar();
-    // Loads the trip highlighted in the list of trips into the fields and
-    // lists its expense lines; false (told) when it is no longer there.
-    bool Carrega_dados();
+    // Loads the trip `escolhida` (the one highlighted in the list of trips)
+    // into the fields and lists its expense lines; false (told) when it is no longer there.
+    bool Carrega_dados(qint64 escolhida);
     // Prints the sheet of the trip in mskitem through the print dialog.
     void imprimir();
 
