@@ -2,17 +2,15 @@
 #include "core/platform/IniFile.h"
 #include "core/platform/WholeFile.h"
 #include "core/routines/PasswordFile.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -27,55 +25,6 @@ QStringList names(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// A small disk of its own (tmpfs), as an office's nearly full one; made
-// only where the tests run as the administrator, as CI runs them.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &size)
-    {
-        if (::geteuid() != 0) {
-            m_why = QStringLiteral("a tmpfs is mounted only by the administrator (root)");
-            return;
-        }
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=") + size, QStringLiteral("tmpfs"), m_dir.path()})
-            != 0) {
-            m_why = QStringLiteral("mount -t tmpfs failed here (no permission to mount in this container)");
-            return;
-        }
-        m_mounted = true;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
-    }
-    bool mounted() const { return m_mounted; }
-    QString why() const { return m_why; }
-    QString file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
-    QString path() const { return m_dir.path(); }
-
-    // Takes all of the room left but `left` bytes.
-    bool fill(qint64 left)
-    {
-        QFile f(file(QStringLiteral("enchimento")));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (f.write(block) == block.size()) {
-        }
-        f.close();
-        return f.resize(std::max<qint64>(0, f.size() - left));
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_why;
-};
 
 }  // namespace
 
@@ -195,7 +144,7 @@ private slots:
     // The same on a real full disk: a small tmpfs, filled.
     void aFullDiskKeepsTheOldBytes()
     {
-        SmallDisk disk(QStringLiteral("256k"));
+        Faults::SmallDisk disk(QStringLiteral("256k"));
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
         const QString ini = disk.file("Config.ini");
