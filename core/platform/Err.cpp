@@ -251,6 +251,9 @@ QString Err::sqliteText(int code, const QString &engineText)
         return QStringLiteral("O banco de dados %1 ficou grande demais para o disco onde está.").arg(banco()) + nada
             + QStringLiteral(" Peça ao responsável pela informática que o mude para outro disco.");
     case SQLITE_CONSTRAINT:
+        // A trigger's RAISE carries the words of whoever wrote the rule.
+        if (code == SQLITE_CONSTRAINT_TRIGGER && !engineText.trimmed().isEmpty())
+            return engineText;
         switch (constraintOf(code)) {
         case Constraint::ForeignKey:
             return QStringLiteral("O banco de dados recusou a operação porque ela desfaria a ligação entre cadastros: "

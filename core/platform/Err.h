@@ -56,7 +56,9 @@ public:
 
     // The sentence for a result of SQLite (primary or extended code) on the
     // open database: what happened and what to do. `engineText`, the
-    // engine's message, only lends it the name of a missing table or field.
+    // engine's message, only lends it the name of a missing table or field,
+    // except for a trigger's refusal (RAISE), whose message is the words of
+    // whoever wrote the rule and is told as it stands.
     static QString sqliteText(int code, const QString &engineText = QString());
     // The same in a few words, for a sentence of the caller's own
     // ("não é um banco de dados").

@@ -357,8 +357,10 @@ private slots:
                                  << "falta um dado obrigatório" << int(Err::Constraint::NotNull);
         QTest::newRow("CHECK") << SQLITE_CONSTRAINT_CHECK << "CHECK constraint failed: VALOR >= 0" << 19
                                << "fora do permitido" << int(Err::Constraint::Check);
-        QTest::newRow("TRIGGER") << SQLITE_CONSTRAINT_TRIGGER << "constraint failed" << 19
-                                 << "não obedece às regras do cadastro" << int(Err::Constraint::Other);
+        QTest::newRow("a trigger's own words") << SQLITE_CONSTRAINT_TRIGGER << "Empenho já encerrado" << 19
+                                               << "Empenho já encerrado" << int(Err::Constraint::Other);
+        QTest::newRow("another rule") << SQLITE_CONSTRAINT << "constraint failed" << 19
+                                      << "não obedece às regras do cadastro" << int(Err::Constraint::Other);
         QTest::newRow("BUSY") << SQLITE_BUSY << "database is locked" << int(ErrorNumber::DatabaseInUse)
                               << "em uso por outro computador" << none;
         QTest::newRow("READONLY") << SQLITE_READONLY << "attempt to write a readonly database"
