@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -95,6 +96,7 @@ public:
         m_pausa.setSingleShot(true);
         m_pausa.setInterval(PausaMs);
         QObject::connect(&m_pausa, &QTimer::timeout, this, [this] { conta(); });
+        caixa->installEventFilter(this);
         // Every key in the box puts the telling off.
         QObject::connect(caixa, &QLineEdit::textEdited, this, [this] {
             if (m_pausa.isActive())
@@ -123,7 +125,31 @@ public:
         m_pausa.stop();
     }
 
+protected:
+    // The window comes back to the front when the box closes, and the focus
+    // that comes back may select the whole text (Instala_Seleciona_Tudo):
+    // the text is left as the clerk had it, to type on where they were.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || !m_volta.isValid() || m_volta.hasExpired(VoltaMs))
+            return false;
+        m_volta.invalidate();
+        const QString texto = m_caixa->text();
+        const int cursor = m_caixa->cursorPosition();
+        // After what the focus itself set off.
+        QTimer::singleShot(0, this, [this, texto, cursor] {
+            QTimer::singleShot(0, this, [this, texto, cursor] {
+                if (m_caixa->text() == texto)
+                    m_caixa->setCursorPosition(cursor);
+            });
+        });
+        return false;
+    }
+
 private:
+    // How long after the box the focus is taken as coming back from it.
+    static constexpr int VoltaMs = 2000;
+
     void conta()
     {
         // A click under way (on a button of the window) ends first.
@@ -140,10 +166,12 @@ private:
         m_numero = 0;
         // The origin every type-ahead box shares, as its change handler gave it.
         Mostra_Erro(m_caixa, QStringLiteral("Função cmbnome_Change"));
+        m_volta.start();
     }
 
     QLineEdit *m_caixa;
     QTimer m_pausa;
+    QElapsedTimer m_volta;
     bool m_dita = false;
     int m_numero = 0;
     QString m_descricao;

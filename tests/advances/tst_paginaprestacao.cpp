@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +226,13 @@ private slots:
         QVERIFY2(!box.text.contains("not a database"), qPrintable(box.text));
         QVERIFY(box.text.endsWith(" / Função cmbnome_Change"));
         QCOMPARE(QApplication::focusWidget(), h);
+        // The window comes back to the front as the box closes (a window
+        // manager gives the focus back): the clerk types on at the end.
+        QFocusEvent sai(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(h, &sai);
+        QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(h, &volta);
+        QTest::qWait(50);
 
         QTest::keyClicks(h, " de novo");
         QCOMPARE(h->text(), QStringLiteral("BANCO ESTRAGADO DE NOVO"));
