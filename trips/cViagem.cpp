@@ -164,11 +164,9 @@ qint64 cViagem::Distancia_Cidade(qint64 id)
     return Consulta_Valor(nullptr, QStringLiteral("SELECT distancia FROM Cidades WHERE id = ?"), {Sql::numero(id)});
 }
 
-QString cViagem::Completa_Cidade(QWidget *janela, const QString &texto)
+QString cViagem::Completa_Cidade(const QString &texto)
 {
-    // The origin every type-ahead box shares: kept on purpose.
-    return Consulta_combo(janela, QStringLiteral("Cidades"), texto, QStringLiteral("nome"),
-                          QStringLiteral("Função cmbnome_Change"));
+    return Completa_Texto(QStringLiteral("Cidades"), texto, QStringLiteral("nome"));
 }
 
 cViagem &gViagem()

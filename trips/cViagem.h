@@ -113,9 +113,9 @@ public:
     static qint64 Distancia_Cidade(qint64 id);
     // The first city, in alphabetical order and of any state, whose name
     // begins with `texto` (the city box's type-ahead); `texto` when none
-    // does. A failure shows the error box of the box's change ("Função
-    // cmbnome_Change") over `janela` and gives "".
-    static QString Completa_Cidade(QWidget *janela, const QString &texto);
+    // does, also on a failure, which stays pending in Err for the
+    // type-ahead to tell.
+    static QString Completa_Cidade(const QString &texto);
 
 protected:
     // A trip is stored only under an advance that is there.

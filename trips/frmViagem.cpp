@@ -179,7 +179,7 @@ QWidget *frmViagem::paginaCadastro()
     m_cmbcidade->setCompleter(nullptr);  // the type-ahead below completes instead
     Instala_Busca_Automatica(
         m_cmbcidade->lineEdit(), [] { return true; },
-        [this](const QString &texto) { return cViagem::Completa_Cidade(this, texto); });
+        [](const QString &texto) { return cViagem::Completa_Cidade(texto); });
     Instala_Abre_Lista(m_cmbcidade);
     poe(m_cmbcidade, QStringLiteral("Destino/Cidade:"), true, 1, 1, 2);
     m_txtdistancia = Cria_Linha(m_frame1, QStringLiteral("txtdistancia"), 10);

@@ -71,7 +71,7 @@ EntradaDespesa::EntradaDespesa(const Forma &forma, QWidget *parent)
     m_check1->setChecked(true);
     Instala_Busca_Automatica(
         m_historico, [this] { return m_check1->isChecked(); },
-        [this](const QString &texto) { return cPrestContas::Completa_Historico(this, texto).toUpper(); });
+        [this](const QString &texto) { return cPrestContas::Completa_Historico(texto).toUpper(); });
 
     if (forma.comExcecoes) {
         m_check2 = new QCheckBox(QStringLiteral("Exceções na data"), this);

@@ -49,8 +49,10 @@ private:
 
 bool criaPasta(const QString &caminho)
 {
+    // Only the last folder is made (Temp, when removed): never the
+    // program's folder or another that is gone.
     const QString pasta = QFileInfo(caminho).absolutePath();
-    if (QDir().mkpath(pasta))
+    if (QFileInfo(pasta).isDir() || QDir().mkdir(pasta))
         return true;
     Err::raise(ErrorNumber::PathFileAccess,
                QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(pasta)));

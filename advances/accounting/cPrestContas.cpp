@@ -261,11 +261,9 @@ std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digit
     return std::nullopt;
 }
 
-QString cPrestContas::Completa_Historico(QWidget *janela, const QString &texto)
+QString cPrestContas::Completa_Historico(const QString &texto)
 {
-    // The origin every type-ahead box shares: kept on purpose.
-    return Consulta_combo(janela, QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"),
-                          QStringLiteral("Função cmbnome_Change"));
+    return Completa_Texto(QStringLiteral("PrestContas"), texto, QStringLiteral("HISTORICO"));
 }
 
 cPrestContas &gPrestContas()

@@ -177,9 +177,9 @@ public:
 
     // The first stored supplier, in alphabetical order, that begins with
     // `texto` (type-ahead of the supplier boxes); `texto` itself when none
-    // does. A failure shows the error box of the box's change ("Função
-    // cmbnome_Change") over `janela` and gives "".
-    static QString Completa_Historico(QWidget *janela, const QString &texto);
+    // does, also on a failure, which stays pending in Err for the
+    // type-ahead to tell.
+    static QString Completa_Historico(const QString &texto);
 
 protected:
     // A line stored or deleted: the process list follows.

@@ -205,7 +205,8 @@ bool falha(QWidget *janela, QProgressBar *barra, const QString &texto)
 QString gravaCopia(XlsxWorkbook &livro, const QString &empenho, QString *erro)
 {
     const QString pasta = ProgramFolder::file(QStringLiteral("Temp"));
-    QDir().mkpath(pasta);
+    // Made again when removed, but never the program's folder itself.
+    QDir(ProgramFolder::path()).mkdir(QStringLiteral("Temp"));
     QString base = QStringLiteral("ADIANTAMENTO");
     if (!empenho.isEmpty())
         base += u'_' + QString(empenho).replace(u'/', u'-');

@@ -237,10 +237,11 @@ bool Database::create(const QString &path, QString *error)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (db.open() && registerTextFunctions(db)) {
-            ok = runScript(db, QStringLiteral("PRAGMA foreign_keys=ON;\nBEGIN;\n") + schema + QStringLiteral("\nCOMMIT;"),
-                           error);
+            ok = runScript(db, QStringLiteral("PRAGMA foreign_keys=ON;\nBEGIN;\n") + schema + QStringLiteral("\nCOMMIT;"));
+            if (!ok && error)
+                *error = Err::sqliteReason(sqlite3_extended_errcode(handleOf(db)));
         } else if (error) {
-            *error = db.lastError().text();
+            *error = Err::sqliteReason(db.lastError().nativeErrorCode().toInt());
         }
         db.close();
     }
@@ -292,8 +293,10 @@ bool Database::open(const QString &path)
                     Err::raiseSql(e);
                 else
                     Err::raise(ErrorNumber::DatabaseNotRecognised,
-                               QStringLiteral("Formato de banco de dados não reconhecido: '%1' (%2).")
-                                   .arg(QDir::toNativeSeparators(path), e.databaseText()),
+                               QStringLiteral("Formato de banco de dados não reconhecido: '%1' (%2). Se ele é o "
+                                              "banco de dados do programa, restaure a última cópia de segurança "
+                                              "(\"Backup de Dados\").")
+                                   .arg(QDir::toNativeSeparators(path), Err::sqliteReason(e.nativeErrorCode().toInt())),
                                QStringLiteral("SQLite"));
             } else {
                 const int version = q.value(0).toInt();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -9,11 +8,12 @@
 // write to it: SQLite's online backup, page by page, from one read
 // transaction on the source, so the copy is the database as it stood at one
 // moment (writers wait, or fail with "busy", until it ends). The copy is
-// written to a temporary file beside the target (WholeFile), checked with
-// `PRAGMA integrity_check`, and only then renamed over the target: a
-// failure leaves no partial file and an existing target as it was. A copy
-// first removes the temporaries that earlier copies to the same target
-// left when they were interrupted (the program killed meanwhile).
+// written to a temporary file beside the target (WholeFile::Temporary),
+// checked with `PRAGMA integrity_check`, and only then renamed over the
+// target: a failure leaves no partial file and an existing target as it
+// was. Making the temporary removes those that earlier copies to the same
+// target left when they were interrupted (WholeFile::removeLeftovers), and
+// nothing else of the folder.
 class DatabaseCopy
 {
 public:
@@ -23,10 +23,4 @@ public:
     // The size in bytes of the copy made, or -1 with the reason in `error`.
     static qint64 copy(const QString &source, const QString &target, const Progress &progress,
                        QString *error = nullptr);
-
-    // Removes the temporaries of interrupted copies to `target`
-    // (WholeFile::leftovers: ".<name>.XXXXXX" and its journal, nothing
-    // else), but not one that a copy still being made holds. Gives the
-    // files removed.
-    static QStringList removeLeftovers(const QString &target);
 };

@@ -41,14 +41,44 @@ public:
     static void raise(ErrorNumber number, const QString &description, const QString &source = QString());
     // The database's own numbers (SQLite result codes).
     static void raise(int number, const QString &description, const QString &source = QString());
-    // Takes the driver's error; the number is the database's own error code,
-    // except for a database that another computer holds locked (busy or
-    // locked, at a statement or at the commit: ErrorNumber::DatabaseInUse),
-    // a write to a read-only database (ErrorNumber::DatabaseReadOnly) and a
-    // full disk (ErrorNumber::DiskFull), which are told in plain words.
+    // Takes the driver's error. Every result of the database is told in
+    // Portuguese words that say what happened and what to do (sqliteText),
+    // never in the engine's own English; the number is the database's own
+    // (SQLite's primary result code), except for a database that another
+    // computer holds locked (busy or locked, at a statement or at the
+    // commit: ErrorNumber::DatabaseInUse), a write to a read-only database
+    // or to a folder that can no longer be written
+    // (ErrorNumber::DatabaseReadOnly) and a full disk
+    // (ErrorNumber::DiskFull), which are told in an "Aviso" box.
     static void raiseSql(const QSqlError &error);
-    // The same from SQLite's own result code and message.
+    // The same from SQLite's own result code (primary or extended) and message.
     static void raiseSqlite(int code, const QString &text);
+
+    // The sentence for a result of SQLite (primary or extended code) on the
+    // open database: what happened and what to do. `engineText`, the
+    // engine's message, only lends it the name of a missing table or field,
+    // except for a trigger's refusal (RAISE), whose message is the words of
+    // whoever wrote the rule and is told as it stands.
+    static QString sqliteText(int code, const QString &engineText = QString());
+    // The same in a few words, for a sentence of the caller's own
+    // ("não é um banco de dados").
+    static QString sqliteReason(int code);
+
+    // The rule of the database that a refused store broke, for a record
+    // that words its own conflicts; None when the pending error is another.
+    enum class Constraint {
+        None,
+        ForeignKey,  // a row bound to one that is not there, or still used by others
+        Unique,      // a value that may not repeat (a key too)
+        NotNull,     // a required value missing
+        Check,       // a value outside what the column allows
+        Other,
+    };
+    static Constraint constraint();
+    // The engine's own message of the pending database error, in English:
+    // for code that needs a detail of it (the column of a conflict), never
+    // for a box.
+    static QString engineText();
 
     static int number();
     static QString description();

@@ -181,7 +181,7 @@ private:
     }
     Leitura falha()
     {
-        Err::raiseSqlite(sqlite3_extended_errcode(m_h) & 0xff, QString::fromUtf8(sqlite3_errmsg(m_h)));
+        Err::raiseSqlite(sqlite3_extended_errcode(m_h), QString::fromUtf8(sqlite3_errmsg(m_h)));
         return Leitura::Falhou;
     }
 

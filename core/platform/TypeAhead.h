@@ -28,7 +28,7 @@ public:
     enum class Result {
         Found,   // *value holds the completion
         None,    // no value begins so
-        Failed,  // the database failed: the reason is in Err
+        Failed,  // the database failed (damaged, gone, locked): the reason, in words, is in Err
     };
 
     // Table and column names come from code (plain names only).

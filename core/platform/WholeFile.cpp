@@ -74,6 +74,72 @@ int putInPlace(const QString &from, const QString &to, bool replace)
     return std::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
 }
 
+// The mark of the program's temporaries, after the file's own name.
+const QString kMark = QStringLiteral(".verbalia-");
+const QString kJournal = QStringLiteral("-journal");
+
+// The byte a temporary holds locked while its write is under way: far past
+// any content, and apart from the bytes SQLite locks in a database written
+// into it. An open file description's lock (not the process's): it stays
+// while SQLite opens and closes the same file, and is seen from this
+// process too.
+constexpr off_t HeldByte = off_t(1) << 62;
+
+bool holdWhileWriting(int fd)
+{
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = HeldByte;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+enum class Use {
+    Free,     // nobody writes it: a leftover
+    Held,     // a write under way holds it (ours, or SQLite's on a database)
+    Unknown,  // the file system keeps no locks
+};
+
+// Whether anyone holds a lock on the file: a lock of the whole of it is
+// refused while any other is held.
+Use useOf(int fd)
+{
+    struct flock fl = {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+        return Use::Free;
+    return errno == EAGAIN || errno == EACCES ? Use::Held : Use::Unknown;
+}
+
+// Where locks tell nothing, a leftover is one nobody has touched for this long.
+constexpr qint64 UntouchedSeconds = 24 * 60 * 60;
+
+// Removes the leftover at `path` unless a write under way holds it.
+bool removeIfLeft(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    bool left = false;
+    struct stat st;
+    switch (useOf(fd)) {
+    case Use::Free: left = true; break;
+    case Use::Held: left = false; break;
+    case Use::Unknown:
+        left = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::time(nullptr) - st.st_mtime > UntouchedSeconds;
+        break;
+    }
+    // Removed while the lock is ours: no writer can take it meanwhile.
+    const bool removed = left && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
 unsigned currentUmask()
 {
     const mode_t m = ::umask(0);
@@ -138,30 +204,35 @@ QString WholeFile::reason(int code)
     }
 }
 
+QString WholeFile::advice(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral(" Libere espaço no disco e tente novamente.");
+    case EACCES:
+    case EPERM: return QStringLiteral(" Peça ao responsável pela informática que permita ao seu usuário gravar nele.");
+    case EROFS:
+        return QStringLiteral(" O disco (ou a pasta compartilhada) está montado só para leitura: peça ao responsável "
+                              "pela informática que o libere para gravação.");
+    case ENOENT: return QStringLiteral(" Verifique se a pasta existe.");
+    default: return QString();
+    }
+}
+
 QString WholeFile::failureText(const QString &path, int code, bool existed)
 {
     QString text = QStringLiteral("Não foi possível gravar o arquivo %1 (%2)")
                        .arg(QDir::toNativeSeparators(path), reason(code));
     text += existed ? QStringLiteral(": ele continua como estava.") : QStringLiteral(".");
-    switch (code) {
-    case ENOSPC:
-    case EDQUOT: text += QStringLiteral(" Libere espaço no disco e tente novamente."); break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        text += QStringLiteral(" Peça ao responsável pela informática que permita ao seu usuário gravar nele.");
-        break;
-    case ENOENT: text += QStringLiteral(" Verifique se a pasta existe."); break;
-    default: break;
-    }
-    return text;
+    return text + advice(code);
 }
 
 QStringList WholeFile::leftovers(const QString &target)
 {
     const QFileInfo info(target);
-    const QRegularExpression own(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}(-journal)?$")
-                                     .arg(QRegularExpression::escape(info.fileName())));
+    const QRegularExpression own(QStringLiteral("^\\.%1%2[A-Za-z0-9]{6}(%3)?$")
+                                     .arg(QRegularExpression::escape(info.fileName()),
+                                          QRegularExpression::escape(kMark), kJournal));
     QStringList out;
     const QDir folder = info.absoluteDir();
     const QStringList names = folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
@@ -170,6 +241,22 @@ QStringList WholeFile::leftovers(const QString &target)
             out << folder.filePath(name);
     }
     return out;
+}
+
+QStringList WholeFile::removeLeftovers(const QString &target)
+{
+    QStringList removed;
+    const QStringList found = leftovers(target);
+    for (const QString &path : found) {
+        if (!path.endsWith(kJournal) && removeIfLeft(path))
+            removed << path;
+    }
+    // A journal goes with its temporary.
+    for (const QString &path : found) {
+        if (path.endsWith(kJournal) && !QFileInfo::exists(path.chopped(kJournal.size())) && removeIfLeft(path))
+            removed << path;
+    }
+    return removed;
 }
 
 void WholeFile::setFault(Fault fault)
@@ -228,14 +315,35 @@ WholeFile::Temporary::Temporary(const QString &target, const Options &options)
     if (m_options.permissions)
         m_mode = modeOf(*m_options.permissions);
 
-    QByteArray pattern =
-        QFile::encodeName(info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
-    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (m_fd < 0) {
-        fail(errno);
-        return;
+    removeLeftovers(m_target);
+    const QString pattern = info.absoluteDir().filePath(QStringLiteral(".") + info.fileName() + kMark
+                                                        + QStringLiteral("XXXXXX"));
+    for (int attempt = 0;; ++attempt) {
+        QByteArray name = QFile::encodeName(pattern);
+        m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (m_fd < 0) {
+            fail(errno);
+            return;
+        }
+        // Held from now on; where the file system keeps no locks, the
+        // leftovers' age tells instead.
+        holdWhileWriting(m_fd);
+        // Another writer's cleaning could have taken it before the lock:
+        // then another one.
+        struct stat mine;
+        struct stat there;
+        if (::fstat(m_fd, &mine) == 0 && ::lstat(name.constData(), &there) == 0 && mine.st_dev == there.st_dev
+            && mine.st_ino == there.st_ino) {
+            m_path = QFile::decodeName(name);
+            return;
+        }
+        ::close(m_fd);
+        m_fd = -1;
+        if (attempt == 3) {
+            fail(EEXIST);
+            return;
+        }
     }
-    m_path = QFile::decodeName(pattern);
 }
 
 WholeFile::Temporary::~Temporary()
@@ -245,15 +353,16 @@ WholeFile::Temporary::~Temporary()
 
 void WholeFile::Temporary::discard()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
     if (!m_path.isEmpty()) {
         ::unlink(QFile::encodeName(m_path).constData());
         // SQLite's journal of a database written into it.
-        ::unlink(QFile::encodeName(m_path + QStringLiteral("-journal")).constData());
+        ::unlink(QFile::encodeName(m_path + kJournal).constData());
     }
     m_path.clear();
+    // Closed last: the lock shows the write under way until it is gone.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 bool WholeFile::Temporary::fail(int code)
@@ -278,16 +387,16 @@ bool WholeFile::Temporary::commit()
     if (m_path.isEmpty())
         return false;
     // Another writer may have put a file of its own at the temporary's
-    // name: the checks are made on what is there now.
-    if (m_fd >= 0 && ::close(m_fd) != 0) {
-        m_fd = -1;
-        return fail(errno);
-    }
-    m_fd = -1;
+    // name: the checks are made on what is there now. The temporary's own
+    // descriptor stays open, holding the lock, until the file is in place.
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return fail(errno);
     int code = g_fault ? g_fault(m_target) : 0;
+    // What was written through the temporary's own descriptor (a network
+    // folder may tell a full disk only now), then what is there.
+    if (code == 0 && m_fd >= 0 && ::fsync(m_fd) != 0)
+        code = errno;
     if (code == 0 && ::fsync(fd) != 0)
         code = errno;
     if (code == 0 && ::fchmod(fd, mode_t(m_mode)) != 0)
@@ -299,6 +408,9 @@ bool WholeFile::Temporary::commit()
     if (code != 0)
         return fail(code);
     m_path.clear();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
     syncFolder(QFileInfo(m_target).absolutePath());
     return true;
 }

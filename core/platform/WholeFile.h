@@ -9,12 +9,19 @@
 #include <optional>
 
 // Every file the program writes is written whole or not at all: the new
-// content goes to a temporary file beside the file (".<name>.XXXXXX"), is
-// forced to the disk and checked, and only then renamed over the file in
-// one step. A failure at any point (a full disk, no permission, a file
-// made read-only) leaves the file byte for byte as it was and removes the
-// temporary; a program killed meanwhile leaves the file as it was and the
-// temporary under that name (leftovers()).
+// content goes to a temporary file beside the file, is forced to the disk
+// and checked, and only then renamed over the file in one step. A failure
+// at any point (a full disk, no permission, a file made read-only) leaves
+// the file byte for byte as it was and removes the temporary.
+//
+// The temporaries carry a mark of the program's own that no other tool
+// uses: ".<name>.verbalia-XXXXXX" (SQLite adds "-journal" for a database
+// written into one). While its write is under way a temporary holds a lock
+// on it. A program killed meanwhile leaves the file as it was and the
+// temporary under that name: every later write of the same file removes
+// such leftovers (not one that a write under way still holds), and nothing
+// else of the folder: files of other tools or people named alike
+// (".Verbalia.db.backup", rsync's ".Verbalia.db.Ab3xYz") stay.
 class WholeFile
 {
 public:
@@ -93,10 +100,18 @@ public:
     // that existed (then kept) or not.
     static QString failureText(const QString &path, int code, bool existed);
 
-    // The temporaries that writes of `target` left beside it when they were
-    // interrupted, with SQLite's journals of them: ".<name>.XXXXXX" and
-    // ".<name>.XXXXXX-journal", nothing else.
+    // What to do about a system error number, as a sentence (" Libere
+    // espaço no disco e tente novamente."), or "" when there is nothing to say.
+    static QString advice(int code);
+
+    // The program's temporaries of `target` that lie beside it, with
+    // SQLite's journals of them: ".<name>.verbalia-XXXXXX" and
+    // ".<name>.verbalia-XXXXXX-journal", nothing else.
     static QStringList leftovers(const QString &target);
+    // Removes those that interrupted writes left: not one that a write
+    // under way holds, nor a journal whose temporary is still there. Gives
+    // the files removed. Every write of `target` does it first.
+    static QStringList removeLeftovers(const QString &target);
 
     // Tests: the commit of every file for which the hook gives an error
     // number fails with that number, as a full disk would make it fail.

@@ -34,17 +34,21 @@ bool confereNomes(const QStringList &nomes)
 
 }  // namespace
 
-QString Consulta_combo(QWidget *janela, const QString &tabela, const QString &texto, const QString &coluna,
-                       const QString &origem)
+QString Completa_Texto(const QString &tabela, const QString &texto, const QString &coluna)
 {
     QString valor;
     const TypeAhead::Result r = confereNomes({tabela, coluna}) ? TypeAhead::first(tabela, coluna, texto, &valor)
                                                                : TypeAhead::Result::Failed;
-    switch (r) {
-    case TypeAhead::Result::Found: return valor;
-    case TypeAhead::Result::None: return texto;
-    case TypeAhead::Result::Failed: break;
-    }
+    return r == TypeAhead::Result::Found ? valor : texto;
+}
+
+QString Consulta_combo(QWidget *janela, const QString &tabela, const QString &texto, const QString &coluna,
+                       const QString &origem)
+{
+    Err::clear();
+    const QString valor = Completa_Texto(tabela, texto, coluna);
+    if (!Err::pending())
+        return valor;
     Mostra_Erro(janela, origem);
     return QString();
 }

@@ -24,6 +24,10 @@ class QWidget;
 // gives its handler's, "Função cmbnome_Change") over `janela` and gives "".
 QString Consulta_combo(QWidget *janela, const QString &tabela, const QString &texto, const QString &coluna,
                        const QString &origem = QStringLiteral("Função Consulta_combo"));
+// The same completion without a box, for the type-ahead of a box
+// (Instala_Busca_Automatica, which tells a failure itself): a failure gives
+// `texto` back and leaves the error pending in Err.
+QString Completa_Texto(const QString &tabela, const QString &texto, const QString &coluna);
 
 // Empties the target's text, then gives the first column of the first row
 // of the statement as a whole number; 0 when there is no row, the value

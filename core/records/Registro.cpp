@@ -15,7 +15,7 @@ QString marcas(qsizetype n)
 
 void Explica_Exclusao_Recusada()
 {
-    if (Err::description().contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive))
+    if (Err::constraint() == Err::Constraint::ForeignKey)
         Err::raise(Err::number(),
                    QStringLiteral("O registro não pode ser excluído porque tem algum outro cadastro ligado a ele."),
                    Err::source());

@@ -4,14 +4,20 @@
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
+#include "core/platform/WholeFile.h"
 #include "core/routines/Rotinas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
 
 #include <optional>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,21 +42,58 @@ std::optional<int> yearOf(const QString &text)
     return year;
 }
 
+// Why the lock file could not be made (QLockFile keeps no reason of its
+// own for a full disk): the system's error number of making a file of the
+// same few bytes in its place again, 0 when that works now.
+int causaDoBloqueio(const QString &lockPath)
+{
+    const QByteArray nome = QFile::encodeName(lockPath);
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? 0 : errno;
+    // About what a lock holds: its process, program and computer.
+    const QByteArray bytes(64, ' ');
+    int codigo = 0;
+    const ssize_t escritos = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    if (escritos < 0)
+        codigo = errno;
+    else if (escritos < bytes.size())
+        codigo = ENOSPC;
+    if (codigo == 0 && ::fsync(fd) != 0)
+        codigo = errno;
+    ::close(fd);
+    ::unlink(nome.constData());
+    return codigo;
+}
+
 bool takeLock(QLockFile &lock, const QString &arquivo)
 {
     if (lock.tryLock(Contador::LockTimeoutMs))
         return true;
+    const QString nome = QDir::toNativeSeparators(arquivo);
     if (lock.error() == QLockFile::LockFailedError) {
         Err::raise(ErrorNumber::PermissionDenied,
                    QStringLiteral("O arquivo do contador %1 está em uso por outra janela ou outro "
                                   "computador. Tente novamente em alguns instantes.")
-                       .arg(QDir::toNativeSeparators(arquivo)));
-    } else {
+                       .arg(nome));
+        return false;
+    }
+    const int codigo = causaDoBloqueio(Contador::lockPath(QDir::fromNativeSeparators(arquivo)));
+    if (codigo == 0) {
         Err::raise(ErrorNumber::PathFileAccess,
                    QStringLiteral("Não foi possível bloquear o arquivo do contador %1: verifique se a "
                                   "pasta dele existe e pode ser gravada.")
-                       .arg(QDir::toNativeSeparators(arquivo)));
+                       .arg(nome));
+        return false;
     }
+    // In the words every other file of the program is told in.
+    WholeFile::Failure falha;
+    falha.code = codigo;
+    falha.reason = WholeFile::reason(codigo);
+    falha.text = QStringLiteral("Não foi possível bloquear o arquivo do contador %1 (%2): nada foi gravado.")
+                     .arg(nome, falha.reason)
+        + WholeFile::advice(codigo);
+    falha.raise();
     return false;
 }
 

@@ -70,8 +70,9 @@ bool PasswordFile::allEmpty()
 namespace {
 
 // The three slots as the file holds them; nullopt, with why, for a file
-// that is there but cannot be read, is empty, holds none of the slots or
-// holds a damaged hash. Only a missing file reads as three empty slots.
+// that is there but cannot be read, is empty, lacks any of the three slots
+// (a copy cut short) or holds a damaged hash. Only a missing file reads as
+// three empty slots.
 std::optional<std::array<QString, PasswordFile::Slots>> readSlots(QString *why)
 {
     const QString file = PasswordFile::path();
@@ -85,18 +86,28 @@ std::optional<std::array<QString, PasswordFile::Slots>> readSlots(QString *why)
         *why = QStringLiteral("está vazio");
         return std::nullopt;
     }
-    bool anyKey = false;
+    QStringList faltam;
     for (int i = 0; i < PasswordFile::Slots; ++i) {
         const QString key = PasswordFile::keyOf(i + 1);
-        anyKey = anyKey || IniFile::has(file, kSection, key);
+        if (!IniFile::has(file, kSection, key))
+            faltam << QString::number(i + 1);
         stored[i] = Ler_INI(kSection, key, file);
         if (PasswordFile::isHash(stored[i]) && !PasswordFile::wellFormed(stored[i])) {
             *why = QStringLiteral("a senha do usuário %1 está danificada").arg(i + 1);
             return std::nullopt;
         }
     }
-    if (!anyKey) {
+    // The program always writes the three, and so did the older one: a
+    // file without some of them was cut short, and its empty slots must not
+    // read as a new installation.
+    if (faltam.size() == PasswordFile::Slots) {
         *why = QStringLiteral("não tem as senhas dos usuários");
+        return std::nullopt;
+    }
+    if (!faltam.isEmpty()) {
+        // One slot missing, or two: with all three missing the file was told above.
+        *why = faltam.size() == 1 ? QStringLiteral("falta a senha do usuário %1").arg(faltam[0])
+                                  : QStringLiteral("faltam as senhas dos usuários %1 e %2").arg(faltam[0], faltam[1]);
         return std::nullopt;
     }
     return stored;
@@ -140,6 +151,16 @@ bool PasswordFile::wellFormed(const QString &stored)
 PasswordFile::Check PasswordFile::check(const QString &password)
 {
     Check result;
+    if (!ProgramFolder::exists()) {
+        // Not a new installation: the folder that held the file is gone.
+        result.unreadable = true;
+        Err::raise(ErrorNumber::PathFileAccess,
+                   QStringLiteral("Ninguém pode entrar no programa: a pasta do programa %1, onde fica o arquivo de "
+                                  "senhas, não existe mais. Peça ao responsável pela informática que a restaure "
+                                  "de uma cópia.")
+                       .arg(QDir::toNativeSeparators(ProgramFolder::path())));
+        return result;
+    }
     QString why;
     const auto stored = readSlots(&why);
     if (!stored) {

@@ -12,9 +12,10 @@
 //    three slots are empty; once any slot holds a password, empty slots
 //    admit nobody.
 //  - Only a missing file is a fresh installation. A file that exists but
-//    cannot be read, is not text, is empty, holds none of the three slots
-//    or holds a damaged hash admits nobody (a file emptied by a full disk
-//    must not open the door).
+//    cannot be read, is not text, is empty, lacks any of the three slots
+//    of [Number] (a copy cut short) or holds a damaged hash admits nobody
+//    (a file emptied or cut by a full disk must not open the door); so does
+//    a program folder that is gone.
 //  - Every write rewrites the three slots at once, whole or not at all.
 class PasswordFile
 {

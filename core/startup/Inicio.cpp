@@ -93,7 +93,7 @@ bool instalaTraducoesQt()
 bool preparaPasta(QString *erro)
 {
     const QString pasta = ProgramFolder::path();
-    if (!QFileInfo(pasta).isDir() || !QFileInfo(pasta).isWritable()) {
+    if (!ProgramFolder::make() || !QFileInfo(pasta).isWritable()) {
         if (erro)
             *erro = QStringLiteral("A pasta do programa %1 não pode ser gravada.")
                         .arg(QDir::toNativeSeparators(pasta));

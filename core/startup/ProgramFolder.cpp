@@ -1,6 +1,7 @@
 #include "core/startup/ProgramFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString ProgramFolder::path()
@@ -8,11 +9,20 @@ QString ProgramFolder::path()
     QString p = qEnvironmentVariable("VERBALIA_HOME");
     if (p.isEmpty())
         p = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(p);
     return QDir(p).absolutePath();
 }
 
 QString ProgramFolder::file(const QString &name)
 {
     return QDir(path()).filePath(name);
+}
+
+bool ProgramFolder::make()
+{
+    return QDir().mkpath(path());
+}
+
+bool ProgramFolder::exists()
+{
+    return QFileInfo(path()).isDir();
 }

@@ -1,12 +1,16 @@
 #include "core/widgets/Digitacao.h"
 
+#include "core/platform/Err.h"
 #include "core/platform/TypingFilter.h"
+#include "core/routines/Rotinas.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -75,6 +79,103 @@ protected:
         }
         return false;
     }
+};
+
+// The failure of a box's type-ahead, kept to be told once the typing
+// pauses: a box raised at a key would take the keys typed after it.
+class FalhaDaBusca : public QObject
+{
+public:
+    // Without a key for this long, the typing has paused.
+    static constexpr int PausaMs = 1000;
+
+    explicit FalhaDaBusca(QLineEdit *caixa)
+        : QObject(caixa)
+        , m_caixa(caixa)
+    {
+        m_pausa.setSingleShot(true);
+        m_pausa.setInterval(PausaMs);
+        QObject::connect(&m_pausa, &QTimer::timeout, this, [this] { conta(); });
+        caixa->installEventFilter(this);
+        // Every key in the box puts the telling off.
+        QObject::connect(caixa, &QLineEdit::textEdited, this, [this] {
+            if (m_pausa.isActive())
+                m_pausa.start();
+        });
+    }
+
+    // The completion failed: the pending error is kept to be told (the
+    // first time) and leaves Err.
+    void falhou()
+    {
+        if (!m_dita && m_numero == 0) {
+            m_numero = Err::number();
+            m_descricao = Err::description();
+            m_fonte = Err::source();
+            m_pausa.start();
+        }
+        Err::clear();
+    }
+
+    // The completion worked: a failure to come is told again.
+    void funcionou()
+    {
+        m_dita = false;
+        m_numero = 0;
+        m_pausa.stop();
+    }
+
+protected:
+    // The window comes back to the front when the box closes, and the focus
+    // that comes back may select the whole text (Instala_Seleciona_Tudo):
+    // the text is left as the clerk had it, to type on where they were.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || !m_volta.isValid() || m_volta.hasExpired(VoltaMs))
+            return false;
+        m_volta.invalidate();
+        const QString texto = m_caixa->text();
+        const int cursor = m_caixa->cursorPosition();
+        // After what the focus itself set off.
+        QTimer::singleShot(0, this, [this, texto, cursor] {
+            QTimer::singleShot(0, this, [this, texto, cursor] {
+                if (m_caixa->text() == texto)
+                    m_caixa->setCursorPosition(cursor);
+            });
+        });
+        return false;
+    }
+
+private:
+    // How long after the box the focus is taken as coming back from it.
+    static constexpr int VoltaMs = 2000;
+
+    void conta()
+    {
+        // A click under way (on a button of the window) ends first.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            m_pausa.start();
+            return;
+        }
+        if (!m_caixa->isVisible()) {
+            m_numero = 0;
+            return;
+        }
+        m_dita = true;
+        Err::raise(m_numero, m_descricao, m_fonte);
+        m_numero = 0;
+        // The origin every type-ahead box shares, as its change handler gave it.
+        Mostra_Erro(m_caixa, QStringLiteral("Função cmbnome_Change"));
+        m_volta.start();
+    }
+
+    QLineEdit *m_caixa;
+    QTimer m_pausa;
+    QElapsedTimer m_volta;
+    bool m_dita = false;
+    int m_numero = 0;
+    QString m_descricao;
+    QString m_fonte;
 };
 
 }  // namespace
@@ -173,6 +274,18 @@ void Instala_Nome_Proprio(QLineEdit *caixa)
 void Instala_Busca_Automatica(QLineEdit *caixa, std::function<bool()> ligada,
                               std::function<QString(const QString &)> completa)
 {
+    // A failure is kept to be told once (FalhaDaBusca); the box goes on as typed.
+    auto *falha = new FalhaDaBusca(caixa);
+    completa = [falha, completa = std::move(completa)](const QString &texto) {
+        Err::clear();
+        const QString achado = completa(texto);
+        if (Err::pending()) {
+            falha->falhou();
+            return texto;
+        }
+        falha->funcionou();
+        return achado;
+    };
     // The length of the text the user had before the edit: a longer text
     // is typing, a shorter one deleting.
     auto anterior = std::make_shared<qsizetype>(caixa->text().size());

@@ -46,6 +46,11 @@ void Instala_Nome_Proprio(QLineEdit *caixa);
 // Nothing is completed while the caret is not at the end (what follows it
 // is never replaced), when characters were deleted, or by the completion's
 // own change.
+// A completion that fails leaves its error pending in Err: the box keeps
+// what was typed, and the failure is told once in the error box of the
+// box's change ("Função cmbnome_Change"), when the typing pauses, so that
+// no key typed meanwhile goes to the box; further failures stay silent
+// until a completion works again.
 void Instala_Busca_Automatica(QLineEdit *caixa, std::function<bool()> ligada,
                               std::function<QString(const QString &)> completa);
 

@@ -3,6 +3,7 @@
 #include "advances/requisition/frmCadastro.h"
 #include "core/platform/Formats.h"
 #include "core/platform/ListView.h"
+#include "core/startup/AbreBD.h"
 #include "core/startup/ProgramFolder.h"
 #include "support/Controles.h"
 #include "support/TesteDeJanela.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +194,56 @@ private slots:
         h->setText(QStringLiteral("Café São João"));
         botao(2)->click();
         QVERIFY(linhas().last().contains(QStringLiteral("|CAFE SAO JOAO|100000|0")));
+    }
+
+    // The database overwritten with garbage under the page (on another
+    // computer): the supplier's type-ahead lets every key in, tells the
+    // failure once, in Portuguese, when the typing pauses, and stays silent
+    // while the clerk types on; with the database back it completes again.
+    void aBrokenTypeAheadTellsOnceAndKeepsEveryKey()
+    {
+        abre();
+        botao(3)->click();
+        QLineEdit *h = caixa("txtrazao_social");
+        h->setFocus();
+        QCoreApplication::processEvents();  // the box's selection on the focus, before the first key
+        const QByteArray bom = TestEnv::readBytes(gCaminhoBanco());
+        const auto sobrescreve = [](const QByteArray &bytes) {
+            QFile f(gCaminhoBanco());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QCOMPARE(f.write(bytes), bytes.size());
+        };
+        sobrescreve(QByteArray("BANCO ESTRAGADO ").repeated(int(bom.size() / 16)));
+        env->dialogs.clear();
+
+        QTest::keyClicks(h, "banco estragado");
+        QCOMPARE(h->text(), QStringLiteral("BANCO ESTRAGADO"));
+        QVERIFY(env->dialogs.messages().isEmpty());
+        QTRY_COMPARE(env->dialogs.messages().size(), 1);
+        const auto box = env->dialogs.lastMessage();
+        QVERIFY2(box.text.contains("não é mais um banco de dados") && box.text.contains("restaure a última cópia"),
+                 qPrintable(box.text));
+        QVERIFY2(!box.text.contains("not a database"), qPrintable(box.text));
+        QVERIFY(box.text.endsWith(" / Função cmbnome_Change"));
+        QCOMPARE(QApplication::focusWidget(), h);
+        // The window comes back to the front as the box closes (a window
+        // manager gives the focus back): the clerk types on at the end.
+        QFocusEvent sai(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(h, &sai);
+        QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(h, &volta);
+        QTest::qWait(50);
+
+        QTest::keyClicks(h, " de novo");
+        QCOMPARE(h->text(), QStringLiteral("BANCO ESTRAGADO DE NOVO"));
+        QTest::qWait(1500);
+        QCOMPARE(env->dialogs.messages().size(), 1);
+
+        sobrescreve(bom);
+        h->clear();
+        QTest::keyClicks(h, "auto");
+        QCOMPARE(h->text(), QStringLiteral("AUTO POSTO TREVO LTDA"));
+        QCOMPARE(env->dialogs.messages().size(), 1);
     }
 
     void alterStoresIntoTheLineItLoaded()

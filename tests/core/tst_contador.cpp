@@ -2,8 +2,10 @@
 #include "core/platform/Err.h"
 #include "core/routines/Contador.h"
 #include "core/routines/Rotinas.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -267,6 +269,69 @@ private slots:
         QCOMPARE(target.text(), QString("antes"));
         QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função Novo_item"));
         QCOMPARE(read("ano"), QString("2026"));
+    }
+
+    // A lock that cannot be taken for a reason of the disk says which, in
+    // the words every other file is told in: a full disk as "disco cheio"
+    // (told as such, not as a folder to check), a read-only disk as
+    // read-only, a folder that is gone as gone. Nothing is written and no
+    // lock file stays.
+    void lockRefusedByTheDiskSaysWhy_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("full disk") << "cheio" << int(ErrorNumber::DiskFull) << "(disco cheio)"
+                                   << "Libere espaço no disco";
+        QTest::newRow("read-only disk") << "somente leitura" << int(ErrorNumber::PathFileAccess)
+                                        << "(o disco é somente leitura)" << "montado só para leitura";
+        QTest::newRow("folder gone") << "pasta" << int(ErrorNumber::PathFileAccess) << "(a pasta não existe)"
+                                     << "Verifique se a pasta existe";
+        // clang-format on
+    }
+    void lockRefusedByTheDiskSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        QFETCH(QString, reason);
+        QFETCH(QString, advice);
+        std::unique_ptr<Faults::SmallDisk> disk;
+        if (fault != "pasta") {
+            disk = std::make_unique<Faults::SmallDisk>(QStringLiteral("256k"));
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->why()));
+            counter = disk->file("Number.ini");
+        } else {
+            counter = env->file("sumida/Number.ini");
+        }
+        if (disk) {
+            writeCounter("2026", "0013");
+            QVERIFY(fault == "cheio" ? disk->fill(0) : disk->makeReadOnly());
+        }
+        const QByteArray before = bytes();
+
+        QVERIFY(!Grava_Contador(1426, counter));
+        QCOMPARE(Err::number(), number);
+        const QString d = Err::description();
+        QVERIFY2(d.startsWith("Não foi possível bloquear o arquivo do contador " + QDir::toNativeSeparators(counter)
+                              + " " + reason),
+                 qPrintable(d));
+        QVERIFY2(d.contains(advice), qPrintable(d));
+        QVERIFY2(!d.contains("sem permissão"), qPrintable(d));
+        Err::clear();
+        QCOMPARE(bytes(), before);
+        QVERIFY(!QFile::exists(Contador::lockPath(counter)));
+
+        // The same at a new year's reset, in its window's box.
+        Clock::set(QDate(2027, 1, 2));
+        QLineEdit target("antes");
+        Novo_item(&target, counter);
+        QCOMPARE(target.text(), QString("antes"));
+        if (fault != "pasta")
+            QVERIFY2(env->dialogs.lastMessage().text.contains(reason), qPrintable(env->dialogs.lastMessage().text));
+        QCOMPARE(bytes(), before);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTest>
@@ -17,6 +18,9 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 class TstDatabase : public QObject
 {
@@ -147,7 +151,8 @@ private slots:
             Transaction t;
             QVERIFY(t.active());
             QVERIFY(!Sql::exec(q, "DELETE FROM Orgao WHERE IDORGAO = ?", {body}));
-            QVERIFY(Err::description().contains("FOREIGN KEY", Qt::CaseInsensitive));
+            QCOMPARE(Err::constraint(), Err::Constraint::ForeignKey);
+            QVERIFY2(Err::description().contains("ligação entre cadastros"), qPrintable(Err::description()));
         }
         QCOMPARE(Sql::scalar("SELECT COUNT(*) FROM Orgao WHERE IDORGAO = ?", {body}).toInt(), 1);
     }
@@ -297,6 +302,192 @@ private slots:
         QVERIFY(Database::open(path));
         QVERIFY(!Database::isReadOnly());
         QVERIFY(addOrgao("Nova") > 0);
+    }
+
+    // Every result SQLite can give a clerk is told in Portuguese words
+    // that say what happened and what to do, never in the engine's English;
+    // the engine's text stays at hand for code only.
+    void sqliteResultsInWords_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("constraint");
+        const int none = int(Err::Constraint::None);
+        QTest::newRow("CANTOPEN") << SQLITE_CANTOPEN << "unable to open database file" << 14
+                                  << "Não foi possível abrir o banco de dados" << none;
+        QTest::newRow("NOTADB") << SQLITE_NOTADB << "file is not a database" << 26
+                                << "restaure a última cópia de segurança" << none;
+        QTest::newRow("CORRUPT") << SQLITE_CORRUPT << "database disk image is malformed" << 11
+                                 << "está danificado. Nada foi alterado. Peça a todos que saiam do programa e restaure"
+                                 << none;
+        QTest::newRow("CORRUPT_INDEX") << SQLITE_CORRUPT_INDEX << "database disk image is malformed" << 11
+                                       << "restaure a última cópia de segurança" << none;
+        QTest::newRow("IOERR") << SQLITE_IOERR << "disk I/O error" << 10 << "Erro de leitura ou gravação no disco"
+                               << none;
+        QTest::newRow("IOERR_SHORT_READ") << SQLITE_IOERR_SHORT_READ << "disk I/O error" << 10
+                                          << "Verifique a conexão com o servidor" << none;
+        QTest::newRow("PERM") << SQLITE_PERM << "access permission denied" << 3 << "(sem permissão)" << none;
+        QTest::newRow("NOMEM") << SQLITE_NOMEM << "out of memory" << 7 << "Falta memória no computador" << none;
+        QTest::newRow("AUTH") << SQLITE_AUTH << "authorization denied" << 23 << "negou a autorização" << none;
+        QTest::newRow("ERROR, a table missing") << SQLITE_ERROR << "no such table: Cidades" << 1
+                                                << "não tem a forma que este programa espera (falta a tabela Cidades)"
+                                                << none;
+        QTest::newRow("ERROR, a field missing") << SQLITE_ERROR << "no such column: HISTORICO" << 1
+                                                << "(falta o campo HISTORICO)" << none;
+        QTest::newRow("SCHEMA") << SQLITE_SCHEMA << "database schema has changed" << 17
+                                << "outro computador a alterou" << none;
+        QTest::newRow("TOOBIG") << SQLITE_TOOBIG << "string or blob too big" << 18 << "grande demais" << none;
+        QTest::newRow("MISMATCH") << SQLITE_MISMATCH << "datatype mismatch" << 20 << "não é do tipo" << none;
+        QTest::newRow("PROTOCOL") << SQLITE_PROTOCOL << "locking protocol" << 15 << "as travas da pasta" << none;
+        QTest::newRow("INTERRUPT") << SQLITE_INTERRUPT << "interrupted" << 9 << "foi interrompida" << none;
+        QTest::newRow("MISUSE") << SQLITE_MISUSE << "bad parameter or other API misuse" << 21 << "falha interna (erro 21)"
+                                << none;
+        QTest::newRow("a failure of the driver, no code") << -1 << "Parameter count mismatch" << -1
+                                                          << "falha interna e a operação não foi feita" << none;
+        QTest::newRow("FOREIGNKEY") << SQLITE_CONSTRAINT_FOREIGNKEY << "FOREIGN KEY constraint failed" << 19
+                                    << "ligação entre cadastros" << int(Err::Constraint::ForeignKey);
+        QTest::newRow("UNIQUE") << SQLITE_CONSTRAINT_UNIQUE << "UNIQUE constraint failed: Orgao.ORGAO" << 19
+                                << "não pode se repetir" << int(Err::Constraint::Unique);
+        QTest::newRow("PRIMARYKEY") << SQLITE_CONSTRAINT_PRIMARYKEY << "UNIQUE constraint failed: Orgao.IDORGAO"
+                                    << 19 << "não pode se repetir" << int(Err::Constraint::Unique);
+        QTest::newRow("NOTNULL") << SQLITE_CONSTRAINT_NOTNULL << "NOT NULL constraint failed: Orgao.ORGAO" << 19
+                                 << "falta um dado obrigatório" << int(Err::Constraint::NotNull);
+        QTest::newRow("CHECK") << SQLITE_CONSTRAINT_CHECK << "CHECK constraint failed: VALOR >= 0" << 19
+                               << "fora do permitido" << int(Err::Constraint::Check);
+        QTest::newRow("a trigger's own words") << SQLITE_CONSTRAINT_TRIGGER << "Empenho já encerrado" << 19
+                                               << "Empenho já encerrado" << int(Err::Constraint::Other);
+        QTest::newRow("another rule") << SQLITE_CONSTRAINT << "constraint failed" << 19
+                                      << "não obedece às regras do cadastro" << int(Err::Constraint::Other);
+        QTest::newRow("BUSY") << SQLITE_BUSY << "database is locked" << int(ErrorNumber::DatabaseInUse)
+                              << "em uso por outro computador" << none;
+        QTest::newRow("READONLY") << SQLITE_READONLY << "attempt to write a readonly database"
+                                  << int(ErrorNumber::DatabaseReadOnly) << "é somente leitura" << none;
+        QTest::newRow("FULL") << SQLITE_FULL << "database or disk is full" << int(ErrorNumber::DiskFull)
+                              << "(disco cheio)" << none;
+        // clang-format on
+    }
+    void sqliteResultsInWords()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, engine);
+        QFETCH(int, number);
+        QFETCH(QString, words);
+        QFETCH(int, constraint);
+        Err::raiseSqlite(code, engine);
+        QCOMPARE(Err::number(), number);
+        QCOMPARE(Err::source(), QString("SQLite"));
+        const QString d = Err::description();
+        QVERIFY2(d.contains(words), qPrintable(d));
+        for (const char *english : {"database", "constraint", "failed", "unable", "error", "denied", "memory"})
+            QVERIFY2(!d.contains(QLatin1String(english), Qt::CaseInsensitive), qPrintable(d));
+        QCOMPARE(int(Err::constraint()), constraint);
+        QCOMPARE(Err::engineText(), engine);
+        Err::clear();
+        QCOMPARE(Err::constraint(), Err::Constraint::None);
+        QVERIFY(Err::engineText().isEmpty());
+    }
+
+    // The same results met for real on the database in use, through the
+    // driver: a file overwritten with garbage, a damaged page, a journal
+    // that cannot be made, a folder moved away or made read-only, and the
+    // rules of a table.
+    void realFailuresAreToldInWords_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("garbage over the file") << "lixo" << 26 << "não é mais um banco de dados";
+        QTest::newRow("a damaged page") << "pagina" << 11 << "está danificado";
+        QTest::newRow("no journal can be made") << "diario" << 14 << "nem gravar ao lado dele";
+        QTest::newRow("the folder moved away") << "pasta" << int(ErrorNumber::DatabaseReadOnly)
+                                               << "foi movido, renomeado ou apagado";
+        QTest::newRow("the folder made read-only") << "somente leitura" << int(ErrorNumber::DatabaseReadOnly)
+                                                   << "é somente leitura";
+        QTest::newRow("a key that repeats") << "unique" << 19 << "não pode se repetir";
+        QTest::newRow("a required value missing") << "notnull" << 19 << "falta um dado obrigatório";
+        QTest::newRow("a value not allowed") << "check" << 19 << "fora do permitido";
+        // clang-format on
+    }
+    void realFailuresAreToldInWords()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        QFETCH(QString, words);
+        QVERIFY(addOrgao("Saúde") > 0);
+        const qint64 page = Sql::scalar("PRAGMA page_size").toLongLong();
+        const qint64 root = Sql::scalar("SELECT rootpage FROM sqlite_master WHERE name = 'Orgao'").toLongLong();
+        Fecha_Banco();
+        QVERIFY(QDir().mkpath(env->file("servidor")));
+        const QString pasta = env->file("servidor");
+        const QString path = QDir(pasta).filePath("Verbalia.db");
+        QVERIFY(QFile::copy(gCaminhoBanco(), path));
+        const auto devolve = qScopeGuard([&] { QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); });
+        if (fault == "pagina") {
+            // The table's one page overwritten.
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek((root - 1) * page));
+            QCOMPARE(f.write(QByteArray(page, '\xA5')), page);
+        }
+        QVERIFY(Database::open(path));
+        QSqlQuery q = Sql::query();
+        if (fault == "lixo") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.write(QByteArray("BANCO ESTRAGADO ").repeated(int(f.size() / 16))) > 0);
+        } else if (fault == "diario") {
+            // Its name leads into a folder that is not there.
+            QVERIFY(QFile::link(env->file("nao-existe/diario"), path + "-journal"));
+        } else if (fault == "pasta") {
+            QVERIFY(QDir().rename(pasta, env->file("levada")));
+        } else if (fault == "somente leitura") {
+            QVERIFY(QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        } else if (fault == "unique" || fault == "notnull" || fault == "check") {
+            QVERIFY(Sql::exec(q, "CREATE TEMP TABLE Regra (NOME TEXT NOT NULL UNIQUE, VALOR INTEGER CHECK (VALOR >= 0))"));
+            QVERIFY(Sql::exec(q, "INSERT INTO Regra (NOME, VALOR) VALUES (?, ?)", {"um", 1}));
+        }
+        bool ok = true;
+        if (fault == "unique")
+            ok = Sql::exec(q, "INSERT INTO Regra (NOME, VALOR) VALUES (?, ?)", {"um", 2});
+        else if (fault == "notnull")
+            ok = Sql::exec(q, "INSERT INTO Regra (NOME, VALOR) VALUES (?, ?)", {QVariant(), 2});
+        else if (fault == "check")
+            ok = Sql::exec(q, "INSERT INTO Regra (NOME, VALOR) VALUES (?, ?)", {"dois", -2});
+        else
+            ok = addOrgao("Educação") > 0;
+        if (ok && fault == "somente leitura" && ::geteuid() == 0) {
+            // The administrator writes into any folder: the engine's answer
+            // to a clerk, who may not make the journal there, stands in.
+            ok = false;
+            Err::raiseSqlite(SQLITE_CANTOPEN, "unable to open database file");
+        }
+        QVERIFY(!ok);
+        QCOMPARE(Err::number(), number);
+        QVERIFY2(Err::description().contains(words), qPrintable(Err::description()));
+        QVERIFY2(!Err::description().contains(Err::engineText()), qPrintable(Err::engineText()));
+        Err::clear();
+    }
+
+    // A file that is not a database, at the opening (the login): in words,
+    // with what to do.
+    void garbageAtTheOpeningIsToldInWords()
+    {
+        const QString path = env->file("estragado.db");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("BANCO ESTRAGADO ").repeated(512));
+        f.close();
+        Fecha_Banco();
+        QVERIFY(!Database::open(path));
+        QCOMPARE(Err::number(), int(ErrorNumber::DatabaseNotRecognised));
+        QVERIFY2(Err::description().contains("(não é um banco de dados)") && Err::description().contains("restaure"),
+                 qPrintable(Err::description()));
+        QVERIFY(!Err::description().contains("file is not a database"));
+        Err::clear();
     }
 
     void closeAndReopenKeepsTheLoginDatabase()

@@ -383,22 +383,30 @@ private slots:
 
     // The temporaries that earlier copies left beside the target when the
     // program was killed during them go at the next copy; nothing else of
-    // the folder goes, nor the temporary of a copy still being made there.
+    // the folder goes (files that rsync or a person named alike, a whole
+    // database among them), nor the temporary of a copy still being made
+    // there.
     void leftoversOfInterruptedCopiesAreRemoved()
     {
         const QString from = env->file("origem.db");
         makeDatabase(from, 2, 5);
         const QString folder = dir("copias");
         const QString to = QDir(folder).filePath("origem.db");
-        const QStringList interrupted{".origem.db.Ab3xYz", ".origem.db.Ab3xYz-journal", ".origem.db.QQ0099",
-                                      ".origem.db.zz11AA-journal"};
-        const QStringList others{"origem.db.Ab3xYz", ".origem.db.Ab3xY", ".origem.db.Ab3xYz.bak",
-                                 ".outro.db.Ab3xYz", "notas.txt", ".origem.db.parcial"};
+        const QStringList interrupted{".origem.db.verbalia-Ab3xYz", ".origem.db.verbalia-Ab3xYz-journal",
+                                      ".origem.db.verbalia-QQ0099", ".origem.db.verbalia-zz11AA-journal"};
+        const QStringList others{"origem.db.verbalia-Ab3xYz", ".origem.db.verbalia-Ab3xY",
+                                 ".origem.db.verbalia-Ab3xYz.bak", ".outro.db.verbalia-Ab3xYz",
+                                 "notas.txt", ".origem.db.parcial",
+                                 ".origem.db.Ab3xYz", ".origem.db.backup"};
         for (const QString &name : interrupted + others)
             QVERIFY(writeFile(QDir(folder).filePath(name), QByteArray(4096, 'p')));
-        makeDatabase(QDir(folder).filePath(".origem.db.QQ0099"), 3, 2);  // a copy cut short after its pages
+        makeDatabase(QDir(folder).filePath(".origem.db.verbalia-QQ0099"), 3, 2);  // a copy cut short after its pages
+        // A whole database another person copied there, under a name of six letters.
+        const QString ontem = QDir(folder).filePath(".origem.db.ontem1");
+        makeDatabase(ontem, 1, 3);
+        const QStringList deOntem = contents(ontem);
         // Another copy under way: its temporary is held by its write transaction.
-        const QString underWay = QDir(folder).filePath(".origem.db.EmUso1");
+        const QString underWay = QDir(folder).filePath(".origem.db.verbalia-EmUso1");
         makeDatabase(underWay, 1);
         Conexao other(underWay);
         QVERIFY(other.run("BEGIN IMMEDIATE"));
@@ -406,11 +414,16 @@ private slots:
 
         QVERIFY(w->CopiarArquivo(from, to) > 0);
         QCOMPARE(contents(to), contents(from));
-        QStringList expected = others + QStringList{"origem.db", ".origem.db.EmUso1", ".origem.db.EmUso1-journal"};
+        QStringList expected = others
+            + QStringList{"origem.db", ".origem.db.ontem1", ".origem.db.verbalia-EmUso1",
+                          ".origem.db.verbalia-EmUso1-journal"};
         expected.sort();
         QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         left.sort();
         QCOMPARE(left, expected);
+        for (const QString &name : others)
+            QCOMPARE(readFile(QDir(folder).filePath(name)), QByteArray(4096, 'p'));
+        QCOMPARE(contents(ontem), deOntem);
         QVERIFY(other.run("COMMIT"));
         QCOMPARE(other.rows("SELECT COUNT(*) FROM T1"), QStringList{"1"});
     }

@@ -290,8 +290,10 @@ private slots:
             for (const QString &how : Faults::unreadableWays())
                 QTest::newRow(qPrintable(file + ", " + how)) << file << how;
         // A password file that is there but damaged (emptied by a full
-        // disk, cut short, without its slots) is refused the same way.
-        for (const QString how : {"vazio", "só linhas em branco", "sem as senhas", "senha cortada"})
+        // disk, cut short, without its slots) is refused the same way; so
+        // is one cut after its first slot, whose empty slots would
+        // otherwise read as a new installation.
+        for (const QString how : {"vazio", "só linhas em branco", "sem as senhas", "senha cortada", "só o usuário 1"})
             QTest::newRow(qPrintable("Set.dat, " + how)) << "Set.dat" << how;
         // clang-format on
     }
@@ -309,7 +311,8 @@ private slots:
         const QMap<QString, QByteArray> damaged{{"vazio", QByteArray()},
                                                 {"só linhas em branco", "\r\n  \r\n"},
                                                 {"sem as senhas", "[Number]\r\n"},
-                                                {"senha cortada", whole.left(whole.indexOf("valor1=") + 40)}};
+                                                {"senha cortada", whole.left(whole.indexOf("valor1=") + 40)},
+                                                {"só o usuário 1", "[Number]\nvalor1="}};
         if (damaged.contains(how)) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -336,7 +339,8 @@ private slots:
 
     void legacyPasswordThatCannotBeProtectedIsTold()
     {
-        QVERIFY(Grava_INI("Number", "valor1", "velha", PasswordFile::path()));
+        QVERIFY(Grava_INI(PasswordFile::path(),
+                          {{"Number", "valor1", "velha"}, {"Number", "valor2", ""}, {"Number", "valor3", ""}}));
         QFile::setPermissions(PasswordFile::path(), QFileDevice::ReadOwner);
         type("velha");
         entrar();

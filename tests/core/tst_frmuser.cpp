@@ -1,10 +1,13 @@
 #include "core/routines/PasswordFile.h"
 #include "core/routines/Rotinas.h"
+#include "core/startup/ProgramFolder.h"
 #include "core/toolwindows/frmUser.h"
 #include "support/TesteDeJanela.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
@@ -186,6 +189,22 @@ private slots:
         QVERIFY(w && w->isVisible());
         QVERIFY(PasswordFile::admits("um"));
         QVERIFY(!PasswordFile::admits("outra"));
+    }
+
+    // The program's folder removed while the window is open: the change is
+    // told as a file that could not be written, and no folder or file is
+    // made in its place.
+    void removedProgramFolderIsToldAndNotMadeAgain()
+    {
+        QVERIFY(QDir(ProgramFolder::path()).removeRecursively());
+        choose(2);
+        QTest::keyClicks(text(2), "outra");
+        confirm("outra");
+        const auto box = env->dialogs.lastMessage();
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(PasswordFile::path()) + " (a pasta não existe)"),
+                 qPrintable(box.text));
+        QVERIFY(w && w->isVisible());
+        QVERIFY(!QFileInfo::exists(ProgramFolder::path()));
     }
 };
 

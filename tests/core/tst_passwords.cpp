@@ -1,11 +1,13 @@
 #include "core/platform/Err.h"
 #include "core/routines/PasswordFile.h"
 #include "core/routines/Rotinas.h"
+#include "core/startup/ProgramFolder.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class TstPasswords : public QObject
@@ -14,6 +16,12 @@ class TstPasswords : public QObject
     std::unique_ptr<TestEnv> env;
 
     static QString slot(int n) { return Ler_INI("Number", PasswordFile::keyOf(n), PasswordFile::path()); }
+    // A file of the older program: its three slots, in the clear.
+    static bool escreveAntigo(const QString &um, const QString &dois, const QString &tres)
+    {
+        return Grava_INI(PasswordFile::path(),
+                         {{"Number", "valor1", um}, {"Number", "valor2", dois}, {"Number", "valor3", tres}});
+    }
 
 private slots:
     void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false}); }
@@ -50,7 +58,7 @@ private slots:
 
     void legacyPlainSlotIsRewrittenAsHash()
     {
-        QVERIFY(Grava_INI("Number", "valor2", "velha", PasswordFile::path()));
+        QVERIFY(escreveAntigo("", "velha", ""));
         QVERIFY(!PasswordFile::admits("VELHA"));
         QCOMPARE(slot(2), QString("velha"));
         QVERIFY(PasswordFile::admits("velha"));
@@ -87,7 +95,7 @@ private slots:
 
     void legacyPasswordThatCannotBeProtectedStillAdmits()
     {
-        QVERIFY(Grava_INI("Number", "valor2", "velha", PasswordFile::path()));
+        QVERIFY(escreveAntigo("", "velha", ""));
         QFile::setPermissions(PasswordFile::path(), QFileDevice::ReadOwner);
         const PasswordFile::Check c = PasswordFile::check("velha");
         QVERIFY(c.admitted);
@@ -102,8 +110,9 @@ private slots:
     }
 
     // Only a missing file is a fresh installation: one that is there but
-    // empty, without the slots or with a damaged hash admits nobody, and
-    // is not rewritten (the other passwords would be lost).
+    // empty, without any of its three slots (a copy cut short) or with a
+    // damaged hash admits nobody, and is not rewritten (the other passwords
+    // would be lost).
     void damagedFileAdmitsNobody_data()
     {
         // clang-format off
@@ -116,6 +125,14 @@ private slots:
                                                   << "não tem as senhas dos usuários";
         QTest::newRow("hash cut short") << QByteArray("[Number]\r\nvalor1=$argon2id$v=19$m=65536,t=2,p=1$c2Fs\r\n")
                                         << "a senha do usuário 1 está danificada";
+        // The first 16 bytes of a file of three slots.
+        QTest::newRow("cut after one key") << QByteArray("[Number]\nvalor1=") << "faltam as senhas dos usuários 2 e 3";
+        QTest::newRow("two keys") << QByteArray("[Number]\r\nvalor1=\r\nvalor3=\r\n") << "falta a senha do usuário 2";
+        QTest::newRow("a password, the rest cut")
+            << ("[Number]\r\nvalor1=" + PasswordFile::hash("abc").toLatin1() + "\r\nvalor2=\r\n")
+            << "falta a senha do usuário 3";
+        QTest::newRow("keys without the section") << QByteArray("valor1=\r\nvalor2=\r\nvalor3=\r\n")
+                                                  << "não tem as senhas dos usuários";
         // clang-format on
     }
     void damagedFileAdmitsNobody()
@@ -182,6 +199,26 @@ private slots:
         QVERIFY(PasswordFile::admits("segredo"));
         QCOMPARE(PasswordFile::admits("nova"), !byLogin);
         QVERIFY(!PasswordFile::admits(QString()));
+    }
+
+    // A program folder removed while the program runs is not a new
+    // installation, and is not made again: the change of a password is
+    // refused and told, and nothing takes the folder's place.
+    void removedProgramFolderAdmitsNobodyAndIsNotMadeAgain()
+    {
+        QVERIFY(PasswordFile::store(1, "um"));
+        QVERIFY(QDir(ProgramFolder::path()).removeRecursively());
+        QVERIFY(!PasswordFile::store(2, "dois"));
+        QCOMPARE(Err::number(), 75);
+        QVERIFY2(Err::description().contains(QDir::toNativeSeparators(PasswordFile::path()) + " (a pasta não existe)"),
+                 qPrintable(Err::description()));
+        Err::clear();
+        const PasswordFile::Check c = PasswordFile::check(QString());
+        QVERIFY(!c.admitted);
+        QVERIFY(c.unreadable);
+        QVERIFY2(Err::description().contains("não existe mais"), qPrintable(Err::description()));
+        Err::clear();
+        QVERIFY(!QFileInfo::exists(ProgramFolder::path()));
     }
 
     void unwritableFileReportsFailure()

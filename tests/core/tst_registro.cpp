@@ -319,7 +319,9 @@ private slots:
         // The same number again is refused by the key, and nothing changes.
         r.Justificativa = "outra";
         QVERIFY(!r.Insere());
-        QVERIFY(Err::description().contains("UNIQUE", Qt::CaseInsensitive));
+        QCOMPARE(Err::constraint(), Err::Constraint::Unique);
+        QVERIFY2(Err::description().startsWith("O banco de dados recusou a gravação porque já existe um registro"),
+                 qPrintable(Err::description()));
         Err::clear();
 
         cRequisicao lida;

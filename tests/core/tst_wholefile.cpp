@@ -1,17 +1,16 @@
 #include "core/platform/Err.h"
 #include "core/platform/IniFile.h"
 #include "core/platform/WholeFile.h"
+#include "core/routines/PasswordFile.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -26,55 +25,6 @@ QStringList names(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// A small disk of its own (tmpfs), as an office's nearly full one; made
-// only where the tests run as the administrator, as CI runs them.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(const QString &size)
-    {
-        if (::geteuid() != 0) {
-            m_why = QStringLiteral("a tmpfs is mounted only by the administrator (root)");
-            return;
-        }
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                               QStringLiteral("size=") + size, QStringLiteral("tmpfs"), m_dir.path()})
-            != 0) {
-            m_why = QStringLiteral("mount -t tmpfs failed here (no permission to mount in this container)");
-            return;
-        }
-        m_mounted = true;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_dir.path()});
-    }
-    bool mounted() const { return m_mounted; }
-    QString why() const { return m_why; }
-    QString file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
-    QString path() const { return m_dir.path(); }
-
-    // Takes all of the room left but `left` bytes.
-    bool fill(qint64 left)
-    {
-        QFile f(file(QStringLiteral("enchimento")));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (f.write(block) == block.size()) {
-        }
-        f.close();
-        return f.resize(std::max<qint64>(0, f.size() - left));
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_why;
-};
 
 }  // namespace
 
@@ -194,7 +144,7 @@ private slots:
     // The same on a real full disk: a small tmpfs, filled.
     void aFullDiskKeepsTheOldBytes()
     {
-        SmallDisk disk(QStringLiteral("256k"));
+        Faults::SmallDisk disk(QStringLiteral("256k"));
         if (!disk.mounted())
             QSKIP(qPrintable(disk.why()));
         const QString ini = disk.file("Config.ini");
@@ -223,23 +173,80 @@ private slots:
         QCOMPARE(IniFile::read(ini, "Diretorio", "caminho"), QString("/srv/verbalia/Verbalia.db"));
     }
 
-    // The temporaries an interrupted write leaves, and nothing else.
+    // The temporaries an interrupted write leaves carry the program's own
+    // mark; names that other tools and people give (rsync's six letters,
+    // a ".backup") are not theirs.
     void leftoversAreOnlyThoseOfTheRoutine()
     {
         const QString target = QDir(dir).filePath("Verbalia.db");
-        const QStringList ours{".Verbalia.db.AbC123", ".Verbalia.db.x9Z0qQ-journal"};
-        const QStringList others{"Verbalia.db", ".Verbalia.db.AbC12", ".Verbalia.db.AbC1234",
-                                 "Verbalia.db.AbC123", ".Verbalia.db.AbC12_", ".Verbalia.db.AbC123.bak",
-                                 ".Verbalia.dbXAbC123", ".Outro.db.AbC123", ".Verbalia.db.AbC123-wal",
-                                 ".Verbalia.db.parcial"};
+        const QStringList ours{".Verbalia.db.verbalia-AbC123", ".Verbalia.db.verbalia-x9Z0qQ-journal"};
+        const QStringList others{"Verbalia.db",
+                                 ".Verbalia.db.AbC123",
+                                 ".Verbalia.db.backup",
+                                 ".Verbalia.db.ontem1",
+                                 ".Verbalia.db.verbalia-AbC12",
+                                 ".Verbalia.db.verbalia-AbC1234",
+                                 "Verbalia.db.verbalia-AbC123",
+                                 ".Verbalia.db.verbalia-AbC12_",
+                                 ".Verbalia.db.verbalia-AbC123.bak",
+                                 ".Verbalia.dbXverbalia-AbC123",
+                                 ".Outro.db.verbalia-AbC123",
+                                 ".Verbalia.db.verbalia-AbC123-wal"};
         for (const QString &name : ours + others)
             QVERIFY(writeFile(QDir(dir).filePath(name), "x"));
-        QVERIFY(QDir().mkpath(QDir(dir).filePath(".Verbalia.db.Pasta1")));
+        QVERIFY(QDir().mkpath(QDir(dir).filePath(".Verbalia.db.verbalia-Pasta1")));
         QStringList found;
         for (const QString &path : WholeFile::leftovers(target))
             found << QFileInfo(path).fileName();
         found.sort();
         QCOMPARE(found, ours);
+    }
+
+    // Every write of a file first removes what earlier writes of it left
+    // when the program was killed (their temporaries and journals), but
+    // nothing another tool or person put beside it, nor the temporary of
+    // a write still under way.
+    void aWriteRemovesOnlyTheLeftoversOfItsFile_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("a password changed (Set.dat)") << "senha";
+        QTest::newRow("a setting (Config.ini)") << "ini";
+        QTest::newRow("an export") << "texto";
+        // clang-format on
+    }
+    void aWriteRemovesOnlyTheLeftoversOfItsFile()
+    {
+        QFETCH(QString, writer);
+        const QString target = writer == "senha" ? PasswordFile::path()
+            : writer == "ini"                    ? QDir(dir).filePath("Config.ini")
+                                                 : QDir(dir).filePath("prestacao.txt");
+        const QString folder = QFileInfo(target).absolutePath();
+        const QString name = QFileInfo(target).fileName();
+        const auto at = [&](const QString &suffix) { return QDir(folder).filePath("." + name + suffix); };
+        const QStringList killed{at(".verbalia-Ab3xYz"), at(".verbalia-Ab3xYz-journal"), at(".verbalia-zz11AA-journal")};
+        const QStringList foreign{at(".Ab3xYz"), at(".backup"), at(".ontem1"), at(".verbalia-velho.bak")};
+        for (const QString &path : killed + foreign)
+            QVERIFY(writeFile(path, "deixado"));
+        WholeFile::Temporary underWay(target);
+        QVERIFY(underWay.isOpen());
+        QVERIFY(underWay.write("pela metade"));
+
+        if (writer == "senha")
+            QVERIFY(PasswordFile::store(1, "nova"));
+        else if (writer == "ini")
+            QVERIFY(IniFile::write(target, "Secretaria", "nome", "Maria"));
+        else
+            QVERIFY(WholeFile::write(target, "0025;00783/26\r\n"));
+
+        for (const QString &path : killed)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString &path : foreign)
+            QCOMPARE(TestEnv::readBytes(path), QByteArray("deixado"));
+        QCOMPARE(TestEnv::readBytes(underWay.path()), QByteArray("pela metade"));
+        // The write under way goes on to its end, over the one made meanwhile.
+        QVERIFY(underWay.commit());
+        QCOMPARE(TestEnv::readBytes(target), QByteArray("pela metade"));
     }
 };
 

@@ -3,10 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <unistd.h>
 
 namespace Faults {
 
@@ -127,6 +132,73 @@ bool OtherComputer::exec(const QString &sql, const QVariantList &values)
 QString OtherComputer::error() const
 {
     return d->error;
+}
+
+struct SmallDisk::Data
+{
+    QTemporaryDir dir;
+    bool mounted = false;
+    QString why;
+};
+
+SmallDisk::SmallDisk(const QString &size)
+    : d(std::make_unique<Data>())
+{
+    if (::geteuid() != 0) {
+        d->why = QStringLiteral("a tmpfs is mounted only by the administrator (root)");
+        return;
+    }
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=") + size, QStringLiteral("tmpfs"), d->dir.path()})
+        != 0) {
+        d->why = QStringLiteral("mount -t tmpfs failed here (no permission to mount in this container)");
+        return;
+    }
+    d->mounted = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (d->mounted)
+        QProcess::execute(QStringLiteral("umount"), {d->dir.path()});
+}
+
+bool SmallDisk::mounted() const
+{
+    return d->mounted;
+}
+
+QString SmallDisk::why() const
+{
+    return d->why;
+}
+
+QString SmallDisk::path() const
+{
+    return d->dir.path();
+}
+
+QString SmallDisk::file(const QString &name) const
+{
+    return QDir(d->dir.path()).filePath(name);
+}
+
+bool SmallDisk::fill(qint64 left)
+{
+    QFile f(file(QStringLiteral("enchimento")));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (f.write(block) == block.size()) {
+    }
+    f.close();
+    return f.resize(std::max<qint64>(0, f.size() - left));
+}
+
+bool SmallDisk::makeReadOnly()
+{
+    return d->mounted
+        && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), d->dir.path()})
+        == 0;
 }
 
 }  // namespace Faults

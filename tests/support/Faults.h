@@ -61,4 +61,31 @@ private:
     std::unique_ptr<Data> d;
 };
 
+// A small disk of its own (a tmpfs of `size`, "256k"), as an office's
+// nearly full one or one mounted read-only; made only where the tests run
+// as the administrator, as CI runs them (mounted() says, why() says why
+// not).
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &size);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const;
+    QString why() const;
+    QString path() const;
+    QString file(const QString &name) const;
+
+    // Takes all of the room left but `left` bytes (a file "enchimento").
+    bool fill(qint64 left);
+    // Mounts it again read-only, as a disk that turned read-only.
+    bool makeReadOnly();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
 }  // namespace Faults

@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(cViagem::Distancia_Cidade(cidades.itemData(2).toLongLong()), 340);
         QCOMPARE(cViagem::Distancia_Cidade(999), 0);
         // The type-ahead looks in every state, without regard to accents.
-        QCOMPARE(cViagem::Completa_Cidade(env->dono(), "sao j"), "São João del-Rei");
-        QCOMPARE(cViagem::Completa_Cidade(env->dono(), "Xique"), "Xique");
+        QCOMPARE(cViagem::Completa_Cidade("sao j"), "São João del-Rei");
+        QCOMPARE(cViagem::Completa_Cidade("Xique"), "Xique");
     }
 };
 

@@ -288,6 +288,39 @@ private slots:
             QVERIFY2(textos.last().contains("o encerramento foi desfeito"), qPrintable(textos.last()));
         QCOMPARE(Err::number(), 0);
     }
+
+    // The program's folder removed while the program runs: a file that
+    // lies in it is not written, the user is told, and neither the folder
+    // nor anything in it is made again.
+    void aRemovedProgramFolderIsNotMadeAgain_data()
+    {
+        // clang-format off
+        QTest::addColumn<Arquivo>("caso");
+        QTest::addColumn<QString>("sucesso");  // what must not be said
+        QTest::newRow("Set.dat: a password changed") << Arquivo::SenhaTrocada << "";
+        QTest::newRow("Config.ini: the settings") << Arquivo::Configuracoes << "";
+        QTest::newRow("Config.ini: the login's database") << Arquivo::CaminhoDaEntrada << "";
+        QTest::newRow("Temp.txt of the transport sheets") << Arquivo::Transporte << "Exportado com sucesso!!";
+        QTest::newRow("the spreadsheet") << Arquivo::Planilha << "Dados exportados para o Excel com sucesso!";
+        // clang-format on
+    }
+    void aRemovedProgramFolderIsNotMadeAgain()
+    {
+        QFETCH(Arquivo, caso);
+        QFETCH(QString, sucesso);
+        const QString arquivo = prepara(caso);
+        env->dialogs.clear();
+        QVERIFY(QDir(ProgramFolder::path()).removeRecursively());
+
+        age(caso, arquivo);
+
+        QVERIFY(!QFileInfo::exists(ProgramFolder::path()));
+        const QStringList textos = env->dialogs.messageTexts();
+        QVERIFY2(!textos.isEmpty(), "nothing was told");
+        for (const QString &t : textos)
+            QVERIFY2(sucesso.isEmpty() || !t.contains(sucesso), qPrintable(t));
+        Err::clear();
+    }
 };
 
 QTEST_MAIN(TstDiscoCheio)

@@ -60,7 +60,7 @@ private slots:
         abre();
         TestEnv::exec("DROP TABLE PrestContas");
         QTest::keyClicks(controle<QLineEdit>(editor, "txtHistorico"), "P");
-        QCOMPARE(env->dialogs.messages().size(), 1);
+        QTRY_COMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função cmbnome_Change"));
     }
 

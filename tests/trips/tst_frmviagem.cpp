@@ -357,7 +357,7 @@ private slots:
         TestEnv::exec("DROP TABLE Cidades");
         auto *cidades = c<QComboBox>("cmbcidade");
         QTest::keyClicks(cidades->lineEdit(), "B");
-        QCOMPARE(env->dialogs.messages().size(), 1);
+        QTRY_COMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(env->dialogs.lastMessage().text.endsWith(" / Função cmbnome_Change"));
     }
 
