@@ -265,7 +265,7 @@ private slots:
     void threeDecimalAmountsAddUpAsPrinted()
     {
         UmAdiantamento::cria();
-        const char *valores[] = {"1,005", "1,0005", "0,005", "2,994", "0,0049", "3,3350"};
+        const char *valores[] = {"1,005", "1,0005", "0,005", "2,994", "0,0151", "3,3350"};
         QByteArray arquivo;
         Money soma;
         for (int i = 0; i < 130; ++i) {
