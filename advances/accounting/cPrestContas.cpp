@@ -112,7 +112,7 @@ std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
     QList<LinhaPlanilha> linhas;
     while (q.next())
         linhas.append({Fmt::fromIso(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
-                       Money::fromUnits(q.value(3).toLongLong()).roundedToCents()});
+                       Money::fromStored(q.value(3)).roundedToCents()});
     return linhas;
 }
 

@@ -119,8 +119,9 @@ public:
     // The lines of an empenho by document date, lines of one date by key,
     // as the accounting statement and the spreadsheet take them: each
     // amount in whole cents as it prints (a line stored with a fraction of
-    // a cent before amounts were rounded on entry is not rewritten, but
-    // counts as it shows); nullopt with the error pending in Err when they
+    // a cent before amounts were rounded on entry, or as a real or a text
+    // by another tool, is not rewritten, but counts as it shows:
+    // Money::fromStored); nullopt with the error pending in Err when they
     // cannot be read.
     static std::optional<QList<LinhaPlanilha>> Linhas_Empenho(qint64 empenho);
 

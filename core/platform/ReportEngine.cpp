@@ -737,8 +737,9 @@ private:
             const QVariant v = data.value(i, col);
             if (v.isNull())
                 continue;
-            if (v.typeId() == qMetaTypeId<Money>() || (money && isIntegral(v))) {
-                const Money m = v.typeId() == qMetaTypeId<Money>() ? v.value<Money>() : Money::fromUnits(v.toLongLong());
+            const bool decimal = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+            if (v.typeId() == qMetaTypeId<Money>() || (money && (isIntegral(v) || decimal))) {
+                const Money m = Money::fromStored(v);
                 amount += money ? m.roundedToCents() : m;
             } else if (isIntegral(v) || v.typeId() == QMetaType::Bool) {
                 overflow = overflow || __builtin_add_overflow(whole, v.toLongLong(), &whole);
