@@ -99,7 +99,7 @@ FormaLista cAdiantamento::formaLista()
              ColunaLista::data(QStringLiteral("Fechar em"), 80, QStringLiteral("FECHAR_EM")),
              ColunaLista::data(QStringLiteral("Fechamento"), 85, QStringLiteral("FECHAMENTO")),
              ColunaLista::dinheiro(QStringLiteral("Valor devolvido"), 100, QStringLiteral("DEVOLUCAO")),
-             ColunaLista::data(QStringLiteral("Data devolução"), 95, QStringLiteral("DATADEV")),
+             ColunaLista::data(QStringLiteral("Data devolução"), 105, QStringLiteral("DATADEV")),
              ColunaLista::numero(QStringLiteral("O.P."), 60, QStringLiteral("OP")),
              ColunaLista::texto(QStringLiteral("Anulado?"), 65, QStringLiteral("ANULADO"))},
             QString()};

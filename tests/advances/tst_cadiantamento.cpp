@@ -7,6 +7,7 @@
 #include "core/platform/WholeFile.h"
 #include "core/records/Processos.h"
 #include "registers/cTipos.h"
+#include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 #include "support/UmAdiantamento.h"
@@ -160,6 +161,9 @@ private slots:
         QCOMPARE(lista.row(0).text(8), QString("NÃO"));
         QVERIFY(cAdiantamento::Lista_Adiantamento(&lista, 999));
         QCOMPARE(lista.count(), 0);
+        // Every header shows whole ("Data devolução" among them).
+        for (int c = 0; c < lista.columnCount(); ++c)
+            QVERIFY2(cabecalhoInteiro(&lista, c), qPrintable(lista.headerItem().text(c)));
     }
 
     // The total of the advance's lines only; 0,00 without any.
