@@ -1,5 +1,6 @@
 #include "advances/accounting/ArquivoDespesas.h"
 
+#include "advances/accounting/cPrestContas.h"
 #include "advances/advance/cAdiantamento.h"
 #include "core/platform/Err.h"
 #include "core/platform/Formats.h"
@@ -117,10 +118,13 @@ LeituraArquivo Le_Arquivo_Despesas(const QByteArray &bytes,
             continue;
         }
         const LeituraValor valor = Le_Valor(f[5]);
+        if (valor.acimaDoMaximo || (valor.valor && !cPrestContas::Valor_Aceito(*valor.valor))) {
+            falha(QStringLiteral("o valor \"%1\" deve ser maior que zero e até %2.")
+                      .arg(f[5].trimmed(), Texto_Valor_Maximo()));
+            continue;
+        }
         if (!valor.valor) {
-            falha(valor.acimaDoMaximo
-                      ? QStringLiteral("o valor \"%1\" passa de %2.").arg(f[5].trimmed(), Texto_Valor_Maximo())
-                      : QStringLiteral("o valor \"%1\" não é um valor.").arg(f[5].trimmed()));
+            falha(QStringLiteral("o valor \"%1\" não é um valor.").arg(f[5].trimmed()));
             continue;
         }
         l.valor = *valor.valor;

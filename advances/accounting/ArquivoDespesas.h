@@ -80,8 +80,9 @@ struct LeituraArquivo
 // Reads the bytes of a file (Windows-1252, or UTF-8) and checks every
 // line: six fields (blank fields after the sixth are let pass), an
 // empenho that is a number and, by `empenhoExiste`, an advance (nullopt
-// when the look-up failed), a real date, an amount, and one empenho for
-// the whole file. Blank lines are ignored.
+// when the look-up failed), a real date, an amount above zero and at most
+// Valor_Maximo (cPrestContas::Valor_Aceito), and one empenho for the whole
+// file. Blank lines are ignored.
 LeituraArquivo Le_Arquivo_Despesas(const QByteArray &bytes,
                                    const std::function<std::optional<bool>(qint64)> &empenhoExiste);
 

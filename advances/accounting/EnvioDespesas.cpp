@@ -5,6 +5,7 @@
 #include "core/platform/Err.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
+#include "core/routines/Valores.h"
 #include "core/widgets/CursorEspera.h"
 #include "core/widgets/Status.h"
 
@@ -89,8 +90,19 @@ bool Substitui_Despesas(QWidget *janela, qint64 empenho, const QList<LinhaArquiv
 {
     QList<LinhaDespesa> despesas;
     despesas.reserve(linhas.size());
-    for (const LinhaArquivo &l : linhas)
+    for (const LinhaArquivo &l : linhas) {
+        // An amount no line may carry (a transport sheet's line stored
+        // before amounts had to be above zero) stops it all, before asking.
+        if (!cPrestContas::Valor_Aceito(l.valor)) {
+            Dialogs::message(janela,
+                             QStringLiteral("Nada foi gravado: a despesa %1 (%2) tem o valor %3, e cada despesa deve "
+                                            "ter um valor maior que zero e até %4. Corrija-a e envie de novo.")
+                                 .arg(l.seq, l.historico.trimmed(), l.valor.toString(), Texto_Valor_Maximo()),
+                             Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
+            return false;
+        }
         despesas.append({l.data, l.ordem, l.historico, l.valor, 0});
+    }
     cPrestContas &p = gPrestContas();
     p.processo = empenho;
     const std::optional<bool> tinha = p.Verifica_Prest(janela);

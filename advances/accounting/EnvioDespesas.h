@@ -23,7 +23,8 @@ bool Exporta_Despesas(QWidget *janela, const QString &caminho, const QList<Linha
 // Stores `linhas` as the expense lines of the advance `empenho` in place of
 // the lines it has, as the import and the transport sheet's posting do
 // (the lines belong to no trip; their keys in the writer's list are not
-// stored):
+// stored). A line whose amount no line may carry (cPrestContas::
+// Valor_Aceito) is told by its key and nothing is stored. Then,
 // when the advance has lines, the question "Já existe Registros Gravados
 // com este Empenho. Deseja apagar os dados já exitentes e atualizar com
 // estes?" (title "Abortar Processo") comes first, and "Não" changes

@@ -145,11 +145,15 @@ std::unique_ptr<Report> monta(QWidget *janela, const cAdiantamento &cab, const Q
                 QStringLiteral("ADIANTAMENTO"))
         .bold()
         .size(7.5);
+    // Every figure prints whole: a balance of an overspent advance with
+    // many lines passes what the column holds at this type, and prints
+    // smaller.
     ph.addField(QStringLiteral("Field39"), QRect(xSaldo, topo + cabeca, LarguraValor, 255), QString(),
                 QStringLiteral("#,##0.00"))
         .bold()
         .size(7.5)
-        .alignment(Qt::AlignRight | Qt::AlignVCenter);
+        .alignment(Qt::AlignRight | Qt::AlignVCenter)
+        .fit();
     // The balance brought into the page: the value of the advance on the
     // first page, then the balance after the last line of the page before.
     ph.onFormat = [saldos, valor](ReportContext &ctx) {
@@ -177,11 +181,13 @@ std::unique_ptr<Report> monta(QWidget *janela, const cAdiantamento &cab, const Q
     d.addField(QStringLiteral("Field34"), QRect(xDespesa, 0, LarguraValor, AlturaLinha), QStringLiteral("DESPESAS"),
                QStringLiteral("#,##0.00"))
         .size(letra)
-        .alignment(Qt::AlignRight | Qt::AlignVCenter);
+        .alignment(Qt::AlignRight | Qt::AlignVCenter)
+        .fit();
     d.addField(QStringLiteral("Field36"), QRect(xSaldo, 0, LarguraValor, AlturaLinha), QStringLiteral("SALDO"),
                QStringLiteral("#,##0.00"))
         .size(letra)
-        .alignment(Qt::AlignRight | Qt::AlignVCenter);
+        .alignment(Qt::AlignRight | Qt::AlignVCenter)
+        .fit();
     for (int x : {XData, XNota, XFornecedor, xDespesa, xSaldo, w})
         d.addLine(QStringLiteral("Line%1").arg(x), x, 0, x, AlturaLinha).pen(6);
     d.addLine(QStringLiteral("Line0"), XData, AlturaLinha, w, AlturaLinha).pen(6);
@@ -196,6 +202,7 @@ std::unique_ptr<Report> monta(QWidget *janela, const cAdiantamento &cab, const Q
     pf.addField(QStringLiteral("Field40"), QRect(rotulo, 120, 1300, 240), QString(), QStringLiteral("#,##0.00"))
         .bold()
         .size(8)
+        .fit()
         .text = naoAplicado.toString();
     ReportElement &extenso = pf.addField(QStringLiteral("Field48"), QRect(rotulo + 1400, 120, w - rotulo - 1400, 440),
                                          QString());

@@ -112,7 +112,7 @@ std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
     QList<LinhaPlanilha> linhas;
     while (q.next())
         linhas.append({Fmt::fromIso(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
-                       Money::fromUnits(q.value(3).toLongLong()).roundedToCents()});
+                       Money::fromStored(q.value(3)).roundedToCents()});
     return linhas;
 }
 
@@ -247,8 +247,8 @@ std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digit
     if (digitada.valor.trimmed().isEmpty())
         return aviso(Campo::Valor, "Informe um valor !!");
     const LeituraValor valor = Le_Valor(digitada.valor);
-    if (valor.acimaDoMaximo)
-        return AvisoLinha{Campo::Valor, QStringLiteral("Informe um valor de até %1 !!").arg(Texto_Valor_Maximo())};
+    if (valor.acimaDoMaximo || (valor.valor && !Valor_Aceito(*valor.valor)))
+        return AvisoLinha{Campo::Valor, Texto_Valor_Despesa()};
     if (!valor.valor)
         return aviso(Campo::Valor, "Valor inválido!!");
     const QDate dia = Fmt::parseDate(data);
@@ -259,6 +259,16 @@ std::optional<AvisoLinha> cPrestContas::Confere_Linha(const LinhaDigitada &digit
     if (linha)
         *linha = {dia, digitada.ordem.trimmed(), Remove_Acentos(digitada.historico.trimmed()).toUpper(), *valor.valor, 0};
     return std::nullopt;
+}
+
+QString cPrestContas::Texto_Valor_Despesa()
+{
+    return QStringLiteral("Informe um valor maior que zero e até %1 !!").arg(Texto_Valor_Maximo());
+}
+
+bool cPrestContas::Valor_Aceito(Money valor)
+{
+    return valor > Money() && valor <= Valor_Maximo;
 }
 
 QString cPrestContas::Completa_Historico(const QString &texto)

@@ -119,8 +119,9 @@ public:
     // The lines of an empenho by document date, lines of one date by key,
     // as the accounting statement and the spreadsheet take them: each
     // amount in whole cents as it prints (a line stored with a fraction of
-    // a cent before amounts were rounded on entry is not rewritten, but
-    // counts as it shows); nullopt with the error pending in Err when they
+    // a cent before amounts were rounded on entry, or as a real or a text
+    // by another tool, is not rewritten, but counts as it shows:
+    // Money::fromStored); nullopt with the error pending in Err when they
     // cannot be read.
     static std::optional<QList<LinhaPlanilha>> Linhas_Empenho(qint64 empenho);
 
@@ -161,10 +162,19 @@ public:
     // (another computer's change is not overwritten).
     Resultado Envia_dados(qint64 seq);
 
+    // Whether an expense line may carry `valor`: above zero and at most
+    // Valor_Maximo, wherever a line is entered (typed, imported, posted
+    // from the transport sheets). Lines stored before are not rewritten.
+    static bool Valor_Aceito(Money valor);
+    // "Informe um valor maior que zero e até 9.999.999,99 !!": the words
+    // of an amount outside that range, as the requisition's words state it.
+    static QString Texto_Valor_Despesa();
+
     // Checks a typed line in the order the windows check it: a date that
     // is empty or not a date ("Data inválida!!"), an empty supplier
-    // (`regras.avisoHistorico`), an empty amount ("Informe um valor !!") or
-    // one that is not an amount ("Valor inválido!!"), a document date before
+    // (`regras.avisoHistorico`), an empty amount ("Informe um valor !!"),
+    // one that is not an amount ("Valor inválido!!") or one outside
+    // Valor_Aceito (Texto_Valor_Despesa), a document date before
     // the withdrawal ("A data da nota é menor que a da retirada !!") or,
     // with the date exceptions, after the deadline ("A data da nota é maior
     // que a do fechamento !!"). A date on either bound passes. Without a

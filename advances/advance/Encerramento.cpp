@@ -20,17 +20,19 @@ bool confirma(QWidget *janela, const QString &pergunta)
     return Dialogs::message(janela, pergunta, Msg::YesNo | Msg::Information, Aviso) == Msg::Yes;
 }
 
+void avisa(QWidget *janela, const QString &texto)
+{
+    Dialogs::message(janela, texto, Msg::OKOnly | Msg::Exclamation, Aviso);
+}
+
 // The advance as it stands now, read by the record that then writes it;
-// false after the box saying why not.
+// false after the box saying why not. One deleted on another computer is
+// no internal error: the box says so in plain words.
 bool le(QWidget *janela, cAdiantamento &a, qint64 empenho)
 {
     const Resultado lido = a.Le(empenho);
     if (lido == Resultado::NaoEncontrado)
-        Mostra_Erro(janela,
-                    ErrorNumber::NoCurrentRecord,
-                    QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
-                        .arg(Formata_Empenho(empenho)),
-                    Origem);
+        avisa(janela, cAdiantamento::Texto_Nao_Encontrado(empenho));
     else if (lido == Resultado::Falhou)
         Mostra_Erro(janela, Origem);
     return lido == Resultado::Feito;
@@ -62,16 +64,19 @@ Encerramento::Fechamento Encerramento::Encerra(QWidget *janela, qint64 empenho)
     feito.datadevAntes = a.Datadev;
     const Resultado requisicao = a.Dados_Planilha(janela, a.processo);
     if (requisicao == Resultado::NaoEncontrado)
-        Mostra_Erro(janela,
-                    ErrorNumber::NoCurrentRecord,
-                    QStringLiteral("A requisição do empenho %1 não foi encontrada.").arg(Formata_Empenho(empenho)),
-                    Origem);
+        avisa(janela, QStringLiteral("A requisição do empenho %1 não foi encontrada: ela pode ter sido excluída.").arg(Formata_Empenho(empenho)));
     if (requisicao != Resultado::Feito)
         return feito;
     const std::optional<Money> gasto = cAdiantamento::Soma_despesas(janela, empenho);
     if (!gasto)
         return feito;
-    a.Prepara_Encerramento(Clock::today(), a.Valor, *gasto);
+    // Lines stored below zero would refund more than was advanced.
+    if (!a.Prepara_Encerramento(Clock::today(), a.Valor, *gasto)) {
+        avisa(janela, QStringLiteral("O adiantamento não foi encerrado: %1. Corrija ou exclua as despesas de valor "
+                                     "negativo na Prestação de Contas e encerre-o de novo.")
+                          .arg(cAdiantamento::Recusa_Devolucao(empenho, a.Valor, *gasto)));
+        return feito;
+    }
     if (a.Devolucao > Money()) {
         feito.guia = arRequisicao::Monta_guia(janela, empenho, a.Devolucao);
         if (!feito.guia) {
@@ -117,9 +122,20 @@ bool Encerramento::Reativa(QWidget *janela, qint64 empenho)
     return true;
 }
 
-bool Encerramento::Imprime_guia(QWidget *janela, const ReportDocument &guia)
+Encerramento::Guia Encerramento::Imprime_guia(QWidget *janela, const Fechamento &feito)
 {
-    return Imprime_Documento(janela, guia);
+    if (!feito.guia)
+        return Guia::Impressa;  // nothing left to refund: no voucher
+    bool cancelado = false;
+    if (!Imprime_Documento(janela, *feito.guia, &cancelado))
+        return Guia::NaoImpressa;
+    if (!cancelado)
+        return Guia::Impressa;
+    avisa(janela, QStringLiteral("O adiantamento do empenho %1 está encerrado, mas a guia de devolução não foi "
+                                 "impressa. Para imprimi-la, reative o adiantamento (\"Reativar Empenho\") e "
+                                 "encerre-o de novo (\"Encerrar Empenho\").")
+                      .arg(Formata_Empenho(feito.empenho)));
+    return Guia::Cancelada;
 }
 
 bool Encerramento::Desfaz(QWidget *janela, const Fechamento &feito)

@@ -35,12 +35,15 @@ public:
     // Asks "Deseja Encerrar o Adiantamento agora?". With Yes: the closing
     // is today; the refund is the value of the advance (its requisition's
     // amount) less the total of its expense lines, refunded today, or 0,00
-    // and no refund date when nothing is left. When money is left the
-    // voucher is made first: a voucher that cannot be made leaves the
-    // advance open, after saying why. Then writes the closing and tells
-    // "Empenho Encerrado!!!". The advance is read after the question: one
-    // that is closed already (on another computer) keeps its closing and
-    // refund, and the box says when it was closed.
+    // and no refund date when nothing is left (cAdiantamento::
+    // Prepara_Encerramento). Lines that sum below zero would refund more
+    // than was advanced: the advance stays open and the box says why. When
+    // money is left the voucher is made first: a voucher that cannot be
+    // made leaves the advance open, after saying why. Then writes the
+    // closing and tells "Empenho Encerrado!!!". The advance is read after
+    // the question: one that is closed already (on another computer) keeps
+    // its closing and refund, and the box says when it was closed; one
+    // that is gone (deleted on another computer) is told in plain words.
     static Fechamento Encerra(QWidget *janela, qint64 empenho);
 
     // Asks "Deseja Reativar o Adiantamento agora?". With Yes empties the
@@ -50,9 +53,16 @@ public:
     // is open afterwards.
     static bool Reativa(QWidget *janela, qint64 empenho);
 
-    // Prints the voucher as the print settings say; false after a box
-    // saying why it was not printed.
-    static bool Imprime_guia(QWidget *janela, const ReportDocument &guia);
+    enum class Guia {
+        Impressa,    // printed, or shown in the preview to print from
+        Cancelada,   // the user cancelled the print dialog; the advance stays closed
+        NaoImpressa  // it could not be printed (the error box said why): undo the closing
+    };
+    // Prints the voucher of the closing `feito` as the print settings say.
+    // A print dialog the user cancelled leaves the advance closed, and the
+    // box says so: the voucher was not printed, and it is had again by
+    // reactivating the advance and closing it again.
+    static Guia Imprime_guia(QWidget *janela, const Fechamento &feito);
 
     // A closing whose voucher could not be printed (a PDF that could not be
     // written, a printer that failed) does not stand: puts the advance's

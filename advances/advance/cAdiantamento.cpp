@@ -14,6 +14,8 @@
 #include "core/widgets/CursorEspera.h"
 #include "core/widgets/Status.h"
 
+#include <QSqlError>
+
 namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
@@ -81,9 +83,7 @@ bool cAdiantamento::Del_ad(QWidget *janela)
         return false;
     }
     if (apagado == Resultado::NaoEncontrado) {
-        recusa(janela,
-               QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
-                   .arg(Formata_Empenho(Empenho)));
+        recusa(janela, Texto_Nao_Encontrado(Empenho));
         return false;
     }
     Mostra_Exclusao(janela);
@@ -99,7 +99,7 @@ FormaLista cAdiantamento::formaLista()
              ColunaLista::data(QStringLiteral("Fechar em"), 80, QStringLiteral("FECHAR_EM")),
              ColunaLista::data(QStringLiteral("Fechamento"), 85, QStringLiteral("FECHAMENTO")),
              ColunaLista::dinheiro(QStringLiteral("Valor devolvido"), 100, QStringLiteral("DEVOLUCAO")),
-             ColunaLista::data(QStringLiteral("Data devolução"), 95, QStringLiteral("DATADEV")),
+             ColunaLista::data(QStringLiteral("Data devolução"), 105, QStringLiteral("DATADEV")),
              ColunaLista::numero(QStringLiteral("O.P."), 60, QStringLiteral("OP")),
              ColunaLista::texto(QStringLiteral("Anulado?"), 65, QStringLiteral("ANULADO"))},
             QString()};
@@ -121,17 +121,20 @@ bool cAdiantamento::Lista_Adiantamento(ListView *lst, qint64 processo)
 std::optional<Money> cAdiantamento::Soma_despesas(QWidget *janela, qint64 empenho)
 {
     CursorEspera espera;
-    bool ok = false;
-    // Each line in whole cents (half away from zero), as it prints, so that
-    // the refund is what the statement shows. SQLite's SUM fails on an
-    // overflow; a step beyond 64 bits inside it turns the sum into a real
-    // number, which is no figure either.
-    const QVariant centavos = Sql::scalar(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN DESPESAS < 0 THEN -((50 - DESPESAS) / 100) "
-                       "ELSE (DESPESAS + 50) / 100 END), 0) FROM PrestContas WHERE PROCESSO = ?"),
-        {Sql::numero(empenho)}, &ok);
-    const Money soma = ok && centavos.typeId() != QMetaType::Double ? Money::fromCents(centavos.toLongLong())
-                                                                    : Money::overflow();
+    // Each line in whole cents (half away from zero), as the lists and the
+    // statement show it, so that the refund is what the statement shows;
+    // read by the one rule for a stored amount, whatever form another tool
+    // left it in. Only a total beyond 64 bits is no figure.
+    QSqlQuery q = Sql::query();
+    Money soma;
+    bool ok = Sql::exec(q, QStringLiteral("SELECT DESPESAS FROM PrestContas WHERE PROCESSO = ?"),
+                        {Sql::numero(empenho)});
+    while (ok && q.next())
+        soma += Money::fromStored(q.value(0)).roundedToCents();
+    if (ok && q.lastError().isValid()) {
+        Err::raiseSql(q.lastError());
+        ok = false;
+    }
     if (ok && soma.isOverflow())
         Levanta_Estouro();
     if (!ok || soma.isOverflow()) {
@@ -153,6 +156,12 @@ QString cAdiantamento::Texto_Nao_Cadastrado(qint64 empenho)
     return texto;
 }
 
+QString cAdiantamento::Texto_Nao_Encontrado(qint64 empenho)
+{
+    return QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
+        .arg(Formata_Empenho(empenho));
+}
+
 Registro::Exigencia cAdiantamento::Exigencia_Empenho(qint64 empenho)
 {
     return {QStringLiteral("EXISTS (SELECT 1 FROM Adiantamento WHERE EMPENHO = ?)"), {Sql::numero(empenho)}, Texto_Nao_Cadastrado(empenho) + QStringLiteral(" Nada foi gravado.")};
@@ -167,16 +176,30 @@ std::optional<qint64> cAdiantamento::Empenho_Do_Processo(qint64 processo)
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 
-void cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money gasto)
+std::optional<Money> cAdiantamento::Devolucao_Devida(Money valor, Money gasto)
 {
+    // Below zero the lines would give back more than was advanced.
+    if (gasto.isOverflow() || valor.isOverflow() || gasto.isNegative())
+        return std::nullopt;
+    return valor > gasto ? (valor - gasto).roundedToCents() : Money();
+}
+
+QString cAdiantamento::Recusa_Devolucao(qint64 empenho, Money valor, Money gasto)
+{
+    return QStringLiteral("as despesas do empenho %1 somam %2, menos que zero, e a devolução passaria do valor do "
+                          "adiantamento, %3")
+        .arg(Formata_Empenho(empenho), gasto.toString(), valor.toString());
+}
+
+bool cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money gasto)
+{
+    const std::optional<Money> devolucao = Devolucao_Devida(valor, gasto);
+    if (!devolucao)
+        return false;
     Fechamento = dia;
-    if (valor > gasto) {
-        Devolucao = (valor - gasto).roundedToCents();
-        Datadev = dia;
-    } else {
-        Devolucao = Money();
-        Datadev = QDate();
-    }
+    Devolucao = *devolucao;
+    Datadev = devolucao->isZero() ? QDate() : dia;
+    return true;
 }
 
 void cAdiantamento::Prepara_Reativacao()
@@ -190,10 +213,11 @@ bool cAdiantamento::Encerra_adiantamento(QWidget *janela)
 {
     if (Atualiza({QStringLiteral("FECHAMENTO"), QStringLiteral("DEVOLUCAO"), QStringLiteral("DATADEV")}))
         return true;
-    if (Err::is(ErrorNumber::NoCurrentRecord))
-        Err::raise(ErrorNumber::NoCurrentRecord,
-                   QStringLiteral("Não há adiantamento do empenho %1: ele pode ter sido excluído.")
-                       .arg(Formata_Empenho(Empenho)));
+    if (Err::is(ErrorNumber::NoCurrentRecord)) {
+        Err::clear();
+        recusa(janela, Texto_Nao_Encontrado(Empenho));
+        return false;
+    }
     Mostra_Erro(janela, QStringLiteral("Encerra_adiantamento"));  // without "Função ": kept on purpose
     return false;
 }

@@ -84,6 +84,10 @@ public:
     static QString Nao_Cadastrado(qint64 empenho);
     // The same as a sentence: "O empenho 01012/26 não está cadastrado."
     static QString Texto_Nao_Cadastrado(qint64 empenho);
+    // The words of an advance that was there and is gone (deleted on
+    // another computer): "O adiantamento do empenho 00978/26 não foi
+    // encontrado: ele pode ter sido excluído."
+    static QString Texto_Nao_Encontrado(qint64 empenho);
     // What a store under the advance `empenho` requires (an expense line,
     // a trip, a transport sheet): the advance there when the store writes,
     // checked by the store's own statement; otherwise nothing is written
@@ -95,20 +99,34 @@ public:
     // with the error pending in Err when it cannot be read.
     static std::optional<qint64> Empenho_Do_Processo(qint64 processo);
 
+    // The refund of an advance of `valor` with `gasto` spent (the total of
+    // its lines, Soma_despesas): what is left in whole cents, or 0,00 when
+    // all of it was spent or more. Never more than the value: nullopt when
+    // the lines sum below zero (lines stored before amounts had to be above
+    // zero) or the total is no figure; Recusa_Devolucao says why.
+    static std::optional<Money> Devolucao_Devida(Money valor, Money gasto);
+    // Why the advance `empenho` of `valor`, whose lines sum to `gasto`
+    // below zero, has no refund: "as despesas do empenho 00978/26 somam
+    // -5,00, menos que zero, e a devolução passaria do valor do
+    // adiantamento, 700,00".
+    static QString Recusa_Devolucao(qint64 empenho, Money valor, Money gasto);
+
     // The closing fields for a closing on `dia` of an advance of `valor`
     // with `gasto` spent: Fechamento = dia; with money left, Devolucao =
-    // what is left (whole cents) and Datadev = dia, otherwise 0,00 and no
-    // refund date.
-    void Prepara_Encerramento(const QDate &dia, Money valor, Money gasto);
+    // what is left (Devolucao_Devida) and Datadev = dia, otherwise 0,00 and
+    // no refund date. False, with nothing changed, when Devolucao_Devida
+    // refuses: no closing stores a refund above the advance.
+    bool Prepara_Encerramento(const QDate &dia, Money valor, Money gasto);
     // The closing fields of a reopened advance: no closing, nothing refunded.
     void Prepara_Reativacao();
 
     // Writes Fechamento, Devolucao and Datadev into the advance Empenho:
     // closes it (a closing date) or reopens it (none). The advance must be
     // still as this record read it (Le) just before: one that another
-    // computer changed meanwhile is not written, and the box says so. False
-    // after the error box ("Encerra_adiantamento"), also when there is no
-    // such advance.
+    // computer changed meanwhile is not written, and the box says so; one
+    // deleted meanwhile is told in plain words (Texto_Nao_Encontrado).
+    // False after the box, the error box ("Encerra_adiantamento") for any
+    // other failure.
     bool Encerra_adiantamento(QWidget *janela);
 
     // Loads Valor, Executor, Tomador, Cargo, Orgao and Empenho, Abertura,

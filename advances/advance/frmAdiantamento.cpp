@@ -275,7 +275,9 @@ void frmAdiantamento::dtpretirada_Change()
 }
 
 // The refund proposed for a closing: the requisition's value less the
-// advance's expenses; a spending above the value leaves the box as it is.
+// advance's expenses, by the closing's own rule; a spending above the value
+// leaves the box as it is, and lines that sum below zero (which would
+// refund more than was advanced) are told.
 void frmAdiantamento::dtpfechamento_Click()
 {
     if (m_dtpfechamento->vazia())
@@ -286,14 +288,16 @@ void frmAdiantamento::dtpfechamento_Click()
     const std::optional<Money> gasto = cAdiantamento::Soma_despesas(this, *empenho);
     if (!gasto)
         return;
-    const Money devolucao = m_valor - *gasto;
-    if (devolucao.isOverflow()) {
-        Levanta_Estouro();
-        Mostra_Erro(this, QStringLiteral("Função dtpfechamento_Click"));
+    const std::optional<Money> devolucao = cAdiantamento::Devolucao_Devida(m_valor, *gasto);
+    if (!devolucao) {
+        QString texto = cAdiantamento::Recusa_Devolucao(*empenho, m_valor, *gasto);
+        texto[0] = texto[0].toUpper();
+        avisa(texto + QStringLiteral(". Corrija ou exclua as despesas de valor negativo na Prestação de Contas."),
+              nullptr);
         return;
     }
-    if (!devolucao.isNegative())
-        m_mskdev->setText(devolucao.toString());
+    if (*gasto <= m_valor)
+        m_mskdev->setText(devolucao->toString());
 }
 
 void frmAdiantamento::MonthView1_DateClick(const QDate &dia)

@@ -442,7 +442,9 @@ void frmCadastro::Imprime_prestacao()
 // Closing or reopening the advance of the accounting page. The caption and
 // the list are brought up to date before a refund voucher is printed: the
 // window closes after the voucher and nothing touches it then. A voucher
-// that could not be printed undoes the closing.
+// that could not be printed undoes the closing; one whose print dialog the
+// user cancelled leaves it closed, and the window stays on it, where the
+// box's advice (reactivate, close again) is followed.
 void frmCadastro::cmdEncerrar_Click()
 {
     if (m_prestacao->Reativa()) {
@@ -457,9 +459,14 @@ void frmCadastro::cmdEncerrar_Click()
     Atualiza_Adiantamentos();
     if (!feito.guia)
         return;
-    if (Imprime_guia(*feito.guia)) {
+    switch (Imprime_guia(feito)) {
+    case Encerramento::Guia::Impressa:
         close();
         return;
+    case Encerramento::Guia::Cancelada:
+        return;
+    case Encerramento::Guia::NaoImpressa:
+        break;
     }
     // The voucher could not be printed: the closing is undone, and the
     // window stays on the advance as it then is.
@@ -468,7 +475,7 @@ void frmCadastro::cmdEncerrar_Click()
     Atualiza_Adiantamentos();
 }
 
-bool frmCadastro::Imprime_guia(const ReportDocument &guia)
+Encerramento::Guia frmCadastro::Imprime_guia(const Encerramento::Fechamento &feito)
 {
-    return Encerramento::Imprime_guia(this, guia);
+    return Encerramento::Imprime_guia(this, feito);
 }

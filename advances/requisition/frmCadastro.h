@@ -1,5 +1,6 @@
 #pragma once
 
+#include "advances/advance/Encerramento.h"
 #include "core/records/Registro.h"
 
 #include <QPointer>
@@ -15,7 +16,6 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class frmAdiantamento;
-struct ReportDocument;
 
 // The requisition window ("Cadastro de Requisição"): a requisition is
 // entered (Gravacao::Inclui, numbered from the counter file) or changed
@@ -102,7 +102,7 @@ private:
     void Command1_4_Click();
     void cmdEncerrar_Click();
     void Imprime_prestacao();
-    bool Imprime_guia(const ReportDocument &guia);
+    Encerramento::Guia Imprime_guia(const Encerramento::Fechamento &feito);
 
     Gravacao m_modo;
     qint64 m_processo = 0;

@@ -8,12 +8,14 @@
 #include "core/routines/ConfigIni.h"
 #include "core/routines/Rotinas.h"
 
-bool Imprime_Documento(QWidget *janela, const ReportDocument &documento)
+bool Imprime_Documento(QWidget *janela, const ReportDocument &documento, bool *cancelado)
 {
     QString erro;
     const Report::Outcome feito = ConfigIni::previewAntesDeImprimir()
         ? ReportEngine::preview(janela, documento, &erro)
         : ReportEngine::print(janela, documento, &erro);
+    if (cancelado)
+        *cancelado = feito == Report::Outcome::Cancelled;
     if (feito != Report::Outcome::Failed)
         return true;
     Mostra_Erro(janela, ErrorNumber::PrinterError, erro, QStringLiteral("Função imprimir"));

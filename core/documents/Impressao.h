@@ -12,9 +12,10 @@ class Report;
 // otherwise (also when the key is missing or not a number) in the preview,
 // from which the user prints. False after the error box ("Função imprimir")
 // when it could not be printed; a print dialog the user cancelled is no
-// failure. The preview, the print dialog and the boxes open over `janela`,
-// the window that prints.
-bool Imprime_Documento(QWidget *janela, const ReportDocument &documento);
+// failure, and sets `*cancelado` (when given) for a caller to whom a paper
+// not printed matters. The preview, the print dialog and the boxes open
+// over `janela`, the window that prints.
+bool Imprime_Documento(QWidget *janela, const ReportDocument &documento, bool *cancelado = nullptr);
 
 // Prints the sheet of the record `chave` through the print dialog. A sheet
 // that could not be made (nullptr, the error pending in Err) or printed

@@ -1,6 +1,9 @@
 #include "core/platform/Money.h"
 
 #include <QRegularExpression>
+#include <QVariant>
+
+#include <cmath>
 
 qint64 Money::cents() const
 {
@@ -98,4 +101,46 @@ std::optional<Money> Money::parseToCents(const QString &text)
     const QString d = p->decimals.leftJustified(3, u'0');
     const qint64 cents = p->whole.toLongLong() * 100 + d.left(2).toLongLong() + (d.at(2) >= u'5' ? 1 : 0);
     return Money::fromCents(p->negative ? -cents : cents);
+}
+
+namespace {
+
+// A real's whole ten-thousandths: rounding an integer number of them to
+// cents looks at whole ten-thousandths only (half a cent is 50 of them),
+// so the fraction dropped cannot change a figure.
+Money fromReal(double d)
+{
+    if (!std::isfinite(d) || std::fabs(d) >= 9223372036854775808.0)
+        return Money::overflow();
+    return Money::fromUnits(qint64(std::trunc(d)));
+}
+
+}  // namespace
+
+Money Money::fromStored(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return Money();
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Long:
+        return value.isNull() ? Money() : fromUnits(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.isNull() ? Money() : fromReal(value.toDouble());
+    default:
+        break;
+    }
+    if (value.typeId() == qMetaTypeId<Money>())
+        return value.value<Money>();
+    // A text (or blob) as SQLite would read it into a number column.
+    const QString t = value.toString().trimmed();
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (ok)
+        return fromUnits(n);
+    const double d = t.toDouble(&ok);
+    return ok ? fromReal(d) : Money();
 }

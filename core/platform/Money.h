@@ -8,6 +8,8 @@
 #include <limits>
 #include <optional>
 
+class QVariant;
+
 // An amount of money in integer ten-thousandths of a real (the precision of
 // the currency columns), never floating point. Shown "#,##0.00" with a
 // decimal comma and full stops between thousands, rounded half away from zero.
@@ -37,6 +39,13 @@ public:
     // zero to whole cents ("1,005" is 1,01, "1,0049" is 1,00); more than
     // 14 digits of reais give the overflow amount.
     static std::optional<Money> parseToCents(const QString &text);
+    // An amount column's value as SQLite hands it, whatever wrote the row:
+    // the integer ten-thousandths the program stores, or a real (with or
+    // without a fraction) or a numeric text as another tool may leave it.
+    // What follows a whole ten-thousandth is dropped: it never moves the
+    // amount in whole cents (roundedToCents). NULL, and a text or blob that
+    // is no number, read 0,00; a value beyond 64 bits is the overflow amount.
+    static Money fromStored(const QVariant &value);
 
     constexpr qint64 units() const { return m_units; }
     // The amount in whole cents, rounded half away from zero; the

@@ -76,6 +76,10 @@ struct ReportElement
     // its designed height does not hold; the band grows with it and the
     // elements under it move down.
     bool canGrow = false;
+    // A text of one line too wide for the element prints in a type small
+    // enough to show it whole, instead of being cut: for figures, which a
+    // cut would falsify.
+    bool shrinkToFit = false;
     bool visible = true;
 
     int penWidth = 10;  // lines and box borders; 0 draws no border
@@ -111,6 +115,11 @@ struct ReportElement
     {
         wrap();
         canGrow = true;
+        return *this;
+    }
+    ReportElement &fit()
+    {
+        shrinkToFit = true;
         return *this;
     }
     ReportElement &hidden()

@@ -95,6 +95,19 @@ struct TextLines
     double height() const { return bottoms.isEmpty() ? 0 : bottoms.last(); }
 };
 
+// The type of a one-line text made smaller until the text fits its box
+// between the paddings, measured as paintItem measures it.
+void shrinkToFit(ReportItem &item)
+{
+    const double room = item.rect.width() - 2 * ReportEngine::TextPaddingX;
+    for (int i = 0; i < 10 && room > 0; ++i) {
+        const double need = QFontMetricsF(ReportEngine::font(item.font)).horizontalAdvance(item.text);
+        if (need <= room || item.font.points <= 1)
+            return;
+        item.font.points = std::max(1.0, item.font.points * room / need * 0.98);
+    }
+}
+
 bool isWrapped(const ReportItem &item)
 {
     return item.kind == ReportItem::Kind::Text && !item.pageNumber && !item.pageCount
@@ -634,6 +647,8 @@ private:
         case ReportElement::Kind::Field:
             item.kind = ReportItem::Kind::Text;
             item.text = text;
+            if (e.shrinkToFit && !e.wordWrap && !text.contains(u'\n'))
+                shrinkToFit(item);
             break;
         case ReportElement::Kind::PageNumber:
             item.kind = ReportItem::Kind::Text;
@@ -737,8 +752,9 @@ private:
             const QVariant v = data.value(i, col);
             if (v.isNull())
                 continue;
-            if (v.typeId() == qMetaTypeId<Money>() || (money && isIntegral(v))) {
-                const Money m = v.typeId() == qMetaTypeId<Money>() ? v.value<Money>() : Money::fromUnits(v.toLongLong());
+            const bool decimal = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
+            if (v.typeId() == qMetaTypeId<Money>() || (money && (isIntegral(v) || decimal))) {
+                const Money m = Money::fromStored(v);
                 amount += money ? m.roundedToCents() : m;
             } else if (isIntegral(v) || v.typeId() == QMetaType::Bool) {
                 overflow = overflow || __builtin_add_overflow(whole, v.toLongLong(), &whole);

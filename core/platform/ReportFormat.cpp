@@ -18,8 +18,9 @@ std::optional<Money> toMoney(const QVariant &v)
         return v.value<Money>();
     if (isIntegral(v))
         return Money::fromUnits(v.toLongLong());
+    // A real as an amount column stored it (another tool's row).
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return Money::fromUnits(std::llround(v.toDouble() * double(Money::Scale)));
+        return Money::fromStored(v);
     return Money::parse(v.toString());
 }
 

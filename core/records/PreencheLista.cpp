@@ -28,10 +28,11 @@ struct Posicao
 };
 
 // An amount as the list shows it, in whole cents: a row stored with a
-// fraction of a cent counts in the running totals as it shows.
+// fraction of a cent, or as a real or a text by another tool, counts in
+// the running totals as it shows.
 Money dinheiro(const QVariant &v)
 {
-    return Money::fromUnits(v.isNull() ? 0 : v.toLongLong()).roundedToCents();
+    return Money::fromStored(v).roundedToCents();
 }
 
 // One cell of a row, by its column's kind; `acumulado` is the column's sum so far.

@@ -88,9 +88,7 @@ void Registro::atribui(const Membro &m, const QVariant &v)
     else if (auto *t = std::get_if<QTime *>(&m))
         **t = v.typeId() == QMetaType::QTime ? v.toTime() : Fmt::parseTime(Sql::text(v));
     else
-        *std::get<Money *>(m) = v.typeId() == qMetaTypeId<Money>()
-            ? v.value<Money>()
-            : Money::fromUnits(v.isNull() ? 0 : v.toLongLong());
+        *std::get<Money *>(m) = Money::fromStored(v);
 }
 
 std::optional<QVariantList> Registro::valoresGravados() const

@@ -77,12 +77,22 @@ private slots:
         QTest::newRow("amount that is not one") << QByteArray("0001;1214;05/03/2014;123;POSTO;12,3,4")
                                                 << "o valor \"12,3,4\" não é um valor.";
         QTest::newRow("amount above the limit") << QByteArray("0001;1214;05/03/2014;123;POSTO;10.000.000,00")
-                                                << "o valor \"10.000.000,00\" passa de 9.999.999,99.";
-        QTest::newRow("amount rounding above the limit") << QByteArray("0001;1214;05/03/2014;123;POSTO;9999999,995")
-                                                         << "o valor \"9999999,995\" passa de 9.999.999,99.";
+                                                << "o valor \"10.000.000,00\" deve ser maior que zero e até 9.999.999,99.";
+        QTest::newRow("amount rounding above the limit")
+            << QByteArray("0001;1214;05/03/2014;123;POSTO;9999999,995")
+            << "o valor \"9999999,995\" deve ser maior que zero e até 9.999.999,99.";
         QTest::newRow("amount beyond 64 bits")
             << QByteArray("0001;1214;05/03/2014;123;POSTO;999999999999999999999999,00")
-            << "o valor \"999999999999999999999999,00\" passa de 9.999.999,99.";
+            << "o valor \"999999999999999999999999,00\" deve ser maior que zero e até 9.999.999,99.";
+        QTest::newRow("negative amount") << QByteArray("0001;1214;05/03/2014;123;POSTO;-5,00")
+                                         << "o valor \"-5,00\" deve ser maior que zero e até 9.999.999,99.";
+        QTest::newRow("the most negative amount")
+            << QByteArray("0001;1214;05/03/2014;123;POSTO;-9.999.999,99")
+            << "o valor \"-9.999.999,99\" deve ser maior que zero e até 9.999.999,99.";
+        QTest::newRow("zero") << QByteArray("0001;1214;05/03/2014;123;POSTO;0,00")
+                              << "o valor \"0,00\" deve ser maior que zero e até 9.999.999,99.";
+        QTest::newRow("rounding to zero") << QByteArray("0001;1214;05/03/2014;123;POSTO;0,004")
+                                          << "o valor \"0,004\" deve ser maior que zero e até 9.999.999,99.";
         QTest::newRow("empenho that is not a number") << QByteArray("0001;12A4;05/03/2014;123;POSTO;1,00")
                                                       << "o empenho \"12A4\" não é um número de empenho.";
         QTest::newRow("empenho that does not exist") << QByteArray("0001;9914;05/03/2014;123;POSTO;1,00")

@@ -1,3 +1,4 @@
+#include "advances/accounting/cPrestContas.h"
 #include "advances/advance/Encerramento.h"
 #include "advances/advance/cAdiantamento.h"
 #include "advances/processes/cTodos.h"
@@ -6,6 +7,7 @@
 #include "core/platform/WholeFile.h"
 #include "core/records/Processos.h"
 #include "registers/cTipos.h"
+#include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 #include "support/UmAdiantamento.h"
@@ -159,6 +161,9 @@ private slots:
         QCOMPARE(lista.row(0).text(8), QString("NÃO"));
         QVERIFY(cAdiantamento::Lista_Adiantamento(&lista, 999));
         QCOMPARE(lista.count(), 0);
+        // Every header shows whole ("Data devolução" among them).
+        for (int c = 0; c < lista.columnCount(); ++c)
+            QVERIFY2(cabecalhoInteiro(&lista, c), qPrintable(lista.headerItem().text(c)));
     }
 
     // The total of the advance's lines only; 0,00 without any.
@@ -228,11 +233,15 @@ private slots:
     {
         // clang-format off
         QTest::addColumn<qint64>("gasto");       // cents
-        QTest::addColumn<qint64>("devolucao");   // cents
+        QTest::addColumn<qint64>("devolucao");   // cents; -1: refused
         QTest::addColumn<bool>("comData");
         QTest::newRow("money left") << qint64(12050) << qint64(37950) << true;
+        QTest::newRow("nothing spent") << qint64(0) << qint64(50000) << true;
         QTest::newRow("all spent") << qint64(50000) << qint64(0) << false;
         QTest::newRow("overspent") << qint64(60000) << qint64(0) << false;
+        // Lines summing below zero would give back more than was advanced.
+        QTest::newRow("below zero") << qint64(-1) << qint64(-1) << false;
+        QTest::newRow("far below zero") << qint64(-1999999998) << qint64(-1) << false;
         // clang-format on
     }
     void closingValues()
@@ -241,7 +250,16 @@ private slots:
         QFETCH(qint64, devolucao);
         QFETCH(bool, comData);
         cAdiantamento a;
-        a.Prepara_Encerramento(QDate(2026, 12, 12), Money::fromReais(500), Money::fromCents(gasto));
+        a.Devolucao = Money::fromCents(7);  // what the record held before
+        const bool aceito = a.Prepara_Encerramento(QDate(2026, 12, 12), Money::fromReais(500), Money::fromCents(gasto));
+        QCOMPARE(aceito, devolucao >= 0);
+        QCOMPARE(cAdiantamento::Devolucao_Devida(Money::fromReais(500), Money::fromCents(gasto)),
+                 aceito ? std::optional<Money>(Money::fromCents(devolucao)) : std::nullopt);
+        if (!aceito) {
+            QCOMPARE(a.Fechamento, QDate());
+            QCOMPARE(a.Devolucao, Money::fromCents(7));
+            return;
+        }
         QCOMPARE(a.Fechamento, QDate(2026, 12, 12));
         QCOMPARE(a.Devolucao, Money::fromCents(devolucao));
         QCOMPARE(a.Datadev, comData ? QDate(2026, 12, 12) : QDate());
@@ -283,11 +301,113 @@ private slots:
         QCOMPARE(f.guia.has_value(), guia);
         QVERIFY(env->dialogs.printed.isEmpty());  // the voucher is the caller's to print
         if (guia) {
-            QVERIFY(Encerramento::Imprime_guia(env->dono(), *f.guia));
+            QCOMPARE(Encerramento::Imprime_guia(env->dono(), f), Encerramento::Guia::Impressa);
             const QString texto = PdfTools::text(env->dialogs.printed.last());
             QCOMPARE(texto.count("379,50"), 6);
             QCOMPARE(texto.count("07/12/2026"), 3);  // due: the deadline
         }
+    }
+
+    // Every form in which a tool or an older program may have stored a
+    // line's amount is read to whole cents by the one rule (half up): the
+    // total of the advance, its list and the refund its closing stores.
+    // A real once made the whole sum a real, taken for an overflow.
+    void everyStoredFormOfAnAmountSums_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("despesas");  // the SQL the other tool wrote
+        QTest::addColumn<bool>("semTipo");      // into a column without a type, as an older table has it
+        QTest::addColumn<QString>("tipo");      // how SQLite keeps it
+        QTest::addColumn<qint64>("gasto");      // cents, with the other line's 100,00
+        QTest::newRow("integer") << "1205000" << false << "integer" << qint64(22050);
+        QTest::newRow("real with a fraction") << "1205000 + 0.0001" << false << "real" << qint64(22050);
+        QTest::newRow("computed real") << "(0.1 + 0.2) * 10000" << false << "real" << qint64(10030);
+        QTest::newRow("real on half a cent") << "1204950.25" << false << "real" << qint64(22050);
+        QTest::newRow("real under half a cent") << "1204949.75" << false << "real" << qint64(22049);
+        QTest::newRow("whole real") << "1205000.0" << true << "real" << qint64(22050);
+        QTest::newRow("numeric text") << "'1205000'" << true << "text" << qint64(22050);
+        QTest::newRow("numeric text with a fraction") << "' 1205000.5 '" << true << "text" << qint64(22050);
+        QTest::newRow("text of a real") << "'1.2049e6'" << true << "text" << qint64(22049);
+        // clang-format on
+    }
+    void everyStoredFormOfAnAmountSums()
+    {
+        QFETCH(QString, despesas);
+        QFETCH(bool, semTipo);
+        QFETCH(QString, tipo);
+        QFETCH(qint64, gasto);
+        cria();
+        if (semTipo) {
+            TestEnv::exec("DROP TABLE PrestContas");
+            TestEnv::exec("CREATE TABLE PrestContas (SEQ INTEGER PRIMARY KEY AUTOINCREMENT, PROCESSO INTEGER NOT NULL, "
+                          "DATA TEXT NOT NULL, ORDEM TEXT, HISTORICO TEXT, DESPESAS NOT NULL DEFAULT 0, "
+                          "ID_VIAGEM INTEGER NOT NULL DEFAULT 0)");
+        }
+        linhas(2, Money::fromReais(100));
+        TestEnv::exec(QStringLiteral("UPDATE PrestContas SET DESPESAS = %1 WHERE ORDEM = 'NF 1'").arg(despesas));
+        QCOMPARE(TestEnv::scalar("SELECT typeof(DESPESAS) FROM PrestContas WHERE ORDEM = 'NF 1'").toString(), tipo);
+
+        QCOMPARE(cAdiantamento::Soma_despesas(env->dono(), Empenho), std::optional<Money>(Money::fromCents(gasto)));
+        ListView lista;
+        Prepara_Lista(&lista, cPrestContas::formaNotas());
+        cPrestContas &p = gPrestContas();
+        p.processo = Empenho;
+        QCOMPARE(p.Lista_Prest(&lista), Money::fromCents(gasto));
+        QCOMPARE(lista.row(0).text(4), Money::fromCents(gasto - 10000).toString());
+
+        const Encerramento::Fechamento f = Encerramento::Encerra(env->dono(), Empenho);
+        QVERIFY(f.encerrado);
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Deseja Encerrar o Adiantamento agora?", "Empenho Encerrado!!!"}));
+        QCOMPARE(fechamento(), QStringLiteral("2026-12-12|%1|2026-12-12").arg((50000 - gasto) * 100));
+        QCOMPARE(TestEnv::scalar("SELECT typeof(DESPESAS) FROM PrestContas WHERE ORDEM = 'NF 1'").toString(), tipo);
+    }
+
+    // No closing stores or prints a refund above the advance: lines stored
+    // below zero (before amounts had to be above zero) that make the total
+    // negative leave the advance open, and the box says why; negative
+    // lines within a positive total close as usual.
+    void aClosingNeverRefundsMoreThanTheAdvance_data()
+    {
+        // clang-format off
+        QTest::addColumn<qint64>("valor");        // reais
+        QTest::addColumn<QList<qint64>>("linhas"); // cents
+        QTest::addColumn<QString>("gravado");      // FECHAMENTO|DEVOLUCAO|DATADEV; "" refused
+        QTest::addColumn<QString>("soma");
+        QTest::newRow("two lines at the bound below zero")
+            << qint64(700) << QList<qint64>{-999999999, -999999999, 10000} << "" << "-19.999.899,98";
+        QTest::newRow("one small line below zero") << qint64(500) << QList<qint64>{-500} << "" << "-5,00";
+        QTest::newRow("a line below zero within the spending")
+            << qint64(500) << QList<qint64>{30000, -5000} << "2026-12-12|2500000|2026-12-12" << "";
+        // clang-format on
+    }
+    void aClosingNeverRefundsMoreThanTheAdvance()
+    {
+        QFETCH(qint64, valor);
+        QFETCH(QList<qint64>, linhas);
+        QFETCH(QString, gravado);
+        QFETCH(QString, soma);
+        cria({.valor = Money::fromReais(valor)});
+        for (qint64 l : linhas)
+            UmAdiantamento::linhas(1, Money::fromCents(l));
+        const Encerramento::Fechamento f = Encerramento::Encerra(env->dono(), Empenho);
+        if (!gravado.isEmpty()) {
+            QVERIFY(f.encerrado);
+            QCOMPARE(fechamento(), gravado);
+            return;
+        }
+        QVERIFY(!f.encerrado);
+        QVERIFY(!f.guia);
+        QCOMPARE(fechamento(), QString("|0|"));
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Deseja Encerrar o Adiantamento agora?",
+                              QStringLiteral("O adiantamento não foi encerrado: as despesas do empenho 00123/26 somam "
+                                             "%1, menos que zero, e a devolução passaria do valor do adiantamento, "
+                                             "%2. Corrija ou exclua as despesas de valor negativo na Prestação de "
+                                             "Contas e encerre-o de novo.")
+                                  .arg(soma, Money::fromReais(valor).toString())}));
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QVERIFY(env->dialogs.printed.isEmpty());
     }
 
     // "Não" writes nothing; reopening clears the closing whatever it was.
@@ -355,7 +475,7 @@ private slots:
         QCOMPARE(fechamento(), QString("2026-12-12|3795000|2026-12-12"));
         env->dialogs.clear();
         WholeFile::setFault([](const QString &) { return ENOSPC; });
-        QVERIFY(!Encerramento::Imprime_guia(env->dono(), *f.guia));
+        QCOMPARE(Encerramento::Imprime_guia(env->dono(), f), Encerramento::Guia::NaoImpressa);
         WholeFile::setFault({});
         QVERIFY(env->dialogs.lastMessage().text.contains("disco cheio"));
         QVERIFY(Encerramento::Desfaz(env->dono(), f));

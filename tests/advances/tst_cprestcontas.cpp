@@ -85,11 +85,17 @@ private slots:
         QTest::newRow("empty amount") << "10/03/2014" << "POSTO" << "" << true << "Informe um valor !!" << valor;
         QTest::newRow("amount that is not one")
             << "10/03/2014" << "POSTO" << "12,3,4" << true << "Valor inválido!!" << valor;
+        // An amount above zero and up to the limit, as the requisition's.
+        const QString faixa = "Informe um valor maior que zero e até 9.999.999,99 !!";
         QTest::newRow("amount of the limit") << "10/03/2014" << "POSTO" << "9.999.999,99" << true << "" << 0;
-        QTest::newRow("amount above the limit")
-            << "10/03/2014" << "POSTO" << "10.000.000,00" << true << "Informe um valor de até 9.999.999,99 !!" << valor;
+        QTest::newRow("the least amount") << "10/03/2014" << "POSTO" << "0,005" << true << "" << 0;
+        QTest::newRow("amount above the limit") << "10/03/2014" << "POSTO" << "10.000.000,00" << true << faixa << valor;
         QTest::newRow("amount rounding above the limit")
-            << "10/03/2014" << "POSTO" << "-9.999.999,995" << true << "Informe um valor de até 9.999.999,99 !!" << valor;
+            << "10/03/2014" << "POSTO" << "-9.999.999,995" << true << faixa << valor;
+        QTest::newRow("negative amount") << "10/03/2014" << "POSTO" << "-5,00" << true << faixa << valor;
+        QTest::newRow("negative with a fraction") << "10/03/2014" << "POSTO" << "-2,345" << true << faixa << valor;
+        QTest::newRow("zero") << "10/03/2014" << "POSTO" << "0,00" << true << faixa << valor;
+        QTest::newRow("rounding to zero") << "10/03/2014" << "POSTO" << "0,0049" << true << faixa << valor;
         QTest::newRow("the date checked first") << "xx" << "" << "" << true << "Data inválida!!" << data;
         // clang-format on
     }
@@ -122,7 +128,6 @@ private slots:
         QTest::newRow("third decimal up") << "1,005" << qint64(101);
         QTest::newRow("fourth decimal") << "1,0005" << qint64(100);
         QTest::newRow("half a cent") << "0,005" << qint64(1);
-        QTest::newRow("negative") << "-2,345" << qint64(-235);
         QTest::newRow("the limit") << "9999999,994" << qint64(999999999);
         // clang-format on
     }

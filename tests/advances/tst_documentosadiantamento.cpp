@@ -265,7 +265,7 @@ private slots:
     void threeDecimalAmountsAddUpAsPrinted()
     {
         UmAdiantamento::cria();
-        const char *valores[] = {"1,005", "1,0005", "0,005", "2,994", "0,0049", "3,3350"};
+        const char *valores[] = {"1,005", "1,0005", "0,005", "2,994", "0,0151", "3,3350"};
         QByteArray arquivo;
         Money soma;
         for (int i = 0; i < 130; ++i) {
@@ -363,6 +363,41 @@ private slots:
         file = exporta(*r, "guia-maior");
         QCOMPARE(PdfTools::text(file).count(maior), 6);  // the subtotal and the total of each copy
         QVERIFY(arRequisicao::barras(env->dono(), *guia).contains("0999999999"));
+    }
+
+    // Every figure the statement can print shows whole in its box, however
+    // far an overspent advance goes below zero: the balance carried in bold
+    // into each page, each line's expense and balance. Read back page after
+    // page, they still add up.
+    void everyFigureOfTheStatementPrintsWhole_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("noLimite");    // lines of 9.999.999,99
+        QTest::addColumn<qint64>("antiga");   // units of a line stored before amounts had a bound; 0: none
+        QTest::addColumn<int>("paginas");
+        QTest::addColumn<QString>("ultimoTrazido");
+        QTest::newRow("many lines at the bound") << 130 << qint64(0) << 4 << "-1.229.999.498,77";
+        QTest::newRow("an older line beyond any bound")
+            << 41 << qint64(9'000'000'000'000'000'000) << 2 << "-900.000.399.999.499,60";
+        // clang-format on
+    }
+    void everyFigureOfTheStatementPrintsWhole()
+    {
+        QFETCH(int, noLimite);
+        QFETCH(qint64, antiga);
+        QFETCH(int, paginas);
+        QFETCH(QString, ultimoTrazido);
+        UmAdiantamento::cria();
+        if (antiga != 0)
+            TestEnv::exec("INSERT INTO PrestContas (PROCESSO, DATA, ORDEM, HISTORICO, DESPESAS) "
+                          "VALUES (12326, '2026-11-30', 'A', 'ANTIGA', ?)",
+                          {antiga});
+        UmAdiantamento::linhas(noLimite, Valor_Maximo);
+        const QString file = prestacao(QTest::currentDataTag());
+        QCOMPARE(PdfTools::pageCount(file), paginas);
+        QVERIFY(!PdfTools::text(file).contains(QChar(0x2026)));  // nothing cut with an ellipsis
+        confereSaldos(file, paginas, Money::fromReais(500));
+        QCOMPARE(trazido(file, paginas), ultimoTrazido);
     }
 
     // A requisition without an advance has no statement.

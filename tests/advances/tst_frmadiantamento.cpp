@@ -341,15 +341,20 @@ private slots:
 
     // A click on the calendar sets the closing and refund dates and
     // proposes the refund: the value less the lines; spending above the
-    // value leaves the box as it was.
+    // value leaves the box as it was, and so do lines stored below zero
+    // (which would refund more than the advance), which are told.
     void refundFromCalendarClick_data()
     {
         // clang-format off
         QTest::addColumn<int>("linhas");
         QTest::addColumn<qint64>("cada");
         QTest::addColumn<QString>("devolucao");
-        QTest::newRow("120,50 of 500,00") << 1 << qint64(12050) << "379,50";
-        QTest::newRow("600,00 of 500,00") << 2 << qint64(30000) << "0,00";
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("120,50 of 500,00") << 1 << qint64(12050) << "379,50" << "";
+        QTest::newRow("600,00 of 500,00") << 2 << qint64(30000) << "0,00" << "";
+        QTest::newRow("lines below zero") << 2 << qint64(-500) << "0,00"
+            << "As despesas do empenho 00123/26 somam -10,00, menos que zero, e a devolução passaria do valor do "
+               "adiantamento, 500,00. Corrija ou exclua as despesas de valor negativo na Prestação de Contas.";
         // clang-format on
     }
     void refundFromCalendarClick()
@@ -357,15 +362,18 @@ private slots:
         QFETCH(int, linhas);
         QFETCH(qint64, cada);
         QFETCH(QString, devolucao);
+        QFETCH(QString, aviso);
         cria();
         UmAdiantamento::linhas(linhas, Money::fromCents(cada));
         abre(Gravacao::Altera, Empenho);
         auto *mes = c<QCalendarWidget>("MonthView1");
         QCOMPARE(mes->selectedDate(), QDate(2026, 12, 12));
+        env->dialogs.clear();
         emit mes->clicked(QDate(2026, 12, 20));
         QCOMPARE(data("dtpfechamento")->data(), QDate(2026, 12, 20));
         QCOMPARE(data("dtpdevolucao")->data(), QDate(2026, 12, 20));
         QCOMPARE(linha("mskdev")->text(), devolucao);
+        QCOMPARE(env->dialogs.messageTexts(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
     }
 
     // The payment order takes digits only, also when pasted.

@@ -888,6 +888,75 @@ private slots:
         QCOMPARE(lista()->row(0).text(4), QString());
     }
 
+    // The voucher's print dialog cancelled: the advance stays closed, the
+    // box says that the voucher was not printed and how to have it, and the
+    // window stays on the closed advance, where that advice is followed:
+    // reactivated and closed again, the voucher prints.
+    void aCancelledVoucherIsTold()
+    {
+        QVERIFY(ConfigIni::grava(ConfigIni::Chave::Preview, "0"));  // straight to the print dialog
+        abre(Gravacao::Altera, 626);
+        clica(w, "cmdPrestacao");
+        env->dialogs.printAnswers << false;
+        clica(w, "cmdEncerrar");
+        QCOMPARE(fechamento(97826), QString("2026-12-12|4645000|2026-12-12"));
+        QVERIFY(env->dialogs.printed.isEmpty());
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Deseja Encerrar o Adiantamento agora?", "Empenho Encerrado!!!",
+                              "O adiantamento do empenho 00978/26 está encerrado, mas a guia de devolução não foi "
+                              "impressa. Para imprimi-la, reative o adiantamento (\"Reativar Empenho\") e encerre-o "
+                              "de novo (\"Encerrar Empenho\")."}));
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QCOMPARE(env->dialogs.lastMessage().owner.data(), w.data());
+        QVERIFY(w->isVisible());
+        QCOMPARE(c<QPushButton>("cmdEncerrar")->text(), QString("Reativar Empenho"));
+        QCOMPARE(lista()->row(0).text(4), QString("12/12/2026"));
+
+        clica(w, "cmdEncerrar");
+        QCOMPARE(fechamento(97826), QString("|0|"));
+        env->dialogs.printAnswers << true;
+        clica(w, "cmdEncerrar");
+        QCOMPARE(fechamento(97826), QString("2026-12-12|4645000|2026-12-12"));
+        QCOMPARE(env->dialogs.printed.size(), 1);
+        QCOMPARE(PdfTools::text(env->dialogs.printed.last()).count("464,50"), 6);
+        settle();
+        QVERIFY(w.isNull());
+    }
+
+    // An advance deleted on another computer while its accounting is open:
+    // closing and reopening it tell so in plain words, with no internal
+    // error box, and the advance list shows it gone.
+    void closingAnAdvanceDeletedElsewhereIsTold_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("encerrado");
+        QTest::newRow("closing") << false;
+        QTest::newRow("reopening") << true;
+        // clang-format on
+    }
+    void closingAnAdvanceDeletedElsewhereIsTold()
+    {
+        QFETCH(bool, encerrado);
+        if (encerrado)
+            TestEnv::exec("UPDATE Adiantamento SET FECHAMENTO = '2026-12-10' WHERE EMPENHO = 97826");
+        abre(Gravacao::Altera, 626);
+        clica(w, "cmdPrestacao");
+        QCOMPARE(c<QPushButton>("cmdEncerrar")->text(),
+                 encerrado ? QString("Reativar Empenho") : QString("Encerrar Empenho"));
+        TestEnv::exec("DELETE FROM Adiantamento WHERE EMPENHO = 97826");
+        env->dialogs.clear();
+        clica(w, "cmdEncerrar");
+        const QStringList textos = env->dialogs.messageTexts();
+        QCOMPARE(textos.size(), 2);
+        QCOMPARE(textos[1], QString("O adiantamento do empenho 00978/26 não foi encontrado: ele pode ter sido excluído."));
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+        QVERIFY(env->dialogs.printed.isEmpty());
+        QVERIFY(w->isVisible());
+        QCOMPARE(lista()->count(), 0);
+        QCOMPARE(conta("SELECT count(*) FROM PrestContas WHERE PROCESSO = 97826"), 2);
+    }
+
     // A voucher that cannot be made leaves the advance open and the window
     // as it was.
     void voucherThatCannotBeMade()

@@ -147,8 +147,11 @@ private slots:
         QTest::newRow("fields") << QByteArray("0002;00783/26;06/11/2026;HOTEL;10,00") << "tem 5 campos";
         QTest::newRow("date") << QByteArray("0002;00783/26;31/11/2026;NF 2;HOTEL;10,00") << "a data \"31/11/2026\"";
         QTest::newRow("amount") << QByteArray("0002;00783/26;06/11/2026;NF 2;HOTEL;dez") << "o valor \"dez\"";
-        QTest::newRow("amount above the limit") << QByteArray("0002;00783/26;06/11/2026;NF 2;HOTEL;99999999999999")
-                                                << "o valor \"99999999999999\" passa de 9.999.999,99.";
+        QTest::newRow("amount above the limit")
+            << QByteArray("0002;00783/26;06/11/2026;NF 2;HOTEL;99999999999999")
+            << "o valor \"99999999999999\" deve ser maior que zero e até 9.999.999,99.";
+        QTest::newRow("negative amount") << QByteArray("0002;00783/26;06/11/2026;NF 2;HOTEL;-5,00")
+                                         << "o valor \"-5,00\" deve ser maior que zero e até 9.999.999,99.";
         QTest::newRow("no such empenho") << QByteArray("0002;00999/26;06/11/2026;NF 2;HOTEL;10,00")
                                          << "o empenho 00999/26 não está cadastrado";
         QTest::newRow("two empenhos") << QByteArray("0002;01012/26;06/11/2026;NF 2;HOTEL;10,00")
@@ -180,13 +183,13 @@ private slots:
                         "0002;00783/26;05/11/2026;NF 2;B;1,0005\r\n"
                         "0003;00783/26;05/11/2026;NF 3;C;0,005\r\n"
                         "0004;00783/26;06/11/2026;NF 4;D;9.999.999,99\r\n"
-                        "0005;00783/26;06/11/2026;NF 5;E;-9.999.999,994\r\n"));
-        QCOMPARE(lista()->columnTexts(5), (QStringList{"1,01", "1,00", "0,01", "9.999.999,99", "-9.999.999,99"}));
+                        "0005;00783/26;06/11/2026;NF 5;E;9.999.999,994\r\n"));
+        QCOMPARE(lista()->columnTexts(5), (QStringList{"1,01", "1,00", "0,01", "9.999.999,99", "9.999.999,99"}));
         QVERIFY(colunaInteira(lista(), 5));
-        QCOMPARE(c<QLabel>("lblvalor")->text(), QStringLiteral("2,02"));
+        QCOMPARE(c<QLabel>("lblvalor")->text(), QStringLiteral("20.000.002,00"));
         env->dialogs.answers << Msg::Yes;
         c<QPushButton>("cmdGravar")->click();
-        QCOMPARE(linhas(78326), (QStringList{"2026-11-05|NF 1|A|10100|0", "2026-11-05|NF 2|B|10000|0", "2026-11-05|NF 3|C|100|0", "2026-11-06|NF 4|D|99999999900|0", "2026-11-06|NF 5|E|-99999999900|0"}));
+        QCOMPARE(linhas(78326), (QStringList{"2026-11-05|NF 1|A|10100|0", "2026-11-05|NF 2|B|10000|0", "2026-11-05|NF 3|C|100|0", "2026-11-06|NF 4|D|99999999900|0", "2026-11-06|NF 5|E|99999999900|0"}));
     }
 
     void aStoreThatFailsHalfwayChangesNothing()

@@ -136,31 +136,40 @@ private slots:
     {
         // clang-format off
         QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("withdrawal day") << "31102026" << "";
-        QTest::newRow("deadline day") << "30122026" << "";
-        QTest::newRow("day before the withdrawal") << "30102026" << "A data da nota é menor que a da retirada !!";
-        QTest::newRow("day after the deadline") << "31122026" << "A data da nota é maior que a do fechamento !!";
-        QTest::newRow("no date") << "" << "Data inválida!!";
+        QTest::addColumn<QString>("foco");
+        const QString faixa = "Informe um valor maior que zero e até 9.999.999,99 !!";
+        QTest::newRow("withdrawal day") << "31102026" << "12,50" << "" << "";
+        QTest::newRow("deadline day") << "30122026" << "12,50" << "" << "";
+        QTest::newRow("day before the withdrawal") << "30102026" << "12,50"
+                                                   << "A data da nota é menor que a da retirada !!" << "txtdatanota";
+        QTest::newRow("day after the deadline") << "31122026" << "12,50"
+                                                << "A data da nota é maior que a do fechamento !!" << "txtdatanota";
+        QTest::newRow("no date") << "" << "12,50" << "Data inválida!!" << "txtdatanota";
+        QTest::newRow("negative amount") << "31102026" << "-5,00" << faixa << "mskValor_nota";
+        QTest::newRow("zero") << "31102026" << "0,00" << faixa << "mskValor_nota";
         // clang-format on
     }
     void aNewLineIsCheckedAgainstTheAdvance()
     {
         QFETCH(QString, data);
+        QFETCH(QString, valor);
         QFETCH(QString, aviso);
+        QFETCH(QString, foco);
         abre();
         botao(3)->click();
         QCOMPARE(estado(), QStringLiteral("10011"));
         QVERIFY(caixa("txtdatanota")->hasFocus());
         c<QCheckBox>("Check1")->setChecked(false);
-        digita(data, QStringLiteral("Nf 77"), QStringLiteral("12,50"), QStringLiteral("POSTO NOVO"));
+        digita(data, QStringLiteral("Nf 77"), valor, QStringLiteral("POSTO NOVO"));
         const QStringList antes = linhas();
         botao(2)->click();
         if (!aviso.isEmpty()) {
             QCOMPARE(env->dialogs.messageTexts(), QStringList{aviso});
             QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
             QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
-            QVERIFY(caixa("txtdatanota")->hasFocus());
+            QVERIFY(caixa(foco)->hasFocus());
             QCOMPARE(linhas(), antes);
             QCOMPARE(estado(), QStringLiteral("10011"));
             QCOMPARE(caixa("txtrazao_social")->text(), QStringLiteral("POSTO NOVO"));

@@ -134,6 +134,38 @@ private slots:
         QFETCH(qint64, rounded);
         QCOMPARE(Money::fromUnits(units).roundedToCents().units(), rounded);
     }
+    // A stored amount in whatever form SQLite hands it, in whole cents:
+    // what follows a whole ten-thousandth never moves a cent; only a value
+    // beyond 64 bits is no figure.
+    void fromStored_data()
+    {
+        // clang-format off
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<qint64>("cents");   // -1: the overflow amount
+        QTest::newRow("integer") << QVariant(qint64(1205000)) << qint64(12050);
+        QTest::newRow("real just under half a cent") << QVariant(49.999999) << qint64(0);
+        QTest::newRow("real on half a cent") << QVariant(50.000001) << qint64(1);
+        QTest::newRow("negative real, half away from zero") << QVariant(-1204950.7) << qint64(-12050);
+        QTest::newRow("real past 64 bits") << QVariant(1e19) << qint64(-1);
+        QTest::newRow("infinite real") << QVariant(std::numeric_limits<double>::infinity()) << qint64(-1);
+        QTest::newRow("numeric text") << QVariant(QString(" 1205000 ")) << qint64(12050);
+        QTest::newRow("text of a real") << QVariant(QString("1.20495e6")) << qint64(12050);
+        QTest::newRow("text past 64 bits") << QVariant(QString("99999999999999999999")) << qint64(-1);
+        QTest::newRow("text that is no number") << QVariant(QString("120,50")) << qint64(0);
+        QTest::newRow("NULL") << QVariant() << qint64(0);
+        // clang-format on
+    }
+    void fromStored()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(qint64, cents);
+        const Money m = Money::fromStored(stored).roundedToCents();
+        if (cents == -1)
+            QVERIFY(m.isOverflow());
+        else
+            QCOMPARE(m, Money::fromCents(cents));
+    }
+
     void parse()
     {
         QFETCH(QString, text);

@@ -7,8 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +42,19 @@ bool colunaInteira(ListView *lista, int coluna)
     const int precisa = static_cast<QAbstractItemView *>(lista)->sizeHintForColumn(coluna);
     if (precisa > lista->columnWidth(coluna))
         qWarning("column %d: %d pixels wide, its cells need %d", coluna, lista->columnWidth(coluna), precisa);
+    return precisa <= lista->columnWidth(coluna);
+}
+
+bool cabecalhoInteiro(ListView *lista, int coluna)
+{
+    QHeaderView *cabecalho = lista->header();
+    QStyleOptionHeader opcao;
+    opcao.initFrom(cabecalho);
+    opcao.text = lista->headerItem().text(coluna);
+    opcao.section = coluna;
+    const int precisa = cabecalho->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), cabecalho).width();
+    if (precisa > lista->columnWidth(coluna))
+        qWarning("header %d: %d pixels wide, its title needs %d", coluna, lista->columnWidth(coluna), precisa);
     return precisa <= lista->columnWidth(coluna);
 }
 

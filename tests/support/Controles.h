@@ -29,6 +29,9 @@ void clicaLinha(ListView *lista, int linha);
 // Whether every row of a list's column shows its text whole: the column is
 // as wide as the cells need, by the list's own measure of them.
 bool colunaInteira(ListView *lista, int coluna);
+// Whether a list's header shows its title whole in the column, as the
+// list's style draws an unsorted header.
+bool cabecalhoInteiro(ListView *lista, int coluna);
 
 // Types a text into a line (through its mask or filter where it has one,
 // as typed; otherwise set) or a box of several lines.

@@ -95,6 +95,8 @@ private slots:
                                                 << "txtHistorico";
         QTest::newRow("amount that is not one") << "10/12/2026" << "1,2,3" << "POSTO" << true << "Valor inválido!!"
                                                 << "mskvalor";
+        QTest::newRow("negative amount") << "10/12/2026" << "-5,00" << "POSTO" << true
+                                         << "Informe um valor maior que zero e até 9.999.999,99 !!" << "mskvalor";
         QTest::newRow("day before the withdrawal") << "08/12/2026" << "10,00" << "POSTO" << true
                                                    << "A data da nota é menor que a da retirada !!" << "txtdatanota";
         QTest::newRow("day after the deadline") << "15/12/2026" << "10,00" << "POSTO" << true

@@ -516,6 +516,8 @@ private slots:
         QTest::addColumn<QString>("foco");
         QTest::newRow("no supplier") << "20/11/2026" << "10,00" << "" << "Informe a razão social !!" << "txtrazao";
         QTest::newRow("no amount") << "20/11/2026" << "" << "POSTO" << "Informe um valor !!" << "txtvalor";
+        QTest::newRow("negative amount") << "20/11/2026" << "-5,00" << "POSTO"
+                                         << "Informe um valor maior que zero e até 9.999.999,99 !!" << "txtvalor";
         QTest::newRow("no date") << "" << "10,00" << "POSTO" << "Data inválida!!" << "txtdatanota";
         QTest::newRow("before the withdrawal") << "15/11/2026" << "10,00" << "POSTO"
                                                << "A data da nota é menor que a da retirada !!" << "txtdatanota";
@@ -695,6 +697,44 @@ private slots:
         QVERIFY(c("Command7")->isEnabled() && c("cmdEnviar_dados")->isEnabled());
         QVERIFY(c("pbr")->isHidden());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A sheet's line stored below zero (before amounts had to be above
+    // zero) is not posted as an expense line: the posting names it before
+    // asking anything, and the accounting keeps its lines.
+    void aLineBelowZeroIsNotPosted_data()
+    {
+        // clang-format off
+        QTest::addColumn<qint64>("valor");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("negative") << qint64(-50000) << "-5,00";
+        QTest::newRow("zero") << qint64(0) << "0,00";
+        QTest::newRow("rounding to zero") << qint64(49) << "0,00";
+        // clang-format on
+    }
+    void aLineBelowZeroIsNotPosted()
+    {
+        QFETCH(qint64, valor);
+        QFETCH(QString, mostrado);
+        TestEnv::exec("INSERT INTO ItensTransp (IDENTIFICA, IDENT_TRANSP, DATADOC, RAZAO, DOCUMENTO, VALOR) "
+                      "VALUES (9, 3, '2026-12-04', 'OFICINA', 'NF 5521', ?)",
+                      {valor});
+        const QStringList antes = linhasDaContabilidade(97826);
+        abre();
+        empenho("0097826");
+        abas()->setCurrentIndex(1);
+        QCOMPARE(agrupadas()->count(), 3);
+        env->dialogs.clear();
+        clica(w, "cmdEnviar_dados");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{QStringLiteral("Nada foi gravado: a despesa 0009 (OFICINA) tem o valor %1, e cada despesa "
+                                            "deve ter um valor maior que zero e até 9.999.999,99. Corrija-a e envie "
+                                            "de novo.")
+                                 .arg(mostrado)});
+        QCOMPARE(env->dialogs.lastMessage().title, "Aviso");
+        QCOMPARE(linhasDaContabilidade(97826), antes);
+        QCOMPARE(agrupadas()->count(), 3);
+        QVERIFY(c("cmdEnviar_dados")->isEnabled());
     }
 
     // "Imprimir" prints the sheet shown through the print dialog.
