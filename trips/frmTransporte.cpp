@@ -8,6 +8,7 @@
 #include "core/platform/ListView.h"
 #include "core/records/Listas.h"
 #include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Digitacao.h"
 #include "core/widgets/Janelas.h"
@@ -536,9 +537,9 @@ void frmTransporte::Excluir()
         aviso(QStringLiteral("Informe um registro !!!"), Msg::Critical);
         return;
     }
-    // The key as the lists show keys.
+    // The sheet as the question has always named it: 0000/12 for the sheet 0012.
     if (Dialogs::message(this,
-                         QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(*item, 4),
+                         QStringLiteral("Confirma exclusão deste item? - ") + Formata_Processo(*item),
                          Msg::YesNo | Msg::Question, Aviso)
         == Msg::Yes) {
         cTransporte &t = gTransporte();

@@ -508,7 +508,7 @@ bool frmViagem::Salvar()
     v.Obs = m_txtobs->toPlainText();
     if (!v.Save_viagem(this, *m_edicao.Modo()))
         return false;
-    m_mskitem->setText(QString::number(v.Item));
+    m_mskitem->setText(Fmt::zeros(v.Item, 4));
     return true;
 }
 

@@ -432,7 +432,7 @@ private slots:
         env->dialogs.clear();
         env->dialogs.answers << Msg::No;
         clica(w, "Command1_2");  // Excluir, declined
-        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão deste item? - 0002");
+        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão deste item? - 0000/02");
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Question);
         QCOMPARE(texto(w, "mskitem"), "0003");
         QCOMPARE(estado(w), Navegando);

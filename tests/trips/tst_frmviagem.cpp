@@ -225,7 +225,7 @@ private slots:
                  QStringList{"95126|3|Secretaria Municipal de Saúde|2026-12-15|2026-12-16|SP|Campinas|"
                              "Hospital das Clínicas|520|Fiat Doblò|RHK-7C05|05:00|22:30|João Batista Rocha|"
                              "Luiz Fernando Almeida - Enfermeiro|Consulta especializada.|"});
-        QCOMPARE(texto(w, "mskitem"), "4");
+        QCOMPARE(texto(w, "mskitem"), "0004");  // as the list shows it
         QCOMPARE(viagens()->columnTexts(0), (QStringList{"0001", "0002", "0004"}));
         QVERIFY(!c("Command2")->isEnabled());
         QVERIFY(c("Frame3")->isEnabled());
@@ -390,6 +390,7 @@ private slots:
                  (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
         QCOMPARE(conta("SELECT DISTANCIA FROM Viagem WHERE ITEM = 1"), 330);
         QCOMPARE(conta("SELECT COUNT(*) FROM Viagem"), 3);
+        QCOMPARE(texto(w, "mskitem"), "0001");
         QVERIFY(!c("Command2")->isEnabled());
 
         clica(w, "Command1_0");  // "Voltar"
