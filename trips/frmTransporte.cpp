@@ -594,7 +594,9 @@ void frmTransporte::Command4_Click()
     const std::optional<qint64> linha = m_listView1->selectedKey();
     if (!linha)
         return;
-    if (Dialogs::message(this, QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso)
+    // The line as the list shows it.
+    if (Dialogs::message(this, QStringLiteral("Confirma exclusão do item? - ") + Fmt::zeros(*linha, 4),
+                         Msg::YesNo | Msg::Question, Aviso)
         != Msg::Yes)
         return;
     cTransporte &t = gTransporte();

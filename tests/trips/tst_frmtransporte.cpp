@@ -486,7 +486,7 @@ private slots:
         env->dialogs.answers << Msg::No;
         clica(w, "Command4");
         QCOMPARE(itens(3).size(), 1);
-        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão do item?");
+        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão do item? - 0003");
         clicaLinha(linhas(), 0);
         clica(w, "Command4");
         QVERIFY(itens(3).isEmpty());

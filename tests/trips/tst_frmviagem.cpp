@@ -464,7 +464,7 @@ private slots:
         clicaLinha(notas(), 0);
         env->dialogs.answers << Msg::No;
         clica(w, "Command6");
-        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão do item?");
+        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão do item? - 0027");
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE SEQ = 27"), 1);
         clica(w, "Command6");
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE SEQ = 27"), 0);
