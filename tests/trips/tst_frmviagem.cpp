@@ -1,6 +1,7 @@
 #include "advances/processes/frmOficce.h"
 #include "advances/processes/frmProcura.h"
 #include "core/platform/ListView.h"
+#include "core/platform/WindowPlacement.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // The trip log over the demo rows. The advance 00951/26 (Luiz Fernando
 // Almeida, Viagens; withdrawn 09/12/2026, deadline 14/12/2026) has trips
@@ -165,6 +167,48 @@ private slots:
         QCOMPARE(texto(w, "txtdata1"), "31/10/2026");
         QCOMPARE(texto(w, "txtdata2"), "30/12/2026");
         QTRY_COMPARE(viagens()->columnTexts(0), QStringList{"0003"});
+    }
+
+    // The picker opens beside the trip log, wherever the log stands, and
+    // covers none of it, its list and buttons above all (the log steps
+    // aside when the screen leaves too little room); it stays above the log
+    // while open: the window manager keeps a dialog over the window it
+    // belongs to.
+    void thePickerOpensBesideTheTripLog_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("onde");
+        QTest::newRow("the log in the middle") << "meio";
+        QTest::newRow("the log at the left edge") << "esquerda";
+        QTest::newRow("the log at the right edge") << "direita";
+        // clang-format on
+    }
+    void thePickerOpensBesideTheTripLog()
+    {
+        QFETCH(QString, onde);
+        abre();
+        const QRect tela = availableArea(w);
+        QTRY_VERIFY(w->frameGeometry() != w->geometry());  // framed
+        if (onde == "esquerda")
+            w->move(tela.left(), w->frameGeometry().top());
+        if (onde == "direita")
+            w->move(tela.right() + 1 - w->frameGeometry().width(), w->frameGeometry().top());
+        clica(w, "Command1_2");
+        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
+        QVERIFY(procura);
+        QVERIFY(QTest::qWaitForWindowExposed(procura));
+        QTRY_VERIFY(procura->frameGeometry() != procura->geometry());
+        const QRect dela = procura->frameGeometry();
+        QVERIFY(tela.contains(dela));
+        QVERIFY(tela.contains(w->frameGeometry()));
+        for (const char *nome : {"lstViagem", "Command1_3", "Command1_1", "fraempenho", "Command3"}) {
+            QWidget *x = c(nome);
+            QVERIFY2(!dela.intersects(QRect(x->mapToGlobal(QPoint()), x->size())), nome);
+        }
+        QVERIFY(!dela.intersects(w->frameGeometry()));
+        QCOMPARE(procura->windowHandle()->transientParent(), w->windowHandle());
+        QCOMPARE(procura->windowType(), Qt::Dialog);
+        QVERIFY(!procura->isModal());
     }
 
     // A picker left open changes nothing while a trip is on "Cadastro": it
