@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
@@ -140,7 +142,8 @@ QWidget *frmTransporte::paginaPlanilha()
     auto *frame3 = new QGroupBox(pagina);
     frame3->setObjectName(QStringLiteral("Frame3"));
     m_frame3 = frame3;
-    // Three pairs of columns: a caption, then its field.
+    // Three pairs of columns, a caption then its field; a field may reach
+    // over the pairs on its right.
     auto *campos = new QGridLayout(frame3);
     campos->setVerticalSpacing(4);
     int linha = 0;
@@ -149,11 +152,11 @@ QWidget *frmTransporte::paginaPlanilha()
         l->setBuddy(campo);
         return l;
     };
-    const auto aoLado = [&](QWidget *campo, const QString &texto, int par, int pares = 1) {
+    const auto aoLado = [&](QWidget *campo, const QString &texto, int par, int ultimoPar = -1) {
         // Beside a box of one line, in line with its text; beside a taller one, at its top.
         const Qt::Alignment altura = qobject_cast<QPlainTextEdit *>(campo) ? Qt::AlignTop : Qt::AlignVCenter;
         campos->addWidget(rotulo(campo, texto), linha, par * 2, Qt::AlignLeft | altura);
-        campos->addWidget(campo, linha, par * 2 + 1, 1, pares * 2 - 1);
+        campos->addWidget(campo, linha, par * 2 + 1, 1, (std::max(par, ultimoPar) - par) * 2 + 1);
     };
     // A box of several lines under its caption, in a column of its own.
     const auto embaixo = [&](QWidget *campo, const QString &texto, QBoxLayout *coluna) {
@@ -168,14 +171,15 @@ QWidget *frmTransporte::paginaPlanilha()
     aoLado(m_txtcidade, QStringLiteral("Destino/Cidade:"), 1, 2);
     ++linha;
     m_txtdestino = Cria_Texto(frame3, QStringLiteral("txtdestino"), 255, 2);
-    aoLado(m_txtdestino, QStringLiteral("Local/Destino:"), 0, 3);
+    aoLado(m_txtdestino, QStringLiteral("Local/Destino:"), 0, 2);
     ++linha;
     m_txtveiculo = Cria_Linha(frame3, QStringLiteral("txtveiculo"));
-    aoLado(m_txtveiculo, QStringLiteral("Veículo:"), 0);
+    aoLado(m_txtveiculo, QStringLiteral("Veículo:"), 0, 1);
     m_txtplaca = Cria_Linha(frame3, QStringLiteral("txtplaca"));
-    aoLado(m_txtplaca, QStringLiteral("Placa:"), 1);
+    aoLado(m_txtplaca, QStringLiteral("Placa:"), 2);
+    ++linha;
     m_txtmotorista = Cria_Linha(frame3, QStringLiteral("txtmotorista"), 100);
-    aoLado(m_txtmotorista, QStringLiteral("Nome do Motorista:"), 2);
+    aoLado(m_txtmotorista, QStringLiteral("Nome do Motorista:"), 0, 2);
     ++linha;
     m_txtsaida = Cria_Linha(frame3, QStringLiteral("txtsaida"));
     aoLado(m_txtsaida, QStringLiteral("Km Saída:"), 0);
