@@ -238,8 +238,6 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
     controle->setObjectName(c.nome);
     if (c.obrigatorio)
         Marca_Obrigatorio(controle);
-    if (c.desabilitado)
-        controle->setEnabled(false);
     v->addWidget(controle);
     m_campos.insert(c.nome, controle);
     return bloco;

@@ -20,7 +20,7 @@ class QTabWidget;
 struct CampoJanela
 {
     enum class Tipo {
-        Chave,       // the key box: not editable, "Aut.Num." for a new record
+        Chave,       // the key box: read-only, never focused, never greyed; "Aut.Num." for a new record
         Texto,       // one line of text
         Numero,      // digits only
         Mascara,     // masked box (a Qt input mask)
@@ -39,7 +39,6 @@ struct CampoJanela
     int maximo = 0;        // characters that may be typed (0: no limit)
     QString mascara;
     bool apara = true;  // leading and trailing blanks dropped before saving
-    bool desabilitado = false;
     QStringList itens;  // fixed items of a ListaTexto
     // The record class's loader of the items (cOrgao::Carrega_Combo): a
     // Lista is filled at every Incluir, Alterar and Clonar, a ListaTexto
@@ -77,11 +76,6 @@ struct CampoJanela
     CampoJanela &semAparar()
     {
         apara = false;
-        return *this;
-    }
-    CampoJanela &inativo()
-    {
-        desabilitado = true;
         return *this;
     }
     CampoJanela &comItens(const QStringList &i)

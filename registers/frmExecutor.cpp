@@ -34,7 +34,7 @@ ConfigJanela configuracao()
             .avisando(QStringLiteral("O CPF deve ter os seus 11 dígitos !!"))
             .validadoPor(&Valida_CPF, QStringLiteral("CPF inválido: confira os seus dígitos !!"))
             .em(2, 1),
-        CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).inativo().em(0, 0),
+        CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("Ordem")).em(0, 0),
     };
     c.focoIncluir = QStringLiteral("cmbOrgao");
     c.focoAlterar = QStringLiteral("txtnome");

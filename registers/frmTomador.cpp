@@ -30,7 +30,7 @@ ConfigJanela configuracao()
             .em(1, 2),
         CampoJanela::de(T::Marca, QStringLiteral("chkAtivo"), QStringLiteral("Ativo"), QStringLiteral("ATIVO"))
             .em(1, 3),
-        CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("ID")).inativo().em(0, 0),
+        CampoJanela::de(T::Chave, QStringLiteral("txtordem"), QStringLiteral("ID")).em(0, 0),
     };
     c.focoIncluir = c.focoAlterar = QStringLiteral("txtnome");
     c.estiramento = {3, 3, 4, 0};

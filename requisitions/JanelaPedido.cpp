@@ -6,6 +6,7 @@
 #include "core/platform/Formats.h"
 #include "core/platform/Report.h"
 #include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/LimiteTexto.h"
@@ -241,9 +242,9 @@ void JanelaPedido::Command1_Click(BarraRegistros::Botao botao)
             aviso(QStringLiteral("Informe um item !!!"), Msg::Critical);
             return;
         }
-        // The key as the window shows it.
-        if (Dialogs::message(this,
-                             QStringLiteral("Confirma exclusão deste item? - ") + m_mskprocesso->text().trimmed(),
+        // The requisition as the question has always named it, whatever the
+        // box shows: 0000/12 for the requisition 12.
+        if (Dialogs::message(this, QStringLiteral("Confirma exclusão deste item? - ") + Formata_Processo(*chave),
                              Msg::YesNo | Msg::Question, Aviso)
             == Msg::Yes) {
             m_registro.Ordem = *chave;

@@ -8,6 +8,7 @@
 #include "core/platform/ListView.h"
 #include "core/records/Listas.h"
 #include "core/routines/Avisos.h"
+#include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Digitacao.h"
 #include "core/widgets/Janelas.h"
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,51 +133,82 @@ frmTransporte::frmTransporte(QWidget *parent)
 frmTransporte::~frmTransporte() = default;
 
 // Page "Dados da Planilha": the sheet's fields, created in their tab order,
-// each under its caption; the sheet's lines with their buttons and total.
+// each beside its caption (the boxes of several lines under it, as wide as
+// the page), so that the window fits a screen of 768 lines; the sheet's
+// lines with their buttons and total.
 QWidget *frmTransporte::paginaPlanilha()
 {
     auto *pagina = new QWidget(m_sstab1);
     auto *frame3 = new QGroupBox(pagina);
     frame3->setObjectName(QStringLiteral("Frame3"));
     m_frame3 = frame3;
+    // Three pairs of columns, a caption then its field; a field may reach
+    // over the pairs on its right.
     auto *campos = new QGridLayout(frame3);
-    campos->setVerticalSpacing(2);
-    const auto poe = [frame3, campos](QWidget *campo, const QString &rotulo, int linhaGrade, int coluna,
-                                      int largura = 1) {
-        auto *l = new QLabel(rotulo, frame3);
+    campos->setVerticalSpacing(4);
+    int linha = 0;
+    const auto rotulo = [frame3](QWidget *campo, const QString &texto) {
+        auto *l = new QLabel(texto, frame3);
         l->setBuddy(campo);
-        campos->addWidget(l, linhaGrade * 2, coluna, 1, largura);
-        campos->addWidget(campo, linhaGrade * 2 + 1, coluna, 1, largura);
+        return l;
+    };
+    const auto aoLado = [&](QWidget *campo, const QString &texto, int par, int ultimoPar = -1) {
+        // Beside a box of one line, in line with its text; beside a taller one, at its top.
+        const Qt::Alignment altura = qobject_cast<QPlainTextEdit *>(campo) ? Qt::AlignTop : Qt::AlignVCenter;
+        campos->addWidget(rotulo(campo, texto), linha, par * 2, Qt::AlignLeft | altura);
+        campos->addWidget(campo, linha, par * 2 + 1, 1, (std::max(par, ultimoPar) - par) * 2 + 1);
+    };
+    // A box of several lines under its caption, in a column of its own.
+    const auto embaixo = [&](QWidget *campo, const QString &texto, QBoxLayout *coluna) {
+        coluna->addWidget(rotulo(campo, texto));
+        coluna->addWidget(campo);
     };
     m_txtdata = Cria_Linha(frame3, QStringLiteral("txtdata"), 10);
     Instala_Filtra_Data(m_txtdata);
     Instala_Enter_Tab(m_txtdata);
-    poe(m_txtdata, QStringLiteral("Data:"), 0, 0);
+    aoLado(m_txtdata, QStringLiteral("Data:"), 0);
     m_txtcidade = Cria_Linha(frame3, QStringLiteral("txtcidade"));
-    poe(m_txtcidade, QStringLiteral("Destino/Cidade:"), 0, 1, 4);
+    aoLado(m_txtcidade, QStringLiteral("Destino/Cidade:"), 1, 2);
+    ++linha;
     m_txtdestino = Cria_Texto(frame3, QStringLiteral("txtdestino"), 255, 2);
-    poe(m_txtdestino, QStringLiteral("Local/Destino:"), 1, 0, 5);
+    aoLado(m_txtdestino, QStringLiteral("Local/Destino:"), 0, 2);
+    ++linha;
     m_txtveiculo = Cria_Linha(frame3, QStringLiteral("txtveiculo"));
-    poe(m_txtveiculo, QStringLiteral("Veículo:"), 2, 0, 2);
+    aoLado(m_txtveiculo, QStringLiteral("Veículo:"), 0, 1);
     m_txtplaca = Cria_Linha(frame3, QStringLiteral("txtplaca"));
-    poe(m_txtplaca, QStringLiteral("Placa:"), 2, 2);
+    aoLado(m_txtplaca, QStringLiteral("Placa:"), 2);
+    ++linha;
     m_txtmotorista = Cria_Linha(frame3, QStringLiteral("txtmotorista"), 100);
-    poe(m_txtmotorista, QStringLiteral("Nome do Motorista:"), 2, 3, 2);
+    aoLado(m_txtmotorista, QStringLiteral("Nome do Motorista:"), 0, 2);
+    ++linha;
     m_txtsaida = Cria_Linha(frame3, QStringLiteral("txtsaida"));
-    poe(m_txtsaida, QStringLiteral("Km Saída:"), 3, 0);
+    aoLado(m_txtsaida, QStringLiteral("Km Saída:"), 0);
     m_txtchegada = Cria_Linha(frame3, QStringLiteral("txtchegada"));
-    poe(m_txtchegada, QStringLiteral("Km Chegada:"), 3, 1);
+    aoLado(m_txtchegada, QStringLiteral("Km Chegada:"), 1);
     m_lblsoma = Negrito(Cria_Rotulo(frame3, QStringLiteral("lblsoma"), QString()));
-    poe(m_lblsoma, QStringLiteral("Soma:"), 3, 2);
+    aoLado(m_lblsoma, QStringLiteral("Soma:"), 2);
+    ++linha;
     for (QLineEdit *c : {m_txtdata, m_txtsaida, m_txtchegada})
         Instala_Seleciona_Tudo(c);
+    // The reason as wide as the page; the companions and the remarks side by side.
+    auto *motivo = new QVBoxLayout;
+    auto *acompanhantes = new QVBoxLayout;
+    auto *obs = new QVBoxLayout;
+    for (QBoxLayout *coluna : {motivo, acompanhantes, obs})
+        coluna->setSpacing(2);
     m_txtmotivo = Cria_Texto(frame3, QStringLiteral("txtmotivo"), 400, 3);
-    poe(m_txtmotivo, QStringLiteral("Motivo do Deslocamento:"), 4, 0, 5);
-    m_txtacompanhantes = Cria_Texto(frame3, QStringLiteral("txtacompanhantes"), 300, 2);
-    poe(m_txtacompanhantes, QStringLiteral("Acompanhantes (colocar cargo ou função dos mesmos):"), 5, 0, 5);
-    m_txtobs = Cria_Texto(frame3, QStringLiteral("txtobs"), 400, 2);
-    poe(m_txtobs, QStringLiteral("Observações:"), 6, 0, 5);
-    for (int c = 0; c < 5; ++c)
+    embaixo(m_txtmotivo, QStringLiteral("Motivo do Deslocamento:"), motivo);
+    m_txtacompanhantes = Cria_Texto(frame3, QStringLiteral("txtacompanhantes"), 300, 3);
+    embaixo(m_txtacompanhantes, QStringLiteral("Acompanhantes (colocar cargo ou função dos mesmos):"), acompanhantes);
+    m_txtobs = Cria_Texto(frame3, QStringLiteral("txtobs"), 400, 3);
+    embaixo(m_txtobs, QStringLiteral("Observações:"), obs);
+    campos->addLayout(motivo, linha++, 0, 1, 6);
+    auto *lado = new QHBoxLayout;
+    lado->setSpacing(12);
+    lado->addLayout(acompanhantes, 1);
+    lado->addLayout(obs, 1);
+    campos->addLayout(lado, linha++, 0, 1, 6);
+    for (int c = 1; c < 6; c += 2)
         campos->setColumnStretch(c, 1);
 
     // The sheet's lines.
@@ -187,11 +221,11 @@ QWidget *frmTransporte::paginaPlanilha()
                                 QStringLiteral("Alterar"));
     auto *command4 = Cria_Botao(frame2, QStringLiteral("Command4"), QString(), QStringLiteral("edit-delete"),
                                 QStringLiteral("Excluir"));
-    auto *botoes = new QVBoxLayout(frame2);
+    auto *botoes = new QHBoxLayout(frame2);
+    botoes->setContentsMargins(2, 2, 2, 2);
     botoes->addWidget(command2);
     botoes->addWidget(command3);
     botoes->addWidget(command4);
-    botoes->addStretch(1);
     m_listView1 = new ListView(pagina);
     m_listView1->setObjectName(QStringLiteral("ListView1"));
     Prepara_Lista(m_listView1, cTransporte::formaItens(QStringLiteral("DOCUMENTOS FISCAIS")));
@@ -207,10 +241,14 @@ QWidget *frmTransporte::paginaPlanilha()
     m_mskitem = Cria_Chave(pagina, QStringLiteral("mskitem"));
     m_mskitem->setEnabled(false);  // the sheet's key: the database's, never typed
 
+    // The buttons of the lines above them, beside their caption.
     auto *notas = new QGridLayout;
-    notas->addWidget(label1_10, 0, 0, 1, 2);
-    notas->addWidget(frame2, 1, 0);
-    notas->addWidget(m_listView1, 1, 1);
+    auto *titulo = new QHBoxLayout;
+    titulo->addWidget(label1_10);
+    titulo->addStretch(1);
+    titulo->addWidget(frame2);
+    notas->addLayout(titulo, 0, 0, 1, 2);
+    notas->addWidget(m_listView1, 1, 0, 1, 2);
     auto *total = new QHBoxLayout;
     total->addWidget(new QLabel(QStringLiteral("Planilha (ID):"), pagina));
     total->addWidget(m_mskitem);
@@ -536,9 +574,9 @@ void frmTransporte::Excluir()
         aviso(QStringLiteral("Informe um registro !!!"), Msg::Critical);
         return;
     }
-    // The key as the lists show keys.
+    // The sheet as the question has always named it: 0000/12 for the sheet 0012.
     if (Dialogs::message(this,
-                         QStringLiteral("Confirma exclusão deste item? - ") + Fmt::zeros(*item, 4),
+                         QStringLiteral("Confirma exclusão deste item? - ") + Formata_Processo(*item),
                          Msg::YesNo | Msg::Question, Aviso)
         == Msg::Yes) {
         cTransporte &t = gTransporte();
@@ -593,7 +631,9 @@ void frmTransporte::Command4_Click()
     const std::optional<qint64> linha = m_listView1->selectedKey();
     if (!linha)
         return;
-    if (Dialogs::message(this, QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso)
+    // The line as the list shows it.
+    if (Dialogs::message(this, QStringLiteral("Confirma exclusão do item? - ") + Fmt::zeros(*linha, 4),
+                         Msg::YesNo | Msg::Question, Aviso)
         != Msg::Yes)
         return;
     cTransporte &t = gTransporte();

@@ -508,7 +508,7 @@ bool frmViagem::Salvar()
     v.Obs = m_txtobs->toPlainText();
     if (!v.Save_viagem(this, *m_edicao.Modo()))
         return false;
-    m_mskitem->setText(QString::number(v.Item));
+    m_mskitem->setText(Fmt::zeros(v.Item, 4));
     return true;
 }
 
@@ -556,7 +556,9 @@ void frmViagem::Command6_Click()
     const qint64 linha = Seq_despesa();
     if (linha == 0)
         return;
-    if (Dialogs::message(this, QStringLiteral("Confirma exclusão do item?"), Msg::YesNo | Msg::Question, Aviso)
+    // The line as the list shows it.
+    if (Dialogs::message(this, QStringLiteral("Confirma exclusão do item? - ") + Fmt::zeros(linha, 4),
+                         Msg::YesNo | Msg::Question, Aviso)
         != Msg::Yes)
         return;
     cPrestContas &prest = gPrestContas();

@@ -17,6 +17,7 @@
 #include "core/widgets/Janelas.h"
 #include "core/widgets/Mascaras.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -294,11 +295,14 @@ void frmPrestContas::Command1_2_Click()
     for (const LinhaArquivo &l : Linhas_Da_Lista(m_listView1, m_adiantamento->empenho))
         linhas.append({l.data, l.ordem, l.historico, l.valor});
     int planilha = 1;
-    if (!Exporta_Planilha(this, Modelo_Planilha(), linhas, dados, planilha, m_pbr))
+    QString gravada;
+    if (!Exporta_Planilha(this, Modelo_Planilha(), linhas, dados, planilha, m_pbr, &gravada))
         return;
+    // Where the file is, also when no program of the computer opened it.
     Dialogs::message(this,
-                     QStringLiteral("Dados exportados para o Excel com sucesso!"), Msg::OKOnly | Msg::Exclamation,
-                     QString());
+                     QStringLiteral("Dados exportados para o Excel com sucesso!\nA planilha foi gravada em %1.")
+                         .arg(QDir::toNativeSeparators(gravada)),
+                     Msg::OKOnly | Msg::Exclamation, QString());
     Encerra(encerramento, dados.valor);
 }
 

@@ -64,6 +64,8 @@ private:
     // why there is none.
     std::optional<int> diasDoPrazo();
     void avisa(const QString &texto, QWidget *foco);
+    // Whether `janela` is a window of this one's own (one of its boxes).
+    bool propria(const QWidget *janela) const;
     // Whether a row was read; a row not there gets `naoEncontrado` in a
     // box, a failure the error box with `origem`.
     bool lido(Resultado resultado, const QString &naoEncontrado, const QString &origem);
@@ -72,6 +74,9 @@ private:
     qint64 m_processo;
     qint64 m_empenho;
     bool m_carregado = true;
+    // The window was left for one of its own boxes: becoming active again
+    // is the return from it, not from another window.
+    bool m_naPropriaCaixa = false;
 
     bool m_requisicaoLida = false;
     qint64 m_finalidade = 0;

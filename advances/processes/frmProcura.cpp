@@ -98,6 +98,10 @@ frmProcura::frmProcura(Origem origem, QWidget *parent)
     connect(command2, &QPushButton::clicked, this, &QWidget::close);
 
     Form_Load();
+    if (parent) {
+        Mantem_Acima(this, parent);
+        Coloca_Ao_Lado(this, parent);
+    }
 }
 
 frmProcura::~frmProcura() = default;

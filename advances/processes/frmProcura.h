@@ -44,7 +44,8 @@ Q_DECLARE_METATYPE(AdiantamentoEscolhido)
 // open: while the opener cannot take another advance (a record being
 // entered or altered there) its `defineRecusa` says why, the picker tells
 // it in an "Aviso" box and stays open with nothing sent. Kept above the
-// other windows; it deletes itself when closed.
+// other windows, and above the window that opened it (its parent) beside
+// which it opens; it deletes itself when closed.
 class frmProcura : public QWidget
 {
     Q_OBJECT

@@ -362,6 +362,8 @@ void frmCadastro::abreAdiantamento(Gravacao modo, qint64 empenho)
     }
     connect(janela, &frmAdiantamento::gravado, this, &frmCadastro::Atualiza_Adiantamentos);
     m_frmAdiantamento = janela;
+    // Above this window while open, but not deleted with it.
+    Mantem_Acima(janela, this);
     janela->show();
 }
 

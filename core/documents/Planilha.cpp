@@ -258,7 +258,7 @@ bool Cria_Modelo_Planilha(const QString &caminho, QString *erro)
 }
 
 bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaPlanilha> &linhas,
-                      const DadosPlanilha &dados, int &planilha, QProgressBar *barra)
+                      const DadosPlanilha &dados, int &planilha, QProgressBar *barra, QString *gravada)
 {
     if (!QFileInfo(modelo).isFile())
         return falha(janela,
@@ -327,6 +327,8 @@ bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaP
     if (copia.isEmpty())
         return falha(janela, barra, porque);
     planilha += folhasUsadas;
+    if (gravada)
+        *gravada = copia;
 
     if (!Dialogs::openExternally(QUrl::fromLocalFile(copia)))
         Dialogs::message(janela,

@@ -51,10 +51,11 @@ struct DadosPlanilha
 // program. Each sheet that receives lines gets the header and footer; no
 // line fills the header and footer of the first. `planilha` goes up by one
 // for each sheet filled. `barra`, when given, shows the lines written and
-// is hidden at the end.
+// is hidden at the end; `gravada`, when given, receives the copy's path.
 //
 // False, after a box over `janela` saying why (stop icon) and with nothing
 // written, when the form is missing or unreadable, or the lines are more
 // than its sheets from `planilha` on can hold.
 bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaPlanilha> &linhas,
-                      const DadosPlanilha &dados, int &planilha, QProgressBar *barra = nullptr);
+                      const DadosPlanilha &dados, int &planilha, QProgressBar *barra = nullptr,
+                      QString *gravada = nullptr);

@@ -1,6 +1,7 @@
 #include "core/widgets/Digitacao.h"
 
 #include "core/platform/Err.h"
+#include "core/platform/Database.h"
 #include "core/platform/TypingFilter.h"
 #include "core/routines/Rotinas.h"
 
@@ -177,6 +178,23 @@ private:
     QString m_descricao;
     QString m_fonte;
 };
+// What follows the typed text in a completion that begins with it as the
+// type-ahead compares texts (folded), however either composes its letters:
+// "Á" may be one character or an "A" and an accent. The accents of the
+// last letter typed belong to it. Empty when the completion does not begin
+// with the text.
+QString restoDaCompletacao(const QString &achado, const QString &texto)
+{
+    const QString digitado = Database::fold(texto);
+    for (qsizetype n = 1; n <= achado.size(); ++n) {
+        if (Database::fold(achado.left(n)) != digitado)
+            continue;
+        while (n < achado.size() && achado.at(n).category() == QChar::Mark_NonSpacing)
+            ++n;
+        return achado.mid(n);
+    }
+    return QString();
+}
 
 }  // namespace
 
@@ -300,16 +318,15 @@ void Instala_Busca_Automatica(QLineEdit *caixa, std::function<bool()> ligada,
                          *anterior = texto.size();
                          if (!digitou || texto.isEmpty() || caixa->cursorPosition() != texto.size() || !ligada())
                              return;
-                         const QString achado = completa(texto);
-                         if (achado.size() <= texto.size())
+                         const QString resto = restoDaCompletacao(completa(texto), texto);
+                         if (resto.isEmpty())
                              return;
-                         const QString resto = achado.mid(texto.size());
                          // setText is not an edit: it completes nothing further.
                          caixa->setText(texto + resto);
                          caixa->setModified(true);
                          *anterior = texto.size();
-                         caixa->setCursorPosition(int(caixa->text().size()));
-                         caixa->cursorBackward(true, int(resto.size()));
+                         // Counted in characters, not in letters: an accent of its own is one.
+                         caixa->setSelection(int(caixa->text().size()), -int(resto.size()));
                      });
 }
 

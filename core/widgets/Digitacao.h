@@ -40,8 +40,8 @@ void Instala_Nome_Proprio(QLineEdit *caixa);
 
 // Type-ahead: each time the user adds characters at the end of the box's
 // text while `ligada()` says so, the text is completed with the rest of
-// `completa(texto)` (a text that begins with what was typed, or the typed
-// text itself when nothing does). The caret stays after what was typed and
+// `completa(texto)` (a text that begins with what was typed, its letters
+// compared folded, or the typed text itself when nothing does). The caret stays after what was typed and
 // the completed rest is selected, so that further typing replaces it.
 // Nothing is completed while the caret is not at the end (what follows it
 // is never replaced), when characters were deleted, or by the completion's

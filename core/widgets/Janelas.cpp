@@ -15,6 +15,7 @@
 #include <QDateTimeEdit>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -24,6 +25,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVariant>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +127,43 @@ void Coloca_Em_Cascata(QWidget *janela, const QRect &area)
     janela->setProperty(PassoCascata, passo);
     abertas << janela;
     placeInside(janela, QRect(canto, livre.bottomRight()), TooLarge::Shrink, canto);
+}
+
+void Mantem_Acima(QWidget *janela, QWidget *dono)
+{
+    QWidget *acima = dono->window();
+    janela->setWindowFlags((janela->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    janela->winId();
+    acima->winId();
+    janela->windowHandle()->setTransientParent(acima->windowHandle());
+}
+
+void Coloca_Ao_Lado(QWidget *janela, QWidget *dono)
+{
+    QWidget *outra = dono->window();
+    const QRect tela = availableArea(outra);
+    QRect ocupada = outra->frameGeometry();
+    const int salaEsquerda = ocupada.left() - tela.left();
+    const int salaDireita = tela.right() - ocupada.right();
+    const bool aDireita = salaDireita >= salaEsquerda;
+    const QMargins moldura = frameAllowance(janela);
+    const int lados = moldura.left() + moldura.right();
+    const int falta = janela->width() + lados - (aDireita ? salaDireita : salaEsquerda);
+    if (falta > 0) {
+        // The other window steps aside, away from the picker's side.
+        const int passo = std::min(falta, std::max(0, aDireita ? salaEsquerda : salaDireita));
+        const QPoint desvio(aDireita ? -passo : passo, 0);
+        outra->move(outra->pos() + desvio);
+        ocupada.translate(desvio);
+    }
+    const QRect livre = aDireita ? QRect(QPoint(ocupada.right() + 1, tela.top()), tela.bottomRight())
+                                 : QRect(tela.topLeft(), QPoint(ocupada.left() - 1, tela.bottom()));
+    const int minima = (janela->layout() ? janela->layout()->totalMinimumSize().width() : 0) + lados;
+    if (livre.width() >= minima)
+        // Against the other window (on its left the corner comes back inside the room).
+        placeInside(janela, livre, TooLarge::Shrink, QPoint(aDireita ? livre.left() : livre.right(), ocupada.top()));
+    else
+        placeInside(janela, tela, TooLarge::Shrink, QPoint(aDireita ? tela.right() : tela.left(), ocupada.top()));
 }
 
 void Marca_Obrigatorio(QWidget *controle, bool obrigatorio)

@@ -44,6 +44,20 @@ void Coloca_Na_Tela(QWidget *janela);
 // window taller or wider than what is left of the area is made smaller.
 void Coloca_Em_Cascata(QWidget *janela, const QRect &area);
 
+// Keeps a window above the window of `dono` while both are open, whatever
+// the user clicks, without making it owned by it: it is not deleted with
+// it. The window manager keeps a dialog over the window it belongs to (on
+// X11, WM_TRANSIENT_FOR), not a plain window: the window becomes a
+// dialog, not modal. Called before it is first shown.
+void Mantem_Acima(QWidget *janela, QWidget *dono);
+
+// Where a picker opens: beside the window of `dono`, on the side with more
+// room, its top in line with that window's, so that it covers none of it.
+// When neither side has room enough, that window first steps aside as far
+// as the screen lets it, and the picker is made narrower to the room left
+// (never below what its layout needs).
+void Coloca_Ao_Lado(QWidget *janela, QWidget *dono);
+
 // Controls made with their given names, as the entry windows lay them out,
 // the parent first: a label (`nome` empty: a label without a name); a line
 // box (with a length limit above 0); a line box the user never sees, holding

@@ -4,6 +4,7 @@
 #include "support/TesteDeJanela.h"
 #include "support/UmAdiantamento.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -216,6 +217,64 @@ private slots:
             QCOMPARE(linha(it.key().toLatin1())->text(), it.value());
         QVERIFY(w->isVisible());
         QCOMPARE(conta("SELECT count(*) FROM Adiantamento"), 1);
+    }
+
+    // Under a window manager the window loses its activation to its own
+    // box and gets it back only after the box has closed and sent the
+    // focus to the field to mend: the focus stays there and what is typed
+    // next goes into it. Coming back from another window of the program,
+    // a new advance's empenho gets the focus.
+    void activatedAgainAfterItsOwnBox_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("no payment order") << "op" << "mskOP";
+        QTest::newRow("withdrawal after the deadline") << "depois" << "dtpfechar_em";
+        QTest::newRow("no deadline: the focus stays on OK") << "prazo" << "Command1";
+        QTest::newRow("back from another window") << "outra" << "mskempenho";
+        // clang-format on
+    }
+    void activatedAgainAfterItsOwnBox()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, foco);
+        cria(Opcoes{.adiantamento = false});
+        abre(Gravacao::Inclui);
+        preencheNovo();
+        if (caso == "op")
+            linha("mskOP")->clear();
+        if (caso == "depois")
+            data("dtpfechar_em")->editor()->setDate(QDate(2026, 12, 9));
+        if (caso == "prazo")
+            esvazia(data("dtpfechar_em"));
+        // The box takes the activation while it is open; once it is gone
+        // no window of the program is active until the window manager
+        // gives the window its activation back.
+        env->dialogs.onMessage = [this](const ScriptedDialogs::Shown &) {
+            QWidget caixa(w, Qt::Dialog);
+            caixa.setWindowModality(Qt::ApplicationModal);
+            caixa.show();
+            QApplication::setActiveWindow(&caixa);
+            QVERIFY(!w->isActiveWindow());
+            caixa.hide();
+            QApplication::setActiveWindow(nullptr);
+        };
+        if (caso == "outra") {
+            env->ativaOutraJanela();
+            QVERIFY(!w->isActiveWindow());
+        } else {
+            ok();
+            QCOMPARE(env->dialogs.messages().size(), 1);
+        }
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(temFoco(c(foco.toLatin1())));
+        if (caso == "op") {
+            QTest::keyClicks(QApplication::focusWidget(), "77");
+            QCOMPARE(linha("mskOP")->text(), QString("77"));
+            QCOMPARE(linha("mskempenho")->text(), QString("00777/26"));
+        }
     }
 
     // A withdrawal on the deadline's day passes; one day later does not.

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // The requisition window over the demo rows (counter at 0010 of 2026, clock
 // at 2026-12-12): a new requisition from its number to its stored row and
@@ -740,6 +741,27 @@ private slots:
         QCOMPARE(lista()->columnTexts(0), QStringList{"01201/26"});
         QCOMPARE(botoes(), QString("0111"));
         QCOMPARE(conta("SELECT PROCESSO FROM Adiantamento WHERE EMPENHO = 120126"), 826);
+    }
+
+    // The advance window stays above the requisition window while open,
+    // whichever is clicked: the window manager keeps a dialog over the
+    // window it belongs to. It is not owned by it: closing the requisition
+    // window leaves the advance being typed.
+    void theAdvanceWindowStaysAboveTheRequisition()
+    {
+        abre(Gravacao::Altera, 826);
+        clica(w, "cmdnovo");
+        QPointer<frmAdiantamento> a = janelaAdiantamento();
+        QVERIFY(a);
+        QCOMPARE(a->windowHandle()->transientParent(), w->windowHandle());
+        QCOMPARE(a->windowType(), Qt::Dialog);
+        QVERIFY(!a->isModal());
+        escreve(a, "mskempenho", "0120126");
+        w->close();
+        settle();
+        QVERIFY(!w);
+        QVERIFY(a && a->isVisible());
+        QCOMPARE(texto(a, "mskempenho"), QString("01201/26"));
     }
 
     // "Aletrar Empenho" needs a clicked row and opens the window on it, by

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,12 @@ class TstFrmPrestContas : public QObject, TesteDeJanela<frmPrestContas>
 
     // The spreadsheets opened with the desktop's program.
     QStringList abertas() const { return env->dialogs.opened(); }
+    // The success of the last spreadsheet exported: it names the file.
+    QString exportada() const
+    {
+        return "Dados exportados para o Excel com sucesso!\nA planilha foi gravada em "
+            + QDir::toNativeSeparators(abertas().value(abertas().size() - 1)) + ".";
+    }
 
     // "Excel" with the closing date typed, and the answer to the closing.
     void exporta(const QString &encerramento, int resposta)
@@ -372,7 +379,7 @@ private slots:
         escolhe();
         exporta(QStringLiteral("15/12/2026"), Msg::No);
         QCOMPARE(env->dialogs.messageTexts(),
-                 (QStringList{"Dados exportados para o Excel com sucesso!", "Deseja Encerrar o Adiantamento agora?"}));
+                 (QStringList{exportada(), "Deseja Encerrar o Adiantamento agora?"}));
         QCOMPARE(env->dialogs.messages().first().flags, Msg::Exclamation);
         QCOMPARE(env->dialogs.messages().first().title, Dialogs::programTitle());
         QCOMPARE(env->dialogs.messages().last().flags, Msg::YesNo | Msg::Information);
@@ -438,8 +445,7 @@ private slots:
         QCOMPARE(rotulo("lblvalor")->text(), Money::fromUnits(valor).toString());
         QCOMPARE(cellsOf(abertas().value(0), 1).value("F13").value, QString::number(double(valor) / 10000));
         QCOMPARE(env->dialogs.messageTexts(),
-                 (QStringList{"Dados exportados para o Excel com sucesso!", "Deseja Encerrar o Adiantamento agora?",
-                              "Empenho Encerrado!!!"}));
+                 (QStringList{exportada(), "Deseja Encerrar o Adiantamento agora?", "Empenho Encerrado!!!"}));
         QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Finalizar Prestação de Contas"));
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Information);
         QCOMPARE(fechamento(), fechado);
@@ -465,7 +471,7 @@ private slots:
         env->dialogs.clear();
         env->dialogs.inputs << QStringLiteral("20/12/2026");
         clica(w, "Command1_2");
-        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Dados exportados para o Excel com sucesso!", "O empenho 01012/26 já foi encerrado em 14/12/2026."}));
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{exportada(), "O empenho 01012/26 já foi encerrado em 14/12/2026."}));
         QCOMPARE(fechamento(101226), QStringLiteral("2026-12-14|0|"));
     }
 

@@ -1,3 +1,4 @@
+#include "core/platform/Database.h"
 #include "core/widgets/Digitacao.h"
 
 #include <QApplication>
@@ -143,6 +144,43 @@ private slots:
         QTest::keyClicks(a, "PO");
         QCOMPARE(a->text(), QStringLiteral("PO"));
         QCOMPARE(perguntas, antes);
+    }
+
+    // The completed rest is what follows the typed letters in the stored
+    // value, whether its accents are letters of their own ("A" and U+0301)
+    // or one with their letter ("Á"), and whether the user typed them.
+    void typeAheadRestFollowsTheTypedLetters_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("resto");
+        QTest::newRow("stored decomposed, typed plain")
+            << QString::fromUtf8("A\u0301VILA DECOMPOSTA") << "AVILA DE" << "COMPOSTA";
+        QTest::newRow("stored decomposed, its accent on the last letter typed")
+            << QString::fromUtf8("JOA\u0303O PEDRO") << "JOA" << "O PEDRO";
+        QTest::newRow("stored composed, typed plain") << QString::fromUtf8("ÁVILA DE") << "AVILA" << " DE";
+        QTest::newRow("stored plain, typed with the accent") << "AVILA DE" << QString::fromUtf8("ÁVILA") << " DE";
+        QTest::newRow("stored decomposed, typed composed")
+            << QString::fromUtf8("A\u0301VILA DE") << QString::fromUtf8("ÁVILA") << " DE";
+        // clang-format on
+    }
+    void typeAheadRestFollowsTheTypedLetters()
+    {
+        QFETCH(QString, guardado);
+        QFETCH(QString, digitado);
+        QFETCH(QString, resto);
+        Instala_Busca_Automatica(
+            a, [] { return true; },
+            [&](const QString &t) { return Database::fold(guardado).startsWith(Database::fold(t)) ? guardado : t; });
+        // Typed key by key, accented letters as the keyboard sends them.
+        for (const QChar letra : digitado) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letra));
+            QApplication::sendEvent(a, &tecla);
+        }
+        QCOMPARE(a->text(), digitado + resto);
+        QCOMPARE(a->selectedText(), resto);
+        QCOMPARE(a->cursorPosition(), digitado.size());
     }
 };
 

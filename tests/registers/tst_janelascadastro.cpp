@@ -255,6 +255,9 @@ private slots:
         clica(w, j.alterar);
         QCOMPARE(abas(w)->currentIndex(), 1);
         QCOMPARE(texto(w, j.chaveBox), QStringLiteral("0002"));
+        // The number is read, not greyed out: the box is read-only, not disabled.
+        QVERIFY(controle<QLineEdit>(w, j.chaveBox)->isEnabled());
+        QVERIFY(controle<QLineEdit>(w, j.chaveBox)->isReadOnly());
         QCOMPARE(texto(w, j.campoNome), QStringLiteral("Mudado lá fora"));
         QCOMPARE(w->modoGravacao(), Gravacao::Altera);
         escreve(w, j.campoNome, "Alterado");

@@ -378,13 +378,11 @@ private slots:
         QFETCH(QString, variante);
         const Janela j = abre();
         qint64 alvo = j.maisNova - 1;
-        QString mostrado = QString::number(alvo).rightJustified(4, '0');
         if (variante == "recém-incluído") {
             novo(j);
             env->dialogs.answers << Msg::Yes;
             clica(w, "Command1_2");
             alvo = j.maisNova + 1;
-            mostrado = QString::number(alvo);
         } else {
             clica(w, "Command4_1");
         }
@@ -392,7 +390,8 @@ private slots:
         env->dialogs.answers << (variante == "não" ? Msg::No : Msg::Yes);
         clica(w, "Command1_1");
         const auto m = env->dialogs.messages().first();
-        QCOMPARE(m.text, "Confirma exclusão deste item? - " + mostrado);
+        // The requisition 12 is named 0000/12, also right after it was stored.
+        QCOMPARE(m.text, QStringLiteral("Confirma exclusão deste item? - 0000/%1").arg(alvo, 2, 10, QChar('0')));
         QCOMPARE(m.flags, Msg::YesNo | Msg::Question);
         QCOMPARE(m.title, "Aviso");
         QCOMPARE(valor(j.tabela, "ITEM", alvo).isEmpty(), variante != "não");
@@ -420,7 +419,7 @@ private slots:
         QVERIFY(PdfTools::text(env->dialogs.printed.first()).contains("Grande"));
         env->dialogs.answers << Msg::Yes;
         clica(w, "Command1_1");
-        QCOMPARE(env->dialogs.messages().first().text, "Confirma exclusão deste item? - 5000000000");
+        QCOMPARE(env->dialogs.messages().first().text, "Confirma exclusão deste item? - 50000000/00");
         QCOMPARE(contagem(j.tabela), int(j.maisNova));
     }
 

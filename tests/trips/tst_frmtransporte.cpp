@@ -1,6 +1,7 @@
 #include "advances/accounting/frmImportar.h"
 #include "advances/processes/frmProcura.h"
 #include "core/platform/ListView.h"
+#include "core/platform/WindowPlacement.h"
 #include "core/startup/ProgramFolder.h"
 #include "support/Controles.h"
 #include "support/Faults.h"
@@ -159,6 +160,36 @@ private slots:
         };
     }
     void cleanup() { encerra(); }
+
+    // The window fits the office's screen of 768 lines, its frame included,
+    // and every field of the sheet is as tall as it needs, beside or under
+    // its caption and clear of it.
+    void fitsTheScreenWithoutOverlap()
+    {
+        abre();
+        QTRY_VERIFY(w->frameGeometry().height() > w->height());  // framed
+        QVERIFY(availableArea(w).contains(w->frameGeometry()));
+        const auto lugar = [this](QWidget *x) { return QRect(x->mapTo(w, QPoint()), x->size()); };
+        QList<QLabel *> rotulos;
+        for (QLabel *rotulo : c("Frame3")->findChildren<QLabel *>()) {
+            if (rotulo->buddy())
+                rotulos << rotulo;
+        }
+        QCOMPARE(rotulos.size(), 12);
+        for (QLabel *rotulo : std::as_const(rotulos)) {
+            QWidget *campo = rotulo->buddy();
+            const QByteArray nome = campo->objectName().toLatin1();
+            // A box of several lines has the height of its lines; a line, its own.
+            const int precisa = campo->minimumHeight() > 0 ? campo->minimumHeight() : campo->minimumSizeHint().height();
+            QVERIFY2(campo->height() >= precisa, nome);
+            QVERIFY2(rotulo->height() >= rotulo->sizeHint().height(), nome);
+            for (QLabel *outro : std::as_const(rotulos)) {
+                QVERIFY2(!lugar(rotulo).intersects(lugar(outro->buddy())), nome + " / " + outro->buddy()->objectName().toLatin1());
+                if (outro != rotulo)
+                    QVERIFY2(!lugar(campo).intersects(lugar(outro->buddy())), nome + " / " + outro->buddy()->objectName().toLatin1());
+            }
+        }
+    }
 
     void opensWithoutAnAdvance()
     {
@@ -432,7 +463,7 @@ private slots:
         env->dialogs.clear();
         env->dialogs.answers << Msg::No;
         clica(w, "Command1_2");  // Excluir, declined
-        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão deste item? - 0002");
+        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão deste item? - 0000/02");
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Question);
         QCOMPARE(texto(w, "mskitem"), "0003");
         QCOMPARE(estado(w), Navegando);
@@ -486,7 +517,7 @@ private slots:
         env->dialogs.answers << Msg::No;
         clica(w, "Command4");
         QCOMPARE(itens(3).size(), 1);
-        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão do item?");
+        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão do item? - 0003");
         clicaLinha(linhas(), 0);
         clica(w, "Command4");
         QVERIFY(itens(3).isEmpty());

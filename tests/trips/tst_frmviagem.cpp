@@ -1,6 +1,7 @@
 #include "advances/processes/frmOficce.h"
 #include "advances/processes/frmProcura.h"
 #include "core/platform/ListView.h"
+#include "core/platform/WindowPlacement.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // The trip log over the demo rows. The advance 00951/26 (Luiz Fernando
 // Almeida, Viagens; withdrawn 09/12/2026, deadline 14/12/2026) has trips
@@ -167,6 +169,48 @@ private slots:
         QTRY_COMPARE(viagens()->columnTexts(0), QStringList{"0003"});
     }
 
+    // The picker opens beside the trip log, wherever the log stands, and
+    // covers none of it, its list and buttons above all (the log steps
+    // aside when the screen leaves too little room); it stays above the log
+    // while open: the window manager keeps a dialog over the window it
+    // belongs to.
+    void thePickerOpensBesideTheTripLog_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("onde");
+        QTest::newRow("the log in the middle") << "meio";
+        QTest::newRow("the log at the left edge") << "esquerda";
+        QTest::newRow("the log at the right edge") << "direita";
+        // clang-format on
+    }
+    void thePickerOpensBesideTheTripLog()
+    {
+        QFETCH(QString, onde);
+        abre();
+        const QRect tela = availableArea(w);
+        QTRY_VERIFY(w->frameGeometry() != w->geometry());  // framed
+        if (onde == "esquerda")
+            w->move(tela.left(), w->frameGeometry().top());
+        if (onde == "direita")
+            w->move(tela.right() + 1 - w->frameGeometry().width(), w->frameGeometry().top());
+        clica(w, "Command1_2");
+        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
+        QVERIFY(procura);
+        QVERIFY(QTest::qWaitForWindowExposed(procura));
+        QTRY_VERIFY(procura->frameGeometry() != procura->geometry());
+        const QRect dela = procura->frameGeometry();
+        QVERIFY(tela.contains(dela));
+        QVERIFY(tela.contains(w->frameGeometry()));
+        for (const char *nome : {"lstViagem", "Command1_3", "Command1_1", "fraempenho", "Command3"}) {
+            QWidget *x = c(nome);
+            QVERIFY2(!dela.intersects(QRect(x->mapToGlobal(QPoint()), x->size())), nome);
+        }
+        QVERIFY(!dela.intersects(w->frameGeometry()));
+        QCOMPARE(procura->windowHandle()->transientParent(), w->windowHandle());
+        QCOMPARE(procura->windowType(), Qt::Dialog);
+        QVERIFY(!procura->isModal());
+    }
+
     // A picker left open changes nothing while a trip is on "Cadastro": it
     // says why and stays open; after "Voltar" it is taken.
     void aPickerLeftOpenWaitsWhileATripIsEntered()
@@ -225,7 +269,7 @@ private slots:
                  QStringList{"95126|3|Secretaria Municipal de Saúde|2026-12-15|2026-12-16|SP|Campinas|"
                              "Hospital das Clínicas|520|Fiat Doblò|RHK-7C05|05:00|22:30|João Batista Rocha|"
                              "Luiz Fernando Almeida - Enfermeiro|Consulta especializada.|"});
-        QCOMPARE(texto(w, "mskitem"), "4");
+        QCOMPARE(texto(w, "mskitem"), "0004");  // as the list shows it
         QCOMPARE(viagens()->columnTexts(0), (QStringList{"0001", "0002", "0004"}));
         QVERIFY(!c("Command2")->isEnabled());
         QVERIFY(c("Frame3")->isEnabled());
@@ -390,6 +434,7 @@ private slots:
                  (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
         QCOMPARE(conta("SELECT DISTANCIA FROM Viagem WHERE ITEM = 1"), 330);
         QCOMPARE(conta("SELECT COUNT(*) FROM Viagem"), 3);
+        QCOMPARE(texto(w, "mskitem"), "0001");
         QVERIFY(!c("Command2")->isEnabled());
 
         clica(w, "Command1_0");  // "Voltar"
@@ -463,7 +508,7 @@ private slots:
         clicaLinha(notas(), 0);
         env->dialogs.answers << Msg::No;
         clica(w, "Command6");
-        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão do item?");
+        QCOMPARE(env->dialogs.lastMessage().text, "Confirma exclusão do item? - 0027");
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE SEQ = 27"), 1);
         clica(w, "Command6");
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE SEQ = 27"), 0);
