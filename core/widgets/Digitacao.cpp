@@ -1,7 +1,7 @@
 #include "core/widgets/Digitacao.h"
 
-#include "core/platform/Err.h"
 #include "core/platform/Database.h"
+#include "core/platform/Err.h"
 #include "core/platform/TypingFilter.h"
 #include "core/routines/Rotinas.h"
 
