@@ -105,14 +105,15 @@ std::optional<Money> Money::parseToCents(const QString &text)
 
 namespace {
 
-// A real's whole ten-thousandths: rounding an integer number of them to
-// cents looks at whole ten-thousandths only (half a cent is 50 of them),
-// so the fraction dropped cannot change a figure.
+// A real as the ten-thousandths it stands for: the nearest whole one. A
+// tool that computes 1,005 as 1.005 * 10000 stores 10049.999999999998,
+// which is 1,01 as typed, not 1,00.
 Money fromReal(double d)
 {
-    if (!std::isfinite(d) || std::fabs(d) >= 9223372036854775808.0)
+    const double nearest = std::round(d);
+    if (!std::isfinite(nearest) || std::fabs(nearest) >= 9223372036854775808.0)
         return Money::overflow();
-    return Money::fromUnits(qint64(std::trunc(d)));
+    return Money::fromUnits(qint64(nearest));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ public:
     // An amount column's value as SQLite hands it, whatever wrote the row:
     // the integer ten-thousandths the program stores, or a real (with or
     // without a fraction) or a numeric text as another tool may leave it.
-    // What follows a whole ten-thousandth is dropped: it never moves the
-    // amount in whole cents (roundedToCents). NULL, and a text or blob that
+    // A real is read as the nearest whole ten-thousandth (a fraction of one
+    // is the real's own inexactness). NULL, and a text or blob that
     // is no number, read 0,00; a value beyond 64 bits is the overflow amount.
     static Money fromStored(const QVariant &value);
 

@@ -323,7 +323,8 @@ private slots:
         QTest::newRow("real with a fraction") << "1205000 + 0.0001" << false << "real" << qint64(22050);
         QTest::newRow("computed real") << "(0.1 + 0.2) * 10000" << false << "real" << qint64(10030);
         QTest::newRow("real on half a cent") << "1204950.25" << false << "real" << qint64(22050);
-        QTest::newRow("real under half a cent") << "1204949.75" << false << "real" << qint64(22049);
+        QTest::newRow("1,005 computed as a real") << "1.005 * 10000" << false << "real" << qint64(10101);
+        QTest::newRow("real under half a cent") << "1204949.4" << false << "real" << qint64(22049);
         QTest::newRow("whole real") << "1205000.0" << true << "real" << qint64(22050);
         QTest::newRow("numeric text") << "'1205000'" << true << "text" << qint64(22050);
         QTest::newRow("numeric text with a fraction") << "' 1205000.5 '" << true << "text" << qint64(22050);

@@ -143,8 +143,10 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<qint64>("cents");   // -1: the overflow amount
         QTest::newRow("integer") << QVariant(qint64(1205000)) << qint64(12050);
-        QTest::newRow("real just under half a cent") << QVariant(49.999999) << qint64(0);
+        QTest::newRow("real under half a cent") << QVariant(49.4) << qint64(0);
         QTest::newRow("real on half a cent") << QVariant(50.000001) << qint64(1);
+        QTest::newRow("1,005 computed as a real") << QVariant(1.005 * 10000) << qint64(101);
+        QTest::newRow("real a hair under half a cent") << QVariant(49.999999) << qint64(1);
         QTest::newRow("negative real, half away from zero") << QVariant(-1204950.7) << qint64(-12050);
         QTest::newRow("real past 64 bits") << QVariant(1e19) << qint64(-1);
         QTest::newRow("infinite real") << QVariant(std::numeric_limits<double>::infinity()) << qint64(-1);
