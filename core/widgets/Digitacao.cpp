@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -97,7 +96,6 @@ public:
         m_pausa.setSingleShot(true);
         m_pausa.setInterval(PausaMs);
         QObject::connect(&m_pausa, &QTimer::timeout, this, [this] { conta(); });
-        caixa->installEventFilter(this);
         // Every key in the box puts the telling off.
         QObject::connect(caixa, &QLineEdit::textEdited, this, [this] {
             if (m_pausa.isActive())
@@ -126,31 +124,7 @@ public:
         m_pausa.stop();
     }
 
-protected:
-    // The window comes back to the front when the box closes, and the focus
-    // that comes back may select the whole text (Instala_Seleciona_Tudo):
-    // the text is left as the clerk had it, to type on where they were.
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::FocusIn || !m_volta.isValid() || m_volta.hasExpired(VoltaMs))
-            return false;
-        m_volta.invalidate();
-        const QString texto = m_caixa->text();
-        const int cursor = m_caixa->cursorPosition();
-        // After what the focus itself set off.
-        QTimer::singleShot(0, this, [this, texto, cursor] {
-            QTimer::singleShot(0, this, [this, texto, cursor] {
-                if (m_caixa->text() == texto)
-                    m_caixa->setCursorPosition(cursor);
-            });
-        });
-        return false;
-    }
-
 private:
-    // How long after the box the focus is taken as coming back from it.
-    static constexpr int VoltaMs = 2000;
-
     void conta()
     {
         // A click under way (on a button of the window) ends first.
@@ -167,12 +141,10 @@ private:
         m_numero = 0;
         // The origin every type-ahead box shares, as its change handler gave it.
         Mostra_Erro(m_caixa, QStringLiteral("Função cmbnome_Change"));
-        m_volta.start();
     }
 
     QLineEdit *m_caixa;
     QTimer m_pausa;
-    QElapsedTimer m_volta;
     bool m_dita = false;
     int m_numero = 0;
     QString m_descricao;
@@ -250,8 +222,13 @@ void Instala_Enter_Tab(QWidget *caixa)
 void Instala_Seleciona_Tudo(QLineEdit *caixa)
 {
     new Observador(caixa, [caixa](QEvent *e) {
-        // After the mouse press that gave the focus has placed the caret.
-        if (e->type() == QEvent::FocusIn)
+        // Not when the window comes back to the front (a box of its own
+        // closed, the clerk came back from another program): the text and
+        // the caret stay as they were, or as the box set them, so the next
+        // key does not replace what was typed. After the mouse press that
+        // gave the focus has placed the caret.
+        if (e->type() == QEvent::FocusIn
+            && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason)
             QTimer::singleShot(0, caixa, &QLineEdit::selectAll);
         return false;
     });

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -61,6 +62,18 @@ private slots:
         a->setFocus();
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(2, b->height() / 2));
         QTRY_COMPARE(b->selectedText(), QStringLiteral("123"));
+        // Not when the window comes back to the front, as a window manager
+        // brings it back after one of its boxes: the clerk types on where
+        // the caret was, and the next key does not replace the text.
+        b->setCursorPosition(1);
+        QFocusEvent sai(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(b, &sai);
+        QFocusEvent volta(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(b, &volta);
+        QTest::qWait(20);
+        QCOMPARE(b->selectedText(), QString());
+        QTest::keyClicks(b, "9");
+        QCOMPARE(b->text(), QStringLiteral("1923"));
     }
 
     void clickInAMaskedBoxLandsOnItsFirstBlank()
