@@ -1,8 +1,10 @@
 #include "advances/accounting/EnvioDespesas.h"
 
 #include "advances/accounting/cPrestContas.h"
+#include "advances/advance/cAdiantamento.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/CursorEspera.h"
@@ -89,6 +91,18 @@ bool Substitui_Despesas(QWidget *janela, qint64 empenho, const QList<LinhaArquiv
     despesas.reserve(linhas.size());
     for (const LinhaArquivo &l : linhas)
         despesas.append({l.data, l.ordem, l.historico, l.valor, 0});
+    // An advance that is not there (deleted on another computer) is told
+    // first: there is nothing to replace, so nothing is asked.
+    const Registro::Exigencia adiantamento = cAdiantamento::Exigencia_Empenho(empenho);
+    const std::optional<bool> existe = Registro::Cumprida(adiantamento);
+    if (!existe) {
+        Mostra_Erro_Gravacao(janela);
+        return false;
+    }
+    if (!*existe) {
+        Avisa(janela, adiantamento.recusa, Msg::OKOnly | Msg::Exclamation);
+        return false;
+    }
     cPrestContas &p = gPrestContas();
     p.processo = empenho;
     const std::optional<bool> tinha = p.Verifica_Prest(janela);

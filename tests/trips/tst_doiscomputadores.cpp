@@ -46,8 +46,8 @@
 
 namespace {
 
-const QString Alterado = QStringLiteral("O registro foi alterado em outro computador depois de aberto aqui. Nada "
-                                        "foi gravado; abra-o de novo para ver os dados atuais.");
+const QString Alterado = QStringLiteral("O registro foi alterado em outra janela ou em outro computador depois de "
+                                        "aberto aqui. Nada foi gravado; abra-o de novo para ver os dados atuais.");
 
 // A record of each class that alters its rows through the record layer.
 std::unique_ptr<Registro> registro(const QString &classe)
@@ -383,7 +383,7 @@ private slots:
 
     // The transport sheets: no sheet is started for an empenho without an
     // advance; the posting of the sheets of an advance that the other
-    // computer deleted stores nothing and says so.
+    // computer deleted says so first, asks nothing and stores nothing.
     void transportSheetsOfAnAdvanceThatIsNotThere()
     {
         QPointer<frmTransporte> w = new frmTransporte;
@@ -400,12 +400,8 @@ private slots:
         const QStringList antes = TestEnv::rows("SELECT SEQ FROM PrestContas WHERE PROCESSO = 97826");
         outroGrava("DELETE FROM Adiantamento WHERE EMPENHO = 97826");
         env->dialogs.clear();
-        env->dialogs.answers << Msg::Yes;  // its lines stayed: they would be replaced
-        clica(w, "cmdEnviar_dados");
-        QCOMPARE(env->dialogs.messageTexts(),
-                 (QStringList{"Já existe Registros Gravados com este Empenho. Deseja apagar os dados já exitentes e "
-                              "atualizar com estes?",
-                              "O empenho 00978/26 não está cadastrado. Nada foi gravado."}));
+        clica(w, "cmdEnviar_dados");  // its lines stayed, but there is no advance to replace them under
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00978/26 não está cadastrado. Nada foi gravado."});
         QCOMPARE(TestEnv::rows("SELECT SEQ FROM PrestContas WHERE PROCESSO = 97826"), antes);
         QCOMPARE(controle<ListView>(w, "ListView2")->count(), 2);
 
@@ -426,7 +422,8 @@ private slots:
     }
 
     // The import: a file loaded while its advance was there, the advance
-    // deleted on the other computer before "Gravar Dados": nothing stored.
+    // deleted on the other computer before "Gravar Dados": that is told
+    // first, nothing is asked and nothing stored.
     void importOfAnAdvanceDeletedAfterLoading()
     {
         QPointer<frmImportar> w = new frmImportar;
@@ -444,10 +441,8 @@ private slots:
         outroGrava("DELETE FROM Adiantamento WHERE EMPENHO = 101226");
         const int antes = conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 101226");
         env->dialogs.clear();
-        env->dialogs.answers << Msg::Yes;
         clica(w, "cmdGravar");
-        QCOMPARE(env->dialogs.messageTexts().last(), QString("O empenho 01012/26 não está cadastrado. Nada foi gravado."));
-        QVERIFY(!env->dialogs.messageTexts().contains("Registro Gravado!!!"));
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 01012/26 não está cadastrado. Nada foi gravado."});
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 101226"), antes);
         QCOMPARE(controle<ListView>(w, "ListView1")->count(), 5);
     }
