@@ -14,6 +14,7 @@
 #include "core/routines/Contador.h"
 #include "core/routines/Rotinas.h"
 #include "core/startup/AbreBD.h"
+#include "core/widgets/CaixaData.h"
 #include "registers/cOrgao.h"
 #include "registers/cTomador.h"
 #include "requisitions/cProdutos.h"
@@ -27,7 +28,9 @@
 #include "trips/frmViagem.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +93,22 @@ void empenho(QWidget *janela, const QString &digitos)
 {
     escreve(janela, "mskprocesso", digitos);
     QTRY_VERIFY(!controle<QTimer>(janela, "Timer1")->isActive());
+}
+
+// A new advance typed in its window: the empenho, the withdrawal (the
+// deadline follows from the type's term) and the payment order.
+void preencheAdiantamento(frmAdiantamento *w, const QString &empenho)
+{
+    escreve(w, "mskempenho", empenho);
+    auto *retirada = controle<CaixaData>(w, "dtpretirada");
+    auto *abas = controle<QTabWidget>(w, "SSTab1");
+    for (int i = 0; i < abas->count(); ++i) {
+        if (abas->widget(i)->isAncestorOf(retirada))
+            abas->setCurrentIndex(i);
+    }
+    QTest::mouseClick(retirada->marca(), Qt::LeftButton);
+    retirada->editor()->setDate(QDate(2026, 12, 10));
+    escreve(w, "mskOP", "9001");
 }
 
 int conta(const QString &sql, const QVariantList &valores = {})
@@ -504,6 +523,79 @@ private slots:
         QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ IN (1126, 1226) AND ORGAO = 4"), deles.size());
         QCOMPARE(Ler_INI("Contador", "number", gCaminhoContador()), numero.left(4));
         QVERIFY(!controle<QPushButton>(w, "cmdAplicar")->isEnabled());
+    }
+
+    // Two clerks confirm a new advance at the same moment: while this one
+    // reads "Confirma inclusão do novo registro?", the other computer stores
+    // an advance that takes its empenho, or gives its requisition an
+    // advance, or deletes the requisition. The words are those of the
+    // checks before the question, in an "Aviso" box; nothing is stored and
+    // the window keeps what was typed.
+    void twoClerksEnteringAnAdvanceAtOnce_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("deles");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("the same empenho, another requisition")
+            << "INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA) VALUES (77726, 926, '2026-12-12')"
+            << "O empenho 00777/26 já está cadastrado.";
+        QTest::newRow("another empenho, the same requisition")
+            << "INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA) VALUES (88826, 826, '2026-12-12')"
+            << "O processo 0008/26 já tem o adiantamento do empenho 00888/26.";
+        QTest::newRow("the requisition deleted")
+            << "DELETE FROM Requisicao WHERE SEQ = 826"
+            << "O processo 0008/26 não foi encontrado: ele pode ter sido excluído.";
+        // clang-format on
+    }
+    void twoClerksEnteringAnAdvanceAtOnce()
+    {
+        QFETCH(QString, deles);
+        QFETCH(QString, aviso);
+        QPointer<frmAdiantamento> w = new frmAdiantamento(Gravacao::Inclui, 826);
+        w->show();
+        preencheAdiantamento(w, "0077726");
+        env->dialogs.onMessage = [this, deles](const ScriptedDialogs::Shown &m) {
+            if (m.text == QStringLiteral("Confirma inclusão do novo registro?"))
+                outroGrava(deles);
+        };
+        clica(w, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", aviso}));
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::OKOnly | Msg::Exclamation);
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QCOMPARE(Err::number(), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE OP = 9001"), 0);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(texto(w, "mskempenho"), QString("00777/26"));
+        QCOMPARE(texto(w, "mskOP"), QString("9001"));
+    }
+
+    // Two advance windows of one program, each paused in its question, for
+    // the same empenho on two requisitions: the second confirmed stores it,
+    // the first is then told in words, over its own window.
+    void twoAdvanceWindowsConfirmingOneEmpenho()
+    {
+        QPointer<frmAdiantamento> primeira = new frmAdiantamento(Gravacao::Inclui, 826);
+        primeira->show();
+        preencheAdiantamento(primeira, "0077726");
+        QPointer<frmAdiantamento> segunda = new frmAdiantamento(Gravacao::Inclui, 926);
+        segunda->show();
+        preencheAdiantamento(segunda, "0077726");
+        bool confirmada = false;
+        env->dialogs.onMessage = [&](const ScriptedDialogs::Shown &m) {
+            if (confirmada || m.text != QStringLiteral("Confirma inclusão do novo registro?"))
+                return;
+            confirmada = true;
+            clica(segunda, "Command1");  // confirmed while the first one's question is open
+        };
+        clica(primeira, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Confirma inclusão do novo registro?", "Confirma inclusão do novo registro?",
+                              "Registro Salvo!", "O empenho 00777/26 já está cadastrado."}));
+        QCOMPARE(env->dialogs.messages().last().owner.data(), primeira.data());
+        QCOMPARE(TestEnv::rows("SELECT EMPENHO, PROCESSO FROM Adiantamento WHERE EMPENHO = 77726"),
+                 QStringList{"77726|926"});
+        QVERIFY(primeira && primeira->isVisible());
+        QVERIFY(!segunda || !segunda->isVisible());  // stored: it closed
     }
 
     // A store of our own, then an alteration: the record knows what it wrote.
