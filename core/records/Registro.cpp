@@ -6,11 +6,6 @@
 
 namespace {
 
-QString marcas(qsizetype n)
-{
-    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
-}
-
 // A stored value as the condition of an alteration takes it: the bytes of
 // a text read (a QByteArray) are compared with the column's bytes, a number
 // read or a value that this record bound with the column itself (NULL-safe,
@@ -215,10 +210,24 @@ std::optional<qint64> Registro::Insere()
     std::optional<QVariantList> gravados = valoresGravados();
     if (!gravados)
         return std::nullopt;
-    QVariantList valores = *gravados;
+    // A number taken where the row is stored: the statement computes it.
+    const NumeroNovo numero = NumeracaoGravacao();
+    const Ligacao *numerada = numero.coluna.isEmpty() ? nullptr : ligacao(numero.coluna);
+    QStringList marcas;
+    QVariantList valores;
     if (m_numeracao == Numeracao::Informada) {
         colunas.prepend(m_colunaChave);
-        valores.prepend(Sql::numero(Chave()));
+        marcas << QStringLiteral("?");
+        valores << Sql::numero(Chave());
+    }
+    for (qsizetype i = 0; i < m_ligacoes.size(); ++i) {
+        if (m_ligacoes.constData() + i == numerada) {
+            marcas << QStringLiteral("(") + numero.sql + u')';
+            valores += numero.valores;
+        } else {
+            marcas << QStringLiteral("?");
+            valores << gravados->at(i);
+        }
     }
     // With a requirement the row goes in only where it holds, in the same
     // statement, so nothing can change in between.
@@ -228,13 +237,15 @@ std::optional<qint64> Registro::Insere()
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela);
     else if (exigencia.sql.isEmpty())
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()));
+                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
     else
         sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE %4")
-                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()), exigencia.sql);
+                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")), exigencia.sql);
     const bool exige = !colunas.isEmpty() && !exigencia.sql.isEmpty();
+    if (exige)
+        valores += exigencia.valores;
     QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, sql, exige ? valores + exigencia.valores : valores))
+    if (!Sql::exec(q, sql, valores))
         return std::nullopt;
     if (exige && q.numRowsAffected() == 0) {
         Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
@@ -242,6 +253,18 @@ std::optional<qint64> Registro::Insere()
     }
     if (m_numeracao == Numeracao::PeloBanco)
         *m_chave = q.lastInsertId().toLongLong();
+    if (numerada) {
+        // The number the statement gave the row (0 for a row that another
+        // computer deleted at once).
+        bool ok = false;
+        const QVariant dado = Sql::scalar(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(numerada->coluna, m_tabela, m_colunaChave),
+            {Sql::numero(Chave())}, &ok);
+        if (!ok)
+            return std::nullopt;
+        atribui(numerada->membro, dado);
+        (*gravados)[numerada - m_ligacoes.constData()] = Sql::numero(dado.toLongLong());
+    }
     m_lidos.insert(Chave(), *gravados);
     Alterado();
     return Chave();

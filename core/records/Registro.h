@@ -164,6 +164,19 @@ protected:
     // What every store of the class requires (see Exigencia); none by default.
     virtual Exigencia ExigenciaGravacao() const { return {}; }
 
+    // A number that a new row takes where it is stored (a trip's number
+    // within its advance): the insert statement computes the bound column
+    // `coluna` (a whole number) from `sql`, a query of one value with its
+    // bound values, so that two computers storing at once never take the
+    // same number. Insere then reads it back into the member.
+    struct NumeroNovo
+    {
+        QString coluna;  // "PLANILHA"; empty for none
+        QString sql;     // "SELECT COALESCE(MAX(PLANILHA), 0) + 1 FROM Viagem WHERE PROCESSO = ?"
+        QVariantList valores;
+    };
+    virtual NumeroNovo NumeracaoGravacao() const { return {}; }
+
     // The select list that reads a row for a later alteration: the key, the
     // bound columns in the order of Colunas(), then each bound column's
     // stored bytes when it holds a text (NULL otherwise), which the

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +110,44 @@ void preencheAdiantamento(frmAdiantamento *w, const QString &empenho)
     QTest::mouseClick(retirada->marca(), Qt::LeftButton);
     retirada->editor()->setDate(QDate(2026, 12, 10));
     escreve(w, "mskOP", "9001");
+}
+
+// Stores a new record of one kind that the program numbers, with the
+// standard question, and gives its number: a trip's or a transport sheet's
+// within its advance, a requisition's key; nullopt when it was not stored.
+std::optional<qint64> novoNumerado(QWidget *janela, const QString &classe)
+{
+    if (classe == "cViagem") {
+        cViagem v;
+        v.processo = 95126;
+        v.Destino = "Belo Horizonte";
+        v.Motivo = "Reunião.";
+        return v.Save_viagem(janela, Gravacao::Inclui) ? std::optional<qint64>(v.Planilha) : std::nullopt;
+    }
+    if (classe == "cTransporte") {
+        cTransporte t;
+        t.processo = 97826;
+        t.Motivo = "Retífica do motor.";
+        return t.Save_IdentificaTransp(janela, Gravacao::Inclui) ? std::optional<qint64>(t.Planilha) : std::nullopt;
+    }
+    if (classe == "cReqAvulso") {
+        cReqAvulso r;
+        r.Data = QDate(2026, 12, 12);
+        r.Orgao = 1;
+        r.Tomador = 1;
+        r.Finalidade = 1;
+        r.Valor = Money::fromReais(100);
+        return r.Save_req(janela, Gravacao::Inclui) ? std::optional<qint64>(r.Seq) : std::nullopt;
+    }
+    std::unique_ptr<cPedido> p;
+    if (classe == "cProdutos")
+        p = std::make_unique<cProdutos>();
+    else
+        p = std::make_unique<cServicos>();
+    p->Data = QDate(2026, 12, 12);
+    p->Requisitante = "Fulano";
+    p->Localidade = "Almoxarifado";
+    return p->Grava(janela, Gravacao::Inclui) ? std::optional<qint64>(p->Ordem) : std::nullopt;
 }
 
 int conta(const QString &sql, const QVariantList &valores = {})
@@ -596,6 +635,94 @@ private slots:
                  QStringList{"77726|926"});
         QVERIFY(primeira && primeira->isVisible());
         QVERIFY(!segunda || !segunda->isVisible());  // stored: it closed
+    }
+
+    // Two clerks store a new record of one kind at the same moment: while
+    // this one reads "Confirma inclusão do novo registro?", the other
+    // computer stores one, numbered as the program numbers it. Each gets a
+    // number of its own: a trip and a transport sheet within their advance,
+    // the stand-alone, goods and services requisitions by the database; the
+    // record holds the number stored.
+    void numbersTakenOnce_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("deles");
+        QTest::addColumn<QString>("numeros");  // the numbers of that kind, in order
+        QTest::newRow("trip") << "cViagem"
+            << "INSERT INTO Viagem (PROCESSO, PLANILHA, DESTINO) "
+               "SELECT 95126, COALESCE(MAX(PLANILHA), 0) + 1, 'Juiz de Fora' FROM Viagem WHERE PROCESSO = 95126"
+            << "SELECT PLANILHA FROM Viagem WHERE PROCESSO = 95126 ORDER BY PLANILHA";
+        QTest::newRow("transport sheet") << "cTransporte"
+            << "INSERT INTO IdentificaTransp (PROCESSO, PLANILHA, MOTIVO) "
+               "SELECT 97826, COALESCE(MAX(PLANILHA), 0) + 1, 'Outro' FROM IdentificaTransp WHERE PROCESSO = 97826"
+            << "SELECT PLANILHA FROM IdentificaTransp WHERE PROCESSO = 97826 ORDER BY PLANILHA";
+        QTest::newRow("stand-alone requisition") << "cReqAvulso"
+            << "INSERT INTO ReqAvulso (DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) VALUES ('2026-12-12', 2, 2, 100, 1)"
+            << "SELECT SEQ FROM ReqAvulso ORDER BY SEQ";
+        QTest::newRow("goods") << "cProdutos"
+            << "INSERT INTO Produtos (DATA, REQUISITANTE) VALUES ('2026-12-12', 'Outro')"
+            << "SELECT ITEM FROM Produtos ORDER BY ITEM";
+        QTest::newRow("services") << "cServicos"
+            << "INSERT INTO Servicos (DATA, REQUISITANTE) VALUES ('2026-12-12', 'Outro')"
+            << "SELECT ITEM FROM Servicos ORDER BY ITEM";
+        // clang-format on
+    }
+    void numbersTakenOnce()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, deles);
+        QFETCH(QString, numeros);
+        const QStringList antes = TestEnv::rows(numeros);
+        env->dialogs.onMessage = [this, deles](const ScriptedDialogs::Shown &m) {
+            if (m.text == QStringLiteral("Confirma inclusão do novo registro?"))
+                outroGrava(deles);
+        };
+        const std::optional<qint64> nosso = novoNumerado(env->dono(), classe);
+        QVERIFY2(nosso, qPrintable(env->dialogs.messageTexts().join(" / ")));
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        const QStringList depois = TestEnv::rows(numeros);
+        QCOMPARE(depois.size(), antes.size() + 2);
+        QCOMPARE(QSet<QString>(depois.begin(), depois.end()).size(), depois.size());  // none twice
+        // The other computer took the next number; ours is the one after.
+        QCOMPARE(depois.last(), QString::number(*nosso));
+        QCOMPARE(depois.at(depois.size() - 2).toLongLong(), *nosso - 1);
+    }
+
+    // The transport-sheet window shows the number a new sheet will take;
+    // when the other computer stores a sheet with it while the question is
+    // read, the sheet is stored with the next one and the window says so
+    // and shows it.
+    void transportSheetNumberTakenMeanwhile()
+    {
+        QPointer<frmTransporte> w = new frmTransporte;
+        w->show();
+        QApplication::setActiveWindow(w);
+        empenho(w, "0097826");
+        clica(w, "Command1_3");  // "Incluir"
+        const qint64 mostrada = controle<QLabel>(w, "lblplanilha")->text().toLongLong();
+        QVERIFY(mostrada > 0);
+        escreve(w, "txtmotivo", "Retífica do motor.");
+        env->dialogs.onMessage = [this](const ScriptedDialogs::Shown &m) {
+            if (m.text == QStringLiteral("Confirma inclusão do novo registro?"))
+                outroGrava("INSERT INTO IdentificaTransp (PROCESSO, PLANILHA, MOTIVO) "
+                           "SELECT 97826, COALESCE(MAX(PLANILHA), 0) + 1, 'Outro' FROM IdentificaTransp "
+                           "WHERE PROCESSO = 97826");
+        };
+        clica(w, "Command1_4");  // "Gravar"
+        const QString nossa = QStringLiteral("%1").arg(mostrada + 1, 2, 10, QChar(u'0'));
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!",
+                              QStringLiteral("A planilha nº %1 foi gravada por outra janela ou outro computador "
+                                             "enquanto esta planilha era confirmada. Esta planilha foi gravada com o "
+                                             "número %2.")
+                                  .arg(mostrada, 2, 10, QChar(u'0'))
+                                  .arg(nossa)}));
+        QCOMPARE(controle<QLabel>(w, "lblplanilha")->text(), nossa);
+        QCOMPARE(TestEnv::rows("SELECT PLANILHA, MOTIVO FROM IdentificaTransp WHERE PROCESSO = 97826 AND PLANILHA >= ? "
+                               "ORDER BY PLANILHA",
+                               {mostrada}),
+                 (QStringList{QString("%1|Outro").arg(mostrada), QString("%1|Retífica do motor.").arg(mostrada + 1)}));
     }
 
     // A store of our own, then an alteration: the record knows what it wrote.
