@@ -230,8 +230,9 @@ std::optional<qint64> Registro::Insere()
         }
     }
     // With a requirement the row goes in only where it holds, in the same
-    // statement, so nothing can change in between.
-    const Exigencia exigencia = ExigenciaGravacao();
+    // statement, so nothing can change in between (in a run of inserts the
+    // caller's transaction has checked it).
+    const Exigencia exigencia = m_serie ? Exigencia() : ExigenciaGravacao();
     QString sql;
     if (colunas.isEmpty())
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela);
@@ -244,15 +245,31 @@ std::optional<qint64> Registro::Insere()
     const bool exige = !colunas.isEmpty() && !exigencia.sql.isEmpty();
     if (exige)
         valores += exigencia.valores;
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, sql, valores))
-        return std::nullopt;
-    if (exige && q.numRowsAffected() == 0) {
+    std::optional<QSqlQuery> avulsa;
+    QSqlQuery *q = nullptr;
+    if (m_serie) {
+        // The statement of the run, prepared at its first row.
+        if (!m_insercaoSerie || m_sqlSerie != sql) {
+            m_insercaoSerie = std::make_unique<QSqlQuery>(Sql::query());
+            m_sqlSerie.clear();
+            if (!Sql::prepare(*m_insercaoSerie, sql))
+                return std::nullopt;
+            m_sqlSerie = sql;
+        }
+        q = m_insercaoSerie.get();
+        if (!Sql::execPrepared(*q, valores))
+            return std::nullopt;
+    } else {
+        q = &avulsa.emplace(Sql::query());
+        if (!Sql::exec(*q, sql, valores))
+            return std::nullopt;
+    }
+    if (exige && q->numRowsAffected() == 0) {
         Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
         return std::nullopt;
     }
     if (m_numeracao == Numeracao::PeloBanco)
-        *m_chave = q.lastInsertId().toLongLong();
+        *m_chave = q->lastInsertId().toLongLong();
     if (numerada) {
         // The number the statement gave the row (0 for a row that another
         // computer deleted at once).
@@ -265,7 +282,8 @@ std::optional<qint64> Registro::Insere()
         atribui(numerada->membro, dado);
         (*gravados)[numerada - m_ligacoes.constData()] = Sql::numero(dado.toLongLong());
     }
-    m_lidos.insert(Chave(), *gravados);
+    if (!m_serie)
+        m_lidos.insert(Chave(), *gravados);
     Alterado();
     return Chave();
 }
@@ -278,6 +296,19 @@ void Registro::DefineLido(const QVariantList &linha)
     for (qsizetype i = 0; i < n; ++i)
         lidos << comparavel(linha.value(i + 1), linha.value(n + i + 1));
     m_lidos.insert(linha.value(0).toLongLong(), lidos);
+}
+
+Registro::Serie::Serie(Registro &registro)
+    : m_registro(registro)
+{
+    m_registro.m_serie = true;
+}
+
+Registro::Serie::~Serie()
+{
+    m_registro.m_serie = false;
+    m_registro.m_insercaoSerie.reset();
+    m_registro.m_sqlSerie.clear();
 }
 
 QString Registro::Texto_Alterado()

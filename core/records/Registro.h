@@ -10,8 +10,11 @@
 #include <QTime>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <variant>
+
+class QSqlQuery;
 
 // The outcome of an operation on the row of one key.
 enum class Resultado {
@@ -149,6 +152,25 @@ public:
     // error pending in Err.
     static std::optional<bool> Cumprida(const Exigencia &exigencia);
 
+    // A run of inserts of one record (the lines of an import) inside the
+    // caller's transaction, which has checked the record's requirement
+    // (ExigenciaGravacao) once, after it began: a row the transaction has
+    // read no other computer can change until it ends. While the run lives,
+    // Insere prepares its statement once, does not check the requirement
+    // again and keeps no copy of the rows it writes (none is altered before
+    // it is read again).
+    class Serie
+    {
+    public:
+        explicit Serie(Registro &registro);
+        ~Serie();
+        Serie(const Serie &) = delete;
+        Serie &operator=(const Serie &) = delete;
+
+    private:
+        Registro &m_registro;
+    };
+
     // The words of an alteration refused because the row changed since
     // this record read it (in another window or on another computer).
     static QString Texto_Alterado();
@@ -223,4 +245,8 @@ private:
     // column's stored value, exactly as the database gave it (a text as its
     // bytes, a QByteArray) or as it was bound, in the order of the bindings.
     QHash<qint64, QVariantList> m_lidos;
+    // The run of inserts under way (Serie), with its prepared statement.
+    bool m_serie = false;
+    QString m_sqlSerie;
+    std::unique_ptr<QSqlQuery> m_insercaoSerie;
 };
