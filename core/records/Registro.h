@@ -115,12 +115,12 @@ public:
     // Atualiza): when another window or computer changed it since, nothing
     // is written and the failure is ErrorNumber::RecordChanged, whose words
     // say so and ask to open the record again. What was read is compared
-    // byte for byte with what is stored, so a text that is not valid UTF-8
-    // (left by an older program or another tool) alters like any other; such
-    // a text that the member still holds as it was read is left as stored,
-    // bytes and all, rather than written back as its reading. False on a
-    // failure; a key without a row is one (error 3021). A row that this
-    // record never read is written as it stands.
+    // with what is stored exactly, a text byte for byte, so a text that is
+    // not valid UTF-8 (left by an older program or another tool) alters
+    // like any other; such a text that the member still holds as it was
+    // read is left as stored, bytes and all, rather than written back as
+    // its reading. False on a failure; a key without a row is one (error
+    // 3021). A row that this record never read is written as it stands.
     bool Atualiza();
     // The same for some of the bound columns only (the closing of an
     // advance): the others stay as stored, and the row must still hold all
