@@ -72,15 +72,27 @@ Registro::Exigencia cTransporte::ExigenciaGravacao() const
     return cAdiantamento::Exigencia_Empenho(processo);
 }
 
+namespace {
+
+// The next sheet number of the advance bound to its one value.
+const QString ProximaPlanilha =
+    QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) + 1 FROM IdentificaTransp WHERE PROCESSO = ?");
+
+}  // namespace
+
+Registro::NumeroNovo cTransporte::NumeracaoGravacao() const
+{
+    // Taken by the insert itself: two sheets stored at once get two numbers.
+    return {QStringLiteral("PLANILHA"), ProximaPlanilha, {Sql::numero(processo)}};
+}
+
 std::optional<qint64> cTransporte::ProximoNumero(qint64 empenho)
 {
     bool ok = false;
-    const QVariant maior = Sql::scalar(
-        QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) FROM IdentificaTransp WHERE PROCESSO = ?"),
-        {Sql::numero(empenho)}, &ok);
+    const QVariant proximo = Sql::scalar(ProximaPlanilha, {Sql::numero(empenho)}, &ok);
     if (!ok)
         return std::nullopt;
-    return maior.toLongLong() + 1;
+    return proximo.toLongLong();
 }
 
 bool cTransporte::Save_IdentificaTransp(QWidget *janela, Gravacao modo)
@@ -89,17 +101,6 @@ bool cTransporte::Save_IdentificaTransp(QWidget *janela, Gravacao modo)
     const Copia antes = Guarda();
     for (QString *t : {&Destino, &Locali, &Veiculo, &Placa, &Motorista, &Acompanhante, &Obs, &Motivo})
         *t = t->trimmed();
-    if (modo == Gravacao::Inclui) {
-        // Numbered when it is stored: a sheet stored meanwhile by another
-        // computer keeps its number.
-        const std::optional<qint64> proximo = ProximoNumero(processo);
-        if (!proximo) {
-            Restaura(antes);
-            Mostra_Erro_Gravacao(janela);
-            return false;
-        }
-        Planilha = *proximo;
-    }
     if (Grava(janela, modo))
         return true;
     Restaura(antes);

@@ -57,9 +57,10 @@ public:
     QString Documento;        // DOCUMENTO, the document's number
     Money Valor;              // VALOR
 
-    // Stores the sheet: Inclui asks "Confirma inclusão do novo registro?",
-    // numbers it within its advance (Planilha) and inserts it (Item then
-    // holds its key); Altera asks "Confirma alteração do registro?" and
+    // Stores the sheet: Inclui asks "Confirma inclusão do novo registro?"
+    // and inserts it, numbered within its advance by the statement that
+    // stores it (Planilha then holds its number, Item its key: a sheet
+    // stored meanwhile by another computer keeps its own number); Altera asks "Confirma alteração do registro?" and
     // updates the sheet Item. Texts are stored trimmed. "Registro Salvo!" /
     // "Registro Alterado!". True only when it was stored: "Não" or a
     // failure (the "Erro n°" box) leave the record as it was.
@@ -81,9 +82,9 @@ public:
     // "Função Envia_item").
     Resultado Envia_item(qint64 identifica);
 
-    // The number the next sheet of the advance gets: its highest PLANILHA
-    // plus one, 1 for an advance without sheets; nullopt with the error
-    // pending in Err.
+    // The number the next sheet of the advance would get now: its highest
+    // PLANILHA plus one, 1 for an advance without sheets; nullopt with the
+    // error pending in Err. The store takes the number again.
     static std::optional<qint64> ProximoNumero(qint64 empenho);
 
     // The columns of a list of lines: "SEQ" (IDENTIFICA, the row's key),
@@ -110,6 +111,8 @@ protected:
     Condicao CondicaoNavegacao() const override;
     // A sheet is stored only under an advance that is there.
     Exigencia ExigenciaGravacao() const override;
+    // A new sheet's number within its advance, taken by its insert.
+    NumeroNovo NumeracaoGravacao() const override;
 
 private:
     class ItensTransp;

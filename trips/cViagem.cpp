@@ -42,6 +42,12 @@ Registro::Exigencia cViagem::ExigenciaGravacao() const
     return cAdiantamento::Exigencia_Empenho(processo);
 }
 
+Registro::NumeroNovo cViagem::NumeracaoGravacao() const
+{
+    // Taken by the insert itself: two trips stored at once get two numbers.
+    return {QStringLiteral("PLANILHA"), QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) + 1 FROM Viagem WHERE PROCESSO = ?"), {Sql::numero(processo)}};
+}
+
 FormaLista cViagem::formaViagens()
 {
     return {{ColunaLista::chave(QStringLiteral("ORDEM"), 70, QStringLiteral("ITEM"), 4),
@@ -68,18 +74,6 @@ bool cViagem::Save_viagem(QWidget *janela, Gravacao modo)
 
     for (QString *t : {&Destino, &Locali, &Veiculo, &Placa, &Motorista, &Acompanhante, &Motivo, &Obs})
         *t = t->trimmed();
-    if (modo == Gravacao::Inclui) {
-        // The next number within the advance; nothing depends on it being unique.
-        bool ok = false;
-        const QVariant maior = Sql::scalar(QStringLiteral("SELECT COALESCE(MAX(PLANILHA), 0) FROM Viagem WHERE PROCESSO = ?"),
-                                           {Sql::numero(processo)}, &ok);
-        if (!ok) {
-            Restaura(antes);
-            Mostra_Erro_Gravacao(janela);
-            return false;
-        }
-        Planilha = maior.toLongLong() + 1;
-    }
     if (Grava_Registro(janela, *this, modo))
         return true;
     Restaura(antes);

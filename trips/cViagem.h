@@ -73,7 +73,8 @@ public:
 
     // Stores the members: Inclui asks "Confirma inclusão do novo registro?"
     // and inserts a new trip, numbered by the database (Item) and within
-    // its advance (Planilha); Altera asks "Confirma alteração do registro?"
+    // its advance (Planilha: the next number there when it is stored, so
+    // that two trips stored at once on two computers get two); Altera asks "Confirma alteração do registro?"
     // and updates the trip Item. Texts are stored trimmed, the state and
     // the body as they are. Confirms "Registro Salvo!" / "Registro
     // Alterado!". True only when the row was written: No or a failure (the
@@ -120,6 +121,9 @@ public:
 protected:
     // A trip is stored only under an advance that is there.
     Exigencia ExigenciaGravacao() const override;
+    // A new trip's number within its advance is its advance's highest plus
+    // one, taken by the statement that stores it.
+    NumeroNovo NumeracaoGravacao() const override;
 };
 
 cViagem &gViagem();

@@ -539,7 +539,9 @@ void frmTransporte::Grava_planilha()
         return;  // the empenho cannot change while a sheet is edited
 
     cTransporte &t = gTransporte();
-    t.Planilha = m_lblplanilha->text().toLongLong();
+    // The number shown when the sheet was started; the store takes the next free one.
+    const qint64 mostrada = m_lblplanilha->text().toLongLong();
+    t.Planilha = mostrada;
     t.processo = *e;
     t.Data = Fmt::parseDate(data);
     t.Destino = m_txtcidade->text();
@@ -562,6 +564,14 @@ void frmTransporte::Grava_planilha()
     if (m_edicao.Incluindo()) {
         m_mskitem->setText(QString::number(t.Item));
         m_lblplanilha->setText(Fmt::zeros(t.Planilha, 2));
+        // Another window or computer stored the number shown meanwhile.
+        if (t.Planilha != mostrada)
+            Dialogs::message(this,
+                             QStringLiteral("A planilha nº %1 foi gravada por outra janela ou outro computador "
+                                            "enquanto esta planilha era confirmada. Esta planilha foi gravada com "
+                                            "o número %2.")
+                                 .arg(Fmt::zeros(mostrada, 2), Fmt::zeros(t.Planilha, 2)),
+                             Msg::OKOnly | Msg::Information, Aviso);
     }
     m_txtmarca->setText(QStringLiteral("0"));
     Habilita_botoes(Edicao());

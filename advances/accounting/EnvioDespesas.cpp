@@ -1,8 +1,10 @@
 #include "advances/accounting/EnvioDespesas.h"
 
 #include "advances/accounting/cPrestContas.h"
+#include "advances/advance/cAdiantamento.h"
 #include "core/platform/Dialogs.h"
 #include "core/platform/Err.h"
+#include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/routines/Valores.h"
@@ -88,6 +90,18 @@ bool Exporta_Despesas(QWidget *janela, const QString &caminho, const QList<Linha
 
 bool Substitui_Despesas(QWidget *janela, qint64 empenho, const QList<LinhaArquivo> &linhas, QProgressBar *pbr)
 {
+    // An advance that is not there (deleted on another computer) is told
+    // first: there is nothing to replace, so nothing is checked or asked.
+    const Registro::Exigencia adiantamento = cAdiantamento::Exigencia_Empenho(empenho);
+    const std::optional<bool> existe = Registro::Cumprida(adiantamento);
+    if (!existe) {
+        Mostra_Erro_Gravacao(janela);
+        return false;
+    }
+    if (!*existe) {
+        Avisa(janela, adiantamento.recusa, Msg::OKOnly | Msg::Exclamation);
+        return false;
+    }
     QList<LinhaDespesa> despesas;
     despesas.reserve(linhas.size());
     for (const LinhaArquivo &l : linhas) {

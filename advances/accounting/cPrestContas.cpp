@@ -142,7 +142,9 @@ bool cPrestContas::Substitui_Prest(qint64 empenho, const QList<LinhaDespesa> &li
     if (!t.active())
         return false;
     // The advance must be there, within the transaction: otherwise its old
-    // lines stay and nothing is stored (each line's store checks it too).
+    // lines stay and nothing is stored. Read inside the transaction, it
+    // cannot be deleted by another computer until the transaction ends, so
+    // the lines' stores do not check it again.
     const Exigencia exigencia = cAdiantamento::Exigencia_Empenho(empenho);
     const std::optional<bool> existe = Cumprida(exigencia);
     if (!existe)
@@ -154,12 +156,16 @@ bool cPrestContas::Substitui_Prest(qint64 empenho, const QList<LinhaDespesa> &li
     if (!Apaga_Linhas(empenho))
         return false;
     processo = empenho;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        Define(linhas[i]);
-        if (!Save_import())
-            return false;  // rolled back as t goes
-        if (progresso && (i + 1) % 250 == 0)
-            progresso(int(i + 1));
+    {
+        // Checked once above: the transaction holds what it read until it ends.
+        Serie serie(*this);
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            Define(linhas[i]);
+            if (!Save_import())
+                return false;  // rolled back as t goes
+            if (progresso && (i + 1) % 250 == 0)
+                progresso(int(i + 1));
+        }
     }
     if (!t.commit())
         return false;

@@ -44,32 +44,74 @@ cAdiantamento::cAdiantamento()
 
 bool cAdiantamento::Save_ad(QWidget *janela, Gravacao tipo)
 {
-    const bool inclui = tipo == Gravacao::Inclui;
-    if (inclui) {
-        // The key and the one advance of a requisition are the table's
-        // own rules; they are told in words before anything is asked.
-        const std::optional<bool> existe = Existe(Empenho);
-        if (!existe) {
-            Mostra_Erro_Gravacao(janela);
-            return false;
-        }
-        if (*existe) {
-            recusa(janela, QStringLiteral("O empenho %1 já está cadastrado.").arg(Formata_Empenho(Empenho)));
-            return false;
-        }
-        const std::optional<qint64> doProcesso = Empenho_Do_Processo(processo);
-        if (!doProcesso) {
-            Mostra_Erro_Gravacao(janela);
-            return false;
-        }
-        if (*doProcesso != 0) {
-            recusa(janela,
-                   QStringLiteral("O processo %1 já tem o adiantamento do empenho %2.")
-                       .arg(Formata_Processo(processo), Formata_Empenho(*doProcesso)));
-            return false;
-        }
+    if (tipo != Gravacao::Inclui)
+        return Grava_Registro(janela, *this, tipo);
+    // The key, the one advance of a requisition and the requisition itself
+    // are the table's own rules; they are told in words before anything is
+    // asked, and in the same words when another computer broke one while
+    // the question was read.
+    Impedimento impedimento;
+    if (!Impedimento_Inclusao(&impedimento)) {
+        Mostra_Erro_Gravacao(janela);
+        return false;
     }
-    return Grava_Registro(janela, *this, tipo);
+    if (!impedimento.texto.isEmpty()) {
+        recusa(janela, impedimento.texto);
+        return false;
+    }
+    return Grava_Registro(janela, *this, tipo, [this] { return Insere_Novo(); });
+}
+
+bool cAdiantamento::Impedimento_Inclusao(Impedimento *impedimento) const
+{
+    *impedimento = {};
+    const std::optional<bool> existe = Existe(Empenho);
+    if (!existe)
+        return false;
+    if (*existe) {
+        impedimento->texto = QStringLiteral("O empenho %1 já está cadastrado.").arg(Formata_Empenho(Empenho));
+        return true;
+    }
+    const std::optional<qint64> doProcesso = Empenho_Do_Processo(processo);
+    if (!doProcesso)
+        return false;
+    if (*doProcesso != 0) {
+        impedimento->texto = QStringLiteral("O processo %1 já tem o adiantamento do empenho %2.")
+                                 .arg(Formata_Processo(processo), Formata_Empenho(*doProcesso));
+        return true;
+    }
+    bool ok = false;
+    const QVariant requisicao = Sql::scalar(QStringLiteral("SELECT COUNT(*) FROM Requisicao WHERE SEQ = ?"),
+                                            {Sql::numero(processo)}, &ok);
+    if (!ok)
+        return false;
+    if (requisicao.toLongLong() == 0) {
+        impedimento->numero = ErrorNumber::RelatedRecordRequired;
+        impedimento->texto = QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
+                                 .arg(Formata_Processo(processo));
+    }
+    return true;
+}
+
+bool cAdiantamento::Insere_Novo()
+{
+    if (Insere())
+        return true;
+    // A database held, read-only or full says so itself.
+    if (Err::is(ErrorNumber::DatabaseInUse) || Err::is(ErrorNumber::DatabaseReadOnly)
+        || Err::is(ErrorNumber::DiskFull))
+        return false;
+    const int numero = Err::number();
+    const QString descricao = Err::description();
+    const QString origem = Err::source();
+    Impedimento impedimento;
+    if (Impedimento_Inclusao(&impedimento) && !impedimento.texto.isEmpty()) {
+        Err::raise(impedimento.numero, impedimento.texto);
+        return false;
+    }
+    // Not a conflict with another row: the store's own failure.
+    Err::raise(numero, descricao, origem);
+    return false;
 }
 
 bool cAdiantamento::Del_ad(QWidget *janela)

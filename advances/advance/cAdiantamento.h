@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/Planilha.h"
+#include "core/platform/Err.h"
 #include "core/platform/Money.h"
 #include "core/records/PreencheLista.h"
 #include "core/records/Registro.h"
@@ -51,10 +52,14 @@ public:
     // Stores the members: Inclui inserts a new advance, Altera updates the
     // advance Empenho. Asks "Confirma inclusão do novo registro?" /
     // "Confirma alteração do registro?" and confirms "Registro Salvo!" /
-    // "Registro Alterado!". A new advance whose empenho is taken, or whose
-    // requisition already has one, is refused with a box saying so before
-    // the question. True only when the row was written: No, a refusal or a
-    // failure ("Erro n°" box) give false and leave the table as it was.
+    // "Registro Alterado!". A new advance whose empenho is taken ("O empenho
+    // 00123/26 já está cadastrado."), whose requisition already has one ("O
+    // processo 0005/26 já tem o adiantamento do empenho 00123/26.") or is no
+    // longer there, is refused with a box saying so before the question;
+    // and in the same words after it, when another computer stored such an
+    // advance or deleted the requisition while the question was read. True
+    // only when the row was written: No, a refusal or a failure ("Erro n°"
+    // box) give false and leave the table as it was.
     bool Save_ad(QWidget *janela, Gravacao tipo);
 
     // Deletes the advance Empenho, its row only, then shows the deletion
@@ -140,6 +145,21 @@ public:
 protected:
     // An advance stored or deleted: the process list follows.
     void Alterado() override;
+
+private:
+    // What keeps the new advance Empenho of the requisition `processo` out
+    // of the table as it stands, in the words that tell it, with the number
+    // of its error; an empty text when nothing does.
+    struct Impedimento
+    {
+        ErrorNumber numero = ErrorNumber::DuplicateKey;
+        QString texto;
+    };
+    // False with the error pending in Err when the table cannot be read.
+    bool Impedimento_Inclusao(Impedimento *impedimento) const;
+    // Inserts the new advance; a conflict with a row that another computer
+    // stored meanwhile gets the words of Impedimento_Inclusao.
+    bool Insere_Novo();
 };
 
 cAdiantamento &gAdiantamento();

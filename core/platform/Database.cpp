@@ -376,7 +376,29 @@ QSqlQuery query()
     return q;
 }
 
+namespace {
+
+bool run(QSqlQuery &q)
+{
+    if (!q.exec()) {
+        Err::raiseSql(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool exec(QSqlQuery &q, const QString &sql, const QVariantList &values)
+{
+    if (!prepare(q, sql))
+        return false;
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return run(q);
+}
+
+bool prepare(QSqlQuery &q, const QString &sql)
 {
     if (!Database::isOpen()) {
         Err::raise(ErrorNumber::ObjectClosed, QStringLiteral("A operação não é permitida quando o objeto está fechado."));
@@ -386,13 +408,14 @@ bool exec(QSqlQuery &q, const QString &sql, const QVariantList &values)
         Err::raiseSql(q.lastError());
         return false;
     }
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        Err::raiseSql(q.lastError());
-        return false;
-    }
     return true;
+}
+
+bool execPrepared(QSqlQuery &q, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    return run(q);
 }
 
 QVariant scalar(const QString &sql, const QVariantList &values, bool *ok)

@@ -84,6 +84,10 @@ namespace Sql {
 QSqlQuery query();
 // Prepares `sql`, binds `values` positionally ('?') and runs it.
 bool exec(QSqlQuery &q, const QString &sql, const QVariantList &values = {});
+// The same in two steps, for a statement run many times: prepare it once,
+// then run it with each row's values (bound by position, replacing the last).
+bool prepare(QSqlQuery &q, const QString &sql);
+bool execPrepared(QSqlQuery &q, const QVariantList &values);
 // The first column of the first row, or an invalid QVariant when there is none or on error.
 QVariant scalar(const QString &sql, const QVariantList &values = {}, bool *ok = nullptr);
 // NULL for an empty text, otherwise the text (date and optional columns).

@@ -21,6 +21,7 @@ enum class ErrorNumber : int {
     InvalidPicture = 481,
     PrinterError = 482,
     NoCurrentRecord = 3021,  // no row with that key
+    DuplicateKey = 3022,     // a key, or a row that must be alone, stored already (another advance's empenho)
     DatabaseFileNotFound = 3024,
     DatabaseReadOnly = 3027,  // a write to a database that is read-only
     PathNotValid = 3044,

@@ -15,7 +15,9 @@ bool Navegador::Inicia_class()
     QStringList colunas = Colunas();
     colunas.prepend(ColunaChave());
     const Condicao condicao = CondicaoNavegacao();
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(colunas.join(QStringLiteral(", ")), Tabela());
+    // Each row's values, then the stored bytes of its columns.
+    const int lidos = int(2 * colunas.size() - 1);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(SelecaoLeitura(), Tabela());
     if (!condicao.sql.isEmpty())
         sql += QStringLiteral(" WHERE ") + condicao.sql;
     sql += QStringLiteral(" ORDER BY %1 DESC").arg(ColunaChave());
@@ -26,8 +28,8 @@ bool Navegador::Inicia_class()
     QList<QVariantList> linhas;
     while (q.next()) {
         QVariantList valores;
-        valores.reserve(colunas.size());
-        for (int i = 0; i < colunas.size(); ++i)
+        valores.reserve(lidos);
+        for (int i = 0; i < lidos; ++i)
             valores << q.value(i);
         linhas << valores;
     }
@@ -48,7 +50,7 @@ void Navegador::mostra(qsizetype linha)
     for (qsizetype i = 1; i < m_colunas.size(); ++i)
         DefineValor(m_colunas.at(i), valores.at(i));
     // An alteration of the row shown requires it to be still as read here.
-    DefineLido(Chave(), valores.mid(1));
+    DefineLido(valores);
     m_posicao = linha;
 }
 

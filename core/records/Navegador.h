@@ -86,7 +86,7 @@ private:
     void mostra(qsizetype linha);
 
     QStringList m_colunas;         // the columns read, the key first
-    QList<QVariantList> m_linhas;  // their values, newest first
+    QList<QVariantList> m_linhas;  // their values, then their stored bytes (the key's aside), newest first
     qsizetype m_posicao = -1;      // the row in the members
     bool m_regTem = false;
     bool m_percorrendo = false;

@@ -6,9 +6,38 @@
 
 namespace {
 
-QString marcas(qsizetype n)
+// A stored value as the condition of an alteration takes it: the bytes of
+// a text read (a QByteArray) are compared with the column's bytes, a number
+// read or a value that this record bound with the column itself (NULL-safe,
+// IS).
+QString comparacao(const QString &coluna, const QVariant &lido)
 {
-    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
+    return lido.typeId() == QMetaType::QByteArray ? QStringLiteral("CAST(%1 AS BLOB) IS ?").arg(coluna)
+                                                  : QStringLiteral("%1 IS ?").arg(coluna);
+}
+
+// A text read from bytes that are not valid UTF-8 (an older program's or
+// another tool's), which the driver read with replacement characters:
+// what the member holds when it was not changed since.
+bool textoIlegivel(const QVariant &lido, const QVariant &gravado)
+{
+    if (lido.typeId() != QMetaType::QByteArray || gravado.typeId() != QMetaType::QString)
+        return false;
+    const QByteArray bytes = lido.toByteArray();
+    return !bytes.isValidUtf8() && gravado.toString() == QString::fromUtf8(bytes);
+}
+
+// What a column read with SelecaoLeitura is compared with: a text's stored
+// bytes, or the value as the driver read it (a number exactly, NULL, a
+// blob). An empty text's bytes come back as a null array, which would be
+// bound as NULL; it is made an empty one.
+QVariant comparavel(const QVariant &valor, const QVariant &bytesDoTexto)
+{
+    if (bytesDoTexto.isNull())
+        return valor;
+    if (bytesDoTexto.toByteArray().isNull())
+        return QVariant(QByteArray(""));
+    return bytesDoTexto;
 }
 
 }  // namespace
@@ -140,12 +169,20 @@ void Registro::Limpa()
         atribui(l.membro, QVariant());
 }
 
+QString Registro::SelecaoLeitura() const
+{
+    QStringList selecao = Colunas();
+    selecao.prepend(m_colunaChave);
+    // A number's own text would round a real: only texts are read as bytes.
+    for (const Ligacao &l : m_ligacoes)
+        selecao << QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN CAST(%1 AS BLOB) END").arg(l.coluna);
+    return selecao.join(QStringLiteral(", "));
+}
+
 Resultado Registro::Le(qint64 chave)
 {
     QSqlQuery q = Sql::query();
-    QStringList colunas = Colunas();
-    colunas.prepend(m_colunaChave);
-    if (!Sql::exec(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(colunas.join(QStringLiteral(", ")), m_tabela, m_colunaChave),
+    if (!Sql::exec(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(SelecaoLeitura(), m_tabela, m_colunaChave),
                    {Sql::numero(chave)}))
         return Resultado::Falhou;
     if (!q.next()) {
@@ -153,14 +190,15 @@ Resultado Registro::Le(qint64 chave)
         m_lidos.remove(chave);
         return Resultado::NaoEncontrado;
     }
-    QVariantList lidos;
-    lidos.reserve(m_ligacoes.size());
-    for (int i = 0; i < m_ligacoes.size(); ++i) {
-        lidos << q.value(i + 1);
-        atribui(m_ligacoes[i].membro, lidos.last());
-    }
+    const int n = int(m_ligacoes.size());
+    QVariantList linha;
+    linha.reserve(2 * n + 1);
+    for (int i = 0; i <= 2 * n; ++i)
+        linha << q.value(i);
+    for (int i = 0; i < n; ++i)
+        atribui(m_ligacoes[i].membro, linha.at(i + 1));
     *m_chave = chave;
-    m_lidos.insert(chave, lidos);
+    DefineLido(linha);
     return Resultado::Feito;
 }
 
@@ -170,42 +208,111 @@ std::optional<qint64> Registro::Insere()
     std::optional<QVariantList> gravados = valoresGravados();
     if (!gravados)
         return std::nullopt;
-    QVariantList valores = *gravados;
+    // A number taken where the row is stored: the statement computes it.
+    const NumeroNovo numero = NumeracaoGravacao();
+    const Ligacao *numerada = numero.coluna.isEmpty() ? nullptr : ligacao(numero.coluna);
+    QStringList marcas;
+    QVariantList valores;
     if (m_numeracao == Numeracao::Informada) {
         colunas.prepend(m_colunaChave);
-        valores.prepend(Sql::numero(Chave()));
+        marcas << QStringLiteral("?");
+        valores << Sql::numero(Chave());
+    }
+    for (qsizetype i = 0; i < m_ligacoes.size(); ++i) {
+        if (m_ligacoes.constData() + i == numerada) {
+            marcas << QStringLiteral("(") + numero.sql + u')';
+            valores += numero.valores;
+        } else {
+            marcas << QStringLiteral("?");
+            valores << gravados->at(i);
+        }
     }
     // With a requirement the row goes in only where it holds, in the same
-    // statement, so nothing can change in between.
-    const Exigencia exigencia = ExigenciaGravacao();
+    // statement, so nothing can change in between (in a run of inserts the
+    // caller's transaction has checked it).
+    const Exigencia exigencia = m_serie ? Exigencia() : ExigenciaGravacao();
     QString sql;
     if (colunas.isEmpty())
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabela);
     else if (exigencia.sql.isEmpty())
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()));
+                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
     else
         sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE %4")
-                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas(colunas.size()), exigencia.sql);
+                  .arg(m_tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")), exigencia.sql);
     const bool exige = !colunas.isEmpty() && !exigencia.sql.isEmpty();
-    QSqlQuery q = Sql::query();
-    if (!Sql::exec(q, sql, exige ? valores + exigencia.valores : valores))
-        return std::nullopt;
-    if (exige && q.numRowsAffected() == 0) {
+    if (exige)
+        valores += exigencia.valores;
+    std::optional<QSqlQuery> avulsa;
+    QSqlQuery *q = nullptr;
+    if (m_serie) {
+        // The statement of the run, prepared at its first row.
+        if (!m_insercaoSerie || m_sqlSerie != sql) {
+            m_insercaoSerie = std::make_unique<QSqlQuery>(Sql::query());
+            m_sqlSerie.clear();
+            if (!Sql::prepare(*m_insercaoSerie, sql))
+                return std::nullopt;
+            m_sqlSerie = sql;
+        }
+        q = m_insercaoSerie.get();
+        if (!Sql::execPrepared(*q, valores))
+            return std::nullopt;
+    } else {
+        q = &avulsa.emplace(Sql::query());
+        if (!Sql::exec(*q, sql, valores))
+            return std::nullopt;
+    }
+    if (exige && q->numRowsAffected() == 0) {
         Err::raise(ErrorNumber::RelatedRecordRequired, exigencia.recusa);
         return std::nullopt;
     }
     if (m_numeracao == Numeracao::PeloBanco)
-        *m_chave = q.lastInsertId().toLongLong();
-    m_lidos.insert(Chave(), *gravados);
+        *m_chave = q->lastInsertId().toLongLong();
+    if (numerada) {
+        // The number the statement gave the row (0 for a row that another
+        // computer deleted at once).
+        bool ok = false;
+        const QVariant dado = Sql::scalar(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(numerada->coluna, m_tabela, m_colunaChave),
+            {Sql::numero(Chave())}, &ok);
+        if (!ok)
+            return std::nullopt;
+        atribui(numerada->membro, dado);
+        (*gravados)[numerada - m_ligacoes.constData()] = Sql::numero(dado.toLongLong());
+    }
+    if (!m_serie)
+        m_lidos.insert(Chave(), *gravados);
     Alterado();
     return Chave();
 }
 
+void Registro::DefineLido(const QVariantList &linha)
+{
+    const qsizetype n = m_ligacoes.size();
+    QVariantList lidos;
+    lidos.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        lidos << comparavel(linha.value(i + 1), linha.value(n + i + 1));
+    m_lidos.insert(linha.value(0).toLongLong(), lidos);
+}
+
+Registro::Serie::Serie(Registro &registro)
+    : m_registro(registro)
+{
+    m_registro.m_serie = true;
+}
+
+Registro::Serie::~Serie()
+{
+    m_registro.m_serie = false;
+    m_registro.m_insercaoSerie.reset();
+    m_registro.m_sqlSerie.clear();
+}
+
 QString Registro::Texto_Alterado()
 {
-    return QStringLiteral("O registro foi alterado em outro computador depois de aberto aqui. Nada foi gravado; "
-                          "abra-o de novo para ver os dados atuais.");
+    return QStringLiteral("O registro foi alterado em outra janela ou em outro computador depois de aberto aqui. "
+                          "Nada foi gravado; abra-o de novo para ver os dados atuais.");
 }
 
 bool Registro::Atualiza()
@@ -214,14 +321,16 @@ bool Registro::Atualiza()
 }
 
 // The row is written only where it still holds what this record read:
-// every bound column compared with IS (NULL-safe) to the value exactly as
-// the database gave it or as it was bound, so that no conversion can make
-// an unchanged row look changed.
+// every bound column compared with IS (NULL-safe), its stored bytes with
+// the bytes read, or the column with the value exactly as it was bound, so
+// that no conversion can make an unchanged row look changed.
 bool Registro::Atualiza(const QStringList &colunas)
 {
     const std::optional<QVariantList> gravados = valoresGravados();
     if (!gravados)
         return false;
+    const auto lido = m_lidos.constFind(Chave());
+    const bool temLido = lido != m_lidos.constEnd();
     QList<qsizetype> indices;
     QStringList sets;
     QVariantList valores;
@@ -232,6 +341,10 @@ bool Registro::Atualiza(const QStringList &colunas)
             return false;
         }
         const qsizetype i = l - m_ligacoes.constData();
+        // A text not valid as read, unchanged here, keeps its stored bytes
+        // (the condition below requires them still).
+        if (temLido && i < lido->size() && textoIlegivel(lido->at(i), gravados->at(i)))
+            continue;
         indices << i;
         sets << m_ligacoes[i].coluna + QStringLiteral(" = ?");
         valores << gravados->at(i);
@@ -240,10 +353,9 @@ bool Registro::Atualiza(const QStringList &colunas)
         sets << m_colunaChave + QStringLiteral(" = ") + m_colunaChave;
     QString condicao = m_colunaChave + QStringLiteral(" = ?");
     valores << Sql::numero(Chave());
-    const auto lido = m_lidos.constFind(Chave());
-    if (lido != m_lidos.constEnd()) {
+    if (temLido) {
         for (qsizetype i = 0; i < m_ligacoes.size() && i < lido->size(); ++i) {
-            condicao += QStringLiteral(" AND %1 IS ?").arg(m_ligacoes[i].coluna);
+            condicao += QStringLiteral(" AND ") + comparacao(m_ligacoes[i].coluna, lido->at(i));
             valores << lido->at(i);
         }
     }
@@ -262,7 +374,7 @@ bool Registro::Atualiza(const QStringList &colunas)
         recusada(exigencia);
         return false;
     }
-    if (lido != m_lidos.constEnd()) {
+    if (temLido) {
         QVariantList agora = *lido;
         for (qsizetype i : std::as_const(indices))
             agora[i] = gravados->at(i);

@@ -10,8 +10,11 @@
 #include <QTime>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <variant>
+
+class QSqlQuery;
 
 // The outcome of an operation on the row of one key.
 enum class Resultado {
@@ -109,11 +112,15 @@ public:
 
     // Writes the members into the row with Chave(). The row must still hold
     // what this record last read from it (Le) or wrote into it (Insere,
-    // Atualiza): when another computer changed it since, nothing is written
-    // and the failure is ErrorNumber::RecordChanged, whose words say so and
-    // ask to open the record again. False on a failure; a key without a row
-    // is one (error 3021). A row that this record never read is written as
-    // it stands.
+    // Atualiza): when another window or computer changed it since, nothing
+    // is written and the failure is ErrorNumber::RecordChanged, whose words
+    // say so and ask to open the record again. What was read is compared
+    // with what is stored exactly, a text byte for byte, so a text that is
+    // not valid UTF-8 (left by an older program or another tool) alters
+    // like any other; such a text that the member still holds as it was
+    // read is left as stored, bytes and all, rather than written back as
+    // its reading. False on a failure; a key without a row is one (error
+    // 3021). A row that this record never read is written as it stands.
     bool Atualiza();
     // The same for some of the bound columns only (the closing of an
     // advance): the others stay as stored, and the row must still hold all
@@ -145,8 +152,27 @@ public:
     // error pending in Err.
     static std::optional<bool> Cumprida(const Exigencia &exigencia);
 
+    // A run of inserts of one record (the lines of an import) inside the
+    // caller's transaction, which has checked the record's requirement
+    // (ExigenciaGravacao) once, after it began: a row the transaction has
+    // read no other computer can change until it ends. While the run lives,
+    // Insere prepares its statement once, does not check the requirement
+    // again and keeps no copy of the rows it writes (none is altered before
+    // it is read again).
+    class Serie
+    {
+    public:
+        explicit Serie(Registro &registro);
+        ~Serie();
+        Serie(const Serie &) = delete;
+        Serie &operator=(const Serie &) = delete;
+
+    private:
+        Registro &m_registro;
+    };
+
     // The words of an alteration refused because the row changed since
-    // this record read it.
+    // this record read it (in another window or on another computer).
     static QString Texto_Alterado();
 
 protected:
@@ -160,10 +186,28 @@ protected:
     // What every store of the class requires (see Exigencia); none by default.
     virtual Exigencia ExigenciaGravacao() const { return {}; }
 
-    // The row of that key as another read of the class's own found it (the
-    // navigator's rows): its stored values in the order of Colunas(), which
-    // Atualiza then requires the row to still hold.
-    void DefineLido(qint64 chave, const QVariantList &valores) { m_lidos.insert(chave, valores); }
+    // A number that a new row takes where it is stored (a trip's number
+    // within its advance): the insert statement computes the bound column
+    // `coluna` (a whole number) from `sql`, a query of one value with its
+    // bound values, so that two computers storing at once never take the
+    // same number. Insere then reads it back into the member.
+    struct NumeroNovo
+    {
+        QString coluna;  // "PLANILHA"; empty for none
+        QString sql;     // "SELECT COALESCE(MAX(PLANILHA), 0) + 1 FROM Viagem WHERE PROCESSO = ?"
+        QVariantList valores;
+    };
+    virtual NumeroNovo NumeracaoGravacao() const { return {}; }
+
+    // The select list that reads a row for a later alteration: the key, the
+    // bound columns in the order of Colunas(), then each bound column's
+    // stored bytes when it holds a text (NULL otherwise), which the
+    // alteration compares.
+    QString SelecaoLeitura() const;
+    // A row of the class's table as another read of the class's own found
+    // it with SelecaoLeitura (the navigator's rows), which Atualiza then
+    // requires the row to still hold.
+    void DefineLido(const QVariantList &linha);
 
     void LigaChave(qint64 *membro) { m_chave = membro; }
     // Binds a member of one of the types above to a column.
@@ -198,7 +242,11 @@ private:
     qint64 *m_chave = &m_chaveVazia;
     QList<Ligacao> m_ligacoes;
     // The rows as this record last read or wrote them, by key: each bound
-    // column's stored value, exactly as the database gave it or as it was
-    // bound, in the order of the bindings.
+    // column's stored value, exactly as the database gave it (a text as its
+    // bytes, a QByteArray) or as it was bound, in the order of the bindings.
     QHash<qint64, QVariantList> m_lidos;
+    // The run of inserts under way (Serie), with its prepared statement.
+    bool m_serie = false;
+    QString m_sqlSerie;
+    std::unique_ptr<QSqlQuery> m_insercaoSerie;
 };

@@ -29,7 +29,7 @@ bool Avisa_Banco_Indisponivel(QWidget *janela)
 {
     if (!Err::is(ErrorNumber::DatabaseInUse) && !Err::is(ErrorNumber::DatabaseReadOnly)
         && !Err::is(ErrorNumber::RecordChanged) && !Err::is(ErrorNumber::RelatedRecordRequired)
-        && !Err::is(ErrorNumber::DiskFull))
+        && !Err::is(ErrorNumber::DuplicateKey) && !Err::is(ErrorNumber::DiskFull))
         return false;
     Avisa(janela, Err::description(), Msg::OKOnly | Msg::Exclamation);
     Err::clear();

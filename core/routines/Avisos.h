@@ -28,8 +28,9 @@ void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave);
 // When the pending error is a database that another computer holds locked
 // or that is read-only, a full disk (ErrorNumber::DiskFull, a file or the
 // database), or a store that the database refused for a reason the user
-// can act on (a record that another computer changed after it was opened
-// here, an advance that is not there), tells it in plain words in an
+// can act on (a record that another window or computer changed after it
+// was opened here, an advance that is not there, an empenho stored
+// meanwhile by another computer), tells it in plain words in an
 // "Aviso" box, clears the error and returns true; otherwise does nothing
 // and returns false.
 bool Avisa_Banco_Indisponivel(QWidget *janela);

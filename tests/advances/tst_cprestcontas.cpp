@@ -286,6 +286,8 @@ private slots:
         QCOMPARE(env->dialogs.shown.size(), 1);  // the progress window only
     }
 
+    // The lines replaced in one transaction, all or nothing; the advance
+    // checked once inside it.
     void replacementIsAllOrNothing_data()
     {
         // clang-format off
@@ -332,6 +334,16 @@ private slots:
             QCOMPARE(agora.first(), QStringLiteral("2014-03-11|N1|Posto Ávila|10000|0"));
             QCOMPARE(anuncios.count(), 1);
         }
+        // The run over, stored or not, a line stored alone requires its
+        // advance again.
+        TestEnv::exec("DELETE FROM Adiantamento WHERE EMPENHO = 1214");
+        const QStringList depois = linhas(1214);
+        p.processo = 1214;
+        p.Define(novas.first());
+        QVERIFY(!p.Save_import());
+        QCOMPARE(Err::number(), int(ErrorNumber::RelatedRecordRequired));
+        Err::clear();
+        QCOMPARE(linhas(1214), depois);
     }
 };
 

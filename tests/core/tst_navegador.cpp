@@ -248,6 +248,35 @@ private slots:
             QCOMPARE(f.Item, 9);
     }
 
+    // A row stepped to whose name holds Windows-1252 bytes (not valid
+    // UTF-8), and an empty text: the alteration of another column goes
+    // through and leaves the name's bytes as they were; a row of such bytes
+    // changed meanwhile is still refused.
+    void textNotValidUtf8()
+    {
+        TestEnv::exec(QStringLiteral("INSERT INTO Ficha (ITEM, GRUPO, NOME, DATA) VALUES "
+                                     "(7, 1, CAST(X'4A6FE36F' AS TEXT), NULL), (8, 1, CAST(X'5061E77561' AS TEXT), '')"));
+        cFicha f;
+        QVERIFY(f.Inicia_class());
+        QCOMPARE(f.Item, 8);
+        f.Grupo = 2;
+        env->dialogs.answers << Msg::Yes;
+        QVERIFY(f.Grava(env->dono(), Gravacao::Altera));
+        // (an empty text where a date belongs is no date: stored as none)
+        QCOMPARE(TestEnv::rows(QStringLiteral("SELECT GRUPO, hex(NOME), quote(DATA) FROM Ficha WHERE ITEM = 8")),
+                 QStringList{"2|5061E77561|NULL"});
+
+        QVERIFY(f.Inicia_class());
+        f.Move_anterior(env->dono());
+        QCOMPARE(f.Item, 7);
+        TestEnv::exec(QStringLiteral("UPDATE Ficha SET NOME = CAST(X'4A6FE56F' AS TEXT) WHERE ITEM = 7"));
+        f.Grupo = 3;
+        env->dialogs.answers << Msg::Yes;
+        QVERIFY(!f.Grava(env->dono(), Gravacao::Altera));
+        QCOMPARE(TestEnv::rows(QStringLiteral("SELECT GRUPO, hex(NOME) FROM Ficha WHERE ITEM = 7")),
+                 QStringList{"1|4A6FE56F"});
+    }
+
     void exclui_data()
     {
         // clang-format off

@@ -237,6 +237,72 @@ private slots:
         QCOMPARE(gravado(1).at(1), QString("alterado"));
     }
 
+    // A text that is not valid UTF-8 (Windows-1252 bytes that an older
+    // program or another tool left), which the driver reads with
+    // replacement characters: the row alters like any other, its bytes
+    // compared with the bytes read. Retyped, the text is stored as typed;
+    // left as read while another column alters, it keeps its bytes; changed
+    // elsewhere into other bytes that read the same, the change is seen.
+    void textNotValidUtf8_data()
+    {
+        // clang-format off
+        QTest::addColumn<QByteArray>("guardado");   // TEXTO as stored
+        QTest::addColumn<QString>("digitado");      // typed in its place; null: kept as read
+        QTest::addColumn<QByteArray>("doOutro");    // TEXTO stored meanwhile elsewhere; null: none
+        QTest::addColumn<bool>("altera");
+        QTest::addColumn<QByteArray>("depois");     // TEXTO stored at the end
+        QTest::newRow("retyped") << QByteArray("Secretaria de Sa\xfa" "de P\xfa" "blica")
+                                 << QString("Secretaria de Saúde Pública") << QByteArray() << true
+                                 << QString("Secretaria de Saúde Pública").toUtf8();
+        QTest::newRow("kept while another column alters") << QByteArray("Concei\xe7\xe3o d'\xc1vila") << QString()
+                                                          << QByteArray() << true
+                                                          << QByteArray("Concei\xe7\xe3o d'\xc1vila");
+        QTest::newRow("an empty text kept") << QByteArray("") << QString() << QByteArray() << true << QByteArray("");
+        QTest::newRow("valid text kept") << QString("Pública").toUtf8() << QString() << QByteArray() << true
+                                         << QString("Pública").toUtf8();
+        QTest::newRow("changed elsewhere, reads the same") << QByteArray("P\xfa" "blica") << QString("Pública")
+                                                           << QByteArray("P\xe9" "blica") << false
+                                                           << QByteArray("P\xe9" "blica");
+        QTest::newRow("changed elsewhere, kept here") << QByteArray("P\xfa" "blica") << QString()
+                                                      << QByteArray("P\xe9" "blica") << false
+                                                      << QByteArray("P\xe9" "blica");
+        // clang-format on
+    }
+    void textNotValidUtf8()
+    {
+        QFETCH(QByteArray, guardado);
+        QFETCH(QString, digitado);
+        QFETCH(QByteArray, doOutro);
+        QFETCH(bool, altera);
+        QFETCH(QByteArray, depois);
+        const auto comoTexto = [](const QByteArray &bytes) {
+            return QStringLiteral("CAST(X'%1' AS TEXT)").arg(QString::fromLatin1(bytes.toHex()));
+        };
+        TestEnv::exec(QStringLiteral("INSERT INTO Ficha (ID, NUMERO, TEXTO) VALUES (1, 5, %1)").arg(comoTexto(guardado)));
+        Ficha f;
+        QCOMPARE(f.Le(1), Resultado::Feito);
+        if (!doOutro.isNull()) {
+            Faults::OtherComputer outro(Database::path());
+            QVERIFY(outro.exec(QStringLiteral("UPDATE Ficha SET TEXTO = %1 WHERE ID = 1").arg(comoTexto(doOutro))));
+        }
+        if (!digitado.isNull())
+            f.Texto = digitado;
+        f.Numero = 9;
+        QCOMPARE(f.Atualiza(), altera);
+        QCOMPARE(Err::number(), altera ? 0 : int(ErrorNumber::RecordChanged));
+        Err::clear();
+        QSqlQuery q = TestEnv::exec("SELECT hex(TEXTO), typeof(TEXTO), NUMERO FROM Ficha WHERE ID = 1");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QString::fromLatin1(depois.toHex().toUpper()));
+        QCOMPARE(q.value(1).toString(), QString("text"));
+        QCOMPARE(q.value(2).toLongLong(), altera ? 9 : 5);
+        // Altered, the record alters the row again from what it wrote.
+        if (altera) {
+            f.Numero = 10;
+            QVERIFY2(f.Atualiza(), qPrintable(Err::description()));
+        }
+    }
+
     // Some columns only: the others keep what is stored; the row must
     // still be as read all the same.
     void someColumnsOnly()

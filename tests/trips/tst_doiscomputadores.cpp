@@ -14,6 +14,7 @@
 #include "core/routines/Contador.h"
 #include "core/routines/Rotinas.h"
 #include "core/startup/AbreBD.h"
+#include "core/widgets/CaixaData.h"
 #include "registers/cOrgao.h"
 #include "registers/cTomador.h"
 #include "requisitions/cProdutos.h"
@@ -27,12 +28,15 @@
 #include "trips/frmViagem.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -46,8 +50,8 @@
 
 namespace {
 
-const QString Alterado = QStringLiteral("O registro foi alterado em outro computador depois de aberto aqui. Nada "
-                                        "foi gravado; abra-o de novo para ver os dados atuais.");
+const QString Alterado = QStringLiteral("O registro foi alterado em outra janela ou em outro computador depois de "
+                                        "aberto aqui. Nada foi gravado; abra-o de novo para ver os dados atuais.");
 
 // A record of each class that alters its rows through the record layer.
 std::unique_ptr<Registro> registro(const QString &classe)
@@ -90,6 +94,60 @@ void empenho(QWidget *janela, const QString &digitos)
 {
     escreve(janela, "mskprocesso", digitos);
     QTRY_VERIFY(!controle<QTimer>(janela, "Timer1")->isActive());
+}
+
+// A new advance typed in its window: the empenho, the withdrawal (the
+// deadline follows from the type's term) and the payment order.
+void preencheAdiantamento(frmAdiantamento *w, const QString &empenho)
+{
+    escreve(w, "mskempenho", empenho);
+    auto *retirada = controle<CaixaData>(w, "dtpretirada");
+    auto *abas = controle<QTabWidget>(w, "SSTab1");
+    for (int i = 0; i < abas->count(); ++i) {
+        if (abas->widget(i)->isAncestorOf(retirada))
+            abas->setCurrentIndex(i);
+    }
+    QTest::mouseClick(retirada->marca(), Qt::LeftButton);
+    retirada->editor()->setDate(QDate(2026, 12, 10));
+    escreve(w, "mskOP", "9001");
+}
+
+// Stores a new record of one kind that the program numbers, with the
+// standard question, and gives its number: a trip's or a transport sheet's
+// within its advance, a requisition's key; nullopt when it was not stored.
+std::optional<qint64> novoNumerado(QWidget *janela, const QString &classe)
+{
+    if (classe == "cViagem") {
+        cViagem v;
+        v.processo = 95126;
+        v.Destino = "Belo Horizonte";
+        v.Motivo = "Reunião.";
+        return v.Save_viagem(janela, Gravacao::Inclui) ? std::optional<qint64>(v.Planilha) : std::nullopt;
+    }
+    if (classe == "cTransporte") {
+        cTransporte t;
+        t.processo = 97826;
+        t.Motivo = "Retífica do motor.";
+        return t.Save_IdentificaTransp(janela, Gravacao::Inclui) ? std::optional<qint64>(t.Planilha) : std::nullopt;
+    }
+    if (classe == "cReqAvulso") {
+        cReqAvulso r;
+        r.Data = QDate(2026, 12, 12);
+        r.Orgao = 1;
+        r.Tomador = 1;
+        r.Finalidade = 1;
+        r.Valor = Money::fromReais(100);
+        return r.Save_req(janela, Gravacao::Inclui) ? std::optional<qint64>(r.Seq) : std::nullopt;
+    }
+    std::unique_ptr<cPedido> p;
+    if (classe == "cProdutos")
+        p = std::make_unique<cProdutos>();
+    else
+        p = std::make_unique<cServicos>();
+    p->Data = QDate(2026, 12, 12);
+    p->Requisitante = "Fulano";
+    p->Localidade = "Almoxarifado";
+    return p->Grava(janela, Gravacao::Inclui) ? std::optional<qint64>(p->Ordem) : std::nullopt;
 }
 
 int conta(const QString &sql, const QVariantList &valores = {})
@@ -383,7 +441,7 @@ private slots:
 
     // The transport sheets: no sheet is started for an empenho without an
     // advance; the posting of the sheets of an advance that the other
-    // computer deleted stores nothing and says so.
+    // computer deleted says so first, asks nothing and stores nothing.
     void transportSheetsOfAnAdvanceThatIsNotThere()
     {
         QPointer<frmTransporte> w = new frmTransporte;
@@ -400,12 +458,8 @@ private slots:
         const QStringList antes = TestEnv::rows("SELECT SEQ FROM PrestContas WHERE PROCESSO = 97826");
         outroGrava("DELETE FROM Adiantamento WHERE EMPENHO = 97826");
         env->dialogs.clear();
-        env->dialogs.answers << Msg::Yes;  // its lines stayed: they would be replaced
-        clica(w, "cmdEnviar_dados");
-        QCOMPARE(env->dialogs.messageTexts(),
-                 (QStringList{"Já existe Registros Gravados com este Empenho. Deseja apagar os dados já exitentes e "
-                              "atualizar com estes?",
-                              "O empenho 00978/26 não está cadastrado. Nada foi gravado."}));
+        clica(w, "cmdEnviar_dados");  // its lines stayed, but there is no advance to replace them under
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 00978/26 não está cadastrado. Nada foi gravado."});
         QCOMPARE(TestEnv::rows("SELECT SEQ FROM PrestContas WHERE PROCESSO = 97826"), antes);
         QCOMPARE(controle<ListView>(w, "ListView2")->count(), 2);
 
@@ -426,7 +480,8 @@ private slots:
     }
 
     // The import: a file loaded while its advance was there, the advance
-    // deleted on the other computer before "Gravar Dados": nothing stored.
+    // deleted on the other computer before "Gravar Dados": that is told
+    // first, nothing is asked and nothing stored.
     void importOfAnAdvanceDeletedAfterLoading()
     {
         QPointer<frmImportar> w = new frmImportar;
@@ -444,10 +499,8 @@ private slots:
         outroGrava("DELETE FROM Adiantamento WHERE EMPENHO = 101226");
         const int antes = conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 101226");
         env->dialogs.clear();
-        env->dialogs.answers << Msg::Yes;
         clica(w, "cmdGravar");
-        QCOMPARE(env->dialogs.messageTexts().last(), QString("O empenho 01012/26 não está cadastrado. Nada foi gravado."));
-        QVERIFY(!env->dialogs.messageTexts().contains("Registro Gravado!!!"));
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"O empenho 01012/26 não está cadastrado. Nada foi gravado."});
         QCOMPARE(conta("SELECT COUNT(*) FROM PrestContas WHERE PROCESSO = 101226"), antes);
         QCOMPARE(controle<ListView>(w, "ListView1")->count(), 5);
     }
@@ -509,6 +562,167 @@ private slots:
         QCOMPARE(conta("SELECT COUNT(*) FROM Requisicao WHERE SEQ IN (1126, 1226) AND ORGAO = 4"), deles.size());
         QCOMPARE(Ler_INI("Contador", "number", gCaminhoContador()), numero.left(4));
         QVERIFY(!controle<QPushButton>(w, "cmdAplicar")->isEnabled());
+    }
+
+    // Two clerks confirm a new advance at the same moment: while this one
+    // reads "Confirma inclusão do novo registro?", the other computer stores
+    // an advance that takes its empenho, or gives its requisition an
+    // advance, or deletes the requisition. The words are those of the
+    // checks before the question, in an "Aviso" box; nothing is stored and
+    // the window keeps what was typed.
+    void twoClerksEnteringAnAdvanceAtOnce_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("deles");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("the same empenho, another requisition")
+            << "INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA) VALUES (77726, 926, '2026-12-12')"
+            << "O empenho 00777/26 já está cadastrado.";
+        QTest::newRow("another empenho, the same requisition")
+            << "INSERT INTO Adiantamento (EMPENHO, PROCESSO, ABERTURA) VALUES (88826, 826, '2026-12-12')"
+            << "O processo 0008/26 já tem o adiantamento do empenho 00888/26.";
+        QTest::newRow("the requisition deleted")
+            << "DELETE FROM Requisicao WHERE SEQ = 826"
+            << "O processo 0008/26 não foi encontrado: ele pode ter sido excluído.";
+        // clang-format on
+    }
+    void twoClerksEnteringAnAdvanceAtOnce()
+    {
+        QFETCH(QString, deles);
+        QFETCH(QString, aviso);
+        QPointer<frmAdiantamento> w = new frmAdiantamento(Gravacao::Inclui, 826);
+        w->show();
+        preencheAdiantamento(w, "0077726");
+        env->dialogs.onMessage = [this, deles](const ScriptedDialogs::Shown &m) {
+            if (m.text == QStringLiteral("Confirma inclusão do novo registro?"))
+                outroGrava(deles);
+        };
+        clica(w, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", aviso}));
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::OKOnly | Msg::Exclamation);
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QCOMPARE(Err::number(), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM Adiantamento WHERE OP = 9001"), 0);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(texto(w, "mskempenho"), QString("00777/26"));
+        QCOMPARE(texto(w, "mskOP"), QString("9001"));
+    }
+
+    // Two advance windows of one program, each paused in its question, for
+    // the same empenho on two requisitions: the second confirmed stores it,
+    // the first is then told in words, over its own window.
+    void twoAdvanceWindowsConfirmingOneEmpenho()
+    {
+        QPointer<frmAdiantamento> primeira = new frmAdiantamento(Gravacao::Inclui, 826);
+        primeira->show();
+        preencheAdiantamento(primeira, "0077726");
+        QPointer<frmAdiantamento> segunda = new frmAdiantamento(Gravacao::Inclui, 926);
+        segunda->show();
+        preencheAdiantamento(segunda, "0077726");
+        bool confirmada = false;
+        env->dialogs.onMessage = [&](const ScriptedDialogs::Shown &m) {
+            if (confirmada || m.text != QStringLiteral("Confirma inclusão do novo registro?"))
+                return;
+            confirmada = true;
+            clica(segunda, "Command1");  // confirmed while the first one's question is open
+        };
+        clica(primeira, "Command1");
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Confirma inclusão do novo registro?", "Confirma inclusão do novo registro?",
+                              "Registro Salvo!", "O empenho 00777/26 já está cadastrado."}));
+        QCOMPARE(env->dialogs.messages().last().owner.data(), primeira.data());
+        QCOMPARE(TestEnv::rows("SELECT EMPENHO, PROCESSO FROM Adiantamento WHERE EMPENHO = 77726"),
+                 QStringList{"77726|926"});
+        QVERIFY(primeira && primeira->isVisible());
+        QVERIFY(!segunda || !segunda->isVisible());  // stored: it closed
+    }
+
+    // Two clerks store a new record of one kind at the same moment: while
+    // this one reads "Confirma inclusão do novo registro?", the other
+    // computer stores one, numbered as the program numbers it. Each gets a
+    // number of its own: a trip and a transport sheet within their advance,
+    // the stand-alone, goods and services requisitions by the database; the
+    // record holds the number stored.
+    void numbersTakenOnce_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("deles");
+        QTest::addColumn<QString>("numeros");  // the numbers of that kind, in order
+        QTest::newRow("trip") << "cViagem"
+            << "INSERT INTO Viagem (PROCESSO, PLANILHA, DESTINO) "
+               "SELECT 95126, COALESCE(MAX(PLANILHA), 0) + 1, 'Juiz de Fora' FROM Viagem WHERE PROCESSO = 95126"
+            << "SELECT PLANILHA FROM Viagem WHERE PROCESSO = 95126 ORDER BY PLANILHA";
+        QTest::newRow("transport sheet") << "cTransporte"
+            << "INSERT INTO IdentificaTransp (PROCESSO, PLANILHA, MOTIVO) "
+               "SELECT 97826, COALESCE(MAX(PLANILHA), 0) + 1, 'Outro' FROM IdentificaTransp WHERE PROCESSO = 97826"
+            << "SELECT PLANILHA FROM IdentificaTransp WHERE PROCESSO = 97826 ORDER BY PLANILHA";
+        QTest::newRow("stand-alone requisition") << "cReqAvulso"
+            << "INSERT INTO ReqAvulso (DATA, ORGAO, TOMADOR, VALOR, FINALIDADE) VALUES ('2026-12-12', 2, 2, 100, 1)"
+            << "SELECT SEQ FROM ReqAvulso ORDER BY SEQ";
+        QTest::newRow("goods") << "cProdutos"
+            << "INSERT INTO Produtos (DATA, REQUISITANTE) VALUES ('2026-12-12', 'Outro')"
+            << "SELECT ITEM FROM Produtos ORDER BY ITEM";
+        QTest::newRow("services") << "cServicos"
+            << "INSERT INTO Servicos (DATA, REQUISITANTE) VALUES ('2026-12-12', 'Outro')"
+            << "SELECT ITEM FROM Servicos ORDER BY ITEM";
+        // clang-format on
+    }
+    void numbersTakenOnce()
+    {
+        QFETCH(QString, classe);
+        QFETCH(QString, deles);
+        QFETCH(QString, numeros);
+        const QStringList antes = TestEnv::rows(numeros);
+        env->dialogs.onMessage = [this, deles](const ScriptedDialogs::Shown &m) {
+            if (m.text == QStringLiteral("Confirma inclusão do novo registro?"))
+                outroGrava(deles);
+        };
+        const std::optional<qint64> nosso = novoNumerado(env->dono(), classe);
+        QVERIFY2(nosso, qPrintable(env->dialogs.messageTexts().join(" / ")));
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!"}));
+        const QStringList depois = TestEnv::rows(numeros);
+        QCOMPARE(depois.size(), antes.size() + 2);
+        QCOMPARE(QSet<QString>(depois.begin(), depois.end()).size(), depois.size());  // none twice
+        // The other computer took the next number; ours is the one after.
+        QCOMPARE(depois.last(), QString::number(*nosso));
+        QCOMPARE(depois.at(depois.size() - 2).toLongLong(), *nosso - 1);
+    }
+
+    // The transport-sheet window shows the number a new sheet will take;
+    // when the other computer stores a sheet with it while the question is
+    // read, the sheet is stored with the next one and the window says so
+    // and shows it.
+    void transportSheetNumberTakenMeanwhile()
+    {
+        QPointer<frmTransporte> w = new frmTransporte;
+        w->show();
+        QApplication::setActiveWindow(w);
+        empenho(w, "0097826");
+        clica(w, "Command1_3");  // "Incluir"
+        const qint64 mostrada = controle<QLabel>(w, "lblplanilha")->text().toLongLong();
+        QVERIFY(mostrada > 0);
+        escreve(w, "txtmotivo", "Retífica do motor.");
+        env->dialogs.onMessage = [this](const ScriptedDialogs::Shown &m) {
+            if (m.text == QStringLiteral("Confirma inclusão do novo registro?"))
+                outroGrava("INSERT INTO IdentificaTransp (PROCESSO, PLANILHA, MOTIVO) "
+                           "SELECT 97826, COALESCE(MAX(PLANILHA), 0) + 1, 'Outro' FROM IdentificaTransp "
+                           "WHERE PROCESSO = 97826");
+        };
+        clica(w, "Command1_4");  // "Gravar"
+        const QString nossa = QStringLiteral("%1").arg(mostrada + 1, 2, 10, QChar(u'0'));
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Confirma inclusão do novo registro?", "Registro Salvo!",
+                              QStringLiteral("A planilha nº %1 foi gravada por outra janela ou outro computador "
+                                             "enquanto esta planilha era confirmada. Esta planilha foi gravada com o "
+                                             "número %2.")
+                                  .arg(mostrada, 2, 10, QChar(u'0'))
+                                  .arg(nossa)}));
+        QCOMPARE(controle<QLabel>(w, "lblplanilha")->text(), nossa);
+        QCOMPARE(TestEnv::rows("SELECT PLANILHA, MOTIVO FROM IdentificaTransp WHERE PROCESSO = 97826 AND PLANILHA >= ? "
+                               "ORDER BY PLANILHA",
+                               {mostrada}),
+                 (QStringList{QString("%1|Outro").arg(mostrada), QString("%1|Retífica do motor.").arg(mostrada + 1)}));
     }
 
     // A store of our own, then an alteration: the record knows what it wrote.
