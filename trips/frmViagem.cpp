@@ -474,8 +474,15 @@ bool frmViagem::Salvar()
         return false;
     bool numero = false;
     const qint64 distancia = m_txtdistancia->text().trimmed().toLongLong(&numero);
-    if (!numero || distancia < cViagem::DistanciaMinima || distancia > cViagem::DistanciaMaxima) {
+    if (!numero || distancia < cViagem::DistanciaMinima) {
         avisa(QStringLiteral("O campo distância deve ser preenchidos!!"), Msg::Exclamation, m_txtdistancia);
+        return false;
+    }
+    if (distancia > cViagem::DistanciaMaxima) {
+        // Filled, but longer than any trip the log keeps: saying "fill it"
+        // would puzzle the clerk.
+        avisa(QStringLiteral("A distância deve ser de até %1 km!!").arg(Fmt::locale().toString(cViagem::DistanciaMaxima)),
+              Msg::Exclamation, m_txtdistancia);
         return false;
     }
     if (Verifica_Campos(m_frame1)) {

@@ -304,7 +304,8 @@ private slots:
         QTest::newRow("negative distance") << "txtdistancia" << "-5" << distancia << "txtdistancia";
         QTest::newRow("no distance") << "txtdistancia" << "" << distancia << "txtdistancia";
         QTest::newRow("distance in words") << "txtdistancia" << "cem" << distancia << "txtdistancia";
-        QTest::newRow("a distance past the column's range") << "txtdistancia" << "32768" << distancia
+        QTest::newRow("a distance past the column's range") << "txtdistancia" << "32768"
+                                                            << "A distância deve ser de até 32.767 km!!"
                                                             << "txtdistancia";
         QTest::newRow("the largest distance") << "txtdistancia" << "32767" << "" << "";
         QTest::newRow("no departure: passes the date check") << "txtdata_saida" << "" << obrigatorios
