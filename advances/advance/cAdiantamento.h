@@ -43,7 +43,7 @@ public:
     qint64 Empenho = 0;   // EMPENHO, the key
     QDate Abertura;       // ABERTURA
     QDate Retirada;       // RETIRADA, none until the money is withdrawn
-    QDate Fechar;         // FECHAR_EM, the accounting deadline
+    QDate Fechar;         // FECHAR_EM, the accounting deadline (proposed by cTipos::Fechar_Em)
     QDate Fechamento;     // FECHAMENTO, none while the advance is open
     Money Devolucao;      // DEVOLUCAO, refunded at the closing (0,00 for nothing)
     QDate Datadev;        // DATADEV, the refund's date, none when nothing was refunded
