@@ -229,19 +229,29 @@ private slots:
         QCOMPARE(conta("SELECT count(*) FROM PrestContas"), 3);
     }
 
+    // The closing fields: closed on the day, what is left refunded on the
+    // refund's day (the closing's unless given: the second accounting
+    // window closes on a typed day and refunds today), nothing refunded
+    // and no refund date when all was spent.
     void closingValues_data()
     {
         // clang-format off
         QTest::addColumn<qint64>("gasto");       // cents
         QTest::addColumn<qint64>("devolucao");   // cents; -1: refused
         QTest::addColumn<bool>("comData");
-        QTest::newRow("money left") << qint64(12050) << qint64(37950) << true;
-        QTest::newRow("nothing spent") << qint64(0) << qint64(50000) << true;
-        QTest::newRow("all spent") << qint64(50000) << qint64(0) << false;
-        QTest::newRow("overspent") << qint64(60000) << qint64(0) << false;
+        QTest::addColumn<QDate>("devolvidaEm");  // invalid: the closing's day
+        QTest::newRow("money left") << qint64(12050) << qint64(37950) << true << QDate();
+        QTest::newRow("nothing spent") << qint64(0) << qint64(50000) << true << QDate();
+        QTest::newRow("all spent") << qint64(50000) << qint64(0) << false << QDate();
+        QTest::newRow("overspent") << qint64(60000) << qint64(0) << false << QDate();
+        QTest::newRow("money left, refunded another day")
+            << qint64(12050) << qint64(37950) << true << QDate(2026, 12, 15);
+        QTest::newRow("all spent, refunded another day")
+            << qint64(50000) << qint64(0) << false << QDate(2026, 12, 15);
         // Lines summing below zero would give back more than was advanced.
-        QTest::newRow("below zero") << qint64(-1) << qint64(-1) << false;
-        QTest::newRow("far below zero") << qint64(-1999999998) << qint64(-1) << false;
+        QTest::newRow("below zero") << qint64(-1) << qint64(-1) << false << QDate();
+        QTest::newRow("far below zero") << qint64(-1999999998) << qint64(-1) << false << QDate();
+        QTest::newRow("below zero, refunded another day") << qint64(-1) << qint64(-1) << false << QDate(2026, 12, 15);
         // clang-format on
     }
     void closingValues()
@@ -249,20 +259,26 @@ private slots:
         QFETCH(qint64, gasto);
         QFETCH(qint64, devolucao);
         QFETCH(bool, comData);
+        QFETCH(QDate, devolvidaEm);
+        const QDate dia(2026, 12, 12);
         cAdiantamento a;
         a.Devolucao = Money::fromCents(7);  // what the record held before
-        const bool aceito = a.Prepara_Encerramento(QDate(2026, 12, 12), Money::fromReais(500), Money::fromCents(gasto));
+        a.Datadev = QDate(2026, 1, 2);
+        const bool aceito = devolvidaEm.isValid()
+            ? a.Prepara_Encerramento(dia, Money::fromReais(500), Money::fromCents(gasto), devolvidaEm)
+            : a.Prepara_Encerramento(dia, Money::fromReais(500), Money::fromCents(gasto));
         QCOMPARE(aceito, devolucao >= 0);
         QCOMPARE(cAdiantamento::Devolucao_Devida(Money::fromReais(500), Money::fromCents(gasto)),
                  aceito ? std::optional<Money>(Money::fromCents(devolucao)) : std::nullopt);
         if (!aceito) {
             QCOMPARE(a.Fechamento, QDate());
             QCOMPARE(a.Devolucao, Money::fromCents(7));
+            QCOMPARE(a.Datadev, QDate(2026, 1, 2));
             return;
         }
-        QCOMPARE(a.Fechamento, QDate(2026, 12, 12));
+        QCOMPARE(a.Fechamento, dia);
         QCOMPARE(a.Devolucao, Money::fromCents(devolucao));
-        QCOMPARE(a.Datadev, comData ? QDate(2026, 12, 12) : QDate());
+        QCOMPARE(a.Datadev, comData ? (devolvidaEm.isValid() ? devolvidaEm : dia) : QDate());
         a.Prepara_Reativacao();
         QCOMPARE(a.Fechamento, QDate());
         QCOMPARE(a.Devolucao, Money());
