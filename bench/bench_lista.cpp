@@ -171,7 +171,7 @@ QString instrucao(const cTodos::Busca &busca, QVariantList *valores)
 
 QVariantList valoresDoAlerta()
 {
-    return {Fmt::isoDate(frmAviso::Ultimo_Prazo(Clock::now()))};
+    return {Fmt::isoDate(cTodos::Ultimo_Prazo(Clock::now()))};
 }
 
 void mostraPlanos()

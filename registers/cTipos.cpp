@@ -38,6 +38,14 @@ std::optional<int> cTipos::Dias_Prazo(const QString &prazo)
     return texto.left(n).toInt();
 }
 
+QDate cTipos::Fechar_Em(const QString &prazo, const QDate &retirada)
+{
+    const std::optional<int> dias = Dias_Prazo(prazo);
+    if (!retirada.isValid() || !dias)
+        return {};
+    return retirada.addDays(*dias);
+}
+
 void cTipos::Carrega_Combo(QComboBox *combo)
 {
     Carrega_Controles(combo, QStringLiteral("Tipos"), QStringLiteral("TIPO"), QStringLiteral("SEQUENCIA"), Carga::Tabela);

@@ -2,13 +2,16 @@
 
 #include "registers/Cadastro.h"
 
+#include <QDate>
+
 #include <optional>
 
 class QComboBox;
 
 // An advance type of a body, table Tipos: purpose, budget element, legal
-// basis, materials and the accounting deadline. The advance window shares
-// the one instance gTipos: Envia_dados(key), then read Prazo ("30 dias").
+// basis, materials and the accounting term. The register window shares
+// the one instance gTipos: Envia_dados(key), then read Prazo ("30 dias");
+// the deadline of an advance of the type is Fechar_Em.
 class cTipos : public Cadastro
 {
 public:
@@ -35,6 +38,12 @@ public:
     // 5, "120 dias" is 120), blanks before it allowed. nullopt for a term
     // that does not begin with a number of at most four digits.
     static std::optional<int> Dias_Prazo(const QString &prazo);
+    // The accounting deadline of an advance withdrawn on `retirada` under a
+    // type whose term is `prazo`: that day plus the term's days ("05 dias":
+    // withdrawn 10/03/2014, due 15/03/2014). None (an invalid date) without
+    // a withdrawal date, or for a term that does not begin with its days
+    // (Dias_Prazo): the user then types the deadline.
+    static QDate Fechar_Em(const QString &prazo, const QDate &retirada);
 
     // Fills a combo box with every type of every body, active or not, by
     // its text, each with its key.

@@ -342,9 +342,7 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
     if (!gasto)
         return false;
     a.Empenho = empenho;
-    a.Prepara_Encerramento(encerramento, valor, *gasto);
-    if (a.Datadev.isValid())
-        a.Datadev = Clock::today();
+    a.Prepara_Encerramento(encerramento, valor, *gasto, Clock::today());
     if (!a.Encerra_adiantamento(this))
         return false;
     Dialogs::message(this,

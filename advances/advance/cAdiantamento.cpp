@@ -235,12 +235,17 @@ QString cAdiantamento::Recusa_Devolucao(qint64 empenho, Money valor, Money gasto
 
 bool cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money gasto)
 {
+    return Prepara_Encerramento(dia, valor, gasto, dia);
+}
+
+bool cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money gasto, const QDate &devolvidaEm)
+{
     const std::optional<Money> devolucao = Devolucao_Devida(valor, gasto);
     if (!devolucao)
         return false;
     Fechamento = dia;
     Devolucao = *devolucao;
-    Datadev = devolucao->isZero() ? QDate() : dia;
+    Datadev = devolucao->isZero() ? QDate() : devolvidaEm;
     return true;
 }
 

@@ -44,7 +44,7 @@ public:
     qint64 Empenho = 0;   // EMPENHO, the key
     QDate Abertura;       // ABERTURA
     QDate Retirada;       // RETIRADA, none until the money is withdrawn
-    QDate Fechar;         // FECHAR_EM, the accounting deadline
+    QDate Fechar;         // FECHAR_EM, the accounting deadline (proposed by cTipos::Fechar_Em)
     QDate Fechamento;     // FECHAMENTO, none while the advance is open
     Money Devolucao;      // DEVOLUCAO, refunded at the closing (0,00 for nothing)
     QDate Datadev;        // DATADEV, the refund's date, none when nothing was refunded
@@ -118,10 +118,12 @@ public:
 
     // The closing fields for a closing on `dia` of an advance of `valor`
     // with `gasto` spent: Fechamento = dia; with money left, Devolucao =
-    // what is left (Devolucao_Devida) and Datadev = dia, otherwise 0,00 and
-    // no refund date. False, with nothing changed, when Devolucao_Devida
-    // refuses: no closing stores a refund above the advance.
+    // what is left (Devolucao_Devida) and Datadev = `devolvidaEm` (the
+    // closing's day unless given), otherwise 0,00 and no refund date.
+    // False, with nothing changed, when Devolucao_Devida refuses: no
+    // closing stores a refund above the advance.
     bool Prepara_Encerramento(const QDate &dia, Money valor, Money gasto);
+    bool Prepara_Encerramento(const QDate &dia, Money valor, Money gasto, const QDate &devolvidaEm);
     // The closing fields of a reopened advance: no closing, nothing refunded.
     void Prepara_Reativacao();
 

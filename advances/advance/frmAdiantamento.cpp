@@ -260,10 +260,10 @@ bool frmAdiantamento::leRequisicao()
     return true;
 }
 
-std::optional<int> frmAdiantamento::diasDoPrazo()
+std::optional<QString> frmAdiantamento::prazoDoTipo()
 {
     if (m_prazoLido)
-        return m_dias;
+        return m_prazo;
     m_prazoLido = true;
     if (!leRequisicao())
         return std::nullopt;
@@ -272,17 +272,18 @@ std::optional<int> frmAdiantamento::diasDoPrazo()
     // The box names the read, as it always has: kept on purpose.
     if (!Avisa_Leitura(this, tipo.Envia_dados(m_finalidade), m_finalidade, QStringLiteral("Função Envia_dados")))
         return std::nullopt;
-    m_dias = cTipos::Dias_Prazo(tipo.Prazo);
-    if (!m_dias)
+    m_prazo = tipo.Prazo;
+    if (!cTipos::Dias_Prazo(tipo.Prazo))
         avisa(QStringLiteral("O prazo da finalidade \"%1\" não começa pelo número de dias (\"%2\"): informe a data "
                              "de encerramento.")
                   .arg(tipo.Tipo, tipo.Prazo),
               m_dtpfechar_em);
-    return m_dias;
+    return m_prazo;
 }
 
-// The deadline follows the withdrawal date by the days of the type's term;
-// without a withdrawal date, or without a usable term, there is none.
+// The deadline follows the withdrawal date by the type's term
+// (cTipos::Fechar_Em); without a withdrawal date, or without a usable
+// term, there is none.
 void frmAdiantamento::dtpretirada_Change()
 {
     const QDate retirada = m_dtpretirada->data();
@@ -290,8 +291,8 @@ void frmAdiantamento::dtpretirada_Change()
         m_dtpfechar_em->limpa();
         return;
     }
-    const std::optional<int> dias = diasDoPrazo();
-    m_dtpfechar_em->defineData(dias ? retirada.addDays(*dias) : QDate());
+    const std::optional<QString> prazo = prazoDoTipo();
+    m_dtpfechar_em->defineData(prazo ? cTipos::Fechar_Em(*prazo, retirada) : QDate());
 }
 
 // The refund proposed for a closing: the requisition's value less the

@@ -60,9 +60,10 @@ private:
     std::optional<qint64> empenhoDigitado() const;
     // The requisition's type and value, read once.
     bool leRequisicao();
-    // The days of the type's term, read once; nullopt after a box saying
-    // why there is none.
-    std::optional<int> diasDoPrazo();
+    // The term of the requisition's type ("05 dias"), read once; nullopt
+    // after a box saying why it cannot be read. A term without its days is
+    // told once, when it is read.
+    std::optional<QString> prazoDoTipo();
     void avisa(const QString &texto, QWidget *foco);
     // Whether `janela` is a window of this one's own (one of its boxes).
     bool propria(const QWidget *janela) const;
@@ -84,7 +85,7 @@ private:
     // The advance as loaded and stored here.
     cAdiantamento m_adiantamento;
     bool m_prazoLido = false;
-    std::optional<int> m_dias;
+    std::optional<QString> m_prazo;
 
     QTabWidget *m_sSTab1 = nullptr;
     QGroupBox *m_frame3 = nullptr;

@@ -153,6 +153,13 @@ QString cTodos::InstrucaoAviso()
                           "ORDER BY Adiantamento.FECHAR_EM, Requisicao.SEQ");
 }
 
+QDate cTodos::Ultimo_Prazo(const QDateTime &agora)
+{
+    const QDateTime limite = agora.addDays(6);
+    // Midnight of the sixth day is not earlier than itself.
+    return limite.time() > QTime(0, 0) ? limite.date() : limite.date().addDays(-1);
+}
+
 bool cTodos::Lista_Aviso(ListView *lista, const QDate &ultimoPrazo)
 {
     return Preenche_Lista(lista, formaAviso(), InstrucaoAviso(), {Fmt::isoDate(ultimoPrazo)});

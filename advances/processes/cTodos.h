@@ -3,6 +3,7 @@
 #include "core/records/PreencheLista.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -83,11 +84,15 @@ public:
     // The columns of the deadline alert's list.
     static FormaLista formaAviso();
 
+    // The last deadline that is due at `agora`: a deadline counts from the
+    // start of its day and is due while it is earlier than six days from
+    // now, so the sixth day ahead is due once its first moment has passed.
+    static QDate Ultimo_Prazo(const QDateTime &agora);
     // Fills the deadline alert's list: the open advances whose deadline is
-    // `ultimoPrazo` or earlier, by deadline, each with its requisition's
-    // authoriser and type (an advance whose authoriser or type has gone is
-    // still due). False with the error pending in Err; the rows read
-    // before it stay.
+    // `ultimoPrazo` (Ultimo_Prazo of now) or earlier, by deadline, each with
+    // its requisition's authoriser and type (an advance whose authoriser or
+    // type has gone is still due). False with the error pending in Err;
+    // the rows read before it stay.
     bool Lista_Aviso(ListView *lista, const QDate &ultimoPrazo);
     // Its statement, bound to the last deadline that is due.
     static QString InstrucaoAviso();

@@ -70,16 +70,9 @@ frmAviso::frmAviso(QWidget *parent)
 
 frmAviso::~frmAviso() = default;
 
-QDate frmAviso::Ultimo_Prazo(const QDateTime &agora)
-{
-    const QDateTime limite = agora.addDays(6);
-    // Midnight of the sixth day is not earlier than itself.
-    return limite.time() > QTime(0, 0) ? limite.date() : limite.date().addDays(-1);
-}
-
 void frmAviso::Form_Load()
 {
-    const bool ok = gTodos().Lista_Aviso(m_lvList, Ultimo_Prazo(Clock::now()));
+    const bool ok = gTodos().Lista_Aviso(m_lvList, cTodos::Ultimo_Prazo(Clock::now()));
     m_vazia = ok && m_lvList->count() == 0;
     if (!ok)
         Mostra_Erro(this, QStringLiteral("Função Form_Load"));

@@ -229,19 +229,29 @@ private slots:
         QCOMPARE(conta("SELECT count(*) FROM PrestContas"), 3);
     }
 
+    // The closing fields: closed on the day, what is left refunded on the
+    // refund's day (the closing's unless given: the second accounting
+    // window closes on a typed day and refunds today), nothing refunded
+    // and no refund date when all was spent.
     void closingValues_data()
     {
         // clang-format off
         QTest::addColumn<qint64>("gasto");       // cents
         QTest::addColumn<qint64>("devolucao");   // cents; -1: refused
         QTest::addColumn<bool>("comData");
-        QTest::newRow("money left") << qint64(12050) << qint64(37950) << true;
-        QTest::newRow("nothing spent") << qint64(0) << qint64(50000) << true;
-        QTest::newRow("all spent") << qint64(50000) << qint64(0) << false;
-        QTest::newRow("overspent") << qint64(60000) << qint64(0) << false;
+        QTest::addColumn<QDate>("devolvidaEm");  // invalid: the closing's day
+        QTest::newRow("money left") << qint64(12050) << qint64(37950) << true << QDate();
+        QTest::newRow("nothing spent") << qint64(0) << qint64(50000) << true << QDate();
+        QTest::newRow("all spent") << qint64(50000) << qint64(0) << false << QDate();
+        QTest::newRow("overspent") << qint64(60000) << qint64(0) << false << QDate();
+        QTest::newRow("money left, refunded another day")
+            << qint64(12050) << qint64(37950) << true << QDate(2026, 12, 15);
+        QTest::newRow("all spent, refunded another day")
+            << qint64(50000) << qint64(0) << false << QDate(2026, 12, 15);
         // Lines summing below zero would give back more than was advanced.
-        QTest::newRow("below zero") << qint64(-1) << qint64(-1) << false;
-        QTest::newRow("far below zero") << qint64(-1999999998) << qint64(-1) << false;
+        QTest::newRow("below zero") << qint64(-1) << qint64(-1) << false << QDate();
+        QTest::newRow("far below zero") << qint64(-1999999998) << qint64(-1) << false << QDate();
+        QTest::newRow("below zero, refunded another day") << qint64(-1) << qint64(-1) << false << QDate(2026, 12, 15);
         // clang-format on
     }
     void closingValues()
@@ -249,20 +259,26 @@ private slots:
         QFETCH(qint64, gasto);
         QFETCH(qint64, devolucao);
         QFETCH(bool, comData);
+        QFETCH(QDate, devolvidaEm);
+        const QDate dia(2026, 12, 12);
         cAdiantamento a;
         a.Devolucao = Money::fromCents(7);  // what the record held before
-        const bool aceito = a.Prepara_Encerramento(QDate(2026, 12, 12), Money::fromReais(500), Money::fromCents(gasto));
+        a.Datadev = QDate(2026, 1, 2);
+        const bool aceito = devolvidaEm.isValid()
+            ? a.Prepara_Encerramento(dia, Money::fromReais(500), Money::fromCents(gasto), devolvidaEm)
+            : a.Prepara_Encerramento(dia, Money::fromReais(500), Money::fromCents(gasto));
         QCOMPARE(aceito, devolucao >= 0);
         QCOMPARE(cAdiantamento::Devolucao_Devida(Money::fromReais(500), Money::fromCents(gasto)),
                  aceito ? std::optional<Money>(Money::fromCents(devolucao)) : std::nullopt);
         if (!aceito) {
             QCOMPARE(a.Fechamento, QDate());
             QCOMPARE(a.Devolucao, Money::fromCents(7));
+            QCOMPARE(a.Datadev, QDate(2026, 1, 2));
             return;
         }
-        QCOMPARE(a.Fechamento, QDate(2026, 12, 12));
+        QCOMPARE(a.Fechamento, dia);
         QCOMPARE(a.Devolucao, Money::fromCents(devolucao));
-        QCOMPARE(a.Datadev, comData ? QDate(2026, 12, 12) : QDate());
+        QCOMPARE(a.Datadev, comData ? (devolvidaEm.isValid() ? devolvidaEm : dia) : QDate());
         a.Prepara_Reativacao();
         QCOMPARE(a.Fechamento, QDate());
         QCOMPARE(a.Devolucao, Money());
@@ -540,26 +556,37 @@ private slots:
         QCOMPARE(a.Dados_Planilha(env->dono(), 999), Resultado::NaoEncontrado);
     }
 
-    // A type's term is its leading whole number of days.
-    void daysOfTerm_data()
+    // A type's term is its leading whole number of days; the deadline of
+    // an advance is its withdrawal date that many calendar days on, and
+    // there is none without a withdrawal date or a number of days.
+    void daysOfTermAndDeadline_data()
     {
         // clang-format off
         QTest::addColumn<QString>("prazo");
         QTest::addColumn<int>("dias");  // -1: none
-        QTest::newRow("05 dias") << "05 dias" << 5;
-        QTest::newRow("30 dias") << "30 dias" << 30;
-        QTest::newRow("120 dias") << "120 dias" << 120;
-        QTest::newRow("blank first") << " 7 dias" << 7;
-        QTest::newRow("no number") << "dias" << -1;
-        QTest::newRow("empty") << "" << -1;
-        QTest::newRow("five digits") << "12345 dias" << -1;
+        QTest::addColumn<QDate>("retirada");
+        QTest::addColumn<QDate>("fechar");  // invalid: none
+        const QDate marco(2014, 3, 10);
+        QTest::newRow("05 dias") << "05 dias" << 5 << marco << QDate(2014, 3, 15);
+        QTest::newRow("30 dias") << "30 dias" << 30 << marco << QDate(2014, 4, 9);
+        QTest::newRow("120 dias") << "120 dias" << 120 << marco << QDate(2014, 7, 8);
+        QTest::newRow("blank first") << " 7 dias" << 7 << marco << QDate(2014, 3, 17);
+        QTest::newRow("into the next year") << "05 dias" << 5 << QDate(2026, 12, 29) << QDate(2027, 1, 3);
+        QTest::newRow("over a leap day") << "05 dias" << 5 << QDate(2028, 2, 26) << QDate(2028, 3, 2);
+        QTest::newRow("no withdrawal") << "05 dias" << 5 << QDate() << QDate();
+        QTest::newRow("no number") << "dias" << -1 << marco << QDate();
+        QTest::newRow("empty") << "" << -1 << marco << QDate();
+        QTest::newRow("five digits") << "12345 dias" << -1 << marco << QDate();
         // clang-format on
     }
-    void daysOfTerm()
+    void daysOfTermAndDeadline()
     {
         QFETCH(QString, prazo);
         QFETCH(int, dias);
+        QFETCH(QDate, retirada);
+        QFETCH(QDate, fechar);
         QCOMPARE(cTipos::Dias_Prazo(prazo).value_or(-1), dias);
+        QCOMPARE(cTipos::Fechar_Em(prazo, retirada), fechar);
     }
 };
 

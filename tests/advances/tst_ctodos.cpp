@@ -428,6 +428,28 @@ private slots:
         QCOMPARE(lista->count(), 0);
     }
 
+    // The alert's last due deadline: six days on from now, counted from the
+    // start of each day; the sixth day ahead only once its first moment
+    // has passed.
+    void lastDueDeadline_data()
+    {
+        // clang-format off
+        QTest::addColumn<QDateTime>("agora");
+        QTest::addColumn<QDate>("ultimo");
+        QTest::newRow("in the morning") << QDateTime(QDate(2026, 12, 12), QTime(10, 0)) << QDate(2026, 12, 18);
+        QTest::newRow("a moment after midnight") << QDateTime(QDate(2026, 12, 12), QTime(0, 0, 1)) << QDate(2026, 12, 18);
+        QTest::newRow("at midnight") << QDateTime(QDate(2026, 12, 12), QTime(0, 0)) << QDate(2026, 12, 17);
+        QTest::newRow("into the next year") << QDateTime(QDate(2026, 12, 28), QTime(23, 59)) << QDate(2027, 1, 3);
+        QTest::newRow("over a leap day") << QDateTime(QDate(2028, 2, 25), QTime(8, 0)) << QDate(2028, 3, 2);
+        // clang-format on
+    }
+    void lastDueDeadline()
+    {
+        QFETCH(QDateTime, agora);
+        QFETCH(QDate, ultimo);
+        QCOMPARE(cTodos::Ultimo_Prazo(agora), ultimo);
+    }
+
     void unknownOptionShowsTheErrorAndKeepsTheStatus()
     {
         QCOMPARE(lista_(cTodos::Abertos), 5);

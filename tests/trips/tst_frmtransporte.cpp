@@ -1,5 +1,4 @@
 #include "advances/accounting/frmImportar.h"
-#include "advances/processes/frmProcura.h"
 #include "core/platform/ListView.h"
 #include "core/platform/WindowPlacement.h"
 #include "core/startup/ProgramFolder.h"
@@ -33,7 +32,8 @@
 // 380,40), sheet 0002 with the line 0002 (27/11/2026, NF 11955, POSTO SAO
 // CRISTOVAO, 355,10), sheet 0003 (04/12/2026, Barbacena) without lines.
 // Its accounting holds the lines 0032 and 0033, the same fuel.
-// 00783/26 has no sheet.
+// 00783/26 has no sheet. The empenho frame and its picker are tried in
+// tst_quadroempenho, in this window and in the trip log.
 
 namespace {
 
@@ -214,54 +214,6 @@ private slots:
         QCOMPARE(estado(w), "011011|11|100");
         clica(w, "Command1_2");
         QCOMPARE(avisos(), QStringList{"Informe um registro !!!"});
-    }
-
-    // The picker writes the advance, which lists its newest sheet.
-    void thePickerChoosesTheAdvance()
-    {
-        abre();
-        clica(w, "Command1_0");
-        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
-        QVERIFY(procura);
-        QCOMPARE(procura->origem(), frmProcura::Origem::Transporte);
-        QVERIFY(controle<ListView>(procura, "ListView1")->selectKey(97826));
-        clica(procura, "Command1");
-        QTRY_VERIFY(!procura);
-        QCOMPARE(texto(w, "mskprocesso"), "00978/26");
-        QCOMPARE(c<QLabel>("Label3")->text(), "João Batista Rocha - Combustível");
-        QCOMPARE(texto(w, "txtdata1"), "16/11/2026");
-        QTRY_COMPARE(texto(w, "mskitem"), "0003");
-    }
-
-    // A picker left open changes nothing under a sheet being entered: it
-    // says why and stays open; once the sheet is given up, it is taken.
-    void aPickerLeftOpenWaitsWhileASheetIsEntered()
-    {
-        abre();
-        empenho("0097826");
-        clica(w, "Command1_0");
-        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
-        QVERIFY(procura);
-        clica(w, "Command1_3");  // Incluir
-        escreve(w, "txtcidade", "Ouro Preto");
-        escreve(w, "txtmotivo", "Visita técnica.");
-        QVERIFY(controle<ListView>(procura, "ListView1")->selectKey(78326));
-        clica(procura, "Command1");
-        QCOMPARE(env->dialogs.messageTexts(),
-                 QStringList{"Grave ou cancele a planilha antes de escolher outro empenho !!"});
-        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
-        QVERIFY(procura && procura->isVisible());
-        QCOMPARE(texto(w, "mskprocesso"), "00978/26");
-        QCOMPARE(c<QLabel>("Label3")->text(), "João Batista Rocha - Combustível");
-        QCOMPARE(texto(w, "txtcidade"), "Ouro Preto");
-        QCOMPARE(texto(w, "txtmotivo"), "Visita técnica.");
-        QCOMPARE(c<QLabel>("lblplanilha")->text(), "04");
-        QCOMPARE(estado(w), Editando);
-
-        clica(w, "Command1_1");  // Cancel
-        clica(procura, "Command1");
-        QTRY_VERIFY(!procura);
-        QCOMPARE(texto(w, "mskprocesso"), "00783/26");
     }
 
     // Newest first; each end is told and keeps the sheet; every sheet shows

@@ -1,7 +1,5 @@
 #include "advances/processes/frmOficce.h"
-#include "advances/processes/frmProcura.h"
 #include "core/platform/ListView.h"
-#include "core/platform/WindowPlacement.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"
@@ -20,12 +18,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 // The trip log over the demo rows. The advance 00951/26 (Luiz Fernando
 // Almeida, Viagens; withdrawn 09/12/2026, deadline 14/12/2026) has trips
 // 0001 (Belo Horizonte; lines 0027-0029, 616,00) and 0002 (Juiz de Fora);
 // 00783/26 (Mariana Costa Rezende, Cursos) has trip 0003 without lines.
+// The empenho frame and its picker are tried in tst_quadroempenho, in this
+// window and in the transport sheets.
 class TstFrmViagem : public QObject, TesteDeJanela<frmViagem>
 {
     Q_OBJECT
@@ -150,96 +149,6 @@ private slots:
         QCOMPARE(c<QLabel>("Label3")->text(), "--");
         QCOMPARE(texto(w, "txtdata1"), QString());
         QCOMPARE(texto(w, "txtdata2"), QString());
-    }
-
-    void thePickerWritesTheChosenAdvance()
-    {
-        abre();
-        clica(w, "Command1_2");
-        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
-        QVERIFY(procura);
-        QCOMPARE(procura->origem(), frmProcura::Origem::Viagem);
-        QVERIFY(controle<ListView>(procura, "ListView1")->selectKey(78326));
-        clica(procura, "Command1");
-        QTRY_VERIFY(!procura);
-        QCOMPARE(texto(w, "mskprocesso"), "00783/26");
-        QCOMPARE(c<QLabel>("Label3")->text(), "Mariana Costa Rezende - Cursos");
-        QCOMPARE(texto(w, "txtdata1"), "31/10/2026");
-        QCOMPARE(texto(w, "txtdata2"), "30/12/2026");
-        QTRY_COMPARE(viagens()->columnTexts(0), QStringList{"0003"});
-    }
-
-    // The picker opens beside the trip log, wherever the log stands, and
-    // covers none of it, its list and buttons above all (the log steps
-    // aside when the screen leaves too little room); it stays above the log
-    // while open: the window manager keeps a dialog over the window it
-    // belongs to.
-    void thePickerOpensBesideTheTripLog_data()
-    {
-        // clang-format off
-        QTest::addColumn<QString>("onde");
-        QTest::newRow("the log in the middle") << "meio";
-        QTest::newRow("the log at the left edge") << "esquerda";
-        QTest::newRow("the log at the right edge") << "direita";
-        // clang-format on
-    }
-    void thePickerOpensBesideTheTripLog()
-    {
-        QFETCH(QString, onde);
-        abre();
-        const QRect tela = availableArea(w);
-        QTRY_VERIFY(w->frameGeometry() != w->geometry());  // framed
-        if (onde == "esquerda")
-            w->move(tela.left(), w->frameGeometry().top());
-        if (onde == "direita")
-            w->move(tela.right() + 1 - w->frameGeometry().width(), w->frameGeometry().top());
-        clica(w, "Command1_2");
-        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
-        QVERIFY(procura);
-        QVERIFY(QTest::qWaitForWindowExposed(procura));
-        QTRY_VERIFY(procura->frameGeometry() != procura->geometry());
-        const QRect dela = procura->frameGeometry();
-        QVERIFY(tela.contains(dela));
-        QVERIFY(tela.contains(w->frameGeometry()));
-        for (const char *nome : {"lstViagem", "Command1_3", "Command1_1", "fraempenho", "Command3"}) {
-            QWidget *x = c(nome);
-            QVERIFY2(!dela.intersects(QRect(x->mapToGlobal(QPoint()), x->size())), nome);
-        }
-        QVERIFY(!dela.intersects(w->frameGeometry()));
-        QCOMPARE(procura->windowHandle()->transientParent(), w->windowHandle());
-        QCOMPARE(procura->windowType(), Qt::Dialog);
-        QVERIFY(!procura->isModal());
-    }
-
-    // A picker left open changes nothing while a trip is on "Cadastro": it
-    // says why and stays open; after "Voltar" it is taken.
-    void aPickerLeftOpenWaitsWhileATripIsEntered()
-    {
-        abre();
-        empenho("0095126");
-        clica(w, "Command1_2");
-        QPointer<frmProcura> procura = w->findChild<frmProcura *>();
-        QVERIFY(procura);
-        clica(w, "Command1_3");  // Incluir Planilha
-        escreve(w, "txtorgao1", "Secretaria Municipal de Saúde");
-        escreve(w, "txtmotivo", "Consulta especializada.");
-        QVERIFY(controle<ListView>(procura, "ListView1")->selectKey(78326));
-        clica(procura, "Command1");
-        QCOMPARE(env->dialogs.messageTexts(),
-                 QStringList{"Clique em Voltar antes de escolher outro empenho !!"});
-        QVERIFY(procura && procura->isVisible());
-        QCOMPARE(texto(w, "mskprocesso"), "00951/26");
-        QCOMPARE(c<QLabel>("Label3")->text(), "Luiz Fernando Almeida - Viagens");
-        QCOMPARE(texto(w, "txtorgao1"), "Secretaria Municipal de Saúde");
-        QCOMPARE(texto(w, "txtmotivo"), "Consulta especializada.");
-        QCOMPARE(abas()->currentIndex(), 1);
-        QVERIFY(c("Command2")->isEnabled());
-
-        clica(w, "Command1_0");  // Voltar
-        clica(procura, "Command1");
-        QTRY_VERIFY(!procura);
-        QCOMPARE(texto(w, "mskprocesso"), "00783/26");
-        QTRY_COMPARE(viagens()->columnTexts(0), QStringList{"0003"});
     }
 
     void aNewTripIsCheckedStoredAndGetsItsLines()
