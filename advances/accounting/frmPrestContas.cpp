@@ -342,7 +342,10 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
     if (!gasto)
         return false;
     a.Empenho = empenho;
-    a.Prepara_Encerramento(encerramento, valor, *gasto, Clock::today());
+    if (!a.Prepara_Encerramento(encerramento, valor, *gasto, Clock::today())) {
+        Avisa(this, cAdiantamento::Texto_Encerramento_Recusado(empenho, valor, *gasto), Msg::OKOnly | Msg::Exclamation);
+        return false;
+    }
     if (!a.Encerra_adiantamento(this))
         return false;
     Dialogs::message(this,

@@ -72,9 +72,7 @@ Encerramento::Fechamento Encerramento::Encerra(QWidget *janela, qint64 empenho)
         return feito;
     // Lines stored below zero would refund more than was advanced.
     if (!a.Prepara_Encerramento(Clock::today(), a.Valor, *gasto)) {
-        avisa(janela, QStringLiteral("O adiantamento não foi encerrado: %1. Corrija ou exclua as despesas de valor "
-                                     "negativo na Prestação de Contas e encerre-o de novo.")
-                          .arg(cAdiantamento::Recusa_Devolucao(empenho, a.Valor, *gasto)));
+        avisa(janela, cAdiantamento::Texto_Encerramento_Recusado(empenho, a.Valor, *gasto));
         return feito;
     }
     if (a.Devolucao > Money()) {

@@ -233,6 +233,13 @@ QString cAdiantamento::Recusa_Devolucao(qint64 empenho, Money valor, Money gasto
         .arg(Formata_Empenho(empenho), gasto.toString(), valor.toString());
 }
 
+QString cAdiantamento::Texto_Encerramento_Recusado(qint64 empenho, Money valor, Money gasto)
+{
+    return QStringLiteral("O adiantamento não foi encerrado: %1. Corrija ou exclua as despesas de valor negativo na "
+                          "Prestação de Contas e encerre-o de novo.")
+        .arg(Recusa_Devolucao(empenho, valor, gasto));
+}
+
 bool cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money gasto)
 {
     return Prepara_Encerramento(dia, valor, gasto, dia);

@@ -115,6 +115,9 @@ public:
     // -5,00, menos que zero, e a devolução passaria do valor do
     // adiantamento, 700,00".
     static QString Recusa_Devolucao(qint64 empenho, Money valor, Money gasto);
+    // The box of a closing so refused: "O adiantamento não foi encerrado:
+    // " with Recusa_Devolucao and what to do.
+    static QString Texto_Encerramento_Recusado(qint64 empenho, Money valor, Money gasto);
 
     // The closing fields for a closing on `dia` of an advance of `valor`
     // with `gasto` spent: Fechamento = dia; with money left, Devolucao =

@@ -455,6 +455,22 @@ private slots:
         QCOMPARE(input.title, QStringLiteral("Aviso"));
     }
 
+    // Lines stored before amounts had to be above zero that sum below it
+    // close nothing: the refund would pass the advance.
+    void linesBelowZeroCloseNothing()
+    {
+        escolhe();
+        TestEnv::exec("UPDATE PrestContas SET DESPESAS = -DESPESAS WHERE PROCESSO = 78326");
+        exporta(QStringLiteral("15/12/2026"), Msg::Yes);
+        const QStringList textos = env->dialogs.messageTexts();
+        QCOMPARE(textos.mid(1, 1), QStringList{"Deseja Encerrar o Adiantamento agora?"});
+        QCOMPARE(textos.size(), 3);
+        QVERIFY2(textos.last().startsWith("O adiantamento não foi encerrado: as despesas do empenho 00783/26 somam -"),
+                 qPrintable(textos.last()));
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+        QCOMPARE(fechamento(), QStringLiteral("|0|"));
+    }
+
     // One window closing two advances: the second, overspent, refunds
     // nothing whatever the first refunded.
     void theClosingUsesOnlyItsOwnAdvance()
