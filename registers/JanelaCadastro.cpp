@@ -383,7 +383,7 @@ bool JanelaCadastro::copiaPesquisa(const QString &texto, ModoLista &)
     return true;
 }
 
-void JanelaCadastro::mostraEdicao(const Edicao &edicao)
+void JanelaCadastro::Habilita_botoes(const Edicao &edicao)
 {
     m_edicao = edicao;
     const bool edita = edicao.Editando();
@@ -410,14 +410,14 @@ void JanelaCadastro::incluir()
     Limpa_Controles(this);
     carregaFontes(CampoJanela::Tipo::Lista);
     preparaNovo();
-    mostraEdicao(Edicao::Inclusao());
+    Habilita_botoes(Edicao::Inclusao());
 }
 
 void JanelaCadastro::alterar()
 {
     const std::optional<qint64> escolhida = m_lista->chaveOuAviso();
     if (escolhida && carregaEscolhido(*escolhida))
-        mostraEdicao(Edicao::Alteracao(*escolhida));
+        Habilita_botoes(Edicao::Alteracao(*escolhida));
 }
 
 void JanelaCadastro::clonar()
@@ -427,12 +427,12 @@ void JanelaCadastro::clonar()
         return;
     Limpa_Controles(this);
     if (carregaEscolhido(*escolhida))
-        mostraEdicao(Edicao::Inclusao());
+        Habilita_botoes(Edicao::Inclusao());
 }
 
 void JanelaCadastro::cancelar()
 {
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
 }
 
 bool JanelaCadastro::Salvar()
@@ -451,7 +451,7 @@ bool JanelaCadastro::Salvar()
     m_registro.DefineChave(m_edicao.Chave());
     if (!m_registro.Grava(this, *m_edicao.Modo()))
         return false;
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
     return true;
 }
 

@@ -139,7 +139,7 @@ frmLei::frmLei(QWidget *parent)
             m_text3->setText(Fmt::zeros(k.toLongLong(), 3));
     });
 
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
     recarrega();
 }
 
@@ -165,7 +165,7 @@ void frmLei::recarrega()
     m_lista->recarrega(ModoLista::Todos);
 }
 
-void frmLei::mostraEdicao(const Edicao &edicao)
+void frmLei::Habilita_botoes(const Edicao &edicao)
 {
     m_edicao = edicao;
     const bool edita = edicao.Editando();
@@ -185,7 +185,7 @@ void frmLei::incluir()
     m_text3->clear();
     m_combo1->setCurrentIndex(-1);
     m_combo1->setEditText(QString());
-    mostraEdicao(Edicao::Inclusao());
+    Habilita_botoes(Edicao::Inclusao());
     m_combo1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -215,7 +215,7 @@ void frmLei::alterar()
     m_combo4->setCurrentIndex(-1);
     m_combo4->setEditText(QString::number(inciso.Prazo));
     m_check1->setChecked(inciso.Ativo);
-    mostraEdicao(Edicao::Alteracao(chave));
+    Habilita_botoes(Edicao::Alteracao(chave));
     m_text2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -226,7 +226,7 @@ void frmLei::cancelar()
     m_text3->clear();
     m_combo1->setCurrentIndex(-1);
     m_combo1->setEditText(QString());
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
 }
 
 void frmLei::gravar()
@@ -259,7 +259,7 @@ void frmLei::gravar()
     // A clause not stored (declined or refused) stays on the frame to be mended.
     if (!inciso.Save_inciso(this, *m_edicao.Modo()))
         return;
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
     recarrega();
 }
 

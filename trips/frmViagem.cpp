@@ -278,10 +278,10 @@ void frmViagem::Form_Load()
 {
     m_sstab->setCurrentIndex(Consulta);
     m_sstab->setTabEnabled(Cadastro, false);
-    mostraEdicao(Consulta, Edicao());
+    Habilita_botoes(Consulta, Edicao());
 }
 
-void frmViagem::mostraEdicao(int pagina, const Edicao &edicao)
+void frmViagem::Habilita_botoes(int pagina, const Edicao &edicao)
 {
     m_edicao = edicao;
     m_command2->setEnabled(edicao.Editando());
@@ -334,7 +334,7 @@ void frmViagem::Command1_Click(int index)
         m_lbllanca_1->setText(Money().toString());
         m_txtdata_saida->setText(Fmt::date(Clock::today()));
         m_txtdata_chegada->setText(Fmt::date(Clock::today()));
-        mostraEdicao(Cadastro, Edicao::Inclusao());
+        Habilita_botoes(Cadastro, Edicao::Inclusao());
         m_txtorgao1->setFocus(Qt::OtherFocusReason);
         return;
     case AlterarPlanilha: {
@@ -345,11 +345,11 @@ void frmViagem::Command1_Click(int index)
         }
         if (!Carrega_dados(*escolhida))
             return;
-        mostraEdicao(Cadastro, Edicao::Alteracao(*escolhida));
+        Habilita_botoes(Cadastro, Edicao::Alteracao(*escolhida));
         return;
     }
     case Voltar:
-        mostraEdicao(Consulta, Edicao());
+        Habilita_botoes(Consulta, Edicao());
         mostraEscolhida();
         return;
     default:
@@ -508,7 +508,7 @@ void frmViagem::Command2_Click()
     if (!Salvar())
         return;
     listaViagens(viagemMostrada());
-    mostraEdicao(Cadastro, Edicao());
+    Habilita_botoes(Cadastro, Edicao());
     m_command4->setFocus(Qt::OtherFocusReason);
 }
 
