@@ -78,7 +78,7 @@ QWidget *JanelaCadastro::montaConsulta()
     consulta->setObjectName(QStringLiteral("Consulta"));
     auto *vc = new QVBoxLayout(consulta);
     auto *linhaPesquisa = new QHBoxLayout;
-    linhaPesquisa->addWidget(new QLabel(m_config.rotuloPesquisa, consulta));
+    linhaPesquisa->addWidget(Cria_Rotulo(consulta, QString(), m_config.rotuloPesquisa));
     m_pesquisa = Cria_Linha(consulta, QStringLiteral("txtpesquisa"));
     linhaPesquisa->addWidget(m_pesquisa, 1);
     auto *procura = Botao_Cadastro(consulta, QStringLiteral("cmdProcura"), QStringLiteral("Procurar"));
@@ -132,7 +132,7 @@ QWidget *JanelaCadastro::montaCadastro()
     for (int i = 0; i < m_config.estiramento.size(); ++i)
         grade->setColumnStretch(i, m_config.estiramento[i]);
     vr->addWidget(frame, 1);
-    auto *legenda = new QLabel(QStringLiteral("( * ) Campos de preenchimento obrigatórios"), cadastro);
+    QLabel *legenda = Cria_Rotulo(cadastro, QString(), QStringLiteral("( * ) Campos de preenchimento obrigatórios"));
     vr->addWidget(legenda);
     auto *botoesCadastro = new QHBoxLayout;
     botoesCadastro->addStretch(1);
@@ -167,7 +167,7 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
     if (c.tipo != CampoJanela::Tipo::Marca) {
         auto *titulo = new QHBoxLayout;
         titulo->setSpacing(3);
-        titulo->addWidget(new QLabel(c.rotulo, bloco));
+        titulo->addWidget(Cria_Rotulo(bloco, QString(), c.rotulo));
         if (c.estrela)
             titulo->addWidget(Cria_Estrela(bloco));
         titulo->addStretch(1);
@@ -177,7 +177,7 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
     QWidget *controle = nullptr;
     switch (c.tipo) {
     case CampoJanela::Tipo::Chave: {
-        auto *e = new QLineEdit(bloco);
+        QLineEdit *e = Cria_Linha(bloco, c.nome);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
         e->setMaximumWidth(110);
@@ -188,9 +188,7 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
     case CampoJanela::Tipo::Texto:
     case CampoJanela::Tipo::Numero:
     case CampoJanela::Tipo::Mascara: {
-        auto *e = new QLineEdit(bloco);
-        if (c.maximo > 0)
-            e->setMaxLength(c.maximo);
+        QLineEdit *e = Cria_Linha(bloco, c.nome, c.maximo);
         if (c.tipo == CampoJanela::Tipo::Numero)
             e->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(QStringLiteral("\\d{0,%1}").arg(c.maximo > 0 ? c.maximo : 18)), e));
@@ -201,6 +199,7 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
     }
     case CampoJanela::Tipo::Lista: {
         auto *b = new QComboBox(bloco);
+        b->setObjectName(c.nome);
         b->setEditable(false);
         b->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         b->setMinimumContentsLength(12);
@@ -209,6 +208,7 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
     }
     case CampoJanela::Tipo::ListaTexto: {
         auto *b = new QComboBox(bloco);
+        b->setObjectName(c.nome);
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
         b->setCompleter(nullptr);
@@ -223,9 +223,7 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
         break;
     }
     case CampoJanela::Tipo::Multilinha: {
-        auto *t = new QPlainTextEdit(bloco);
-        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        t->setTabChangesFocus(true);
+        QPlainTextEdit *t = Cria_Texto(bloco, c.nome, 0, 0);
         t->setMinimumHeight(90);
         controle = t;
         break;
@@ -233,9 +231,9 @@ QWidget *JanelaCadastro::criaCampo(const CampoJanela &c)
     case CampoJanela::Tipo::Marca:
         v->addSpacing(bloco->fontMetrics().height() + 2);  // in line with the captioned fields
         controle = new QCheckBox(c.rotulo, bloco);
+        controle->setObjectName(c.nome);
         break;
     }
-    controle->setObjectName(c.nome);
     if (c.obrigatorio)
         Marca_Obrigatorio(controle);
     v->addWidget(controle);
@@ -385,7 +383,7 @@ bool JanelaCadastro::copiaPesquisa(const QString &texto, ModoLista &)
     return true;
 }
 
-void JanelaCadastro::mostraEdicao(const Edicao &edicao)
+void JanelaCadastro::Habilita_botoes(const Edicao &edicao)
 {
     m_edicao = edicao;
     const bool edita = edicao.Editando();
@@ -412,14 +410,14 @@ void JanelaCadastro::incluir()
     Limpa_Controles(this);
     carregaFontes(CampoJanela::Tipo::Lista);
     preparaNovo();
-    mostraEdicao(Edicao::Inclusao());
+    Habilita_botoes(Edicao::Inclusao());
 }
 
 void JanelaCadastro::alterar()
 {
     const std::optional<qint64> escolhida = m_lista->chaveOuAviso();
     if (escolhida && carregaEscolhido(*escolhida))
-        mostraEdicao(Edicao::Alteracao(*escolhida));
+        Habilita_botoes(Edicao::Alteracao(*escolhida));
 }
 
 void JanelaCadastro::clonar()
@@ -429,12 +427,12 @@ void JanelaCadastro::clonar()
         return;
     Limpa_Controles(this);
     if (carregaEscolhido(*escolhida))
-        mostraEdicao(Edicao::Inclusao());
+        Habilita_botoes(Edicao::Inclusao());
 }
 
 void JanelaCadastro::cancelar()
 {
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
 }
 
 bool JanelaCadastro::Salvar()
@@ -453,7 +451,7 @@ bool JanelaCadastro::Salvar()
     m_registro.DefineChave(m_edicao.Chave());
     if (!m_registro.Grava(this, *m_edicao.Modo()))
         return false;
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
     return true;
 }
 

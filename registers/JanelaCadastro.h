@@ -198,7 +198,7 @@ private:
     bool carregaEscolhido(qint64 chave);
     // Enters that state: its page open and the other locked; on the record
     // page the key box ("Aut.Num." for a new record) and the focus.
-    void mostraEdicao(const Edicao &edicao);
+    void Habilita_botoes(const Edicao &edicao);
     void preencheCampos();
     void copiaCampos();
     void focaCampo(const QString &nome);

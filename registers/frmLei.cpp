@@ -62,8 +62,7 @@ frmLei::frmLei(QWidget *parent)
     m_frame1 = new QGroupBox(this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     auto *g = new QGridLayout(m_frame1);
-    m_text1 = new QLineEdit(m_frame1);
-    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1 = Cria_Linha(m_frame1, QStringLiteral("Text1"));
     m_text1->setReadOnly(true);
     m_text1->setMaximumWidth(100);
     auto *tipo = new ComboRecarregavel(m_frame1);
@@ -73,18 +72,13 @@ frmLei::frmLei(QWidget *parent)
     m_combo1->setEditable(true);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
     m_combo1->setMinimumContentsLength(20);
-    m_text3 = new QLineEdit(m_frame1);
-    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_text3 = Cria_Linha(m_frame1, QStringLiteral("Text3"));
     m_text3->setReadOnly(true);
     m_text3->setFocusPolicy(Qt::NoFocus);
     m_text3->setMaximumWidth(60);
-    m_text2 = new QPlainTextEdit(m_frame1);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text2->setTabChangesFocus(true);
+    m_text2 = Cria_Texto(m_frame1, QStringLiteral("Text2"), 0, 0);
     m_text2->setMinimumHeight(80);
-    m_text4 = new QLineEdit(m_frame1);
-    m_text4->setObjectName(QStringLiteral("Text4"));
+    m_text4 = Cria_Linha(m_frame1, QStringLiteral("Text4"));
     m_combo4 = new QComboBox(m_frame1);
     m_combo4->setObjectName(QStringLiteral("Combo4"));
     m_combo4->setEditable(true);
@@ -145,7 +139,7 @@ frmLei::frmLei(QWidget *parent)
             m_text3->setText(Fmt::zeros(k.toLongLong(), 3));
     });
 
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
     recarrega();
 }
 
@@ -171,7 +165,7 @@ void frmLei::recarrega()
     m_lista->recarrega(ModoLista::Todos);
 }
 
-void frmLei::mostraEdicao(const Edicao &edicao)
+void frmLei::Habilita_botoes(const Edicao &edicao)
 {
     m_edicao = edicao;
     const bool edita = edicao.Editando();
@@ -191,7 +185,7 @@ void frmLei::incluir()
     m_text3->clear();
     m_combo1->setCurrentIndex(-1);
     m_combo1->setEditText(QString());
-    mostraEdicao(Edicao::Inclusao());
+    Habilita_botoes(Edicao::Inclusao());
     m_combo1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -221,7 +215,7 @@ void frmLei::alterar()
     m_combo4->setCurrentIndex(-1);
     m_combo4->setEditText(QString::number(inciso.Prazo));
     m_check1->setChecked(inciso.Ativo);
-    mostraEdicao(Edicao::Alteracao(chave));
+    Habilita_botoes(Edicao::Alteracao(chave));
     m_text2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -232,7 +226,7 @@ void frmLei::cancelar()
     m_text3->clear();
     m_combo1->setCurrentIndex(-1);
     m_combo1->setEditText(QString());
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
 }
 
 void frmLei::gravar()
@@ -265,7 +259,7 @@ void frmLei::gravar()
     // A clause not stored (declined or refused) stays on the frame to be mended.
     if (!inciso.Save_inciso(this, *m_edicao.Modo()))
         return;
-    mostraEdicao(Edicao());
+    Habilita_botoes(Edicao());
     recarrega();
 }
 

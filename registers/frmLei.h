@@ -37,7 +37,7 @@ public slots:
 
 private:
     // Enters that state: the frame, the key box and the buttons.
-    void mostraEdicao(const Edicao &edicao);
+    void Habilita_botoes(const Edicao &edicao);
     void recarrega();
     void carregaTipos();
     void aviso(const QString &texto, int flags, QWidget *foco = nullptr);

@@ -9,7 +9,6 @@
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Janelas.h"
-#include "core/widgets/LimiteTexto.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -68,13 +67,8 @@ JanelaPedido::JanelaPedido(cPedido &registro, const Forma &forma, QWidget *paren
     m_dtpdata->setDate(Clock::today());
     m_txtrequisitante = Cria_Linha(m_frame3, QStringLiteral("txtrequisitante"));
     m_txtlocal = Cria_Linha(m_frame3, QStringLiteral("txtlocal"), 35);
-    m_txtjustifica = new QPlainTextEdit(m_frame3);
-    m_txtjustifica->setObjectName(QStringLiteral("txtjustifica"));
-    m_txtjustifica->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtjustifica->setTabChangesFocus(true);
+    m_txtjustifica = Cria_Texto(m_frame3, QStringLiteral("txtjustifica"), forma.limiteJustificativa, 0);
     m_txtjustifica->setFixedHeight(52);
-    if (forma.limiteJustificativa > 0)
-        Limita_Texto(m_txtjustifica, forma.limiteJustificativa);
     m_txtmarca = Cria_Oculta(this, QStringLiteral("txtmarca"), QStringLiteral("0"));
 
     auto *linhaId = new QHBoxLayout;

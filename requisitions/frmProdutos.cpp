@@ -1,7 +1,6 @@
 #include "requisitions/frmProdutos.h"
 
 #include "core/widgets/Janelas.h"
-#include "core/widgets/LimiteTexto.h"
 #include "requisitions/arPrestacao.h"
 
 #include <QGridLayout>
@@ -23,8 +22,8 @@ frmProdutos::frmProdutos(QWidget *parent)
     g->setVerticalSpacing(3);
     for (int coluna = 0; coluna < 2; ++coluna) {
         const int x = coluna * 4;
-        g->addWidget(new QLabel(QStringLiteral("Descrição do itens solicitados:"), areaItens()), 0, x + 1);
-        g->addWidget(new QLabel(QStringLiteral("Quant."), areaItens()), 0, x + 2, Qt::AlignHCenter);
+        g->addWidget(Cria_Rotulo(areaItens(), QString(), QStringLiteral("Descrição do itens solicitados:")), 0, x + 1);
+        g->addWidget(Cria_Rotulo(areaItens(), QString(), QStringLiteral("Quant.")), 0, x + 2, Qt::AlignHCenter);
         g->setColumnStretch(x + 1, 1);
     }
     g->setColumnMinimumWidth(3, 14);
@@ -34,12 +33,8 @@ frmProdutos::frmProdutos(QWidget *parent)
         const int x = (i / PorColuna) * 4;
         QLabel *numero = Negrito(Cria_Rotulo(areaItens(), QStringLiteral("Label2_%1").arg(i),
                                              QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))));
-        auto *descricao = new QPlainTextEdit(areaItens());
-        descricao->setObjectName(QStringLiteral("Text2_%1").arg(i));
-        descricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        descricao->setTabChangesFocus(true);
+        QPlainTextEdit *descricao = Cria_Texto(areaItens(), QStringLiteral("Text2_%1").arg(i), 100, 0);
         descricao->setFixedHeight(44);
-        Limita_Texto(descricao, 100);
         QLineEdit *quant = Cria_Linha(areaItens(), QStringLiteral("Text3_%1").arg(i), 4);
         quant->setAlignment(Qt::AlignCenter);
         quant->setFixedWidth(56);

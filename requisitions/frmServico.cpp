@@ -1,5 +1,7 @@
 #include "requisitions/frmServico.h"
 
+#include "core/widgets/Janelas.h"
+
 #include "requisitions/arServicos.h"
 #include "requisitions/cServicos.h"
 
@@ -14,11 +16,8 @@ frmServico::frmServico(QWidget *parent)
     auto *v = new QVBoxLayout(areaItens());
     v->setContentsMargins(0, 6, 0, 0);
     v->setSpacing(2);
-    v->addWidget(new QLabel(QStringLiteral("Descrição dos Serviços Solicitados:"), areaItens()));
-    m_text = new QPlainTextEdit(areaItens());
-    m_text->setObjectName(QStringLiteral("Text"));
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_text->setTabChangesFocus(true);
+    v->addWidget(Cria_Rotulo(areaItens(), QString(), QStringLiteral("Descrição dos Serviços Solicitados:")));
+    m_text = Cria_Texto(areaItens(), QStringLiteral("Text"), 0, 0);
     v->addWidget(m_text, 1);
     defineOrdemItens({m_text});
     Form_Load();

@@ -41,12 +41,8 @@ EditorDespesa::EditorDespesa(const Forma &forma, Gravacao modo, qint64 linha, co
     Prepara_Janela(this, forma.nome, forma.titulo, 8400, 3300, Qt::WindowStaysOnTopHint);
 
     m_entrada = new EntradaDespesa(formaEntrada(forma), this);
-    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setAutoDefault(false);
-    auto *command2 = new QPushButton(QStringLiteral("Cancelar"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setAutoDefault(false);
+    QPushButton *command1 = Cria_Botao(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    QPushButton *command2 = Cria_Botao(this, QStringLiteral("Command2"), QStringLiteral("Cancelar"));
 
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);

@@ -88,7 +88,7 @@ frmTransporte::frmTransporte(QWidget *parent)
     m_barra = new BarraRegistros(formaBarra(), this);
     m_barra->setObjectName(QStringLiteral("Picture1"));
     m_lblplanilha = Negrito(Cria_Rotulo(m_barra->Setas(), QStringLiteral("lblplanilha"), QStringLiteral("00")));
-    m_barra->LinhaSetas()->insertWidget(2, new QLabel(QStringLiteral("Planilha nº"), m_barra->Setas()));
+    m_barra->LinhaSetas()->insertWidget(2, Cria_Rotulo(m_barra->Setas(), QString(), QStringLiteral("Planilha nº")));
     m_barra->LinhaSetas()->insertWidget(3, m_lblplanilha);
 
     m_sstab1 = new QTabWidget(this);
@@ -148,7 +148,7 @@ QWidget *frmTransporte::paginaPlanilha()
     campos->setVerticalSpacing(4);
     int linha = 0;
     const auto rotulo = [frame3](QWidget *campo, const QString &texto) {
-        auto *l = new QLabel(texto, frame3);
+        QLabel *l = Cria_Rotulo(frame3, QString(), texto);
         l->setBuddy(campo);
         return l;
     };
@@ -231,8 +231,7 @@ QWidget *frmTransporte::paginaPlanilha()
     Prepara_Lista(m_listView1, cTransporte::formaItens(QStringLiteral("DOCUMENTOS FISCAIS")));
     auto *label1_10 =
         Negrito(Cria_Rotulo(pagina, QStringLiteral("Label1_10"), QStringLiteral("Despesas Contraídas")));
-    auto *lbllanca_0 = new QLabel(QStringLiteral("Total dos Lançamentos"), pagina);
-    lbllanca_0->setObjectName(QStringLiteral("lbllanca_0"));
+    QLabel *lbllanca_0 = Cria_Rotulo(pagina, QStringLiteral("lbllanca_0"), QStringLiteral("Total dos Lançamentos"));
     m_lbllanca_1 = Negrito(Cria_Rotulo(pagina, QStringLiteral("lbllanca_1"), QStringLiteral("0,00")));
     m_lbllanca_1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lbllanca_1->setMinimumWidth(110);
@@ -250,7 +249,7 @@ QWidget *frmTransporte::paginaPlanilha()
     notas->addLayout(titulo, 0, 0, 1, 2);
     notas->addWidget(m_listView1, 1, 0, 1, 2);
     auto *total = new QHBoxLayout;
-    total->addWidget(new QLabel(QStringLiteral("Planilha (ID):"), pagina));
+    total->addWidget(Cria_Rotulo(pagina, QString(), QStringLiteral("Planilha (ID):")));
     total->addWidget(m_mskitem);
     total->addStretch(1);
     total->addWidget(lbllanca_0);
@@ -281,14 +280,11 @@ QWidget *frmTransporte::paginaAgrupamento()
     m_listView2 = new ListView(pagina);
     m_listView2->setObjectName(QStringLiteral("ListView2"));
     Prepara_Lista(m_listView2, cTransporte::formaItens(QStringLiteral("DOC. FISCAIS")));
-    m_command7 = new QPushButton(QStringLiteral("Enviar Despesas para Arquivo"), pagina);
-    m_command7->setObjectName(QStringLiteral("Command7"));
+    m_command7 = Cria_Botao(pagina, QStringLiteral("Command7"), QStringLiteral("Enviar Despesas para Arquivo"));
     m_command7->setToolTip(QStringLiteral("Envia dados para um arquivo texto"));
-    m_command7->setAutoDefault(false);
-    m_cmdEnviar_dados = new QPushButton(QStringLiteral("Enviar Despesas para Prestação de Contas"), pagina);
-    m_cmdEnviar_dados->setObjectName(QStringLiteral("cmdEnviar_dados"));
+    m_cmdEnviar_dados = Cria_Botao(pagina, QStringLiteral("cmdEnviar_dados"),
+                                   QStringLiteral("Enviar Despesas para Prestação de Contas"));
     m_cmdEnviar_dados->setToolTip(QStringLiteral("Envia dados diretamente para Prestação de Contas"));
-    m_cmdEnviar_dados->setAutoDefault(false);
 
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(m_command7);

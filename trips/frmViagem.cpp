@@ -66,9 +66,7 @@ frmViagem::frmViagem(QWidget *parent)
 
     auto *frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *command3 = new QPushButton(QStringLiteral("Sair"), frame2);
-    command3->setObjectName(QStringLiteral("Command3"));
-    command3->setAutoDefault(false);
+    QPushButton *command3 = Cria_Botao(frame2, QStringLiteral("Command3"), QStringLiteral("Sair"));
     auto *sair = new QHBoxLayout(frame2);
     sair->setContentsMargins(6, 4, 6, 4);
     sair->addStretch(1);
@@ -93,7 +91,7 @@ QGroupBox *frmViagem::quadroEmpenho()
     m_mskitem = Cria_Chave(m_fraempenho, QStringLiteral("mskitem"));
     m_mskitem->setReadOnly(true);
     m_mskitem->setFocusPolicy(Qt::NoFocus);
-    m_fraempenho->Linha()->addWidget(new QLabel(QStringLiteral("Viagem:"), m_fraempenho));
+    m_fraempenho->Linha()->addWidget(Cria_Rotulo(m_fraempenho, QString(), QStringLiteral("Viagem:")));
     m_fraempenho->Linha()->addWidget(m_mskitem);
     connect(m_fraempenho, &QuadroEmpenho::lido, this, &frmViagem::Timer1_Timer);
     return m_fraempenho;
@@ -138,15 +136,13 @@ QWidget *frmViagem::paginaConsulta()
 QWidget *frmViagem::paginaCadastro()
 {
     auto *cadastro = new QWidget(m_sstab);
-    QFont negrito = cadastro->font();
-    negrito.setBold(true);
     m_frame1 = new QGroupBox(cadastro);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     auto *campos = new QGridLayout(m_frame1);
     campos->setVerticalSpacing(2);
     const auto poe = [this, campos](QWidget *campo, const QString &rotulo, bool obrigatorio, int linhaGrade,
                                     int coluna, int largura = 1) {
-        auto *l = new QLabel(obrigatorio ? rotulo + QStringLiteral(" *") : rotulo, m_frame1);
+        QLabel *l = Cria_Rotulo(m_frame1, QString(), obrigatorio ? rotulo + QStringLiteral(" *") : rotulo);
         l->setBuddy(campo);
         campos->addWidget(l, linhaGrade * 2, coluna, 1, largura);
         campos->addWidget(campo, linhaGrade * 2 + 1, coluna, 1, largura);
@@ -232,20 +228,15 @@ QWidget *frmViagem::paginaCadastro()
     m_lstNotas = new ListView(cadastro);
     m_lstNotas->setObjectName(QStringLiteral("lstNotas"));
     Prepara_Lista(m_lstNotas, cViagem::formaNotas());
-    auto *label1_14 = new QLabel(QStringLiteral("Despesas Contraídas"), cadastro);
-    label1_14->setObjectName(QStringLiteral("Label1_14"));
-    label1_14->setFont(negrito);
-    auto *lbllanca_0 = new QLabel(QStringLiteral("Total dos Lançamentos"), cadastro);
-    lbllanca_0->setObjectName(QStringLiteral("lbllanca_0"));
-    m_lbllanca_1 = new QLabel(QStringLiteral("0,00"), cadastro);
-    m_lbllanca_1->setObjectName(QStringLiteral("lbllanca_1"));
+    QLabel *label1_14 = Negrito(Cria_Rotulo(cadastro, QStringLiteral("Label1_14"), QStringLiteral("Despesas Contraídas")));
+    QLabel *lbllanca_0 = Cria_Rotulo(cadastro, QStringLiteral("lbllanca_0"), QStringLiteral("Total dos Lançamentos"));
+    m_lbllanca_1 = Negrito(Cria_Rotulo(cadastro, QStringLiteral("lbllanca_1"), QStringLiteral("0,00")));
     m_lbllanca_1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lbllanca_1->setMinimumWidth(110);
     m_lbllanca_1->setFrameShape(QFrame::Panel);
     m_lbllanca_1->setFrameShadow(QFrame::Sunken);
-    m_lbllanca_1->setFont(negrito);
-    auto *label_4 = new QLabel(QStringLiteral("( * ) Campos de preenchimento obrigatórios"), cadastro);
-    label_4->setObjectName(QStringLiteral("Label_4"));
+    QLabel *label_4 =
+        Cria_Rotulo(cadastro, QStringLiteral("Label_4"), QStringLiteral("( * ) Campos de preenchimento obrigatórios"));
 
     auto *botoesCadastro = new QVBoxLayout;
     botoesCadastro->addWidget(m_command2);
@@ -287,10 +278,10 @@ void frmViagem::Form_Load()
 {
     m_sstab->setCurrentIndex(Consulta);
     m_sstab->setTabEnabled(Cadastro, false);
-    mostraEdicao(Consulta, Edicao());
+    Habilita_botoes(Consulta, Edicao());
 }
 
-void frmViagem::mostraEdicao(int pagina, const Edicao &edicao)
+void frmViagem::Habilita_botoes(int pagina, const Edicao &edicao)
 {
     m_edicao = edicao;
     m_command2->setEnabled(edicao.Editando());
@@ -343,7 +334,7 @@ void frmViagem::Command1_Click(int index)
         m_lbllanca_1->setText(Money().toString());
         m_txtdata_saida->setText(Fmt::date(Clock::today()));
         m_txtdata_chegada->setText(Fmt::date(Clock::today()));
-        mostraEdicao(Cadastro, Edicao::Inclusao());
+        Habilita_botoes(Cadastro, Edicao::Inclusao());
         m_txtorgao1->setFocus(Qt::OtherFocusReason);
         return;
     case AlterarPlanilha: {
@@ -354,11 +345,11 @@ void frmViagem::Command1_Click(int index)
         }
         if (!Carrega_dados(*escolhida))
             return;
-        mostraEdicao(Cadastro, Edicao::Alteracao(*escolhida));
+        Habilita_botoes(Cadastro, Edicao::Alteracao(*escolhida));
         return;
     }
     case Voltar:
-        mostraEdicao(Consulta, Edicao());
+        Habilita_botoes(Consulta, Edicao());
         mostraEscolhida();
         return;
     default:
@@ -524,7 +515,7 @@ void frmViagem::Command2_Click()
     if (!Salvar())
         return;
     listaViagens(viagemMostrada());
-    mostraEdicao(Cadastro, Edicao());
+    Habilita_botoes(Cadastro, Edicao());
     m_command4->setFocus(Qt::OtherFocusReason);
 }
 

@@ -79,7 +79,7 @@ private:
     void editaDespesa(Gravacao modo, qint64 linha);
     // Enters that state on that page (the other locked): "Gravar", the
     // expense buttons and the empenho as the states above say.
-    void mostraEdicao(int pagina, const Edicao &edicao);
+    void Habilita_botoes(int pagina, const Edicao &edicao);
     void avisa(const QString &texto, int icone, QWidget *foco = nullptr);
 
     Edicao m_edicao;  // what "Gravar" does, and into which trip

@@ -62,7 +62,7 @@ LancamentoDespesas::LancamentoDespesas(const Controles &controles, const Regras 
     if (m_c.pbr)
         m_c.pbr->hide();
     mostraEscolhida();
-    mostraEstado();
+    Habilita_botoes(m_edicao);
 }
 
 void LancamentoDespesas::Abre(qint64 empenho, const PeriodoAdiantamento &periodo)
@@ -84,7 +84,7 @@ Money LancamentoDespesas::Lista()
     if (destaque)
         m_c.lista->selectKey(*destaque);
     mostraEscolhida();
-    mostraEstado();
+    Habilita_botoes(m_edicao);
     emit listada(total, m_c.lista->count());
     return total;
 }
@@ -101,22 +101,22 @@ void LancamentoDespesas::mostraEscolhida()
         m_c.txtseq->setText(chave ? Fmt::zeros(*chave, 4) : QStringLiteral("0"));
 }
 
-void LancamentoDespesas::mostraEstado()
+void LancamentoDespesas::Habilita_botoes(const Edicao &edicao)
 {
-    const bool aberta = m_regras.entradaSempreAberta || m_edicao.Editando();
+    m_edicao = edicao;
+    const bool aberta = m_regras.entradaSempreAberta || edicao.Editando();
     const bool temLinhas = m_c.lista->count() > 0;
     m_c.entrada->setEnabled(aberta);
-    habilita(m_c.incluir, m_edicao.Navegando());
-    habilita(m_c.alterar, !m_edicao.Incluindo() && temLinhas);
+    habilita(m_c.incluir, edicao.Navegando());
+    habilita(m_c.alterar, !edicao.Incluindo() && temLinhas);
     habilita(m_c.gravar, aberta);
-    habilita(m_c.cancelar, m_edicao.Editando());
+    habilita(m_c.cancelar, edicao.Editando());
 }
 
 void LancamentoDespesas::Incluir()
 {
-    m_edicao = Edicao::Inclusao();
     m_c.entrada->Limpa(true);
-    mostraEstado();
+    Habilita_botoes(Edicao::Inclusao());
     m_c.entrada->Focaliza();
 }
 
@@ -146,8 +146,7 @@ void LancamentoDespesas::Alterar()
         return;
     }
     m_c.entrada->Mostra(p.Linha());
-    m_edicao = Edicao::Alteracao(*chave);
-    mostraEstado();
+    Habilita_botoes(Edicao::Alteracao(*chave));
     m_c.entrada->Focaliza();
 }
 
@@ -176,10 +175,9 @@ bool LancamentoDespesas::Gravar()
 
 void LancamentoDespesas::Cancelar()
 {
-    m_edicao = Edicao();
     m_c.entrada->Limpa(false);
     m_c.lista->clearSelection();
-    mostraEstado();
+    Habilita_botoes(Edicao());
 }
 
 void LancamentoDespesas::Excluir()

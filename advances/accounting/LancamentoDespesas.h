@@ -94,7 +94,9 @@ signals:
     void listada(const Money &total, int linhas);
 
 private:
-    void mostraEstado();
+    // Enters that state: the entry box and the buttons, the list's lines
+    // counted ("Alterar" needs one).
+    void Habilita_botoes(const Edicao &edicao);
     // The key of the line highlighted in the list; nullopt for none.
     std::optional<qint64> chaveEscolhida() const;
     void mostraEscolhida();

@@ -62,36 +62,25 @@ frmImportar::frmImportar(QWidget *parent)
 
     m_check1 = new QCheckBox(QStringLiteral("Transporte"), this);
     m_check1->setObjectName(QStringLiteral("Check1"));
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1 = Cria_Linha(this, QStringLiteral("Text1"));
     m_text1->setEnabled(false);
-    m_command3 = new QPushButton(this);
-    m_command3->setObjectName(QStringLiteral("Command3"));
-    m_command3->setIcon(QIcon(QStringLiteral(":/icons/24x24/document-open.png")));
+    m_command3 = Cria_Botao(this, QStringLiteral("Command3"), QString(), QStringLiteral("document-open"));
     m_command3->setToolTip(QStringLiteral("Escolher o arquivo"));
-    m_command1 = new QPushButton(QStringLiteral("Carregar"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1 = Cria_Botao(this, QStringLiteral("Command1"), QStringLiteral("Carregar"));
 
     m_listView1 = new ListView(this);
     m_listView1->setObjectName(QStringLiteral("ListView1"));
     m_listView1->setColumns(colunas());
 
-    auto *label = new QLabel(QStringLiteral("Total:"), this);
-    label->setObjectName(QStringLiteral("Label"));
-    m_lblvalor = new QLabel(QStringLiteral("0,00"), this);
-    m_lblvalor->setObjectName(QStringLiteral("lblvalor"));
+    QLabel *label = Cria_Rotulo(this, QStringLiteral("Label"), QStringLiteral("Total:"));
+    m_lblvalor = Negrito(Cria_Rotulo(this, QStringLiteral("lblvalor"), QStringLiteral("0,00")));
     m_lblvalor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblvalor->setMinimumWidth(110);
-    QFont negrito = m_lblvalor->font();
-    negrito.setBold(true);
-    m_lblvalor->setFont(negrito);
     m_pbr = new QProgressBar(this);
     m_pbr->setObjectName(QStringLiteral("pbr"));
     m_pbr->setTextVisible(false);
-    m_cmdGravar = new QPushButton(QStringLiteral("Gravar Dados"), this);
-    m_cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
-    m_command2 = new QPushButton(QStringLiteral("Cancelar / Sair"), this);
-    m_command2->setObjectName(QStringLiteral("Command2"));
+    m_cmdGravar = Cria_Botao(this, QStringLiteral("cmdGravar"), QStringLiteral("Gravar Dados"));
+    m_command2 = Cria_Botao(this, QStringLiteral("Command2"), QStringLiteral("Cancelar / Sair"));
 
     auto *arquivo = new QHBoxLayout;
     arquivo->addWidget(m_check1);

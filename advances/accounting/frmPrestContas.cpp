@@ -54,10 +54,8 @@ frmPrestContas::frmPrestContas(QWidget *parent)
     Prepara_Janela(this, QStringLiteral("frmPrestContas"), QStringLiteral("Prestação de Contas"), 11700, 8700);
 
     // The advance.
-    auto *label2 = new QLabel(QStringLiteral("Empenho"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    m_mskprocesso = new QLineEdit(this);
-    m_mskprocesso->setObjectName(QStringLiteral("mskprocesso"));
+    QLabel *label2 = Cria_Rotulo(this, QStringLiteral("Label2"), QStringLiteral("Empenho"));
+    m_mskprocesso = Cria_Linha(this, QStringLiteral("mskprocesso"));
     m_mskprocesso->setInputMask(QStringLiteral("00000/00;_"));
     m_mskprocesso->setReadOnly(true);
     m_mskprocesso->setFocusPolicy(Qt::NoFocus);

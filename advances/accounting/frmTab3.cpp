@@ -35,8 +35,7 @@ frmTab3::frmTab3(QWidget *parent)
 {
     // Step 1: the advance.
     QFrame *passo1 = Frame(0);
-    m_mskempenho = new QLineEdit(passo1);
-    m_mskempenho->setObjectName(QStringLiteral("mskempenho"));
+    m_mskempenho = Cria_Linha(passo1, QStringLiteral("mskempenho"));
     m_mskempenho->setInputMask(QStringLiteral("00000/00;_"));
     m_mskempenho->setFixedWidth(90);
     auto *label1 = Cria_Rotulo(passo1, QStringLiteral("Label1"), QStringLiteral("Número do Empenho"));

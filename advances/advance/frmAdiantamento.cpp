@@ -86,7 +86,7 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
              {"Data retirada", m_dtpretirada},
              {"Fechar em", m_dtpfechar_em},
              {"O.P.  n°", m_mskOP}}) {
-        g3->addWidget(new QLabel(QString::fromUtf8(rotulo), m_frame3), linha, 0);
+        g3->addWidget(Cria_Rotulo(m_frame3, QString(), QString::fromUtf8(rotulo)), linha, 0);
         g3->addWidget(campo, linha, 1);
         ++linha;
     }
@@ -114,11 +114,11 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     m_monthView1->setGridVisible(false);
     auto *g4 = new QGridLayout;
     g4->setVerticalSpacing(4);
-    g4->addWidget(new QLabel(QStringLiteral("Data fechamento"), m_frame4), 0, 0);
+    g4->addWidget(Cria_Rotulo(m_frame4, QString(), QStringLiteral("Data fechamento")), 0, 0);
     g4->addWidget(m_dtpfechamento, 1, 0);
-    g4->addWidget(new QLabel(QStringLiteral("Valor devolvido"), m_frame4), 2, 0);
+    g4->addWidget(Cria_Rotulo(m_frame4, QString(), QStringLiteral("Valor devolvido")), 2, 0);
     g4->addWidget(m_mskdev, 3, 0);
-    g4->addWidget(new QLabel(QStringLiteral("Data da devolução"), m_frame4), 4, 0);
+    g4->addWidget(Cria_Rotulo(m_frame4, QString(), QStringLiteral("Data da devolução")), 4, 0);
     g4->addWidget(m_dtpdevolucao, 5, 0);
     g4->addWidget(m_check1, 6, 0);
     g4->setRowStretch(7, 1);

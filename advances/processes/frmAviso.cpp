@@ -22,27 +22,21 @@ frmAviso::frmAviso(QWidget *parent)
     auto *frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
 
-    auto *image1 = new QLabel(frame1);
-    image1->setObjectName(QStringLiteral("Image1"));
+    QLabel *image1 = Cria_Rotulo(frame1, QStringLiteral("Image1"), QString());
     image1->setPixmap(Imagens::alerta());
     image1->setFixedSize(40, 40);
     image1->setAlignment(Qt::AlignCenter);
 
-    auto *label1 = new QLabel(QStringLiteral("Adiantamentos com prazo em vencimento"), frame1);
-    label1->setObjectName(QStringLiteral("Label1"));
-    QFont f = label1->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.15);
-    label1->setFont(f);
+    QLabel *label1 =
+        Negrito(Cria_Rotulo(frame1, QStringLiteral("Label1"), QStringLiteral("Adiantamentos com prazo em vencimento")));
+    Letra(label1, label1->font().pointSizeF() * 1.15);
 
     m_lvList = new ListView(frame1);
     m_lvList->setObjectName(QStringLiteral("lvList"));
     Prepara_Lista(m_lvList, cTodos::formaAviso());
     m_lvList->setAlternatingRowColors(true);
 
-    auto *command1 = new QPushButton(QStringLiteral("OK"), frame1);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setDefault(true);
+    QPushButton *command1 = Botao_Padrao(frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
     command1->setMinimumWidth(90);
     connect(command1, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -25,13 +25,8 @@ frmLocalizar::frmLocalizar(QWidget *parent)
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->addItems({QStringLiteral("NOME"), QStringLiteral("PROCESSO")});
     m_combo1->setMinimumWidth(110);
-    m_text1 = new QLineEdit(frame1);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setMaxLength(100);
-    auto *command1 = new QPushButton(QStringLiteral("OK"), frame1);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setDefault(true);
-    command1->setAutoDefault(true);
+    m_text1 = Cria_Linha(frame1, QStringLiteral("Text1"), 100);
+    QPushButton *command1 = Botao_Padrao(frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
     command1->setMinimumWidth(80);
 
     auto *grade = new QGridLayout(frame1);

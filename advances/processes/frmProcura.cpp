@@ -53,12 +53,9 @@ frmProcura::frmProcura(Origem origem, QWidget *parent)
     m_option1->setChecked(true);
     m_option2 = new QRadioButton(QStringLiteral("Tipo"), frame1);
     m_option2->setObjectName(QStringLiteral("Option2"));
-    m_txtprocura = new QLineEdit(frame1);
-    m_txtprocura->setObjectName(QStringLiteral("txtprocura"));
+    m_txtprocura = Cria_Linha(frame1, QStringLiteral("txtprocura"));
     Instala_Maiusculas(m_txtprocura);
-    auto *command3 = new QPushButton(frame1);
-    command3->setObjectName(QStringLiteral("Command3"));
-    command3->setIcon(QIcon(QStringLiteral(":/icons/24x24/system-search.png")));
+    QPushButton *command3 = Cria_Botao(frame1, QStringLiteral("Command3"), QString(), QStringLiteral("system-search"));
     command3->setToolTip(QStringLiteral("Procurar"));
     auto *procura = new QHBoxLayout(frame1);
     procura->addWidget(m_option1);
@@ -74,10 +71,8 @@ frmProcura::frmProcura(Origem origem, QWidget *parent)
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setFrameShape(QFrame::HLine);
     frame2->setFrameShadow(QFrame::Sunken);
-    auto *command1 = new QPushButton(QStringLiteral("OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    auto *command2 = new QPushButton(QStringLiteral("Cancelar"), this);
-    command2->setObjectName(QStringLiteral("Command2"));
+    QPushButton *command1 = Cria_Botao(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    QPushButton *command2 = Cria_Botao(this, QStringLiteral("Command2"), QStringLiteral("Cancelar"));
     auto *botoes = new QHBoxLayout;
     botoes->addStretch(1);
     botoes->addWidget(command1);

@@ -92,8 +92,7 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     const bool processo = forma == Forma::Processo;
     const auto marca = [this, processo](bool sempre) { return processo || sempre ? Cria_Estrela(this) : nullptr; };
 
-    m_mskprocesso = new QLineEdit(this);
-    m_mskprocesso->setObjectName(QStringLiteral("mskprocesso"));
+    m_mskprocesso = Cria_Linha(this, QStringLiteral("mskprocesso"));
     if (processo) {
         // The number comes from the counter: nothing typed goes in.
         m_mskprocesso->setReadOnly(true);
@@ -144,9 +143,9 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     };
     m_cmbficha = ficha;
 
-    m_txtjustificativa = new QPlainTextEdit(this);
-    m_txtjustificativa->setObjectName(QStringLiteral("txtjustificativa"));
-    m_txtjustificativa->setTabChangesFocus(true);
+    m_txtjustificativa = Cria_Texto(this, QStringLiteral("txtjustificativa"), 0, 0);
+    // Its scroll bar shows only when the text outgrows the box.
+    m_txtjustificativa->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_txtjustificativa->setMinimumHeight(110);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_cmbOrgao, m_cmbOrdenador, m_cmbResponsavel, m_cmbTipo,
@@ -169,15 +168,15 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(6);
     int linha = 0;
-    g->addWidget(new QLabel(processo ? QStringLiteral("Processo") : QStringLiteral("Código"), this), linha, 0);
+    g->addWidget(Cria_Rotulo(this, QString(), processo ? QStringLiteral("Processo") : QStringLiteral("Código")), linha, 0);
     auto *numero = new QHBoxLayout;
     numero->addLayout(com(m_mskprocesso, marca(false)));
     numero->addSpacing(24);
-    numero->addWidget(new QLabel(QStringLiteral("Data"), this));
+    numero->addWidget(Cria_Rotulo(this, QString(), QStringLiteral("Data")));
     numero->addLayout(com(m_dtpdata, marca(false)));
     numero->addStretch(1);
     g->addLayout(numero, linha++, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Orgão (Secretaria)"), this), linha, 0);
+    g->addWidget(Cria_Rotulo(this, QString(), QStringLiteral("Orgão (Secretaria)")), linha, 0);
     g->addLayout(com(m_cmbOrgao, marca(false)), linha++, 1, 1, 3);
 
     const auto pessoa = [&com](QGroupBox *frame, QComboBox *combo, QLineEdit *ident, QLabel *marca) {
@@ -191,20 +190,21 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     g->addWidget(fraOrdenador, linha, 0, 1, 2);
     g->addWidget(fraResponsavel, linha++, 2, 1, 2);
 
-    g->addWidget(new QLabel(QStringLiteral("Finalidade"), this), linha, 0);
+    g->addWidget(Cria_Rotulo(this, QString(), QStringLiteral("Finalidade")), linha, 0);
     auto *valores = new QHBoxLayout;
     valores->addLayout(com(m_cmbTipo, marca(false)), 3);
     valores->addSpacing(12);
-    valores->addWidget(new QLabel(QStringLiteral("Valor"), this));
+    valores->addWidget(Cria_Rotulo(this, QString(), QStringLiteral("Valor")));
     valores->addLayout(com(m_mskvalor, marca(false)), 2);
     valores->addSpacing(12);
-    valores->addWidget(new QLabel(QStringLiteral("Dotação"), this));
+    valores->addWidget(Cria_Rotulo(this, QString(), QStringLiteral("Dotação")));
     valores->addLayout(com(m_cmbficha, marca(false)), 1);
     g->addLayout(valores, linha++, 1, 1, 3);
 
-    auto *rotulo = new QLabel(QStringLiteral("Justificativa (Qual a necessidade da aquisição deste adiantamento, se for "
-                                             "curso relatar o tipo de curso, cidade, datas e os participantes desta)"),
-                              this);
+    QLabel *rotulo = Cria_Rotulo(this, QString(),
+                                 QStringLiteral("Justificativa (Qual a necessidade da aquisição deste adiantamento, se "
+                                                "for curso relatar o tipo de curso, cidade, datas e os participantes "
+                                                "desta)"));
     rotulo->setWordWrap(true);
     auto *justificativa = new QHBoxLayout;
     justificativa->addWidget(rotulo, 1);
@@ -213,8 +213,8 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     g->addLayout(justificativa, linha++, 0, 1, 4);
     g->addWidget(m_txtjustificativa, linha++, 0, 1, 4);
     if (processo) {
-        auto *legenda = new QLabel(QStringLiteral("( * ) Campos de preenchimento obrigatórios"), this);
-        legenda->setObjectName(QStringLiteral("lblLegenda"));
+        QLabel *legenda =
+            Cria_Rotulo(this, QStringLiteral("lblLegenda"), QStringLiteral("( * ) Campos de preenchimento obrigatórios"));
         g->addWidget(legenda, linha++, 0, 1, 4, Qt::AlignRight);
     }
     g->setColumnStretch(1, 1);

@@ -75,9 +75,7 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
                                                        {QStringLiteral("cmdexcluir"), QStringLiteral("Excluir Empenho")}};
     QList<QPushButton *> botoesCriados;
     for (const auto &[nome, titulo] : botoes) {
-        auto *botao = new QPushButton(titulo, m_frabotoes_empenho);
-        botao->setObjectName(nome);
-        botao->setAutoDefault(false);
+        QPushButton *botao = Cria_Botao(m_frabotoes_empenho, nome, titulo);
         botao->setEnabled(false);
         botoesEmpenho->addWidget(botao);
         botoesCriados << botao;
@@ -90,7 +88,7 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     auto *p0 = new QVBoxLayout(m_pagina0);
     p0->setContentsMargins(6, 6, 6, 6);
     p0->addWidget(m_fracadastro);
-    p0->addWidget(new QLabel(QStringLiteral("Adiantamento"), m_pagina0));
+    p0->addWidget(Cria_Rotulo(m_pagina0, QString(), QStringLiteral("Adiantamento")));
     p0->addWidget(m_lstEmpenho, 1);
     p0->addWidget(m_frabotoes_empenho);
     m_sSTab1->addTab(m_pagina0, QStringLiteral("Requisição"));

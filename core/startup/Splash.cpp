@@ -19,10 +19,8 @@ std::function<QWidget *()> g_mainWindowFactory;
 
 QLabel *titleLabel(QWidget *parent, const QColor &color, int x, int y)
 {
-    QLabel *label = Cria_Rotulo(parent, QStringLiteral("Label2"), QStringLiteral("Verbalia"));
-    QFont f(QStringLiteral("DejaVu Sans"), 34);
-    f.setBold(true);
-    label->setFont(f);
+    QLabel *label =
+        Negrito(Letra(Cria_Rotulo(parent, QStringLiteral("Label2"), QStringLiteral("Verbalia")), 34, QStringLiteral("DejaVu Sans")));
     Cor_Do_Texto(label, color);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->move(x, y);
@@ -43,13 +41,11 @@ Splash::Splash(QWidget *parent)
 
     m_background.load(QStringLiteral(":/pictures/splash-fundo.png"));
 
-    auto *seal = new QLabel(this);
-    seal->setObjectName(QStringLiteral("Image2"));
+    QLabel *seal = Cria_Rotulo(this, QStringLiteral("Image2"), QString());
     seal->setPixmap(QPixmap(QStringLiteral(":/pictures/splash-selo.png")));
     seal->setGeometry(28, 40, 64, 64);
 
-    auto *picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image"));
+    QLabel *picture = Cria_Rotulo(this, QStringLiteral("Image"), QString());
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/splash-imagem.png")));
     picture->setGeometry(370, 70, 150, 130);
 
@@ -57,14 +53,12 @@ Splash::Splash(QWidget *parent)
     titleLabel(this, QColor(0x2D, 0x6C, 0xC0), 108, 44);
     titleLabel(this, Qt::white, 106, 42);
 
-    m_lblStatus = new QLabel(QStringLiteral("Aguarde Carregando Controles..."), this);
-    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    m_lblStatus = Cria_Rotulo(this, QStringLiteral("lblStatus"), QStringLiteral("Aguarde Carregando Controles..."));
     m_lblStatus->setAttribute(Qt::WA_TranslucentBackground);
     m_lblStatus->setStyleSheet(QStringLiteral("color: #E8EEF7;"));
     m_lblStatus->setGeometry(14, 266, 300, 20);
 
-    m_lblVersion = new QLabel(this);
-    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    m_lblVersion = Cria_Rotulo(this, QStringLiteral("lblVersion"), QString());
     m_lblVersion->setAttribute(Qt::WA_TranslucentBackground);
     m_lblVersion->setStyleSheet(QStringLiteral("color: #E8EEF7;"));
     m_lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -78,8 +72,7 @@ Splash::Splash(QWidget *parent)
     tp.setColor(QPalette::Window, QColor(0x0A, 0x1F, 0x44));
     m_picture1->setPalette(tp);
 
-    m_image1 = new QLabel(m_picture1);
-    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1 = Cria_Rotulo(m_picture1, QStringLiteral("Image1"), QString());
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));

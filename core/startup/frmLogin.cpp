@@ -58,39 +58,26 @@ frmLogin::frmLogin(QWidget *parent)
     QLabel *title = Negrito(Cria_Rotulo(this, kRotulo, QStringLiteral("Verbalia 2014")));
     Cor_Do_Texto(title, QColor(0x00, 0x22, 0xCC));
 
-    QLabel *login = Cria_Rotulo(this, kRotulo, QStringLiteral("Login"));
-    QFont lf = login->font();
-    lf.setPointSize(22);
-    login->setFont(lf);
+    QLabel *login = Letra(Cria_Rotulo(this, kRotulo, QStringLiteral("Login")), 22);
     Cor_Do_Texto(login, Qt::white);
 
     QLabel *usuario = Cria_Rotulo(this, kRotulo, QStringLiteral("Usuário:"));
-    auto *text1 = new QLineEdit(QStringLiteral("LBT"), this);
-    text1->setObjectName(QStringLiteral("Text1"));
-    text1->setMaxLength(15);
+    QLineEdit *text1 = Cria_Linha(this, QStringLiteral("Text1"), 15);
+    text1->setText(QStringLiteral("LBT"));
     text1->setEnabled(false);
 
     QLabel *senha = Cria_Rotulo(this, kRotulo, QStringLiteral("Senha:"));
-    m_txtPassword = new QLineEdit(this);
-    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    m_txtPassword->setEchoMode(QLineEdit::Password);
-    m_txtPassword->setMaxLength(PasswordFile::MaxLength);
+    m_txtPassword = Cria_Senha(this, QStringLiteral("txtPassword"), PasswordFile::MaxLength);
     m_txtPassword->installEventFilter(this);
 
-    m_cmdUp = new QPushButton(QStringLiteral(">>"), this);
-    m_cmdUp->setObjectName(QStringLiteral("cmdUp"));
+    m_cmdUp = Cria_Botao(this, QStringLiteral("cmdUp"), QStringLiteral(">>"));
     m_cmdUp->setFixedWidth(44);
-    m_cmdUp->setAutoDefault(false);
 
-    auto *ok = new QPushButton(QStringLiteral("Entrar"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
+    QPushButton *ok = Botao_Padrao(this, QStringLiteral("cmdOk"), QStringLiteral("Entrar"));
     ok->setMinimumWidth(88);
-    ok->setDefault(true);
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancelar"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    QPushButton *cancel = Cria_Botao(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancelar"));
     cancel->setMinimumWidth(88);
-    cancel->setAutoDefault(false);
 
     // The expandable panel below the buttons.
     m_painel = new QWidget(this);
@@ -102,10 +89,8 @@ frmLogin::frmLogin(QWidget *parent)
     m_combo->addItems({QStringLiteral("DESKTOP LOCAL"), QStringLiteral("DISPOSITIVO MÓVEL")});
     m_combo->setEditable(false);
     m_combo->setMinimumWidth(230);
-    auto *param = new QPushButton(QStringLiteral("Parâmetros"), m_painel);
-    param->setObjectName(QStringLiteral("cmdParam"));
+    QPushButton *param = Cria_Botao(m_painel, QStringLiteral("cmdParam"), QStringLiteral("Parâmetros"));
     param->setMinimumWidth(88);
-    param->setAutoDefault(false);
     auto *painel = new QGridLayout(m_painel);
     painel->setContentsMargins(0, 0, 0, 0);
     painel->addWidget(banco, 0, 0);

@@ -18,9 +18,8 @@
 namespace {
 
 // A text box on a row of `form`, after its caption (none: the whole row).
-QLineEdit *field(QFormLayout *form, const QString &name, const QString &caption)
+QLineEdit *field(QFormLayout *form, QLineEdit *edit, const QString &caption)
 {
-    QLineEdit *edit = Cria_Linha(form->parentWidget(), name);
     if (caption.isEmpty())
         form->addRow(edit);
     else
@@ -35,8 +34,7 @@ frmConfigura::frmConfigura(QWidget *parent)
 {
     Prepara_Janela(this, QStringLiteral("frmConfigura"), QStringLiteral("Configurações de Impressão"), 7605, 6270);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    QPushButton *ok = Botao_Padrao(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     ok->setMinimumWidth(92);
 
     m_sstab = new QTabWidget(this);
@@ -47,11 +45,12 @@ frmConfigura::frmConfigura(QWidget *parent)
     auto *assinatura =
         new QGroupBox(QStringLiteral("Assinatura de Autorização de Abertura de Adiantamento"), impressao);
     auto *formAssinatura = new QFormLayout(assinatura);
-    m_txtFinancas = field(formAssinatura, QStringLiteral("txtFinancas"), QStringLiteral("Nome"));
-    m_txtCargo = field(formAssinatura, QStringLiteral("txtCargo"), QStringLiteral("Cargo"));
+    m_txtFinancas = field(formAssinatura, Cria_Linha(assinatura, QStringLiteral("txtFinancas")), QStringLiteral("Nome"));
+    m_txtCargo = field(formAssinatura, Cria_Linha(assinatura, QStringLiteral("txtCargo")), QStringLiteral("Cargo"));
 
     auto *secretaria = new QGroupBox(QStringLiteral("Secretária Responsável"), impressao);
-    m_txtSec = field(new QFormLayout(secretaria), QStringLiteral("txtSec"), QString());
+    auto *formSecretaria = new QFormLayout(secretaria);
+    m_txtSec = field(formSecretaria, Cria_Linha(secretaria, QStringLiteral("txtSec")), QString());
 
     auto *requisicao = new QGroupBox(QStringLiteral("Configurações válidas para Requisição"), impressao);
     m_check1 = new QCheckBox(QStringLiteral("Exibe numero de protocolo e data?"), requisicao);
@@ -73,10 +72,9 @@ frmConfigura::frmConfigura(QWidget *parent)
     ftp->setObjectName(QStringLiteral("tabFTP"));
     auto *servidor = new QGroupBox(QStringLiteral("Servidor Remoto FTP"), ftp);
     auto *formServidor = new QFormLayout(servidor);
-    m_txtEndereco = field(formServidor, QStringLiteral("txtEndereco"), QStringLiteral("Endereço"));
-    m_txtUser = field(formServidor, QStringLiteral("txtUser"), QStringLiteral("Usuário"));
-    m_txtSenha = field(formServidor, QStringLiteral("txtSenha"), QStringLiteral("Senha"));
-    m_txtSenha->setEchoMode(QLineEdit::Password);
+    m_txtEndereco = field(formServidor, Cria_Linha(servidor, QStringLiteral("txtEndereco")), QStringLiteral("Endereço"));
+    m_txtUser = field(formServidor, Cria_Linha(servidor, QStringLiteral("txtUser")), QStringLiteral("Usuário"));
+    m_txtSenha = field(formServidor, Cria_Senha(servidor, QStringLiteral("txtSenha")), QStringLiteral("Senha"));
     auto *paginaFtp = new QVBoxLayout(ftp);
     paginaFtp->addWidget(servidor);
     paginaFtp->addStretch(1);

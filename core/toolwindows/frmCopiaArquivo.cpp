@@ -51,19 +51,14 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     frame->setObjectName(QStringLiteral("Frame"));
 
     QLabel *origemLabel = Cria_Rotulo(frame, QStringLiteral("Filelabel"), QStringLiteral("&Origem:"));
-    m_caminhoOrigem = new QLineEdit(frame);
-    m_caminhoOrigem->setObjectName(QStringLiteral("caminhoOrigem"));
+    m_caminhoOrigem = Cria_Linha(frame, QStringLiteral("caminhoOrigem"));
     m_caminhoOrigem->setEnabled(false);
     origemLabel->setBuddy(m_caminhoOrigem);
 
     QLabel *destinoLabel = Cria_Rotulo(frame, QStringLiteral("Destinationlabel"), QStringLiteral("&Destino:"));
-    m_caminhoDestino = new QLineEdit(frame);
-    m_caminhoDestino->setObjectName(QStringLiteral("caminhoDestino"));
+    m_caminhoDestino = Cria_Linha(frame, QStringLiteral("caminhoDestino"));
     m_caminhoDestino->setEnabled(false);
-    auto *procura = new QPushButton(frame);
-    procura->setObjectName(QStringLiteral("procuraDestino"));
-    procura->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    procura->setAutoDefault(false);
+    QPushButton *procura = Botao_Pasta(frame, QStringLiteral("procuraDestino"));
     destinoLabel->setBuddy(procura);
 
     QLabel *percentLabel = Cria_Rotulo(frame, QStringLiteral("Percentlabel"), QStringLiteral("Percentual completado :"));
@@ -72,13 +67,10 @@ frmCopiaArquivo::frmCopiaArquivo(QWidget *parent)
     m_pbCopiaArquivos->setRange(0, 100);
     m_pbCopiaArquivos->setValue(0);
 
-    auto *copiar = new QPushButton(QStringLiteral("Copiar Arquivo"), frame);
-    copiar->setObjectName(QStringLiteral("Copiar"));
+    QPushButton *copiar = Botao_Padrao(frame, QStringLiteral("Copiar"), QStringLiteral("Copiar Arquivo"));
     copiar->setMinimumSize(120, 30);
-    auto *encerra = new QPushButton(QStringLiteral("Sair"), frame);
-    encerra->setObjectName(QStringLiteral("Encerra"));
+    QPushButton *encerra = Cria_Botao(frame, QStringLiteral("Encerra"), QStringLiteral("Sair"));
     encerra->setMinimumSize(86, 30);
-    encerra->setAutoDefault(false);
 
     auto *grade = new QGridLayout(frame);
     grade->setVerticalSpacing(4);

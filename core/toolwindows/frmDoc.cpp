@@ -22,8 +22,7 @@ frmDoc::frmDoc(QWidget *parent)
     m_combo->setObjectName(QStringLiteral("Combo"));
     m_combo->addItems({QStringLiteral("ESTOQUE"), QStringLiteral("SERVIÇOS"), QStringLiteral("TRANSPORTE")});
     m_combo->setCurrentIndex(-1);
-    auto *exibir = new QPushButton(QStringLiteral("Exibir"), frame);
-    exibir->setObjectName(QStringLiteral("Command"));
+    QPushButton *exibir = Botao_Padrao(frame, QStringLiteral("Command"), QStringLiteral("Exibir"));
     exibir->setMinimumWidth(90);
 
     auto *linha = new QHBoxLayout(frame);

@@ -32,12 +32,8 @@ QGroupBox *pathFrame(QWidget *parent, QVBoxLayout *layout, const QString &name, 
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    *text = new QLineEdit(frame);
-    (*text)->setObjectName(textName);
-    *button = new QPushButton(frame);
-    (*button)->setObjectName(buttonName);
-    (*button)->setIcon(frame->style()->standardIcon(QStyle::SP_DirOpenIcon));
-    (*button)->setAutoDefault(false);
+    *text = Cria_Linha(frame, textName);
+    *button = Botao_Pasta(frame, buttonName);
     auto *row = new QHBoxLayout(frame);
     row->addWidget(*text, 1);
     row->addWidget(*button);
@@ -64,8 +60,7 @@ frmParametros::frmParametros(QWidget *parent)
               QStringLiteral("Text3"), &m_text3, QStringLiteral("Command2"), &command2);
 
     // Shown only when the login did not find the database.
-    m_lblNaoEncontrado = new QLabel(this);
-    m_lblNaoEncontrado->setObjectName(QStringLiteral("lblNaoEncontrado"));
+    m_lblNaoEncontrado = Cria_Rotulo(this, QStringLiteral("lblNaoEncontrado"), QString());
     m_lblNaoEncontrado->setWordWrap(true);
     m_lblNaoEncontrado->setFixedHeight(AlturaNaoEncontrado);
     Cor_Do_Texto(m_lblNaoEncontrado, QColor(0xB0, 0x00, 0x00));
@@ -74,10 +69,9 @@ frmParametros::frmParametros(QWidget *parent)
 
     auto *frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    m_cmdGravar = new QPushButton(QStringLiteral("Gravar"), frame2);
-    m_cmdGravar->setObjectName(QStringLiteral("cmdGravar"));
-    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), frame2);
-    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    m_cmdGravar = Botao_Padrao(frame2, QStringLiteral("cmdGravar"), QStringLiteral("Gravar"));
+    // Enter on "Cancelar" cancels: it does not save the paths.
+    QPushButton *cancelar = Botao_Dialogo(frame2, QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"));
     auto *botoes = new QHBoxLayout(frame2);
     botoes->addStretch(1);
     botoes->addWidget(m_cmdGravar);
@@ -104,7 +98,6 @@ frmParametros::frmParametros(QWidget *parent)
     m_text1->setText(ConfigIni::le(ConfigIni::Chave::Caminho));
     m_text2->setText(ConfigIni::le(ConfigIni::Chave::Caminho2));
     m_text3->setText(ConfigIni::le(ConfigIni::Chave::Contador));
-    m_cmdGravar->setDefault(true);
     m_cmdGravar->setFocus();
 }
 

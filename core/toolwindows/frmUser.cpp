@@ -36,11 +36,8 @@ frmUser::frmUser(QWidget *parent)
         m_option[i] = new QRadioButton(QStringLiteral("Usuário %1").arg(i + 1), frame1);
         m_option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         group->addButton(m_option[i], i + 1);
-        m_text[i] = new QLineEdit(frame1);
-        m_text[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        m_text[i]->setEchoMode(QLineEdit::Password);
         // No longer than the confirmation box takes, or it could never be confirmed.
-        m_text[i]->setMaxLength(PasswordFile::MaxLength);
+        m_text[i] = Cria_Senha(frame1, QStringLiteral("Text%1").arg(i + 1), PasswordFile::MaxLength);
         m_text[i]->setEnabled(false);
         m_text[i]->installEventFilter(this);
         senhas->addWidget(m_option[i], i, 0);
@@ -53,12 +50,8 @@ frmUser::frmUser(QWidget *parent)
     m_frame3->setObjectName(QStringLiteral("Frame3"));
     m_frame3->setFrameShape(QFrame::NoFrame);
     m_frame3->setAutoFillBackground(true);
-    auto *label1 = new QLabel(QStringLiteral("Confirmar Senha"), m_frame3);
-    label1->setObjectName(QStringLiteral("Label1"));
-    m_text4 = new QLineEdit(m_frame3);
-    m_text4->setObjectName(QStringLiteral("Text4"));
-    m_text4->setEchoMode(QLineEdit::Password);
-    m_text4->setMaxLength(PasswordFile::MaxLength);
+    QLabel *label1 = Cria_Rotulo(m_frame3, QStringLiteral("Label1"), QStringLiteral("Confirmar Senha"));
+    m_text4 = Cria_Senha(m_frame3, QStringLiteral("Text4"), PasswordFile::MaxLength);
     auto *confirma = new QVBoxLayout(m_frame3);
     confirma->addStretch(1);
     confirma->addWidget(label1);
@@ -68,13 +61,9 @@ frmUser::frmUser(QWidget *parent)
 
     auto *frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    m_command1 = new QPushButton(kAplicar, frame2);
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1 = Botao_Padrao(frame2, QStringLiteral("Command1"), kAplicar);
     m_command1->setEnabled(false);
-    m_command1->setDefault(true);
-    auto *command2 = new QPushButton(QStringLiteral("Cancelar"), frame2);
-    command2->setObjectName(QStringLiteral("Command2"));
-    command2->setAutoDefault(false);
+    QPushButton *command2 = Cria_Botao(frame2, QStringLiteral("Command2"), QStringLiteral("Cancelar"));
     auto *botoes = new QHBoxLayout(frame2);
     botoes->addStretch(1);
     botoes->addWidget(m_command1);

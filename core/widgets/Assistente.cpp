@@ -68,8 +68,7 @@ Assistente::Assistente(const Forma &forma, QWidget *parent)
 
     // Step 3: ready.
     QFrame *ultimo = m_frame1[Passos - 1];
-    auto *image = new QLabel(ultimo);
-    image->setObjectName(QStringLiteral("Image"));
+    QLabel *image = Cria_Rotulo(ultimo, QStringLiteral("Image"), QString());
     image->setPixmap(figuraConcluido());
     image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     auto *shape = new QFrame(ultimo);

@@ -1,5 +1,7 @@
 #include "core/widgets/BarraRegistros.h"
 
+#include "core/widgets/Janelas.h"
+
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QIcon>
@@ -60,9 +62,8 @@ BarraRegistros::BarraRegistros(const Forma &forma, QWidget *janela)
     const char *setas[] = {"<<", ">>"};
     const char *cores[] = {"#ff9b9b", "#9bef9b"};
     for (int i = 0; i < 2; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(setas[i]), m_quadroSetas);
-        b->setObjectName(QStringLiteral("%1_%2").arg(forma.nomeSetas).arg(i));
-        b->setAutoDefault(false);
+        QPushButton *b = Cria_Botao(m_quadroSetas, QStringLiteral("%1_%2").arg(forma.nomeSetas).arg(i),
+                                    QString::fromLatin1(setas[i]));
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; font-weight: bold; padding: 3px 18px; }"
                                         "QPushButton:disabled { color: #808080; }")
                              .arg(QLatin1String(cores[i])));

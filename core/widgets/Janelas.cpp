@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVariant>
@@ -312,6 +313,13 @@ QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo)
     return c;
 }
 
+QLineEdit *Cria_Senha(QWidget *pai, const QString &nome, int maximo)
+{
+    QLineEdit *c = Cria_Linha(pai, nome, maximo);
+    c->setEchoMode(QLineEdit::Password);
+    return c;
+}
+
 QLineEdit *Cria_Oculta(QWidget *pai, const QString &nome, const QString &texto)
 {
     QLineEdit *c = Cria_Linha(pai, nome);
@@ -341,8 +349,10 @@ QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int li
     c->setObjectName(nome);
     c->setTabChangesFocus(true);
     c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c->setFixedHeight(c->fontMetrics().lineSpacing() * linhas + 12);
-    Limita_Texto(c, maximo);
+    if (linhas > 0)
+        c->setFixedHeight(c->fontMetrics().lineSpacing() * linhas + 12);
+    if (maximo > 0)
+        Limita_Texto(c, maximo);
     return c;
 }
 
@@ -377,6 +387,28 @@ QPushButton *Botao_Cadastro(QWidget *pai, const QString &nome, const QString &te
 {
     QPushButton *b = Cria_Botao(pai, nome, texto);
     b->setMinimumWidth(90);
+    return b;
+}
+
+QPushButton *Botao_Pasta(QWidget *pai, const QString &nome)
+{
+    QPushButton *b = Cria_Botao(pai, nome, QString());
+    b->setIcon(pai->style()->standardIcon(QStyle::SP_DirOpenIcon));
+    return b;
+}
+
+QPushButton *Botao_Dialogo(QWidget *pai, const QString &nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setAutoDefault(true);
+    return b;
+}
+
+QPushButton *Botao_Padrao(QWidget *pai, const QString &nome, const QString &texto)
+{
+    QPushButton *b = Botao_Dialogo(pai, nome, texto);
+    b->setDefault(true);
     return b;
 }
 

@@ -59,26 +59,41 @@ void Mantem_Acima(QWidget *janela, QWidget *dono);
 void Coloca_Ao_Lado(QWidget *janela, QWidget *dono);
 
 // Controls made with their given names, as the entry windows lay them out,
-// the parent first: a label (`nome` empty: a label without a name); a line
-// box (with a length limit above 0); a line box the user never sees, holding
-// what the window works on (a date, a sequence, the file last exported)
-// with `texto` in it; a box of several lines, `linhas` lines high, with a
-// vertical scroll bar, Tab moving on and at most `maximo` characters.
+// the parent first: a label (`nome` empty: a label without a name; a picture
+// is a label given its pixmap); a line box (with a length limit above 0); a
+// line box that shows a dot for each character typed (a password); a line
+// box the user never sees, holding what the window works on (a date, a
+// sequence, the file last exported) with `texto` in it; a box of several
+// lines with a vertical scroll bar and Tab moving on, `linhas` lines high
+// (0: as high as the window makes it) and at most `maximo` characters (0:
+// no limit).
 QLabel *Cria_Rotulo(QWidget *pai, const QString &nome, const QString &texto);
 QLineEdit *Cria_Linha(QWidget *pai, const QString &nome, int maximo = 0);
+QLineEdit *Cria_Senha(QWidget *pai, const QString &nome, int maximo = 0);
 QLineEdit *Cria_Oculta(QWidget *pai, const QString &nome, const QString &texto = QString());
 QPlainTextEdit *Cria_Texto(QWidget *pai, const QString &nome, int maximo, int linhas);
 
-// Buttons made with their given names that are never the window's default
-// button: with a `figura`, a picture of the program's icons
+// Buttons made with their given names that Enter never presses (Space does,
+// and a click): with a `figura`, a picture of the program's icons
 // (":/icons/24x24/<figura>.png") at the style's size for buttons; with a
 // `dica` as well, the tooltip and that picture at 24 pixels (the picture
 // buttons of the trip windows); a command button of the register windows
-// and dialogs ("OK", "Gravar"), at least 90 pixels wide.
+// and dialogs ("OK", "Gravar"), at least 90 pixels wide; the button beside
+// a path box that browses for it, with the style's open-folder picture.
 QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura = QString());
 QPushButton *Cria_Botao(QWidget *pai, const QString &nome, const QString &texto, const QString &figura,
                         const QString &dica);
 QPushButton *Botao_Cadastro(QWidget *pai, const QString &nome, const QString &texto);
+QPushButton *Botao_Pasta(QWidget *pai, const QString &nome);
+
+// Buttons that Enter presses. The window's default button, drawn as such:
+// Enter presses it while it has the focus and, in a dialog, while any other
+// control that leaves Enter to its window has it (a window that is no
+// dialog connects its boxes' Enter itself). A dialog's button that Enter
+// presses only while it has the focus, as Qt makes a dialog's buttons; the
+// default button stays the one Enter presses elsewhere.
+QPushButton *Botao_Padrao(QWidget *pai, const QString &nome, const QString &texto);
+QPushButton *Botao_Dialogo(QWidget *pai, const QString &nome, const QString &texto);
 
 // A date box made with its given name: dates shown "dd/MM/yyyy" in the
 // program's locale, a calendar dropping down. The caller sets its date and
@@ -104,6 +119,21 @@ Controle *Negrito(Controle *controle)
 {
     auto fonte = controle->font();
     fonte.setBold(true);
+    controle->setFont(fonte);
+    return controle;
+}
+
+// Gives a control's text the size of `pontos` points, and the family
+// `familia` where one is given (the lettering of the splash), the rest of
+// its font staying, and gives the control back:
+// Negrito(Letra(Cria_Rotulo(pai, nome, texto), 22)).
+template<class Controle>
+Controle *Letra(Controle *controle, qreal pontos, const QString &familia = QString())
+{
+    auto fonte = controle->font();
+    if (!familia.isEmpty())
+        fonte.setFamily(familia);
+    fonte.setPointSizeF(pontos);
     controle->setFont(fonte);
     return controle;
 }

@@ -2,6 +2,7 @@
 
 #include "core/platform/Dialogs.h"
 #include "core/startup/ProgramFolder.h"
+#include "core/widgets/Janelas.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,13 +20,11 @@ Status::Status(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(340, 150);
 
-    m_animation1 = new QLabel(this);
-    m_animation1->setObjectName(QStringLiteral("Animation1"));
+    m_animation1 = Cria_Rotulo(this, QStringLiteral("Animation1"), QString());
     m_animation1->setAlignment(Qt::AlignCenter);
     m_animation1->setFixedHeight(60);
 
-    auto *label3 = new QLabel(QStringLiteral("Aguarde Processando..."), this);
-    label3->setObjectName(QStringLiteral("Label3"));
+    QLabel *label3 = Cria_Rotulo(this, QStringLiteral("Label3"), QStringLiteral("Aguarde Processando..."));
 
     m_bar1 = new QProgressBar(this);
     m_bar1->setObjectName(QStringLiteral("Bar1"));
@@ -33,13 +32,11 @@ Status::Status(QWidget *parent)
     m_bar1->setValue(0);
     m_bar1->setTextVisible(false);
 
-    m_label1 = new QLabel(this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1 = Cria_Rotulo(this, QStringLiteral("Label1"), QString());
     m_label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_label1->setMinimumWidth(30);
 
-    auto *label2 = new QLabel(QStringLiteral("%"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
+    QLabel *label2 = Cria_Rotulo(this, QStringLiteral("Label2"), QStringLiteral("%"));
 
     auto *barra = new QHBoxLayout;
     barra->addWidget(m_bar1, 1);

@@ -9,9 +9,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -230,6 +233,115 @@ private slots:
         QCOMPARE(f.lista->count(), 1);
         // The required check now finds the cleared fields empty.
         QVERIFY(Verifica_Campos(&f));
+    }
+
+    // Which button Enter presses, by the maker of each button and the
+    // control that has the focus, in a dialog and in a plain window: a
+    // dialog made with the wrong maker presses "Gravar" where the clerk
+    // stood on "Cancelar", or nothing at all.
+    void enterPressesTheButtonOfItsMaker_data()
+    {
+        QTest::addColumn<bool>("dialogo");
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("pressionado");
+        QTest::newRow("dialog, line box: the default") << true << "Text1"
+                                                       << "cmdOk";
+        QTest::newRow("dialog, on the default") << true << "cmdOk"
+                                                << "cmdOk";
+        QTest::newRow("dialog, on a dialog's button: that one") << true << "cmdCancelar"
+                                                                << "cmdCancelar";
+        QTest::newRow("dialog, on a plain button: the default") << true << "cmdUp"
+                                                                << "cmdOk";
+        QTest::newRow("dialog, on a folder button: the default") << true << "cmdPasta"
+                                                                 << "cmdOk";
+        QTest::newRow("window, on the default") << false << "cmdOk"
+                                                << "cmdOk";
+        QTest::newRow("window, line box: none") << false << "Text1"
+                                                << "";
+        QTest::newRow("window, on a plain button: none") << false << "cmdUp"
+                                                         << "";
+    }
+
+    void enterPressesTheButtonOfItsMaker()
+    {
+        QFETCH(bool, dialogo);
+        QFETCH(QString, foco);
+        QFETCH(QString, pressionado);
+        std::unique_ptr<QWidget> janela(dialogo ? new QDialog : new QWidget);
+        auto *v = new QVBoxLayout(janela.get());
+        QStringList clicados;
+        v->addWidget(Cria_Linha(janela.get(), "Text1"));
+        for (QPushButton *b : {Cria_Botao(janela.get(), "cmdUp", ">>"), Botao_Padrao(janela.get(), "cmdOk", "OK"),
+                               Botao_Dialogo(janela.get(), "cmdCancelar", "Cancelar"),
+                               Botao_Pasta(janela.get(), "cmdPasta")}) {
+            v->addWidget(b);
+            connect(b, &QPushButton::clicked, b, [b, &clicados] { clicados << b->objectName(); });
+        }
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+        auto *alvo = janela->findChild<QWidget *>(foco);
+        alvo->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), alvo);
+        QTest::keyClick(alvo, Qt::Key_Return);
+        QCOMPARE(clicados, pressionado.isEmpty() ? QStringList() : QStringList{pressionado});
+    }
+
+    // A box of several lines holds at most its limit and is as high as its
+    // lines; 0 leaves both to the window (a limit of 0 must not empty it).
+    void criaTextoLimitAndHeight_data()
+    {
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<bool>("alturaFixa");
+        QTest::newRow("limit and lines") << 5 << 3 << "abcde" << true;
+        QTest::newRow("limit only") << 5 << 0 << "abcde" << false;
+        QTest::newRow("neither") << 0 << 0 << "abcdefgh" << false;
+        QTest::newRow("lines only") << 0 << 2 << "abcdefgh" << true;
+    }
+
+    void criaTextoLimitAndHeight()
+    {
+        QFETCH(int, maximo);
+        QFETCH(int, linhas);
+        QFETCH(QString, fica);
+        QFETCH(bool, alturaFixa);
+        QWidget janela;
+        QPlainTextEdit *t = Cria_Texto(&janela, "txtobs", maximo, linhas);
+        QCOMPARE(t->objectName(), "txtobs");
+        QVERIFY(t->tabChangesFocus());
+        QCOMPARE(t->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        t->setPlainText("abcdefgh");
+        QCOMPARE(t->toPlainText(), fica);
+        QCOMPARE(t->minimumHeight() == t->maximumHeight(), alturaFixa);
+        if (alturaFixa)
+            QCOMPARE(t->height(), t->fontMetrics().lineSpacing() * linhas + 12);
+    }
+
+    void criaSenhaShowsNoneOfWhatIsTyped()
+    {
+        QWidget janela;
+        QLineEdit *s = Cria_Senha(&janela, "txtPassword", 4);
+        QTest::keyClicks(s, "segredo");
+        QCOMPARE(s->objectName(), "txtPassword");
+        QCOMPARE(s->text(), "segr");
+        QVERIFY(!s->displayText().contains("segr"));
+    }
+
+    // The font helpers change their part and keep the rest of the font.
+    void letraAndNegritoKeepTheRestOfTheFont()
+    {
+        QWidget janela;
+        QLabel *l = Negrito(Letra(Cria_Rotulo(&janela, "Label1", "Login"), 22));
+        QVERIFY(l->font().bold());
+        QCOMPARE(l->font().pointSizeF(), 22.0);
+        Letra(l, 34, "DejaVu Sans");
+        QVERIFY(l->font().bold());
+        QCOMPARE(l->font().pointSizeF(), 34.0);
+        QCOMPARE(l->font().family(), "DejaVu Sans");
+        Letra(l, 10);
+        QCOMPARE(l->font().family(), "DejaVu Sans");
     }
 };
 
