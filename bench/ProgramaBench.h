@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/platform/Clock.h"
-#include "core/platform/Err.h"
-#include "core/startup/AbreBD.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/database/Err.h"
+#include "core/routines/AbreBD.h"
 #include "core/startup/Inicio.h"
 
 #include <benchmark/benchmark.h>

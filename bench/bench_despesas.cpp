@@ -10,11 +10,11 @@
 #include "advances/accounting/LancamentoDespesas.h"
 #include "advances/accounting/PaginaPrestacao.h"
 #include "advances/accounting/frmImportar.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Database.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/lists/ListView.h"
 
 #include "ProgramaBench.h"
 

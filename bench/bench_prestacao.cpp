@@ -4,10 +4,10 @@
 //
 //   bench_prestacao [benchmark options]
 #include "advances/accounting/arPrestContas.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/Report.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/report/Report.h"
 
 #include "ProgramaBench.h"
 

@@ -1,7 +1,7 @@
 #include "registers/Cadastro.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/ListView.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/lists/ListView.h"
 #include "core/records/GravaRegistro.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/CursorEspera.h"

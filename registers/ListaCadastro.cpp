@@ -1,8 +1,8 @@
 #include "registers/ListaCadastro.h"
 
-#include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/lists/ListView.h"
 #include "registers/Cadastro.h"
 
 #include <QMenu>

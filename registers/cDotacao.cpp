@@ -1,7 +1,7 @@
 #include "registers/cDotacao.h"
 
 #include "core/records/Listas.h"
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cDotacao::cDotacao()
     : Cadastro(QStringLiteral("Dotacao"), QStringLiteral("ID"))

@@ -1,7 +1,7 @@
 #include "registers/cExecutor.h"
 
 #include "core/records/Listas.h"
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cExecutor::cExecutor()
     : Cadastro(QStringLiteral("Executor"), QStringLiteral("ORDEM"))

@@ -1,6 +1,6 @@
 #include "registers/cInciso.h"
 
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cInciso::cInciso()
     : Cadastro(QStringLiteral("Inciso"), QStringLiteral("ID"))

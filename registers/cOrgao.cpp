@@ -1,7 +1,7 @@
 #include "registers/cOrgao.h"
 
 #include "core/records/Listas.h"
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cOrgao::cOrgao()
     : Cadastro(QStringLiteral("Orgao"), QStringLiteral("IDORGAO"))

@@ -1,7 +1,7 @@
 #include "registers/cTipoDespesa.h"
 
 #include "core/records/Listas.h"
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cTipoDespesa::cTipoDespesa()
     : Cadastro(QStringLiteral("Finalidade"), QStringLiteral("ID"))

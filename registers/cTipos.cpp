@@ -1,7 +1,7 @@
 #include "registers/cTipos.h"
 
 #include "core/records/Listas.h"
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cTipos::cTipos()
     : Cadastro(QStringLiteral("Tipos"), QStringLiteral("SEQUENCIA"))

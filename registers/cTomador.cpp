@@ -1,7 +1,7 @@
 #include "registers/cTomador.h"
 
 #include "core/records/Listas.h"
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cTomador::cTomador()
     : Cadastro(QStringLiteral("Tomador"), QStringLiteral("ID"))

@@ -1,7 +1,7 @@
 #include "registers/frmDotacao.h"
 
-#include "core/platform/Clock.h"
-#include "core/platform/Dialogs.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/records/Listas.h"
 #include "registers/cDotacao.h"
 #include "registers/cOrgao.h"

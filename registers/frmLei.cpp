@@ -1,8 +1,8 @@
 #include "registers/frmLei.h"
 
-#include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/lists/ListView.h"
 #include "core/records/Listas.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/Rotinas.h"

@@ -1,6 +1,6 @@
 #include "requisitions/FolhaPedido.h"
 
-#include "core/platform/Database.h"
+#include "core/platform/database/Database.h"
 #include "core/routines/Timbre.h"
 
 namespace FolhaPedido {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/BarraRegistros.h"
+#include "core/records/BarraRegistros.h"
 #include "requisitions/cPedido.h"
 
 #include <QList>

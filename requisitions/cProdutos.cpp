@@ -1,6 +1,6 @@
 #include "requisitions/cProdutos.h"
 
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cProdutos::cProdutos()
     : cPedido(QStringLiteral("Produtos"))

@@ -1,6 +1,6 @@
 #include "requisitions/cServicos.h"
 
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cServicos::cServicos()
     : cPedido(QStringLiteral("Servicos"))

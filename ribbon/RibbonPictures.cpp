@@ -1,6 +1,6 @@
 #include "ribbon/RibbonPictures.h"
 
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
 
 #include <QHash>
 #include <QImage>

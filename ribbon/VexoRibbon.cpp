@@ -1,6 +1,6 @@
 #include "ribbon/VexoRibbon.h"
 
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
 #include "ribbon/RibbonPictures.h"
 #include "ribbon/VexoImageList.h"
 

@@ -4,13 +4,13 @@
 // into a database that holds no requisition yet. Beside them the folder
 // gets an expense-line text file for the import window to load.
 #include "advances/accounting/ArquivoDespesas.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/routines/AbreBD.h"
 #include "core/routines/Contador.h"
-#include "core/startup/AbreBD.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/startup/Inicio.h"
-#include "core/startup/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "trips/QuadroEmpenho.h"
 
 #include "advances/advance/cAdiantamento.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"

@@ -1,9 +1,9 @@
 #include "trips/arTransporte.h"
 
 #include "core/documents/Assinatura.h"
-#include "core/platform/Database.h"
-#include "core/platform/ReportContext.h"
-#include "core/platform/ReportFormat.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/report/ReportContext.h"
+#include "core/platform/report/ReportFormat.h"
 #include "core/routines/Timbre.h"
 
 #include <QColor>

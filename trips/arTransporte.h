@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/Report.h"
+#include "core/platform/report/Report.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "trips/cTransporte.h"
 
 #include "advances/advance/cAdiantamento.h"
-#include "core/platform/Database.h"
-#include "core/platform/ListView.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/lists/ListView.h"
 #include "core/records/GravaRegistro.h"
+#include "core/routines/AppContext.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/AppContext.h"
 
 // The line of a sheet, table ItensTransp, over the line's members of the
 // sheet's record.

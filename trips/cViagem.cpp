@@ -2,13 +2,13 @@
 
 #include "advances/accounting/cPrestContas.h"
 #include "advances/advance/cAdiantamento.h"
-#include "core/platform/Database.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/lists/ListView.h"
 #include "core/records/GravaRegistro.h"
 #include "core/records/Listas.h"
+#include "core/routines/AppContext.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/AppContext.h"
 #include "core/widgets/CursorEspera.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "trips/frmDespesas.h"
 
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
 #include "core/widgets/Janelas.h"
 
 #include <QLineEdit>

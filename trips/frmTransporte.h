@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/BarraRegistros.h"
 #include "core/records/Edicao.h"
-#include "core/widgets/BarraRegistros.h"
 
 #include <QWidget>
 

@@ -2,14 +2,14 @@
 
 #include "advances/accounting/cPrestContas.h"
 #include "advances/advance/cAdiantamento.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
-#include "core/platform/IniFile.h"
-#include "core/platform/ListView.h"
-#include "core/platform/WholeFile.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/files/IniFile.h"
+#include "core/platform/files/WholeFile.h"
+#include "core/platform/lists/ListView.h"
 #include "core/routines/Numeros.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Valores.h"
-#include "core/startup/ProgramFolder.h"
 
 #include <QDir>
 #include <QHash>

@@ -2,8 +2,8 @@
 
 #include "advances/accounting/cPrestContas.h"
 #include "advances/advance/cAdiantamento.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"

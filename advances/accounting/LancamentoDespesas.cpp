@@ -3,13 +3,13 @@
 #include "advances/accounting/ArquivoDespesas.h"
 #include "advances/accounting/EntradaDespesa.h"
 #include "advances/accounting/EnvioDespesas.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/lists/ListView.h"
 #include "core/records/Listas.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/ProgramFolder.h"
 
 #include <QAbstractButton>
 #include <QAction>

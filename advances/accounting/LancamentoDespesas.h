@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advances/accounting/cPrestContas.h"
-#include "core/platform/Money.h"
+#include "core/platform/base/Money.h"
 #include "core/records/Edicao.h"
 
 #include <QObject>

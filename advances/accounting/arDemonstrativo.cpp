@@ -3,7 +3,7 @@
 #include "advances/accounting/cPrestContas.h"
 #include "advances/accounting/srPrestacao.h"
 #include "core/documents/Paginacao.h"
-#include "core/platform/Database.h"
+#include "core/platform/database/Database.h"
 #include "core/routines/Timbre.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/documents/Planilha.h"
-#include "core/platform/Money.h"
+#include "core/platform/base/Money.h"
 #include "core/records/PreencheLista.h"
 #include "core/records/Registro.h"
 

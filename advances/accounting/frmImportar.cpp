@@ -2,13 +2,13 @@
 
 #include "advances/accounting/EnvioDespesas.h"
 #include "advances/advance/cAdiantamento.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
-#include "core/platform/ListView.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/lists/ListView.h"
 #include "core/routines/Numeros.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
 #include "core/routines/Valores.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/widgets/CursorEspera.h"
 #include "core/widgets/Janelas.h"
 

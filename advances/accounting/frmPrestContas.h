@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advances/processes/frmProcura.h"
-#include "core/platform/Money.h"
+#include "core/platform/base/Money.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "advances/accounting/frmTab3.h"
 
 #include "advances/accounting/arDemonstrativo.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"
 #include "core/widgets/Janelas.h"

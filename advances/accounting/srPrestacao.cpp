@@ -1,6 +1,6 @@
 #include "advances/accounting/srPrestacao.h"
 
-#include "core/platform/ReportContext.h"
+#include "core/platform/report/ReportContext.h"
 
 namespace {
 

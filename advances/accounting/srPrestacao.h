@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/documents/Planilha.h"
-#include "core/platform/Money.h"
-#include "core/platform/Report.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/report/Report.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/platform/Money.h"
-#include "core/platform/ReportDocument.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/report/ReportDocument.h"
 
 #include <QDate>
 

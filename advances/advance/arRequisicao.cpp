@@ -1,8 +1,8 @@
 #include "advances/advance/arRequisicao.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
 #include "core/routines/Funcao.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"

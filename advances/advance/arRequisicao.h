@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/platform/Money.h"
-#include "core/platform/Report.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/report/Report.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/documents/Planilha.h"
-#include "core/platform/Err.h"
-#include "core/platform/Money.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/database/Err.h"
 #include "core/records/PreencheLista.h"
 #include "core/records/Registro.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "advances/advance/cAdiantamento.h"
-#include "core/platform/Money.h"
+#include "core/platform/base/Money.h"
 #include "core/records/Registro.h"
 
 #include <QWidget>

@@ -3,10 +3,10 @@
 #include "advances/processes/Imagens.h"
 #include "advances/processes/NomesLidos.h"
 #include "advances/processes/cTodos.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
-#include "core/platform/Money.h"
-#include "core/platform/SqlCursor.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/lists/ListView.h"
+#include "core/platform/lists/SqlCursor.h"
 #include "core/routines/Numeros.h"
 
 #include <algorithm>

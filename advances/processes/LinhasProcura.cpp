@@ -1,10 +1,10 @@
 #include "advances/processes/LinhasProcura.h"
 
 #include "advances/processes/NomesLidos.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
-#include "core/platform/Money.h"
-#include "core/platform/SqlCursor.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/lists/ListView.h"
+#include "core/platform/lists/SqlCursor.h"
 #include "core/routines/Numeros.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/ListRows.h"
+#include "core/platform/lists/ListRows.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "advances/processes/arListagem.h"
 
 #include "core/documents/Paginacao.h"
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
 #include "core/routines/Timbre.h"
 
 namespace {

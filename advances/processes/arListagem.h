@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/platform/Report.h"
-#include "core/platform/ReportData.h"
+#include "core/platform/report/Report.h"
+#include "core/platform/report/ReportData.h"
 
 #include <QDate>
 

@@ -2,15 +2,15 @@
 
 #include "advances/processes/LinhasProcesso.h"
 #include "advances/processes/LinhasProcura.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
-#include "core/platform/StatusBar.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/StatusBar.h"
+#include "core/platform/lists/ListView.h"
+#include "core/routines/AppContext.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/AppContext.h"
 #include "core/widgets/CursorEspera.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "advances/processes/Imagens.h"
 #include "advances/processes/cTodos.h"
-#include "core/platform/Clock.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/lists/ListView.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Janelas.h"
 

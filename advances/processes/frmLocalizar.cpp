@@ -1,9 +1,9 @@
 #include "advances/processes/frmLocalizar.h"
 
-#include "core/platform/Dialogs.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/routines/AbreBD.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"
-#include "core/startup/AbreBD.h"
 #include "core/widgets/Janelas.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "advances/processes/frmPrintList.h"
 
 #include "advances/processes/arListagem.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Dialogs.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 

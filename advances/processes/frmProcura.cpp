@@ -1,8 +1,8 @@
 #include "advances/processes/frmProcura.h"
 
 #include "advances/processes/cTodos.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/ListView.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/lists/ListView.h"
 #include "core/records/Listas.h"
 #include "core/records/PreencheLista.h"
 #include "core/routines/Avisos.h"

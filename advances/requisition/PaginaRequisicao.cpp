@@ -1,9 +1,9 @@
 #include "advances/requisition/PaginaRequisicao.h"
 
 #include "advances/requisition/DadosRequisicao.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Money.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/records/Listas.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"

@@ -1,6 +1,6 @@
 #include "advances/requisition/cReqAvulso.h"
 
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 cReqAvulso::cReqAvulso()
     : DadosRequisicao(QStringLiteral("ReqAvulso"), Numeracao::PeloBanco)

@@ -1,13 +1,14 @@
 #include "advances/requisition/cRequisicao.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/records/GravaRegistro.h"
 #include "core/records/Processos.h"
+#include "core/routines/AbreBD.h"
+#include "core/routines/AppContext.h"
 #include "core/routines/Contador.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/AbreBD.h"
-#include "core/startup/AppContext.h"
 #include "core/widgets/Status.h"
 
 #include <QSqlQuery>

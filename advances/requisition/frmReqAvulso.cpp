@@ -3,7 +3,7 @@
 #include "advances/requisition/PaginaRequisicao.h"
 #include "advances/requisition/arRequisicao2.h"
 #include "advances/requisition/cReqAvulso.h"
-#include "core/platform/Clock.h"
+#include "core/platform/base/Clock.h"
 #include "core/widgets/Janelas.h"
 
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "core/documents/Assinatura.h"
 
-#include "core/platform/ReportBand.h"
+#include "core/platform/report/ReportBand.h"
 
 namespace {
 constexpr int Espaco = 40;          // between the rule and the caption, twips

@@ -1,8 +1,8 @@
 #include "core/documents/Impressao.h"
 
-#include "core/platform/Err.h"
-#include "core/platform/Report.h"
-#include "core/platform/ReportEngine.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/report/Report.h"
+#include "core/platform/report/ReportEngine.h"
 #include "core/records/GravaRegistro.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/ConfigIni.h"

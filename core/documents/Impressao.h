@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/ReportDocument.h"
+#include "core/platform/report/ReportDocument.h"
 
 #include <memory>
 

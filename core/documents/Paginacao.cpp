@@ -1,6 +1,6 @@
 #include "core/documents/Paginacao.h"
 
-#include "core/platform/ReportBand.h"
+#include "core/platform/report/ReportBand.h"
 
 void Rodape_Paginas(ReportBand &banda, int largura, const NomesRodape &nomes)
 {

@@ -1,15 +1,15 @@
 #include "core/documents/Planilha.h"
 
-#include "core/platform/Clock.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Formats.h"
-#include "core/platform/Money.h"
-#include "core/platform/WholeFile.h"
-#include "core/platform/XlsxWorkbook.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/files/WholeFile.h"
+#include "core/platform/files/XlsxWorkbook.h"
 #include "core/routines/ConfigIni.h"
 #include "core/routines/Numeros.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Timbre.h"
-#include "core/startup/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "core/records/GravaRegistro.h"
 
-#include "core/platform/Dialogs.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Status.h"
@@ -66,6 +66,12 @@ bool Exclui_Registro(QWidget *janela, Registro &registro)
         return false;
     }
     return false;
+}
+
+void Mostra_Erro_Exclusao(QWidget *janela)
+{
+    Explica_Exclusao_Recusada();
+    Mostra_Erro_Gravacao(janela);
 }
 
 bool Avisa_Leitura(QWidget *janela, Resultado lido, qint64 chave, const QString &origem)

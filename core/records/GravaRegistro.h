@@ -35,6 +35,11 @@ bool Grava_Linha(QWidget *janela, Registro &registro, Gravacao modo);
 // point at is explained; nothing is deleted then, and false comes back.
 bool Exclui_Registro(QWidget *janela, Registro &registro);
 
+// The box of a deletion that failed (Mostra_Erro_Gravacao); a row that
+// other records still point at is explained in words ("... tem algum
+// outro cadastro ligado a ele.").
+void Mostra_Erro_Exclusao(QWidget *janela);
+
 // Tells the user what a record's read by key (Envia_dados, which shows
 // nothing itself) gave when it gave no row: a key without a row
 // (Avisa_Nao_Encontrado, Avisos.h), or a failure in the error box with

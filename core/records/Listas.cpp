@@ -1,9 +1,9 @@
 #include "core/records/Listas.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/ListView.h"
-#include "core/platform/TypeAhead.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/lists/ListView.h"
+#include "core/platform/lists/TypeAhead.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Janelas.h"
 

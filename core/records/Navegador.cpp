@@ -1,7 +1,7 @@
 #include "core/records/Navegador.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/Dialogs.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/records/GravaRegistro.h"
 #include "core/routines/Rotinas.h"
 

@@ -1,10 +1,10 @@
 #include "core/records/PreencheLista.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
-#include "core/platform/Money.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/lists/ListView.h"
 #include "core/routines/Valores.h"
 #include "core/widgets/CursorEspera.h"
 

@@ -1,6 +1,6 @@
 #include "core/records/Processos.h"
 
-#include "core/startup/AppContext.h"
+#include "core/routines/AppContext.h"
 
 Processos &Processos::instancia()
 {

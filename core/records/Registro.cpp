@@ -1,8 +1,8 @@
 #include "core/records/Registro.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/routines/Avisos.h"
 
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "core/routines/Contador.h"
 
-#include "core/platform/Clock.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
-#include "core/platform/WholeFile.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/files/WholeFile.h"
 #include "core/routines/Rotinas.h"
 
 #include <QDir>

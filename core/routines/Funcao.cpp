@@ -1,10 +1,10 @@
 #include "core/routines/Funcao.h"
 
-#include "core/platform/AmountInWords.h"
-#include "core/platform/BankBarcode.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/report/AmountInWords.h"
+#include "core/platform/report/BankBarcode.h"
 
 namespace {
 

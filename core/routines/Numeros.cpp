@@ -1,6 +1,6 @@
 #include "core/routines/Numeros.h"
 
-#include "core/platform/Formats.h"
+#include "core/platform/base/Formats.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
 #include "core/routines/PasswordFile.h"
 
-#include "core/platform/Err.h"
-#include "core/platform/IniFile.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/files/IniFile.h"
 #include "core/routines/Avisos.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

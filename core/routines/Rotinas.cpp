@@ -1,10 +1,9 @@
 #include "core/routines/Rotinas.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
-#include "core/platform/IniFile.h"
-#include "core/records/Registro.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/files/IniFile.h"
 #include "core/routines/Avisos.h"
 
 #include <QFileInfo>
@@ -64,12 +63,6 @@ void Mostra_Erro_Gravacao(QWidget *janela)
                          + Err::description(),
                      Msg::OKOnly | Msg::Critical);
     Err::clear();
-}
-
-void Mostra_Erro_Exclusao(QWidget *janela)
-{
-    Explica_Exclusao_Recusada();
-    Mostra_Erro_Gravacao(janela);
 }
 
 void Mostra_Exclusao_Concluida(QWidget *janela)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/platform/Err.h"
-#include "core/platform/IniFile.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/files/IniFile.h"
 
 #include <QString>
 
@@ -41,10 +41,6 @@ QString Texto_Erro(const QString &origem);
 // program's title), or the plain words of Avisa_Banco_Indisponivel;
 // clears the error afterwards.
 void Mostra_Erro_Gravacao(QWidget *janela);
-
-// The same box for a deletion that failed; a row that other records still
-// point at is explained in words ("... tem algum outro cadastro ligado a ele.").
-void Mostra_Erro_Exclusao(QWidget *janela);
 
 // The closing box of every deletion, shown after the progress window.
 void Mostra_Exclusao_Concluida(QWidget *janela);

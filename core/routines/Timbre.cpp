@@ -1,6 +1,6 @@
 #include "core/routines/Timbre.h"
 
-#include "core/startup/ProgramFolder.h"
+#include "core/routines/ProgramFolder.h"
 
 #include <QImageReader>
 

@@ -1,6 +1,6 @@
 #include "core/routines/Valores.h"
 
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
 
 QString Texto_Valor_Maximo()
 {

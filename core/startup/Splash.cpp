@@ -1,9 +1,9 @@
 #include "core/startup/Splash.h"
 
-#include "core/platform/Twips.h"
-#include "core/platform/WindowPlacement.h"
+#include "core/platform/base/Twips.h"
+#include "core/platform/desktop/WindowPlacement.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/widgets/Janelas.h"
 
 #include <QApplication>

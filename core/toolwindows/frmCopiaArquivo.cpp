@@ -1,10 +1,10 @@
 #include "core/toolwindows/frmCopiaArquivo.h"
 
-#include "core/platform/DatabaseCopy.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/files/DatabaseCopy.h"
+#include "core/routines/AbreBD.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/AbreBD.h"
 #include "core/widgets/Janelas.h"
 
 #include <QCoreApplication>

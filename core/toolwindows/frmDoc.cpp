@@ -1,7 +1,7 @@
 #include "core/toolwindows/frmDoc.h"
 
-#include "core/startup/AbreBD.h"
-#include "core/startup/ProgramFolder.h"
+#include "core/routines/AbreBD.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/toolwindows/frmPDF.h"
 #include "core/widgets/Janelas.h"
 

@@ -1,9 +1,9 @@
 #include "core/toolwindows/frmParametros.h"
 
-#include "core/platform/Dialogs.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/ConfigIni.h"
-#include "core/startup/Programa.h"
+#include "core/routines/Programa.h"
 #include "core/widgets/Janelas.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "core/toolwindows/frmUser.h"
 
-#include "core/platform/Dialogs.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/routines/PasswordFile.h"
 #include "core/routines/Rotinas.h"

@@ -1,6 +1,6 @@
 #include "core/widgets/Assistente.h"
 
-#include "core/platform/Report.h"
+#include "core/platform/report/Report.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Janelas.h"
 

@@ -1,6 +1,6 @@
 #include "core/widgets/CaixaData.h"
 
-#include "core/platform/Clock.h"
+#include "core/platform/base/Clock.h"
 #include "core/widgets/Janelas.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "core/widgets/Digitacao.h"
 
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/TypingFilter.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/lists/TypingFilter.h"
 #include "core/routines/Rotinas.h"
 
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 #include "core/widgets/Janelas.h"
 
-#include "core/platform/Clock.h"
-#include "core/platform/Formats.h"
-#include "core/platform/WindowPlacement.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/desktop/WindowPlacement.h"
 #include "core/widgets/CaixaData.h"
 #include "core/widgets/LimiteTexto.h"
 

@@ -1,6 +1,6 @@
 #include "core/widgets/Mascaras.h"
 
-#include "core/platform/TypingFilter.h"
+#include "core/platform/lists/TypingFilter.h"
 
 #include <QDate>
 #include <QLineEdit>

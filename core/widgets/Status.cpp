@@ -1,7 +1,7 @@
 #include "core/widgets/Status.h"
 
-#include "core/platform/Dialogs.h"
-#include "core/startup/ProgramFolder.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/widgets/Janelas.h"
 
 #include <QFileInfo>

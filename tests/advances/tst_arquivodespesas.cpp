@@ -1,5 +1,5 @@
 #include "advances/accounting/ArquivoDespesas.h"
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

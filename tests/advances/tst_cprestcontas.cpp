@@ -1,10 +1,10 @@
 #include "advances/accounting/cPrestContas.h"
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/lists/ListView.h"
 #include "core/records/Processos.h"
-#include "core/startup/AbreBD.h"
+#include "core/routines/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "advances/requisition/cReqAvulso.h"
 #include "advances/requisition/cRequisicao.h"
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
 #include "core/records/Processos.h"
+#include "core/routines/AbreBD.h"
 #include "core/routines/Contador.h"
-#include "core/startup/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QSignalSpy>

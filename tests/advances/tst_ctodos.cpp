@@ -1,12 +1,12 @@
 #include "advances/processes/Imagens.h"
 #include "advances/processes/cTodos.h"
-#include "core/platform/Clock.h"
-#include "core/platform/Database.h"
-#include "core/platform/ListView.h"
-#include "core/platform/StatusBar.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/desktop/StatusBar.h"
+#include "core/platform/lists/ListView.h"
 #include "core/records/Listas.h"
+#include "core/routines/AbreBD.h"
 #include "core/routines/Numeros.h"
-#include "core/startup/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

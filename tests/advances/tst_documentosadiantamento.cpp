@@ -3,7 +3,7 @@
 #include "advances/accounting/cPrestContas.h"
 #include "advances/advance/arRequisicao.h"
 #include "advances/advance/cAdiantamento.h"
-#include "core/platform/ReportEngine.h"
+#include "core/platform/report/ReportEngine.h"
 #include "core/routines/ConfigIni.h"
 #include "core/routines/Funcao.h"
 #include "core/routines/Valores.h"

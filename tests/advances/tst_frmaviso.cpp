@@ -1,7 +1,7 @@
 #include "advances/processes/frmAviso.h"
-#include "core/platform/Clock.h"
-#include "core/platform/ListView.h"
-#include "core/startup/AbreBD.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/lists/ListView.h"
+#include "core/routines/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

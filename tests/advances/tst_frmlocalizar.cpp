@@ -1,9 +1,9 @@
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmLocalizar.h"
 #include "advances/processes/frmOficce.h"
-#include "core/platform/ListView.h"
-#include "core/platform/StatusBar.h"
-#include "core/startup/AbreBD.h"
+#include "core/platform/desktop/StatusBar.h"
+#include "core/platform/lists/ListView.h"
+#include "core/routines/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "advances/processes/frmPrintList.h"
-#include "core/platform/Clock.h"
+#include "core/platform/base/Clock.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"
 

@@ -1,5 +1,5 @@
 #include "advances/processes/frmProcura.h"
-#include "core/platform/ListView.h"
+#include "core/platform/lists/ListView.h"
 #include "support/TesteDeJanela.h"
 
 #include <QLineEdit>

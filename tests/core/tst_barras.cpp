@@ -1,4 +1,4 @@
-#include "core/platform/BankBarcode.h"
+#include "core/platform/report/BankBarcode.h"
 #include "core/routines/Funcao.h"
 #include "support/TestEnv.h"
 

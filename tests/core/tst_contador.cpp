@@ -1,5 +1,5 @@
-#include "core/platform/Clock.h"
-#include "core/platform/Err.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/database/Err.h"
 #include "core/routines/Contador.h"
 #include "core/routines/Rotinas.h"
 #include "support/Faults.h"

@@ -1,4 +1,4 @@
-#include "core/platform/Database.h"
+#include "core/platform/database/Database.h"
 #include "core/widgets/Digitacao.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "core/routines/ConfigIni.h"
 #include "core/routines/PasswordFile.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/toolwindows/frmConfigura.h"
 #include "support/TesteDeJanela.h"
 

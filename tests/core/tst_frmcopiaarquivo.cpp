@@ -1,5 +1,5 @@
-#include "core/platform/Database.h"
-#include "core/startup/AbreBD.h"
+#include "core/platform/database/Database.h"
+#include "core/routines/AbreBD.h"
 #include "core/toolwindows/frmCopiaArquivo.h"
 #include "support/TesteDeJanela.h"
 

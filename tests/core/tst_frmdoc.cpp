@@ -1,4 +1,4 @@
-#include "core/startup/AbreBD.h"
+#include "core/routines/AbreBD.h"
 #include "core/toolwindows/frmDoc.h"
 #include "core/toolwindows/frmPDF.h"
 #include "support/TesteDeJanela.h"

@@ -1,5 +1,5 @@
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/toolwindows/frmParametros.h"
 #include "support/TesteDeJanela.h"
 

@@ -1,6 +1,6 @@
 #include "core/routines/PasswordFile.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/ProgramFolder.h"
 #include "core/toolwindows/frmUser.h"
 #include "support/TesteDeJanela.h"
 

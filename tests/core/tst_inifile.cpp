@@ -1,4 +1,4 @@
-#include "core/platform/IniFile.h"
+#include "core/platform/files/IniFile.h"
 #include "core/routines/Rotinas.h"
 #include "support/TestEnv.h"
 

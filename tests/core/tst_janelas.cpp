@@ -1,5 +1,5 @@
-#include "core/platform/Clock.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/lists/ListView.h"
 #include "core/widgets/Janelas.h"
 #include "support/TestEnv.h"
 

@@ -1,5 +1,5 @@
-#include "core/platform/Formats.h"
-#include "core/platform/Money.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/base/Money.h"
 
 #include <QTest>
 

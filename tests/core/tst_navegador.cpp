@@ -1,5 +1,5 @@
-#include "core/platform/Dialogs.h"
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/records/Navegador.h"
 #include "support/TestEnv.h"
 

@@ -1,7 +1,7 @@
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
 #include "core/routines/PasswordFile.h"
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
-#include "core/startup/ProgramFolder.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"
 

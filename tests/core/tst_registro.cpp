@@ -1,8 +1,8 @@
 #include "advances/requisition/cRequisicao.h"
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
 #include "core/records/Registro.h"
-#include "core/startup/AbreBD.h"
+#include "core/routines/AbreBD.h"
 #include "support/Faults.h"
 #include "support/TestEnv.h"
 

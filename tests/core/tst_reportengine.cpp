@@ -1,8 +1,8 @@
-#include "core/platform/Money.h"
-#include "core/platform/Report.h"
-#include "core/platform/ReportContext.h"
-#include "core/platform/ReportEngine.h"
-#include "core/platform/ReportFormat.h"
+#include "core/platform/base/Money.h"
+#include "core/platform/report/Report.h"
+#include "core/platform/report/ReportContext.h"
+#include "core/platform/report/ReportEngine.h"
+#include "core/platform/report/ReportFormat.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 

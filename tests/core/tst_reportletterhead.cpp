@@ -1,6 +1,6 @@
+#include "core/routines/ProgramFolder.h"
 #include "core/routines/Timbre.h"
 #include "core/startup/Inicio.h"
-#include "core/startup/ProgramFolder.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/platform/Database.h"
+#include "core/platform/database/Database.h"
 #include "support/TestEnv.h"
 
 #include <QSqlError>

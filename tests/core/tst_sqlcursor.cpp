@@ -1,6 +1,6 @@
-#include "core/platform/Err.h"
-#include "core/platform/SqlCursor.h"
-#include "core/startup/AbreBD.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/lists/SqlCursor.h"
+#include "core/routines/AbreBD.h"
 #include "support/TestEnv.h"
 
 #include <QTest>

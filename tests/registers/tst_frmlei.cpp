@@ -1,4 +1,4 @@
-#include "core/platform/ListView.h"
+#include "core/platform/lists/ListView.h"
 #include "core/widgets/Janelas.h"
 #include "registers/frmLei.h"
 #include "support/TesteDeJanela.h"

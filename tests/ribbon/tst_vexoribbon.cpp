@@ -1,4 +1,4 @@
-#include "core/platform/Err.h"
+#include "core/platform/database/Err.h"
 #include "core/startup/Inicio.h"
 #include "ribbon/RibbonPictures.h"
 #include "ribbon/VexoImageList.h"

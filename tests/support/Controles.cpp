@@ -2,7 +2,7 @@
 
 #include "support/TestEnv.h"
 
-#include "core/platform/ListView.h"
+#include "core/platform/lists/ListView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/platform/Dialogs.h"
+#include "core/platform/desktop/Dialogs.h"
 
 #include <QList>
 #include <QPointer>

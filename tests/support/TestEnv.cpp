@@ -1,13 +1,13 @@
 #include "support/TestEnv.h"
 
-#include "core/platform/Clock.h"
-#include "core/platform/Database.h"
-#include "core/platform/Err.h"
-#include "core/platform/WholeFile.h"
-#include "core/startup/AbreBD.h"
+#include "core/platform/base/Clock.h"
+#include "core/platform/database/Database.h"
+#include "core/platform/database/Err.h"
+#include "core/platform/files/WholeFile.h"
+#include "core/routines/AbreBD.h"
+#include "core/routines/ProgramFolder.h"
+#include "core/routines/Programa.h"
 #include "core/startup/Inicio.h"
-#include "core/startup/ProgramFolder.h"
-#include "core/startup/Programa.h"
 
 #include <QApplication>
 #include <QDir>

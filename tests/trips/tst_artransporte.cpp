@@ -1,4 +1,4 @@
-#include "core/platform/Report.h"
+#include "core/platform/report/Report.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 #include "trips/arTransporte.h"

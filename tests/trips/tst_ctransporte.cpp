@@ -1,5 +1,5 @@
-#include "core/platform/Dialogs.h"
-#include "core/platform/ListView.h"
+#include "core/platform/desktop/Dialogs.h"
+#include "core/platform/lists/ListView.h"
 #include "support/TestEnv.h"
 #include "trips/cTransporte.h"
 

@@ -1,5 +1,5 @@
-#include "core/platform/Formats.h"
-#include "core/platform/ListView.h"
+#include "core/platform/base/Formats.h"
+#include "core/platform/lists/ListView.h"
 #include "support/TestEnv.h"
 #include "trips/cViagem.h"
 

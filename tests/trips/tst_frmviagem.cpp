@@ -1,5 +1,5 @@
 #include "advances/processes/frmOficce.h"
-#include "core/platform/ListView.h"
+#include "core/platform/lists/ListView.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"

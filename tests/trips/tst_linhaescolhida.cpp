@@ -2,7 +2,7 @@
 #include "advances/accounting/frmPrestContas.h"
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmOficce.h"
-#include "core/platform/ListView.h"
+#include "core/platform/lists/ListView.h"
 #include "registers/frmOrgao.h"
 #include "support/Controles.h"
 #include "support/TestEnv.h"

@@ -1,6 +1,6 @@
 #include "advances/processes/frmProcura.h"
-#include "core/platform/ListView.h"
-#include "core/platform/WindowPlacement.h"
+#include "core/platform/desktop/WindowPlacement.h"
+#include "core/platform/lists/ListView.h"
 #include "support/Controles.h"
 #include "support/TesteDeJanela.h"
 #include "trips/frmTransporte.h"

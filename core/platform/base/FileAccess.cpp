@@ -1,0 +1,15 @@
+#include "core/platform/base/FileAccess.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace FileAccess {
+
+bool canWrite(const QString &path)
+{
+    const QFileDevice::Permissions anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return QFileInfo(path).isWritable() && (QFile::permissions(path) & anyWrite);
+}
+
+}  // namespace FileAccess
