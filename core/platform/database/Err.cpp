@@ -174,6 +174,8 @@ QString Err::sqliteReason(int code)
 QString Err::sqliteText(int code, const QString &engineText)
 {
     const QString nada = QStringLiteral(" Nada foi alterado.");
+    const QString restaure = QStringLiteral(" Peça a todos que saiam do programa e restaure a última cópia de "
+                                            "segurança do banco de dados (\"Backup de Dados\").");
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return Database::inUseText();
@@ -215,15 +217,11 @@ QString Err::sqliteText(int code, const QString &engineText)
             + QStringLiteral(" Verifique a conexão com o servidor e tente novamente; se o erro continuar, peça ao "
                              "responsável pela informática que verifique o disco.");
     case SQLITE_CORRUPT:
-        return QStringLiteral("O banco de dados %1 está danificado.").arg(banco()) + nada
-            + QStringLiteral(" Peça a todos que saiam do programa e restaure a última cópia de segurança do banco de "
-                             "dados (\"Backup de Dados\").");
+        return QStringLiteral("O banco de dados %1 está danificado.").arg(banco()) + nada + restaure;
     case SQLITE_NOTADB:
         return QStringLiteral("O arquivo %1 não é mais um banco de dados: ele foi substituído ou danificado.")
                    .arg(banco())
-            + nada
-            + QStringLiteral(" Peça a todos que saiam do programa e restaure a última cópia de segurança do banco de "
-                             "dados (\"Backup de Dados\").");
+            + nada + restaure;
     case SQLITE_CANTOPEN:
         return QStringLiteral("Não foi possível abrir o banco de dados %1 nem gravar ao lado dele o arquivo de "
                               "controle de que ele precisa: a pasta dele pode não existir mais, estar fora do alcance "
