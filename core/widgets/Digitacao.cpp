@@ -221,15 +221,24 @@ void Instala_Enter_Tab(QWidget *caixa)
 
 void Instala_Seleciona_Tudo(QLineEdit *caixa)
 {
-    new Observador(caixa, [caixa](QEvent *e) {
-        // Not when the window comes back to the front (a box of its own
-        // closed, the clerk came back from another program): the text and
-        // the caret stay as they were, or as the box set them, so the next
-        // key does not replace what was typed. After the mouse press that
-        // gave the focus has placed the caret.
-        if (e->type() == QEvent::FocusIn
-            && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason)
-            QTimer::singleShot(0, caixa, &QLineEdit::selectAll);
+    // Whether the box had the focus when its window went to the back (a box
+    // of the window's own opened, the clerk went to another program).
+    auto tinhaFoco = std::make_shared<bool>(false);
+    new Observador(caixa, [caixa, tinhaFoco](QEvent *e) {
+        if (e->type() == QEvent::FocusOut) {
+            *tinhaFoco = static_cast<QFocusEvent *>(e)->reason() == Qt::ActiveWindowFocusReason;
+        } else if (e->type() == QEvent::FocusIn) {
+            // The window coming back to the front gives the box back the
+            // focus it had: the text and the caret stay as they were, so the
+            // next key does not replace what was typed. The focus sent here
+            // while the window was at the back (a warning that sends the
+            // clerk to this box) selects, like any other. After the mouse
+            // press that gave the focus has placed the caret.
+            const bool volta = static_cast<QFocusEvent *>(e)->reason() == Qt::ActiveWindowFocusReason && *tinhaFoco;
+            *tinhaFoco = false;
+            if (!volta)
+                QTimer::singleShot(0, caixa, &QLineEdit::selectAll);
+        }
         return false;
     });
 }

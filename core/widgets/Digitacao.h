@@ -21,7 +21,9 @@ void Instala_Recusa(QLineEdit *caixa, const QString &recusados);
 // Enter in the box moves the focus on, as Tab does.
 void Instala_Enter_Tab(QWidget *caixa);
 
-// The box selects its whole text whenever it gets the focus, by the mouse too.
+// The box selects its whole text whenever it gets the focus, by the mouse
+// too, but for the focus it had given back when its window comes back to
+// the front.
 void Instala_Seleciona_Tudo(QLineEdit *caixa);
 
 // For every masked box of the program: a click past what the box holds puts

@@ -74,6 +74,13 @@ private slots:
         QCOMPARE(b->selectedText(), QString());
         QTest::keyClicks(b, "9");
         QCOMPARE(b->text(), QStringLiteral("1923"));
+        // But a box the focus was sent to while the window was at the back
+        // (a warning sends the clerk there from another box) selects.
+        QFocusEvent saiPorClique(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(b, &saiPorClique);
+        b->setCursorPosition(1);
+        QApplication::sendEvent(b, &volta);
+        QTRY_COMPARE(b->selectedText(), QStringLiteral("1923"));
     }
 
     void clickInAMaskedBoxLandsOnItsFirstBlank()
