@@ -183,10 +183,7 @@ void frmAdiantamento::Form_Load()
 bool frmAdiantamento::Carrega_dados()
 {
     cAdiantamento &a = m_adiantamento;
-    if (!lido(a.Le(m_empenho),
-              QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
-                  .arg(Formata_Empenho(m_empenho)),
-              QStringLiteral("Função Carrega_dados")))
+    if (!lido(a.Le(m_empenho), cAdiantamento::Texto_Nao_Encontrado(m_empenho), QStringLiteral("Função Carrega_dados")))
         return false;
     m_processo = a.processo;
     m_txtprocesso->setText(QString::number(a.processo));

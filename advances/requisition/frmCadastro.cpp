@@ -418,10 +418,8 @@ void frmCadastro::SSTab1_Click(int pagina)
     cAdiantamento adiantamento;
     const Resultado lido = adiantamento.Dados_Planilha(this, m_processo);
     if (lido == Resultado::NaoEncontrado)
-        Dialogs::message(this,
-                         QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
-                             .arg(Formata_Empenho(m_empenhoPrestacao)),
-                         Msg::OKOnly | Msg::Exclamation, Aviso);
+        Dialogs::message(this, cAdiantamento::Texto_Nao_Encontrado(m_empenhoPrestacao), Msg::OKOnly | Msg::Exclamation,
+                         Aviso);
     m_prestacaoAberta = lido == Resultado::Feito
         && m_prestacao->Abre({m_empenhoPrestacao, m_fracadastro->cmbResponsavel()->currentText(),
                               m_fracadastro->cmbTipo()->currentText(), adiantamento.Valor});
