@@ -439,8 +439,8 @@ bool JanelaCadastro::Salvar()
 {
     if (!m_edicao.Editando())
         return false;
-    if (Verifica_Campos(this)) {
-        aviso(m_config.avisoObrigatorio, Msg::Exclamation);
+    if (QWidget *vazio = Verifica_Campos(this)) {
+        Avisa(this, m_config.avisoObrigatorio, Msg::Exclamation, vazio);
         return false;
     }
     if (!confereCampos())

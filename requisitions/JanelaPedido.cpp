@@ -136,9 +136,9 @@ void JanelaPedido::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void JanelaPedido::aviso(const QString &texto, int icone)
+void JanelaPedido::aviso(const QString &texto, int icone, QWidget *foco)
 {
-    Avisa(this, texto, Msg::OKOnly | icone);
+    Avisa(this, texto, Msg::OKOnly | icone, foco);
 }
 
 std::optional<qint64> JanelaPedido::chaveMostrada() const
@@ -276,13 +276,11 @@ void JanelaPedido::Grava_planilha()
         return;
     // A name or place of blanks only is no name or place.
     if (m_txtrequisitante->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Informe o nome do requisitante !!"), Msg::Exclamation);
-        m_txtrequisitante->setFocus();
+        aviso(QStringLiteral("Informe o nome do requisitante !!"), Msg::Exclamation, m_txtrequisitante);
         return;
     }
     if (m_txtlocal->text().trimmed().isEmpty()) {
-        aviso(QStringLiteral("Informe aonde foi usado !!"), Msg::Exclamation);
-        m_txtlocal->setFocus();
+        aviso(QStringLiteral("Informe aonde foi usado !!"), Msg::Exclamation, m_txtlocal);
         return;
     }
     m_registro.Data = data();

@@ -80,7 +80,7 @@ private:
 
     // The key in the ID box ("0012" or "57"); nullopt when it holds no number.
     std::optional<qint64> chaveMostrada() const;
-    void aviso(const QString &texto, int icone);
+    void aviso(const QString &texto, int icone, QWidget *foco = nullptr);
     void atualizaMarca();
     QDate data() const;
     void defineData(const QDate &data);

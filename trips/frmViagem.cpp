@@ -476,10 +476,8 @@ bool frmViagem::Salvar()
               Msg::Exclamation, m_txtdistancia);
         return false;
     }
-    if (Verifica_Campos(m_frame1)) {
-        Dialogs::message(this,
-                         QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
-                         Msg::OKOnly | Msg::Exclamation, Aviso);
+    if (QWidget *vazio = Verifica_Campos(m_frame1)) {
+        avisa(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"), Msg::Exclamation, vazio);
         return false;
     }
     const std::optional<qint64> e = empenho();

@@ -132,7 +132,7 @@ void frmTab3::Concluir()
     const auto voltaAoEmpenho = [this](const QString &texto) {
         Avisa(this, texto, Msg::OKOnly | Msg::Exclamation);
         Mostra_Passo(0);
-        m_mskempenho->setFocus();
+        Envia_Foco(m_mskempenho);
     };
     if (!e) {
         voltaAoEmpenho(QStringLiteral("Informe o número do empenho ou escolha o adiantamento !!"));

@@ -15,7 +15,6 @@
 #include "core/widgets/Janelas.h"
 #include "registers/cTipos.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -29,8 +28,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace {
 
@@ -205,25 +202,11 @@ bool frmAdiantamento::Carrega_dados()
 void frmAdiantamento::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (!isActiveWindow()) {
-        // Left for one of its own boxes: back from it, the focus stays
-        // where the box sent it.
-        m_naPropriaCaixa = propria(QApplication::activeModalWidget()) || propria(QApplication::activeWindow());
-        return;
-    }
-    if (!std::exchange(m_naPropriaCaixa, false) && m_mskempenho->isEnabled())
+    // Back from one of its own boxes, the focus stays where the box sent
+    // it; back from another program, where the user left it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Vem_De_Outra_Janela(this)
+        && m_mskempenho->isEnabled())
         m_mskempenho->setFocus();
-}
-
-bool frmAdiantamento::propria(const QWidget *janela) const
-{
-    for (const QWidget *w = janela; w; w = w->parentWidget()) {
-        if (w == this)
-            return w != janela;
-    }
-    return false;
 }
 
 bool frmAdiantamento::eventFilter(QObject *watched, QEvent *event)

@@ -65,8 +65,6 @@ private:
     // told once, when it is read.
     std::optional<QString> prazoDoTipo();
     void avisa(const QString &texto, QWidget *foco);
-    // Whether `janela` is a window of this one's own (one of its boxes).
-    bool propria(const QWidget *janela) const;
     // Whether a row was read; a row not there gets `naoEncontrado` in a
     // box, a failure the error box with `origem`.
     bool lido(Resultado resultado, const QString &naoEncontrado, const QString &origem);
@@ -75,9 +73,6 @@ private:
     qint64 m_processo;
     qint64 m_empenho;
     bool m_carregado = true;
-    // The window was left for one of its own boxes: becoming active again
-    // is the return from it, not from another window.
-    bool m_naPropriaCaixa = false;
 
     bool m_requisicaoLida = false;
     qint64 m_finalidade = 0;

@@ -76,7 +76,7 @@ void frmLocalizar::Command1_Click()
             const std::optional<qint64> numero = Le_Numero(texto);
             if (!numero) {
                 Avisa(this, QStringLiteral("Informe o número do processo só com algarismos, como 0012/26."),
-                      Msg::OKOnly | Msg::Exclamation, m_text1, Seleciona::Texto);
+                      Msg::OKOnly | Msg::Exclamation, m_text1);
                 return;
             }
             busca.seq = *numero;

@@ -325,9 +325,9 @@ void PaginaRequisicao::Mostra(const DadosRequisicao &r)
 
 bool PaginaRequisicao::Confere()
 {
-    if (Verifica_Campos(this)) {
+    if (QWidget *vazio = Verifica_Campos(this)) {
         Avisa(window(), QStringLiteral("Todos os campos obrigatórios devem ser preenchidos!!"),
-              Msg::OKOnly | Msg::Exclamation);
+              Msg::OKOnly | Msg::Exclamation, vazio);
         return false;
     }
     const std::optional<Money> valor = Le_Valor(m_mskvalor->text()).valor;
@@ -335,7 +335,7 @@ bool PaginaRequisicao::Confere()
         Avisa(window(),
               QStringLiteral("Informe o valor requisitado, maior que zero e até %1, como 1.500,00 !!")
                   .arg(Texto_Valor_Maximo()),
-              Msg::OKOnly | Msg::Exclamation, m_mskvalor, Seleciona::Texto);
+              Msg::OKOnly | Msg::Exclamation, m_mskvalor);
         return false;
     }
     m_mskvalor->setText(valor->toString());

@@ -8,19 +8,26 @@ class QWidget;
 // shown over the window whose action raised it (`janela`, or any widget of
 // it). The error boxes are Rotinas.h's (Mostra_Erro and its kin).
 
-// What Avisa does with the field it puts the focus on: only the focus, or
-// also the selection of a line box's whole text, so that what the user
-// types next replaces it.
-enum class Seleciona {
-    Nada,
-    Texto
-};
-
 // Shows `texto` in an "Aviso" box over the window with the given message
-// flags (Msg), then puts the focus on `foco` when there is one, so the user
-// lands on the field to mend.
-void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco = nullptr,
-           Seleciona selecao = Seleciona::Nada);
+// flags (Msg), then sends the focus to `foco` when there is one
+// (Envia_Foco), so the user lands on the field to mend and what he types
+// next replaces what was refused.
+void Avisa(QWidget *janela, const QString &texto, int flags, QWidget *foco = nullptr);
+
+// Puts the focus on a field that a box has just refused, ready to be typed
+// again: a line or masked box, a box of several lines or an editable
+// combo with its whole text selected, a date box with its first section
+// (the day) selected, a combo's list closed. Under a window manager the
+// window gets the focus back only after the box has closed, when it is
+// active again: the field is made ready then too, and a combo's list does
+// not drop because the focus came to it that way (Foco_De_Aviso). A field
+// that cannot take the focus itself (an empty date box) passes it to its
+// first part that can.
+void Envia_Foco(QWidget *campo);
+
+// Whether the focus was sent to `campo` by a box (Envia_Foco) and the user
+// has neither typed, clicked nor left it since.
+bool Foco_De_Aviso(const QWidget *campo);
 
 // "O registro 0012 não foi encontrado: ele pode ter sido excluído."
 void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave);

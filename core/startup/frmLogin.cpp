@@ -223,8 +223,7 @@ void frmLogin::cmdOk_Click()
     }
     if (!senha.admitted) {
         Dialogs::message(this, QStringLiteral("Invalid Password, try again!"), Msg::OKOnly, QStringLiteral("Login"));
-        m_txtPassword->setFocus();
-        m_txtPassword->selectAll();
+        Envia_Foco(m_txtPassword);
         return;
     }
     if (!senha.notProtected.isEmpty())

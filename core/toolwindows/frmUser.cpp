@@ -130,7 +130,7 @@ void frmUser::Command1_Click()
         accept();
         return;
     }
-    Avisa(this, QStringLiteral("Senha não confere!!!"), Msg::OKOnly | Msg::Critical, box, Seleciona::Texto);
+    Avisa(this, QStringLiteral("Senha não confere!!!"), Msg::OKOnly | Msg::Critical, box);
     m_text4->clear();
     m_frame3->hide();
     m_command1->setText(kAplicar);

@@ -3,18 +3,25 @@
 #include "core/platform/database/Database.h"
 #include "core/platform/database/Err.h"
 #include "core/platform/lists/TypingFilter.h"
+#include "core/routines/Avisos.h"
 #include "core/routines/Rotinas.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,6 +46,35 @@ protected:
 
 private:
     Acao m_acao;
+};
+
+// Runs `acao` once, the next time the window that holds `caixa` now is
+// activated; owned by the box.
+class NaVoltaDaJanela : public QObject
+{
+public:
+    NaVoltaDaJanela(QWidget *caixa, std::function<void()> acao)
+        : QObject(caixa)
+        , m_janela(caixa->window())
+        , m_acao(std::move(acao))
+    {
+        m_janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_janela && event->type() == QEvent::WindowActivate && m_acao) {
+            m_janela->removeEventFilter(this);
+            std::exchange(m_acao, nullptr)();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_janela;
+    std::function<void()> m_acao;
 };
 
 // The first blank of a masked box: a place that shows the blank character
@@ -222,11 +258,21 @@ void Instala_Enter_Tab(QWidget *caixa)
 void Instala_Seleciona_Tudo(QLineEdit *caixa)
 {
     // Whether the box had the focus when its window went to the back (a box
-    // of the window's own opened, the clerk went to another program).
+    // of the window's own opened, the clerk went to another program), until
+    // the window comes back: with the focus elsewhere, the mark goes.
     auto tinhaFoco = std::make_shared<bool>(false);
     new Observador(caixa, [caixa, tinhaFoco](QEvent *e) {
         if (e->type() == QEvent::FocusOut) {
             *tinhaFoco = static_cast<QFocusEvent *>(e)->reason() == Qt::ActiveWindowFocusReason;
+            const QObjectList filhos = caixa->children();
+            const bool esperando = std::any_of(filhos.begin(), filhos.end(), [](QObject *filho) {
+                return dynamic_cast<NaVoltaDaJanela *>(filho) != nullptr;
+            });
+            if (*tinhaFoco && !esperando)
+                new NaVoltaDaJanela(caixa, [caixa, tinhaFoco] {
+                    if (caixa->window()->focusWidget() != caixa)
+                        *tinhaFoco = false;
+                });
         } else if (e->type() == QEvent::FocusIn) {
             // The window coming back to the front gives the box back the
             // focus it had: the text and the caret stay as they were, so the
@@ -238,6 +284,38 @@ void Instala_Seleciona_Tudo(QLineEdit *caixa)
             *tinhaFoco = false;
             if (!volta)
                 QTimer::singleShot(0, caixa, &QLineEdit::selectAll);
+        }
+        return false;
+    });
+}
+
+void Instala_Secoes_Data(QDateTimeEdit *data)
+{
+    auto *texto = data->findChild<QLineEdit *>();
+    if (!texto)
+        return;
+    // The clicks land on the box's text, the keys on the box.
+    new Observador(texto, [data, texto](QEvent *e) {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton
+            && !texto->hasSelectedText())
+            QTimer::singleShot(0, data, [data] {
+                if (data->hasFocus() && data->currentSection() != QDateTimeEdit::NoSection)
+                    data->setSelectedSection(data->currentSection());
+            });
+        return false;
+    });
+    new Observador(data, [data](QEvent *e) {
+        if (e->type() != QEvent::KeyPress || data->sectionCount() == 0)
+            return false;
+        auto *tecla = static_cast<QKeyEvent *>(e);
+        if (tecla->matches(QKeySequence::SelectAll)
+            || (tecla->key() == Qt::Key_Home && tecla->modifiers() == Qt::NoModifier)) {
+            data->setSelectedSection(data->sectionAt(0));
+            return true;
+        }
+        if (tecla->key() == Qt::Key_End && tecla->modifiers() == Qt::NoModifier) {
+            data->setSelectedSection(data->sectionAt(data->sectionCount() - 1));
+            return true;
         }
         return false;
     });
@@ -322,11 +400,12 @@ void Instala_Abre_Lista(QComboBox *combo)
         if (e->type() != QEvent::FocusIn)
             return false;
         const Qt::FocusReason razao = static_cast<QFocusEvent *>(e)->reason();
-        if (razao == Qt::PopupFocusReason || razao == Qt::ActiveWindowFocusReason)
+        // Nor when a box sent the focus here: its Enter would pick from the list.
+        if (razao == Qt::PopupFocusReason || razao == Qt::ActiveWindowFocusReason || Foco_De_Aviso(combo))
             return false;
         // After the focus has settled (a click on the arrow drops the list itself).
         QTimer::singleShot(0, combo, [combo] {
-            if (combo->hasFocus() && combo->count() > 0 && !combo->view()->isVisible())
+            if (combo->hasFocus() && combo->count() > 0 && !combo->view()->isVisible() && !Foco_De_Aviso(combo))
                 combo->showPopup();
         });
         return false;

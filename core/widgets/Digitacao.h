@@ -5,6 +5,7 @@
 #include <functional>
 
 class QComboBox;
+class QDateTimeEdit;
 class QLineEdit;
 class QWidget;
 
@@ -25,6 +26,12 @@ void Instala_Enter_Tab(QWidget *caixa);
 // too, but for the focus it had given back when its window comes back to
 // the front.
 void Instala_Seleciona_Tudo(QLineEdit *caixa);
+
+// A date box takes digits as the date pickers clerks know do: a click
+// selects the section (day, month, year) under it, Home or Ctrl+A the
+// first, End the last, so that what is typed next replaces it. A drag
+// that selects stays as it is.
+void Instala_Secoes_Data(QDateTimeEdit *data);
 
 // For every masked box of the program: a click past what the box holds puts
 // the caret on its first blank, where typing goes on, not behind the blanks,
@@ -58,7 +65,8 @@ void Instala_Busca_Automatica(QLineEdit *caixa, std::function<bool()> ligada,
 
 // The list of the combo box drops down whenever the box gets the focus (by
 // the Tab key, a click or the program), as Alt+Down drops it; not when the
-// focus comes back from its own list or from another window. A character
+// focus comes back from its own list or from another window, nor when a
+// box sent it there (Envia_Foco), whose Enter would pick from it. A character
 // typed while the list is down closes it and goes into the box's text, so
 // the box's type-ahead runs as usual.
 void Instala_Abre_Lista(QComboBox *combo);

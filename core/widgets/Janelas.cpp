@@ -4,6 +4,7 @@
 #include "core/platform/base/Formats.h"
 #include "core/platform/desktop/WindowPlacement.h"
 #include "core/widgets/CaixaData.h"
+#include "core/widgets/Digitacao.h"
 #include "core/widgets/LimiteTexto.h"
 
 #include <QAbstractButton>
@@ -61,6 +62,62 @@ bool mascaraVazia(const QLineEdit *edit)
     return edit->text() == vazia.text();
 }
 
+// Follows which window of the program is active: the window active before
+// the one activated last, and the windows that one belonged to, kept at the
+// activation, since a box is deleted before its window is active again.
+class Ativacoes : public QObject
+{
+public:
+    static Ativacoes &instancia()
+    {
+        static QPointer<Ativacoes> unica;
+        if (!unica) {
+            unica = new Ativacoes(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(unica);
+        }
+        return *unica;
+    }
+
+    // Whether `janela`, just activated, came from another window of the
+    // program than itself and its own boxes and dialogs.
+    bool vemDeOutra(const QWidget *janela) const
+    {
+        if (m_atual != janela)
+            return false;  // not activated through here
+        if (m_anteriores.isEmpty())
+            return true;
+        for (const QPointer<QWidget> &w : m_anteriores) {
+            if (w == janela)
+                return false;
+        }
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            return false;
+        // Back from another program, or from the desktop, it comes from itself.
+        m_anteriores = m_cadeia;
+        m_atual = w;
+        m_cadeia.clear();
+        for (QWidget *p = w; p; p = p->parentWidget())
+            m_cadeia.append(p);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    QPointer<QWidget> m_atual;
+    QList<QPointer<QWidget>> m_cadeia;      // the active window and those it belongs to
+    QList<QPointer<QWidget>> m_anteriores;  // the same of the window active before it
+};
+
 QList<QWidget *> emOrdemDeTab(QWidget *janela)
 {
     QList<QWidget *> ordem;
@@ -82,6 +139,7 @@ QList<QWidget *> emOrdemDeTab(QWidget *janela)
 void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo, int larguraTwips,
                     int alturaTwips, Qt::WindowFlags extras)
 {
+    Ativacoes::instancia();
     janela->setObjectName(nome);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->setWindowFlags((janela->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
@@ -95,11 +153,17 @@ void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo,
 
 void Prepara_Janela_Ajustavel(QWidget *janela, const QString &nome, const QString &titulo, QSize tamanho)
 {
+    Ativacoes::instancia();
     janela->setObjectName(nome);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->setWindowTitle(titulo);
     janela->resize(tamanho);
     Coloca_Na_Tela(janela);
+}
+
+bool Vem_De_Outra_Janela(const QWidget *janela)
+{
+    return Ativacoes::instancia().vemDeOutra(janela);
 }
 
 void Coloca_Na_Tela(QWidget *janela)
@@ -237,9 +301,8 @@ bool Campo_Vazio(const QWidget *controle)
     return false;
 }
 
-bool Verifica_Campos(QWidget *janela)
+QWidget *Verifica_Campos(QWidget *janela)
 {
-    bool vazio = false;
     QWidget *foco = nullptr;
     QWidget *ultimo = nullptr;
     for (QWidget *w : emOrdemDeTab(janela)) {
@@ -247,17 +310,12 @@ bool Verifica_Campos(QWidget *janela)
             || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<CaixaData *>(w);
         if (!tipoTestado || !E_Obrigatorio(w) || !Campo_Vazio(w))
             continue;
-        vazio = true;
         ultimo = w;
         // A control that cannot take the focus (hidden, disabled) is passed over.
         if (w->isEnabled() && w->isVisibleTo(janela) && w->focusPolicy() != Qt::NoFocus)
             foco = w;
     }
-    if (!foco)
-        foco = ultimo;
-    if (foco)
-        foco->setFocus(Qt::OtherFocusReason);
-    return vazio;
+    return foco ? foco : ultimo;
 }
 
 void Limpa_Controle(QWidget *w)
@@ -419,6 +477,7 @@ QDateEdit *Cria_Data(QWidget *pai, const QString &nome)
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     d->setLocale(Fmt::locale());
+    Instala_Secoes_Data(d);
     return d;
 }
 

@@ -31,6 +31,13 @@ void Prepara_Janela(QWidget *janela, const QString &nome, const QString &titulo,
 // screen (Coloca_Na_Tela). Its window flags stay as the constructor gave.
 void Prepara_Janela_Ajustavel(QWidget *janela, const QString &nome, const QString &titulo, QSize tamanho);
 
+// Whether the window, being activated now (its changeEvent at the
+// activation), comes from another window of the program: false when it
+// comes back from one of its own boxes or dialogs, or from another
+// program, where the focus must stay where the user or the box left it.
+// Followed from the first window the program prepares (Prepara_Janela).
+bool Vem_De_Outra_Janela(const QWidget *janela);
+
 // Where every window opens: inside its screen's available area, its frame
 // included, centred. A window that the area cannot hold is made to fit: one
 // of a fixed size gets a smaller size, one that resizes opens maximised
@@ -96,8 +103,8 @@ QPushButton *Botao_Padrao(QWidget *pai, const QString &nome, const QString &text
 QPushButton *Botao_Dialogo(QWidget *pai, const QString &nome, const QString &texto);
 
 // A date box made with its given name: dates shown "dd/MM/yyyy" in the
-// program's locale, a calendar dropping down. The caller sets its date and
-// any bounds.
+// program's locale, a calendar dropping down, a click selecting the section
+// under it (Instala_Secoes_Data). The caller sets its date and any bounds.
 QDateEdit *Cria_Data(QWidget *pai, const QString &nome);
 
 // A narrow box that shows a record's key, never typed (the trip's, the
@@ -162,11 +169,14 @@ bool Fecha_Form(const QString &nome);
 // change pages by clicking the tabs.
 void Alterna_Tab(QTabWidget *tab);
 
-// True when a required control of the window is empty; the focus is then on
-// the last empty one in tab order. A text of blanks only counts as empty, a
-// masked box while it holds none of its characters (a blank CPF or year), a
-// CaixaData while it holds no date. Shows nothing: the caller warns.
-bool Verifica_Campos(QWidget *janela);
+// The control to mend when a required control of the window is empty (the
+// last empty one in tab order that can take the focus), null when none is.
+// A text of blanks only counts as empty, a masked box while it holds none
+// of its characters (a blank CPF or year), a CaixaData while it holds no
+// date. Shows nothing and leaves the focus where it is: the caller warns
+// and sends the focus there with its box (Avisa), so that no list drops
+// over the box.
+QWidget *Verifica_Campos(QWidget *janela);
 
 // Whether one control counts as empty for Verifica_Campos (tag aside).
 bool Campo_Vazio(const QWidget *controle);

@@ -1,8 +1,10 @@
 #include "core/platform/database/Database.h"
 #include "core/widgets/Digitacao.h"
+#include "core/widgets/Janelas.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -80,6 +82,21 @@ private slots:
         QApplication::sendEvent(b, &saiPorClique);
         b->setCursorPosition(1);
         QApplication::sendEvent(b, &volta);
+        QTRY_COMPARE(b->selectedText(), QStringLiteral("1923"));
+        // Nor when the window came back with the focus on another box: the
+        // box left is not given back its focus by a later return.
+        b->setFocus();
+        QTest::qWait(20);
+        b->setCursorPosition(1);
+        QApplication::setActiveWindow(nullptr);
+        a->setFocus();
+        QApplication::setActiveWindow(janela.get());
+        QVERIFY(a->hasFocus());
+        QApplication::setActiveWindow(nullptr);
+        b->setFocus();  // as a warning does while the window is at the back
+        b->setCursorPosition(1);
+        QApplication::setActiveWindow(janela.get());
+        QVERIFY(b->hasFocus());
         QTRY_COMPARE(b->selectedText(), QStringLiteral("1923"));
     }
 
@@ -201,6 +218,65 @@ private slots:
         QCOMPARE(a->text(), digitado + resto);
         QCOMPARE(a->selectedText(), resto);
         QCOMPARE(a->cursorPosition(), digitado.size());
+    }
+
+    // A date box of the program (Cria_Data) takes digits where the clerk
+    // clicks or goes, replacing a section at a time, from a box that had
+    // the focus and its caret elsewhere.
+    void digitsReplaceTheSectionReached_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("como");     // "clique:<chars before>" or a key
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("lido");
+        QTest::newRow("click on the day") << "clique:1" << "20" << "20/11/2026";
+        QTest::newRow("click on the month") << "clique:4" << "05" << "09/05/2026";
+        QTest::newRow("click on the year") << "clique:8" << "2027" << "09/11/2027";
+        QTest::newRow("Home: a whole new date") << "Home" << "20122026" << "20/12/2026";
+        QTest::newRow("Ctrl+A: a whole new date") << "CtrlA" << "20122026" << "20/12/2026";
+        QTest::newRow("End: the year") << "End" << "2025" << "09/11/2025";
+        // clang-format on
+    }
+    void digitsReplaceTheSectionReached()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, digitado);
+        QFETCH(QString, lido);
+        QWidget janela;
+        auto *antes = new QLineEdit(&janela);
+        QDateEdit *data = Cria_Data(&janela, QStringLiteral("dtpdata"));
+        data->setDate(QDate(2026, 11, 9));
+        auto *l = new QVBoxLayout(&janela);
+        l->addWidget(antes);
+        l->addWidget(data);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        // Typed into before: the caret after the year.
+        data->setFocus();
+        auto *texto = data->findChild<QLineEdit *>();
+        texto->setCursorPosition(int(texto->text().size()));
+        antes->setFocus();
+
+        if (como.startsWith("clique:")) {
+            const int n = como.mid(7).toInt();
+            const int x = texto->fontMetrics().horizontalAdvance(texto->text().left(n)) + 3;
+            QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(x, texto->height() / 2));
+        } else {
+            data->setFocus();
+            QTest::qWait(10);
+            texto->setCursorPosition(4);
+            if (como == "Home")
+                QTest::keyClick(data, Qt::Key_Home);
+            else if (como == "End")
+                QTest::keyClick(data, Qt::Key_End);
+            else
+                QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+        }
+        QTest::qWait(10);
+        QVERIFY(data->hasFocus());
+        QTest::keyClicks(data, digitado);
+        QCOMPARE(data->text(), lido);
     }
 };
 

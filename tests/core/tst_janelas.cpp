@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<QString>("obs");
         QTest::addColumn<bool>("empty");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("all empty: focus on the last in tab order") << "" << "" << -1 << "" << true << "txtobs";
+        QTest::newRow("all empty: the last in tab order") << "" << "" << -1 << "" << true << "txtobs";
         QTest::newRow("only the name empty") << "" << "12345678901" << 0 << "x" << true << "txtnome";
         QTest::newRow("blank CPF counts as empty") << "Ana" << "" << 0 << "x" << true << "txtcpf";
         QTest::newRow("no body chosen") << "Ana" << "12345678901" << -1 << "x" << true << "cmbOrgao";
@@ -188,9 +188,13 @@ private slots:
         f.obs->setPlainText(obs);
         f.livre->clear();   // tag "2": never tested
         f.semTag->clear();  // no tag: never tested
-        QCOMPARE(Verifica_Campos(&f), empty);
+        QWidget *antes = QApplication::focusWidget();
+        QWidget *vazio = Verifica_Campos(&f);
+        QCOMPARE(vazio != nullptr, empty);
         if (empty)
-            QCOMPARE(f.focusWidget()->objectName(), focus);
+            QCOMPARE(vazio->objectName(), focus);
+        // The focus moves with the box that warns, not before it.
+        QCOMPARE(QApplication::focusWidget(), antes);
     }
 
     void verificaCamposFollowsTabOrder()
@@ -201,8 +205,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.cpf->setText("12345678901");
         f.orgao->setCurrentIndex(0);
-        QVERIFY(Verifica_Campos(&f));
-        QCOMPARE(f.focusWidget(), f.nome);
+        QCOMPARE(Verifica_Campos(&f), f.nome);
     }
 
     void limpaControles()
