@@ -14,7 +14,8 @@ bool isAsciiDigit(QChar c)
 
 // Lets digits and Backspace through; before a digit goes into a text whose
 // length is one of `lengths`, appends the separator and moves the caret to
-// the end, where the digit then lands.
+// the end, where the digit then lands. A digit typed over a selection
+// replaces it: the length that counts is what is left without it.
 void filtra(QLineEdit *caixa, int &codigo, QChar separador, std::initializer_list<int> lengths)
 {
     if (codigo == TypingFilter::Backspace)
@@ -23,6 +24,8 @@ void filtra(QLineEdit *caixa, int &codigo, QChar separador, std::initializer_lis
         codigo = 0;
         return;
     }
+    if (caixa->hasSelectedText())
+        caixa->del();
     const qsizetype n = caixa->text().size();
     for (const int len : lengths) {
         if (n == len) {

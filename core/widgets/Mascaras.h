@@ -10,7 +10,8 @@ class QLineEdit;
 // Key filter of a date box: lets only digits and Backspace (8) through,
 // setting `codigo` (the character's code) to 0 to swallow anything else;
 // before a digit goes into a text of 2 or 5 characters it appends "/" and
-// puts the caret at the end. Backspace adds nothing.
+// puts the caret at the end. A digit typed over a selection replaces it
+// first (the length counted is what is left). Backspace adds nothing.
 void Filtra_Data(QLineEdit *caixa, int &codigo);
 
 // The same for a time box, with ":" appended to a text of 2 characters.

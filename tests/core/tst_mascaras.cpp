@@ -80,6 +80,10 @@ private slots:
         QTest::newRow("no length limit of its own") << "15/03/2014" << 10 << "5" << "15/03/20145" << 11;
         QTest::newRow("select all and retype")
             << "15/03/2014" << 10 << QString(Key::SelectAll) + "20042015" << "20/04/2015" << 10;
+        QTest::newRow("select all of half a date and retype")
+            << "15/03" << 5 << QString(Key::SelectAll) + "20042015" << "20/04/2015" << 10;
+        QTest::newRow("a letter leaves the selection")
+            << "15/03" << 5 << QString(Key::SelectAll) + "x" << "15/03" << 5;
         QTest::newRow("arrows and delete pass")
             << "15/03/2014" << 10 << QString(Key::Left) + Key::Left + Key::Delete << "15/03/204" << 8;
         // clang-format on
@@ -138,6 +142,7 @@ private slots:
         QTest::newRow("digit into 08:3 adds nothing") << "08:3" << "0" << "08:30";
         QTest::newRow("colon and letters swallowed") << "" << "0h8:3x0" << "08:30";
         QTest::newRow("no slash at 5") << "08:30" << "1" << "08:301";
+        QTest::newRow("select all of half a time and retype") << "08" << QString(Key::SelectAll) + "0930" << "09:30";
         // clang-format on
     }
 
