@@ -4,6 +4,7 @@
 #include "advances/requisition/arRequisicao2.h"
 #include "advances/requisition/cReqAvulso.h"
 #include "core/platform/base/Clock.h"
+#include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 
 #include <QDateEdit>
@@ -99,6 +100,5 @@ void frmReqAvulso::cmdImprimir_Click()
         return;
     }
     // Not found (told) or not printed: the code stays to be mended.
-    m_fracadastro->mskprocesso()->setFocus();
-    m_fracadastro->mskprocesso()->selectAll();
+    Envia_Foco(m_fracadastro->mskprocesso());
 }

@@ -1,6 +1,7 @@
 #include "advances/advance/frmAdiantamento.h"
 #include "core/widgets/CaixaData.h"
 #include "support/Controles.h"
+#include "support/GerenciadorDeJanelas.h"
 #include "support/TesteDeJanela.h"
 #include "support/UmAdiantamento.h"
 
@@ -223,7 +224,8 @@ private slots:
     // box and gets it back only after the box has closed and sent the
     // focus to the field to mend: the focus stays there and what is typed
     // next goes into it. Coming back from another window of the program,
-    // a new advance's empenho gets the focus.
+    // a new advance's empenho gets the focus; back from another program,
+    // the focus stays where the clerk left it.
     void activatedAgainAfterItsOwnBox_data()
     {
         // clang-format off
@@ -233,6 +235,7 @@ private slots:
         QTest::newRow("withdrawal after the deadline") << "depois" << "dtpfechar_em";
         QTest::newRow("no deadline: the focus stays on OK") << "prazo" << "Command1";
         QTest::newRow("back from another window") << "outra" << "mskempenho";
+        QTest::newRow("back from another program: the focus stays in O.P.") << "programa" << "mskOP";
         // clang-format on
     }
     void activatedAgainAfterItsOwnBox()
@@ -242,7 +245,7 @@ private slots:
         cria(Opcoes{.adiantamento = false});
         abre(Gravacao::Inclui);
         preencheNovo();
-        if (caso == "op")
+        if (caso == "op" || caso == "programa")
             linha("mskOP")->clear();
         if (caso == "depois")
             data("dtpfechar_em")->editor()->setDate(QDate(2026, 12, 9));
@@ -251,26 +254,23 @@ private slots:
         // The box takes the activation while it is open; once it is gone
         // no window of the program is active until the window manager
         // gives the window its activation back.
-        env->dialogs.onMessage = [this](const ScriptedDialogs::Shown &) {
-            QWidget caixa(w, Qt::Dialog);
-            caixa.setWindowModality(Qt::ApplicationModal);
-            caixa.show();
-            QApplication::setActiveWindow(&caixa);
-            QVERIFY(!w->isActiveWindow());
-            caixa.hide();
-            QApplication::setActiveWindow(nullptr);
-        };
+        GerenciadorDeJanelas wm(*env);
         if (caso == "outra") {
             env->ativaOutraJanela();
+            QVERIFY(!w->isActiveWindow());
+        } else if (caso == "programa") {
+            QVERIFY(temFoco(linha("mskOP")));
+            GerenciadorDeJanelas::saiParaOutroPrograma(w);
             QVERIFY(!w->isActiveWindow());
         } else {
             ok();
             QCOMPARE(env->dialogs.messages().size(), 1);
+            QVERIFY(!w->isActiveWindow());
         }
-        QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        GerenciadorDeJanelas::devolve(w);
+        QVERIFY(w->isActiveWindow());
         QVERIFY(temFoco(c(foco.toLatin1())));
-        if (caso == "op") {
+        if (caso == "op" || caso == "programa") {
             QTest::keyClicks(QApplication::focusWidget(), "77");
             QCOMPARE(linha("mskOP")->text(), QString("77"));
             QCOMPARE(linha("mskempenho")->text(), QString("00777/26"));
