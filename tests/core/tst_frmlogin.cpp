@@ -1,6 +1,7 @@
 #include "core/platform/base/Twips.h"
 #include "core/platform/database/Database.h"
 #include "core/platform/database/Err.h"
+#include "core/platform/files/WholeFile.h"
 #include "core/routines/AbreBD.h"
 #include "core/routines/PasswordFile.h"
 #include "core/routines/ProgramFolder.h"
@@ -20,7 +21,10 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cerrno>
 
 class TstFrmLogin : public QObject, TesteDeJanela<frmLogin>
 {
@@ -278,6 +282,58 @@ private slots:
         QVERIFY(!Database::isOpen());
         QVERIFY(!splashShown());
         QVERIFY(w && w->isVisible());
+        QVERIFY(env->endRequests.isEmpty());
+    }
+
+    // The database chosen is the one caminhogeral already names: the key is
+    // not written again, so a full disk or a Config.ini the clerk may not
+    // write keeps nobody out; choosing the other database still needs the
+    // write, and is refused with the file and why.
+    void theSamePathEntersWhereConfigIniCannotBeWritten_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("why");  // as the refusal of the other database says
+        QTest::newRow("full disk") << "disco cheio" << "(disco cheio)";
+        QTest::newRow("Config.ini read-only") << "somente leitura" << "(sem permissão de gravação)";
+        // clang-format on
+    }
+    void theSamePathEntersWhereConfigIniCannotBeWritten()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, why);
+        QVERIFY(Database::create(env->file("Verbalia-movel.db")));
+        QCOMPARE(config("caminhogeral"), config("caminho"));
+        QStringList escritos;
+        WholeFile::setFault([&escritos, fault](const QString &path) {
+            escritos << path;
+            return fault == "disco cheio" ? ENOSPC : 0;
+        });
+        const auto semFalha = qScopeGuard([] { WholeFile::setFault({}); });
+        if (fault == "somente leitura")
+            QVERIFY(QFile::setPermissions(ProgramFolder::configIni(), QFileDevice::ReadOwner));
+        const QByteArray before = configBytes();
+
+        c<QPushButton>("cmdUp")->click();
+        c<QComboBox>("Combo")->setCurrentIndex(1);
+        entrar();
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        const QString refused = env->dialogs.lastMessage().text;
+        QVERIFY2(refused.contains(QDir::toNativeSeparators(ProgramFolder::configIni())) && refused.contains(why),
+                 qPrintable(refused));
+        QVERIFY(!Database::isOpen());
+        QVERIFY(w && w->isVisible());
+
+        env->dialogs.clear();
+        escritos.clear();
+        c<QComboBox>("Combo")->setCurrentIndex(0);
+        entrar();
+        QVERIFY2(env->dialogs.messages().isEmpty(), qPrintable(env->dialogs.messageTexts().join("\n")));
+        QVERIFY(escritos.isEmpty());
+        QCOMPARE(configBytes(), before);
+        QCOMPARE(Database::path(), env->file("Verbalia.db"));
+        QVERIFY(splashShown());
+        QTRY_VERIFY(!w);
         QVERIFY(env->endRequests.isEmpty());
     }
 
