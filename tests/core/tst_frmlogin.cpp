@@ -247,17 +247,41 @@ private slots:
         QCOMPARE(env->endRequests, QList<int>({0}));
     }
 
+    void otherOpeningFailureIsShownThenEnds_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("not a database") << "texto" << 3343 << "Formato de banco de dados não reconhecido";
+        // Named with the permission it lacks, not blamed on its folder or the network.
+        QTest::newRow("no read permission") << "sem leitura" << 75
+                                            << "existe, mas não pode ser lido (sem permissão de leitura)";
+        // clang-format on
+    }
     void otherOpeningFailureIsShownThenEnds()
     {
-        const QString bad = env->file("texto.db");
-        QFile f(bad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("isto não é um banco de dados\n").repeated(200));
-        f.close();
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        QFETCH(QString, words);
+        QString bad = env->file("texto.db");
+        if (fault == "texto") {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("isto não é um banco de dados\n").repeated(200));
+        } else {
+            bad = env->file("Verbalia.db");
+            QVERIFY(QFile::setPermissions(bad, QFileDevice::WriteOwner));
+        }
         QVERIFY(Grava_INI("Diretorio", "caminho", bad, ProgramFolder::configIni()));
         entrar();
+        QFile::setPermissions(bad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(env->dialogs.messages().size(), 1);
         const auto box = env->dialogs.lastMessage();
-        QVERIFY(box.text.startsWith("Houve um erro interno:\n\nNúmero do erro:3343\n"));
+        QVERIFY2(box.text.startsWith(QString("Houve um erro interno:\n\nNúmero do erro:%1\n").arg(number)),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(bad)) && box.text.contains(words), qPrintable(box.text));
+        QVERIFY2(!box.text.contains("rede") && !box.text.contains("pasta dele pode"), qPrintable(box.text));
         QVERIFY(box.text.endsWith(" / Função Abre_Banco"));
         QCOMPARE(box.flags, Msg::Exclamation);
         QCOMPARE(env->endRequests, QList<int>({1}));
@@ -383,7 +407,17 @@ private slots:
             const auto msgs = env->dialogs.messages();
             QCOMPARE(msgs.size(), 1);
             QVERIFY2(msgs[0].text.startsWith("Houve um erro interno:\n\nNúmero do erro:75\n"), qPrintable(msgs[0].text));
-            QVERIFY(msgs[0].text.contains(QDir::toNativeSeparators(path) + " existe, mas não pode ser lido"));
+            // A file that cannot be read is told so; one that is read but
+            // damaged is to be restored, whatever its permissions.
+            if (damaged.contains(how)) {
+                QVERIFY2(msgs[0].text.contains(QDir::toNativeSeparators(path)
+                                               + " pode ser lido, mas está incompleto ou danificado"),
+                         qPrintable(msgs[0].text));
+                QVERIFY2(!msgs[0].text.contains("permissão"), qPrintable(msgs[0].text));
+            } else {
+                QVERIFY2(msgs[0].text.contains(QDir::toNativeSeparators(path) + " existe, mas não pode ser lido"),
+                         qPrintable(msgs[0].text));
+            }
             QVERIFY(msgs[0].text.endsWith(" / Função cmdOk_click"));
             QVERIFY(!Database::isOpen());
             QVERIFY(!splashShown());
