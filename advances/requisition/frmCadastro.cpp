@@ -121,6 +121,9 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     connect(m_prestacao->command1_4(), &QPushButton::clicked, this, &frmCadastro::Command1_4_Click);
     connect(m_prestacao->cmdEncerrar(), &QPushButton::clicked, this, &frmCadastro::cmdEncerrar_Click);
 
+    // Its lists, the requisition and its advance are read in a row: a
+    // damaged database fails each of them alike, and is told once.
+    UmaAcao acao;
     Form_Load();
 }
 
@@ -350,6 +353,7 @@ void frmCadastro::abreAdiantamento(Gravacao modo, qint64 empenho)
         m_frmAdiantamento->activateWindow();
         return;
     }
+    UmaAcao acao;
     m_cmdAplicar->setEnabled(false);
     m_fracadastro->setEnabled(false);
     auto *janela = new frmAdiantamento(modo, m_processo, empenho);
@@ -367,6 +371,7 @@ void frmCadastro::abreAdiantamento(Gravacao modo, qint64 empenho)
 
 void frmCadastro::cmdexcluir_Click()
 {
+    UmaAcao acao;
     const std::optional<qint64> empenho = empenhoEscolhido();
     if (!empenho)
         return;
@@ -387,6 +392,7 @@ void frmCadastro::cmdexcluir_Click()
 // row) and back.
 void frmCadastro::cmdPrestacao_Click()
 {
+    UmaAcao acao;
     const ListRow primeira = m_lstEmpenho->row(0);
     if (!primeira)
         return;
@@ -394,9 +400,10 @@ void frmCadastro::cmdPrestacao_Click()
     m_empenhoPrestacao = primeira.key();
     Alterna_Tab(m_sSTab1);
     if (m_sSTab1->currentIndex() == 1 && !m_prestacaoAberta) {
-        // An advance deleted (on another computer) or unreadable: the page
-        // offers nothing under it; back to the requisition, whose advance
-        // list shows what there is now.
+        // An advance deleted (on another computer), or it or its lines
+        // unreadable: the page offers nothing under it, and shows no
+        // figure; back to the requisition, whose advance list shows what
+        // there is now.
         m_prestacao->Fecha();
         Alterna_Tab(m_sSTab1);
         Atualiza_Adiantamentos();
@@ -445,6 +452,7 @@ void frmCadastro::Imprime_prestacao()
 // box's advice (reactivate, close again) is followed.
 void frmCadastro::cmdEncerrar_Click()
 {
+    UmaAcao acao;
     if (m_prestacao->Reativa()) {
         if (Encerramento::Reativa(this, m_empenhoPrestacao))
             m_prestacao->Mostra_Encerrar(false);

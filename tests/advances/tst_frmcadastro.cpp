@@ -10,6 +10,7 @@
 #include "core/routines/Rotinas.h"
 #include "core/widgets/CaixaData.h"
 #include "support/Controles.h"
+#include "support/Faults.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"
 
@@ -503,6 +504,58 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"O processo 0099/99 não foi encontrado: ele pode ter sido excluído."});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+    }
+
+    // The database damaged on the disk while the program runs: every
+    // reading of an action meets the same fault, and the action tells it
+    // once, in the words that advise restoring the last copy; what could
+    // not be read is not shown. The requisition does not open; the
+    // accounting page whose advance or lines cannot be read does not open,
+    // and shows no figure; the advance window does not open.
+    void aDamagedDatabaseIsToldOncePerAction_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tabela");  // the table damaged; every one when empty
+        QTest::newRow("opening the requisition") << "abrir" << "";
+        QTest::newRow("the accounting page") << "prestacao" << "";
+        QTest::newRow("the accounting page, its lines") << "prestacao" << "PrestContas";
+        QTest::newRow("the advance window") << "adiantamento" << "";
+        // clang-format on
+    }
+    void aDamagedDatabaseIsToldOncePerAction()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tabela);
+        if (acao != "abrir") {
+            abre(Gravacao::Altera, 626);
+            // Seen once before the damage: the figures were there.
+            clica(w, "cmdPrestacao");
+            QCOMPARE(rotulo("lblGasto"), QString("735,50"));
+            clica(w, "cmdPrestacao");
+        }
+        QVERIFY(Faults::damageDatabase(gCaminhoBanco(), tabela));
+        env->dialogs.clear();
+
+        if (acao == "abrir") {
+            w = new frmCadastro(Gravacao::Altera, 626);
+            QVERIFY(!w->Carregado());
+        } else if (acao == "prestacao") {
+            clica(w, "cmdPrestacao");
+            QCOMPARE(c<QTabWidget>("SSTab1")->currentIndex(), 0);
+            QCOMPARE(c<QPushButton>("cmdPrestacao")->text(), QString("Prestação de Contas >>"));
+            QCOMPARE(rotulo("lblGasto"), QString());
+            QCOMPARE(rotulo("lblNao_aplicado"), QString());
+        } else {
+            lista()->setCurrentItem(lista()->row(0));
+            clica(w, "cmdalterar");
+            QVERIFY(!janelaAdiantamento());
+        }
+
+        const QStringList textos = env->dialogs.messageTexts();
+        QVERIFY2(textos.size() == 1, qPrintable(textos.join("\n---\n")));
+        QVERIFY2(textos[0].contains("está danificado") && textos[0].contains("restaure a última cópia de segurança"),
+                 qPrintable(textos[0]));
     }
 
     void aRequisitionWhoseAuthoriserIsGoneOpensWithoutBody()
