@@ -107,6 +107,7 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     raiz->addWidget(m_sSTab1, 1);
 
     connect(m_cmdAplicar, &QPushButton::clicked, this, &frmCadastro::cmdAplicar_Click);
+    connect(m_fracadastro, &PaginaRequisicao::alterada, this, &frmCadastro::fracadastro_Change);
     connect(m_cmdOk, &QPushButton::clicked, this, &frmCadastro::cmdOk_Click);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmCadastro::cmdImprimir_Click);
     connect(m_command1_0, &QPushButton::clicked, this, &frmCadastro::Command1_0_Click);
@@ -125,6 +126,8 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     // damaged database fails each of them alike, and is told once.
     UmaAcao acao;
     Form_Load();
+    // What the loading put in the fields is no change of the user's.
+    m_alterada = false;
 }
 
 frmCadastro::~frmCadastro() = default;
@@ -230,11 +233,32 @@ bool frmCadastro::confereNumeroLivre()
     return true;
 }
 
+// A change of the requisition: once it is stored, "Aplicar" stores the
+// change again (its fields stay editable until its advance is opened).
+void frmCadastro::fracadastro_Change()
+{
+    m_alterada = true;
+    if (m_processo != 0 && m_fracadastro->isEnabled())
+        m_cmdAplicar->setEnabled(true);
+}
+
+bool frmCadastro::descartaAlteracao(const QString &pergunta)
+{
+    if (!m_alterada)
+        return true;
+    if (Dialogs::message(this, pergunta, Msg::YesNo | Msg::Question | Msg::DefaultButton2, Aviso) == Msg::Yes)
+        return true;
+    if (m_cmdAplicar->isEnabled())
+        m_cmdAplicar->setFocus();
+    return false;
+}
+
 void frmCadastro::cmdAplicar_Click()
 {
     if (!m_fracadastro->Confere())
         return;
-    const bool inclui = m_modo == Gravacao::Inclui;
+    // A new requisition is inserted once; once stored, it is altered.
+    const bool inclui = m_processo == 0;
     const std::optional<qint64> seq = inclui ? numeroNovo() : std::optional<qint64>(m_processo);
     if (!seq)
         return;
@@ -258,9 +282,10 @@ void frmCadastro::cmdAplicar_Click()
     if (inclui && !confereNumeroLivre())
         return;
     const qint64 proposto = r.Seq;
-    if (!r.Save_req(this, m_modo))
+    if (!r.Save_req(this, inclui ? Gravacao::Inclui : Gravacao::Altera))
         return;
     m_processo = r.Seq;
+    m_alterada = false;
     // Confirmed at the same moment as another window or computer: the
     // store took the next free number.
     if (r.Seq != proposto) {
@@ -284,11 +309,18 @@ void frmCadastro::cmdAplicar_Click()
 
 void frmCadastro::cmdOk_Click()
 {
-    close();
+    if (descartaAlteracao(QStringLiteral("A requisição foi alterada depois da última gravação. Deseja fechar a "
+                                         "janela sem gravar as alterações?")))
+        close();
 }
 
+// The stored requisition prints, and the window closes after it.
 void frmCadastro::cmdImprimir_Click()
 {
+    if (!descartaAlteracao(QStringLiteral("A requisição foi alterada depois da última gravação e será impressa "
+                                          "como está gravada. Deseja imprimir e fechar a janela sem gravar as "
+                                          "alterações?")))
+        return;
     if (arRequisicao2::imprime(this, arRequisicao2::Fonte::Requisicao, m_processo))
         close();
 }

@@ -240,6 +240,7 @@ private slots:
         // The next window offers the next number.
         clica(w, "cmdOk");
         QTRY_VERIFY(!w);
+        QCOMPARE(env->dialogs.messages().size(), 2);  // nothing left to store: no question
         abre(Gravacao::Inclui);
         QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0012/26"));
     }
@@ -269,6 +270,90 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
         QCOMPARE(env->dialogs.donos(), QStringList(2, "frmAdiantamento"));
         QCOMPARE(env->dialogs.lastMessage().owner.data(), a);
+    }
+
+    // Once stored, the requisition's fields stay editable: a change
+    // enables "Aplicar" again, which stores it into the same requisition
+    // (a new one is not inserted twice, nor its number counted again);
+    // "Imprimir" and "OK" ask before they drop a change not stored, and
+    // the answer No keeps the window with what was typed.
+    void aChangeAfterTheSaveIsStoredOrAskedAbout_data()
+    {
+        // clang-format off
+        QTest::addColumn<qint64>("processo");  // 0: a new one, numbered 0011/26
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("gravado");  // the column once the change is stored
+        QTest::newRow("new, the justification retyped") << qint64(0) << "txtjustificativa" << "JUSTIFICATIVA"
+                                                        << "Material de limpeza.";
+        QTest::newRow("new, the amount") << qint64(0) << "mskvalor" << "VALOR" << "17500000";
+        QTest::newRow("existing, the servant") << qint64(826) << "cmbResponsavel" << "TOMADOR" << "4";
+        QTest::newRow("existing, the justification") << qint64(826) << "txtjustificativa" << "JUSTIFICATIVA"
+                                                     << "Material de limpeza.";
+        // clang-format on
+    }
+    void aChangeAfterTheSaveIsStoredOrAskedAbout()
+    {
+        QFETCH(qint64, processo);
+        QFETCH(QString, campo);
+        QFETCH(QString, coluna);
+        QFETCH(QString, gravado);
+        const qint64 seq = processo == 0 ? 1126 : processo;
+        abre(processo == 0 ? Gravacao::Inclui : Gravacao::Altera, processo);
+        if (processo == 0)
+            preenche();
+        clica(w, "cmdAplicar");
+        QCOMPARE(estado(), QStringLiteral("saved"));
+        const int quantas = requisicoes();
+        const QString contadorAntes = contador();
+        const QString antes = requisicao(seq);
+
+        if (campo == "txtjustificativa") {
+            escreve(w, campo, "Material de limpeza.");
+        } else if (campo == "mskvalor") {
+            c<QLineEdit>(campo)->selectAll();
+            QTest::keyClicks(c<QLineEdit>(campo), "1750");
+        } else {
+            QVERIFY(escolheNaLista(w, campo, "Luiz Fernando Almeida"));
+        }
+        QVERIFY(c("cmdAplicar")->isEnabled());
+        QVERIFY(c("cmdOk")->isEnabled());
+
+        const QString fechar = "A requisição foi alterada depois da última gravação. Deseja fechar a janela sem "
+                               "gravar as alterações?";
+        const QString imprimir = "A requisição foi alterada depois da última gravação e será impressa como está "
+                                 "gravada. Deseja imprimir e fechar a janela sem gravar as alterações?";
+        for (const auto &[botao, pergunta] : {std::pair{"cmdImprimir", imprimir}, std::pair{"cmdOk", fechar}}) {
+            env->dialogs.clear();
+            env->dialogs.answers << Msg::No;
+            clica(w, botao);
+            QCOMPARE(env->dialogs.messageTexts(), QStringList{pergunta});
+            QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Question | Msg::DefaultButton2);
+            QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+            QVERIFY(env->dialogs.printed.isEmpty());
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(requisicao(seq), antes);
+        }
+
+        env->dialogs.clear();
+        clica(w, "cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(TestEnv::scalar(QString("SELECT %1 FROM Requisicao WHERE SEQ = ?").arg(coluna), {seq}).toString(),
+                 gravado);
+        QCOMPARE(requisicoes(), quantas);
+        QCOMPARE(contador(), contadorAntes);
+        QCOMPARE(estado(), QStringLiteral("saved"));
+        QCOMPARE(w->Processo(), seq);
+
+        // Changed again and dropped on purpose: the stored change stays.
+        escreve(w, "txtjustificativa", "Descartada.");
+        const QString guardada = requisicao(seq);
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::Yes;
+        clica(w, "cmdOk");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{fechar});
+        QTRY_VERIFY(!w);
+        QCOMPARE(requisicao(seq), guardada);
     }
 
     void aDeclinedSaveLeavesEverything()
