@@ -6,6 +6,7 @@
 #include "core/records/GravaRegistro.h"
 #include "core/records/Listas.h"
 #include "core/routines/Avisos.h"
+#include "core/routines/Rotinas.h"
 #include "core/widgets/Janelas.h"
 #include "registers/ListaCadastro.h"
 
@@ -64,7 +65,9 @@ JanelaCadastro::JanelaCadastro(Cadastro &registro, ConfigJanela config, QWidget 
     connect(sair, &QPushButton::clicked, this, &QWidget::close);
 
     // Opening: the list of every row; the record page is reached only
-    // through Incluir, Alterar or Clonar.
+    // through Incluir, Alterar or Clonar. Its lists and the rows fail
+    // alike on a damaged database: told once.
+    UmaAcao acao;
     carregaFontes(CampoJanela::Tipo::ListaTexto);
     m_tab->setTabEnabled(1, false);
     m_tab->setCurrentIndex(0);
@@ -398,6 +401,7 @@ void JanelaCadastro::Habilita_botoes(const Edicao &edicao)
 // The picked record into the fields; false when it could not be read.
 bool JanelaCadastro::carregaEscolhido(qint64 chave)
 {
+    UmaAcao acao;
     carregaFontes(CampoJanela::Tipo::Lista);
     if (!carregaRegistro(chave))
         return false;
@@ -408,6 +412,7 @@ bool JanelaCadastro::carregaEscolhido(qint64 chave)
 void JanelaCadastro::incluir()
 {
     Limpa_Controles(this);
+    UmaAcao acao;
     carregaFontes(CampoJanela::Tipo::Lista);
     preparaNovo();
     Habilita_botoes(Edicao::Inclusao());

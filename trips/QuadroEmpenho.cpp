@@ -98,9 +98,11 @@ void QuadroEmpenho::Mostra_Periodo(const PeriodoAdiantamento &periodo)
 }
 
 // A while after the empenho changed, typed or picked: the advance's name,
-// type and dates.
+// type and dates, then the window's own reading of the empenho (lido): one
+// action, whose failures are told once.
 void QuadroEmpenho::Timer1_Timer()
 {
+    UmaAcao acao;
     m_label3->setText(QStringLiteral("--"));
     Mostra_Periodo({});
     if (const std::optional<qint64> e = Empenho()) {

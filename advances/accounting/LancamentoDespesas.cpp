@@ -65,22 +65,22 @@ LancamentoDespesas::LancamentoDespesas(const Controles &controles, const Regras 
     Habilita_botoes(m_edicao);
 }
 
-void LancamentoDespesas::Abre(qint64 empenho, const PeriodoAdiantamento &periodo)
+bool LancamentoDespesas::Abre(qint64 empenho, const PeriodoAdiantamento &periodo)
 {
     m_empenho = empenho;
     m_periodo = periodo;
     m_edicao = Edicao();
     m_c.entrada->Limpa(false);
     m_c.lista->clearSelection();
-    Lista();
+    return Lista().has_value();
 }
 
-Money LancamentoDespesas::Lista()
+std::optional<Money> LancamentoDespesas::Lista()
 {
     const std::optional<qint64> destaque = chaveEscolhida();
     cPrestContas &p = m_prest;
     p.processo = m_empenho;
-    const Money total = p.Lista_Prest(m_c.lista);
+    const std::optional<Money> total = p.Lista_Prest(m_c.lista);
     if (destaque)
         m_c.lista->selectKey(*destaque);
     mostraEscolhida();

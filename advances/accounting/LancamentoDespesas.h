@@ -66,11 +66,13 @@ public:
     LancamentoDespesas(const Controles &controles, const Regras &regras, QWidget *janela);
 
     // Shows the lines of the advance `empenho`, whose dates bound the
-    // document dates, and goes to browsing with the entry emptied.
-    void Abre(qint64 empenho, const PeriodoAdiantamento &periodo);
+    // document dates, and goes to browsing with the entry emptied. False
+    // when the lines could not be read (after the box).
+    bool Abre(qint64 empenho, const PeriodoAdiantamento &periodo);
 
-    // Refills the list from the database; its total, also told by listada.
-    Money Lista();
+    // Refills the list from the database; its total, also told by listada;
+    // nullopt when the lines could not be read (after the box).
+    std::optional<Money> Lista();
 
     // The commands, also run by their buttons and menu item.
     void Incluir();   // a new line: the boxes but the date emptied
@@ -90,8 +92,10 @@ public:
     bool EmEdicao() const;
 
 signals:
-    // The list was refilled: its total and number of lines.
-    void listada(const Money &total, int linhas);
+    // The list was refilled: its total and number of lines. No total
+    // (nullopt) when the lines could not be read: no figure is to be shown
+    // for them, as the list may hold some of them or none.
+    void listada(const std::optional<Money> &total, int linhas);
 
 private:
     // Enters that state: the entry box and the buttons, the list's lines

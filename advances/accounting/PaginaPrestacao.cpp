@@ -175,16 +175,16 @@ bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
         return false;
     }
     Mostra_Encerrar(datas.Fechamento.isValid());
-    m_lancamento->Abre(conta.empenho, {datas.Retirada, datas.Fechar});
-    return true;
+    return m_lancamento->Abre(conta.empenho, {datas.Retirada, datas.Fechar});
 }
 
 void PaginaPrestacao::Fecha()
 {
     m_conta = ContaAdiantamento();
     m_lblIdentificacao_27->setText(QStringLiteral("--"));
-    m_lblEmpenho->setText(Money().toString());
     m_lancamento->Abre(0, {});
+    for (QLabel *figura : {m_lblEmpenho, m_lblGasto, m_lblNao_aplicado})
+        figura->clear();
 }
 
 void PaginaPrestacao::Mostra_Encerrar(bool encerrado)
@@ -200,13 +200,20 @@ bool PaginaPrestacao::Reativa() const
 
 // The balance after every refill of the list: the amount not applied in
 // blue while money is left, in red otherwise; print, export and closing
-// need lines.
-void PaginaPrestacao::lblGasto_Change(const Money &total, int linhas)
+// need lines. Lines that could not be read give no figure (the list may
+// hold some or none of them) and nothing to print, export or close.
+void PaginaPrestacao::lblGasto_Change(const std::optional<Money> &total, int linhas)
 {
-    m_lblGasto->setText(total.toString());
-    const Money naoAplicado = m_conta.valor - total;
-    m_lblNao_aplicado->setText(naoAplicado.toString());
-    Cor_Do_Texto(m_lblNao_aplicado, naoAplicado > Money() ? Azul : Vermelho);
+    if (!total) {
+        m_lblGasto->clear();
+        m_lblNao_aplicado->clear();
+        linhas = 0;
+    } else {
+        m_lblGasto->setText(total->toString());
+        const Money naoAplicado = m_conta.valor - *total;
+        m_lblNao_aplicado->setText(naoAplicado.toString());
+        Cor_Do_Texto(m_lblNao_aplicado, naoAplicado > Money() ? Azul : Vermelho);
+    }
     m_command1_4->setEnabled(linhas > 0);
     m_command1_5->setEnabled(linhas > 0);
     m_cmdEncerrar->setEnabled(linhas > 0);

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <optional>
+
 class EntradaDespesa;
 class LancamentoDespesas;
 class ListView;
@@ -43,11 +45,12 @@ public:
     // Entering the page: shows the advance ("00000/00 - servant - type"),
     // reads its dates, lists its lines and their balance, and sets
     // cmdEncerrar by whether the advance is closed. False when the advance
-    // could not be read (after a box saying why).
+    // or its lines could not be read (after a box saying why).
     bool Abre(const ContaAdiantamento &conta);
 
-    // Leaving an advance that is not there: the page shows no advance and
-    // no line, and stores nothing.
+    // Leaving an advance that is not there, or whose lines could not be
+    // read: the page shows no advance, no line and no figure, and stores
+    // nothing.
     void Fecha();
 
     LancamentoDespesas *Lancamento() const { return m_lancamento; }
@@ -62,7 +65,7 @@ public:
     bool Reativa() const;
 
 private:
-    void lblGasto_Change(const Money &total, int linhas);
+    void lblGasto_Change(const std::optional<Money> &total, int linhas);
 
     ContaAdiantamento m_conta;
     QLabel *m_lblIdentificacao_27 = nullptr;

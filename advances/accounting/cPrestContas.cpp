@@ -196,7 +196,7 @@ FormaLista cPrestContas::formaNotas()
                       {53, 80, 60, 280, 96, 96});
 }
 
-Money cPrestContas::Lista_Prest(ListView *lista)
+std::optional<Money> cPrestContas::Lista_Prest(ListView *lista)
 {
     QList<Money> totais;
     if (!Preenche_Lista(lista, formaNotas(),
@@ -207,7 +207,7 @@ Money cPrestContas::Lista_Prest(ListView *lista)
         const bool estouro = Err::is(ErrorNumber::Overflow);
         // The list routines' shared origin, not this routine's name: kept on purpose.
         Mostra_Erro(lista, QStringLiteral("Função Lista_Adiantamento"));
-        return estouro ? Money::overflow() : Money();
+        return estouro ? std::optional<Money>(Money::overflow()) : std::nullopt;
     }
     return totais.value(0).roundedToCents();
 }

@@ -146,9 +146,10 @@ public:
     // by document date, then key, each with the running total up to it,
     // and returns their total, each line counted as it shows in whole
     // cents. A failure shows the error box ("Função Lista_Adiantamento"):
-    // the rows read stay and 0 is returned, or Money::overflow() when the
+    // the rows read stay, and nullopt is returned (the lines could not be
+    // read: there is no total to show), or Money::overflow() when the
     // total overflowed.
-    Money Lista_Prest(ListView *lista);
+    std::optional<Money> Lista_Prest(ListView *lista);
 
     // Whether `processo` has at least one line; nullopt after a failure,
     // which the error box has shown ("Função Verifica_Prest").

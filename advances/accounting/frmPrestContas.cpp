@@ -189,7 +189,7 @@ frmPrestContas::frmPrestContas(QWidget *parent)
     connect(command3, &QPushButton::clicked, m_lancamento, &LancamentoDespesas::Exporta_Texto);
     connect(command2, &QPushButton::clicked, this, &QWidget::close);
     connect(m_lancamento, &LancamentoDespesas::listada, this,
-            [this](const Money &total, int) { lbllanca_Change(total); });
+            [this](const std::optional<Money> &total, int) { lbllanca_Change(total); });
 
     m_entrada->Focaliza();
 }
@@ -226,12 +226,17 @@ void frmPrestContas::Recebe_Adiantamento(const AdiantamentoEscolhido &a)
 }
 
 // What is left of the advance's value after the lines: blue, or red when
-// the lines spent more than it.
-void frmPrestContas::lbllanca_Change(const Money &total)
+// the lines spent more than it. Lines that could not be read give no figure.
+void frmPrestContas::lbllanca_Change(const std::optional<Money> &total)
 {
-    m_lbllanca->setText(total.toString());
+    if (!total) {
+        m_lbllanca->clear();
+        m_lbltotal->clear();
+        return;
+    }
+    m_lbllanca->setText(total->toString());
     const Money valor = m_adiantamento ? m_adiantamento->valor : Money();
-    const Money diferenca = valor - total;
+    const Money diferenca = valor - *total;
     m_lbltotal->setText(diferenca.toString());
     Cor_Do_Texto(m_lbltotal, diferenca >= Money() ? Azul : Vermelho);
 }
@@ -288,7 +293,9 @@ void frmPrestContas::Command1_2_Click()
     dados.encerramento = encerramento;
     m_adiantamento->valor = dados.valor;
     m_lblvalor->setText(dados.valor.toString());
-    m_lancamento->Lista();
+    // Lines that could not be read are not exported as if they were all.
+    if (!m_lancamento->Lista())
+        return;
     QList<LinhaPlanilha> linhas;
     for (const LinhaArquivo &l : Linhas_Da_Lista(m_listView1, m_adiantamento->empenho))
         linhas.append({l.data, l.ordem, l.historico, l.valor});

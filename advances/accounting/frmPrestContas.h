@@ -45,7 +45,7 @@ private:
     void Command1_0_Click();  // Gravar
     void Command1_2_Click();  // Excel
     void Command1_3_Click();  // Incluir
-    void lbllanca_Change(const Money &total);
+    void lbllanca_Change(const std::optional<Money> &total);
     // Offers the closing of the advance on `encerramento` after its
     // spreadsheet was exported; true when it was closed.
     bool Encerra(const QDate &encerramento, const Money &valor);

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <functional>
@@ -226,6 +227,18 @@ PaginaRequisicao::PaginaRequisicao(Forma forma, QWidget *parent)
     connect(m_cmbResponsavel, &QComboBox::activated, this, &PaginaRequisicao::cmbResponsavel_Click);
     connect(m_cmbTipo, &QComboBox::activated, this, &PaginaRequisicao::cmbTipo_Click);
     connect(m_mskvalor, &QLineEdit::editingFinished, this, &PaginaRequisicao::mskvalor_LostFocus);
+
+    // What the user changes in the requisition: a choice of a list, the
+    // date, the amount, the justification.
+    const auto alteracao = [this] {
+        if (!m_mostrando)
+            emit alterada();
+    };
+    for (QComboBox *combo : {m_cmbOrgao, m_cmbOrdenador, m_cmbResponsavel, m_cmbTipo, m_cmbficha})
+        connect(combo, &QComboBox::activated, this, alteracao);
+    connect(m_dtpdata, &QDateEdit::dateChanged, this, alteracao);
+    connect(m_mskvalor, &QLineEdit::textEdited, this, alteracao);
+    connect(m_txtjustificativa, &QPlainTextEdit::textChanged, this, alteracao);
 }
 
 QFrame *PaginaRequisicao::Frame1(QWidget *janela, const QList<std::pair<QString, QString>> &botoes,
@@ -306,6 +319,7 @@ void PaginaRequisicao::mskvalor_LostFocus()
 
 void PaginaRequisicao::Mostra(const DadosRequisicao &r)
 {
+    const QScopedValueRollback<bool> mostrando(m_mostrando, true);
     m_mskprocesso->setText(m_forma == Forma::Processo ? Formata_Processo(r.Seq) : QString::number(r.Seq));
     m_dtpdata->setDate(r.Data);
     m_mskvalor->setText(r.Valor.toString());

@@ -84,6 +84,12 @@ public:
     // Run after Confere.
     void Copia(DadosRequisicao &r) const;
 
+signals:
+    // The user changed a field of the requisition (a list chosen, the date,
+    // the amount or the justification typed); not emitted while a loaded
+    // requisition is shown (Mostra), nor for the number box.
+    void alterada();
+
 private:
     void cmbOrgao_Click();
     void cmbOrdenador_Click();
@@ -93,6 +99,7 @@ private:
 
     Forma m_forma;
     bool m_todosOrdenadores = false;
+    bool m_mostrando = false;  // Mostra is filling the fields
     QLineEdit *m_mskprocesso = nullptr;
     QDateEdit *m_dtpdata = nullptr;
     QComboBox *m_cmbOrgao = nullptr;

@@ -107,6 +107,7 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     raiz->addWidget(m_sSTab1, 1);
 
     connect(m_cmdAplicar, &QPushButton::clicked, this, &frmCadastro::cmdAplicar_Click);
+    connect(m_fracadastro, &PaginaRequisicao::alterada, this, &frmCadastro::fracadastro_Change);
     connect(m_cmdOk, &QPushButton::clicked, this, &frmCadastro::cmdOk_Click);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmCadastro::cmdImprimir_Click);
     connect(m_command1_0, &QPushButton::clicked, this, &frmCadastro::Command1_0_Click);
@@ -121,7 +122,12 @@ frmCadastro::frmCadastro(Gravacao modo, qint64 processo, QWidget *parent)
     connect(m_prestacao->command1_4(), &QPushButton::clicked, this, &frmCadastro::Command1_4_Click);
     connect(m_prestacao->cmdEncerrar(), &QPushButton::clicked, this, &frmCadastro::cmdEncerrar_Click);
 
+    // Its lists, the requisition and its advance are read in a row: a
+    // damaged database fails each of them alike, and is told once.
+    UmaAcao acao;
     Form_Load();
+    // What the loading put in the fields is no change of the user's.
+    m_alterada = false;
 }
 
 frmCadastro::~frmCadastro() = default;
@@ -227,11 +233,32 @@ bool frmCadastro::confereNumeroLivre()
     return true;
 }
 
+// A change of the requisition: once it is stored, "Aplicar" stores the
+// change again (its fields stay editable until its advance is opened).
+void frmCadastro::fracadastro_Change()
+{
+    m_alterada = true;
+    if (m_processo != 0 && m_fracadastro->isEnabled())
+        m_cmdAplicar->setEnabled(true);
+}
+
+bool frmCadastro::descartaAlteracao(const QString &pergunta)
+{
+    if (!m_alterada)
+        return true;
+    if (Dialogs::message(this, pergunta, Msg::YesNo | Msg::Question | Msg::DefaultButton2, Aviso) == Msg::Yes)
+        return true;
+    if (m_cmdAplicar->isEnabled())
+        m_cmdAplicar->setFocus();
+    return false;
+}
+
 void frmCadastro::cmdAplicar_Click()
 {
     if (!m_fracadastro->Confere())
         return;
-    const bool inclui = m_modo == Gravacao::Inclui;
+    // A new requisition is inserted once; once stored, it is altered.
+    const bool inclui = m_processo == 0;
     const std::optional<qint64> seq = inclui ? numeroNovo() : std::optional<qint64>(m_processo);
     if (!seq)
         return;
@@ -255,9 +282,10 @@ void frmCadastro::cmdAplicar_Click()
     if (inclui && !confereNumeroLivre())
         return;
     const qint64 proposto = r.Seq;
-    if (!r.Save_req(this, m_modo))
+    if (!r.Save_req(this, inclui ? Gravacao::Inclui : Gravacao::Altera))
         return;
     m_processo = r.Seq;
+    m_alterada = false;
     // Confirmed at the same moment as another window or computer: the
     // store took the next free number.
     if (r.Seq != proposto) {
@@ -281,11 +309,18 @@ void frmCadastro::cmdAplicar_Click()
 
 void frmCadastro::cmdOk_Click()
 {
-    close();
+    if (descartaAlteracao(QStringLiteral("A requisição foi alterada depois da última gravação. Deseja fechar a "
+                                         "janela sem gravar as alterações?")))
+        close();
 }
 
+// The stored requisition prints, and the window closes after it.
 void frmCadastro::cmdImprimir_Click()
 {
+    if (!descartaAlteracao(QStringLiteral("A requisição foi alterada depois da última gravação e será impressa "
+                                          "como está gravada. Deseja imprimir e fechar a janela sem gravar as "
+                                          "alterações?")))
+        return;
     if (arRequisicao2::imprime(this, arRequisicao2::Fonte::Requisicao, m_processo))
         close();
 }
@@ -350,6 +385,7 @@ void frmCadastro::abreAdiantamento(Gravacao modo, qint64 empenho)
         m_frmAdiantamento->activateWindow();
         return;
     }
+    UmaAcao acao;
     m_cmdAplicar->setEnabled(false);
     m_fracadastro->setEnabled(false);
     auto *janela = new frmAdiantamento(modo, m_processo, empenho);
@@ -367,6 +403,7 @@ void frmCadastro::abreAdiantamento(Gravacao modo, qint64 empenho)
 
 void frmCadastro::cmdexcluir_Click()
 {
+    UmaAcao acao;
     const std::optional<qint64> empenho = empenhoEscolhido();
     if (!empenho)
         return;
@@ -387,6 +424,7 @@ void frmCadastro::cmdexcluir_Click()
 // row) and back.
 void frmCadastro::cmdPrestacao_Click()
 {
+    UmaAcao acao;
     const ListRow primeira = m_lstEmpenho->row(0);
     if (!primeira)
         return;
@@ -394,9 +432,10 @@ void frmCadastro::cmdPrestacao_Click()
     m_empenhoPrestacao = primeira.key();
     Alterna_Tab(m_sSTab1);
     if (m_sSTab1->currentIndex() == 1 && !m_prestacaoAberta) {
-        // An advance deleted (on another computer) or unreadable: the page
-        // offers nothing under it; back to the requisition, whose advance
-        // list shows what there is now.
+        // An advance deleted (on another computer), or it or its lines
+        // unreadable: the page offers nothing under it, and shows no
+        // figure; back to the requisition, whose advance list shows what
+        // there is now.
         m_prestacao->Fecha();
         Alterna_Tab(m_sSTab1);
         Atualiza_Adiantamentos();
@@ -445,6 +484,7 @@ void frmCadastro::Imprime_prestacao()
 // box's advice (reactivate, close again) is followed.
 void frmCadastro::cmdEncerrar_Click()
 {
+    UmaAcao acao;
     if (m_prestacao->Reativa()) {
         if (Encerramento::Reativa(this, m_empenhoPrestacao))
             m_prestacao->Mostra_Encerrar(false);

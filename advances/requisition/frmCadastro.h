@@ -43,8 +43,11 @@ class frmAdiantamento;
 // number that another window or computer stored meanwhile is replaced by
 // the next free one, which the user is told before the confirmation. The
 // requisition record announces the change, so the main list follows by
-// itself. A requisition whose advance has been opened cannot be changed
-// here: its fields are locked.
+// itself. Once stored, "Aplicar" is disabled until a field changes again,
+// and then stores the change (a new requisition is not inserted twice);
+// "OK" and "Imprimir" ask before they drop a change not stored. A
+// requisition whose advance has been opened cannot be changed here: its
+// fields are locked.
 //
 // The window is modeless, kept above the others, and deleted when closed.
 class frmCadastro : public QWidget
@@ -67,6 +70,7 @@ public:
 private:
     void Form_Load();
     bool Carrega_dados();
+    void fracadastro_Change();
     void cmdAplicar_Click();
     void cmdOk_Click();
     void cmdImprimir_Click();
@@ -75,6 +79,10 @@ private:
     // The number of a new requisition, or nullopt after a box that says why
     // there is none.
     std::optional<qint64> numeroNovo();
+    // Whether what the user changed since the last store (or the opening)
+    // may be dropped: true when nothing was changed or the user answers Yes
+    // to `pergunta`; otherwise the window stays, the focus on "Aplicar".
+    bool descartaAlteracao(const QString &pergunta);
     // Makes sure the new requisition's number is still free: when another
     // window or computer stored it meanwhile, takes the next free one of
     // the year, shows it and says so. False (after a box) when no number
@@ -107,6 +115,8 @@ private:
     Gravacao m_modo;
     qint64 m_processo = 0;
     bool m_carregado = true;
+    // A field changed since the requisition was loaded or last stored.
+    bool m_alterada = false;
 
     QFrame *m_frame1 = nullptr;
     QPushButton *m_cmdImprimir = nullptr;

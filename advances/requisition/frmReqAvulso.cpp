@@ -4,6 +4,7 @@
 #include "advances/requisition/arRequisicao2.h"
 #include "advances/requisition/cReqAvulso.h"
 #include "core/platform/base/Clock.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Avisos.h"
 #include "core/widgets/Janelas.h"
 
@@ -41,10 +42,12 @@ frmReqAvulso::frmReqAvulso(QWidget *parent)
     connect(m_cmdAplicar, &QPushButton::clicked, this, &frmReqAvulso::cmdAplicar_Click);
     connect(m_cmdImprimir, &QPushButton::clicked, this, &frmReqAvulso::cmdImprimir_Click);
     connect(m_fracadastro->mskprocesso(), &QLineEdit::textChanged, this, &frmReqAvulso::mskprocesso_Change);
-    connect(m_cmdOk, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_fracadastro, &PaginaRequisicao::alterada, this, &frmReqAvulso::fracadastro_Change);
+    connect(m_cmdOk, &QPushButton::clicked, this, &frmReqAvulso::cmdOk_Click);
     connect(m_command1_0, &QPushButton::clicked, this, &QWidget::close);
 
     Form_Load();
+    m_alterada = false;
 }
 
 frmReqAvulso::~frmReqAvulso() = default;
@@ -56,16 +59,49 @@ void frmReqAvulso::Form_Load()
     m_fracadastro->dtpdata()->setDate(Clock::today());
 }
 
+// A change of the requisition: once it is stored, "Aplicar" stores the
+// change into it.
+void frmReqAvulso::fracadastro_Change()
+{
+    m_alterada = true;
+    if (m_codigo != 0)
+        m_cmdAplicar->setEnabled(true);
+}
+
+bool frmReqAvulso::descartaAlteracao(const QString &pergunta)
+{
+    if (!m_alterada)
+        return true;
+    if (Dialogs::message(this, pergunta, Msg::YesNo | Msg::Question | Msg::DefaultButton2, QStringLiteral("Aviso"))
+        == Msg::Yes)
+        return true;
+    if (m_cmdAplicar->isEnabled())
+        m_cmdAplicar->setFocus();
+    return false;
+}
+
+void frmReqAvulso::cmdOk_Click()
+{
+    if (descartaAlteracao(QStringLiteral("A requisição foi alterada depois da última gravação. Deseja fechar a "
+                                         "janela sem gravar as alterações?")))
+        close();
+}
+
 void frmReqAvulso::cmdAplicar_Click()
 {
     if (!m_fracadastro->Confere())
         return;
     cReqAvulso &r = gReqAvulso();
     m_fracadastro->Copia(r);
-    // Every "Aplicar" stores a new stand-alone requisition.
-    if (!r.Save_req(this, Gravacao::Inclui))
+    // The first "Aplicar" stores a new stand-alone requisition; one after
+    // a change alters the requisition it stored.
+    const Gravacao modo = m_codigo == 0 ? Gravacao::Inclui : Gravacao::Altera;
+    if (modo == Gravacao::Altera)
+        r.Seq = m_codigo;
+    if (!r.Save_req(this, modo))
         return;
     m_codigo = r.Seq;
+    m_alterada = false;
     m_fracadastro->mskprocesso()->setText(QString::number(m_codigo));
     m_cmdAplicar->setEnabled(false);
     m_cmdOk->setEnabled(true);
@@ -94,6 +130,10 @@ void frmReqAvulso::cmdImprimir_Click()
     // stored, or another one typed to print it again.
     const std::optional<qint64> codigo = codigoDigitado();
     if (!codigo)
+        return;
+    if (!descartaAlteracao(QStringLiteral("A requisição foi alterada depois da última gravação e será impressa "
+                                          "como está gravada. Deseja imprimir e fechar a janela sem gravar as "
+                                          "alterações?")))
         return;
     if (arRequisicao2::imprime(this, arRequisicao2::Fonte::Avulso, *codigo)) {
         close();

@@ -12,7 +12,9 @@ class QPushButton;
 // requisition form entered and printed without opening a process. It
 // loads none: "Aplicar" stores a new stand-alone requisition (no
 // open-advance warning, no process number, no counter) and shows the code
-// the database gave it in "Código". "Imprimir" prints the stand-alone
+// the database gave it in "Código"; a field changed afterwards enables
+// "Aplicar" again, which then alters the requisition it stored. "OK" and
+// "Imprimir" ask before they drop a change not stored. "Imprimir" prints the stand-alone
 // requisition whose code the box holds and closes the window: the one just
 // stored, or an earlier one whose code was typed there (digits only; a code
 // not stored is told and the window stays). It is enabled while the box
@@ -32,6 +34,11 @@ public:
 
 private:
     void Form_Load();
+    void fracadastro_Change();
+    // Whether a change not stored may be dropped: true when there is none
+    // or the user answers Yes to `pergunta`.
+    bool descartaAlteracao(const QString &pergunta);
+    void cmdOk_Click();
     void cmdAplicar_Click();
     void cmdImprimir_Click();
     void mskprocesso_Change();
@@ -39,6 +46,8 @@ private:
     std::optional<qint64> codigoDigitado() const;
 
     qint64 m_codigo = 0;
+    // A field changed since the opening or the last store.
+    bool m_alterada = false;
     QFrame *m_frame1 = nullptr;
     QPushButton *m_cmdImprimir = nullptr;
     QPushButton *m_cmdAplicar = nullptr;

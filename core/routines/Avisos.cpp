@@ -195,6 +195,13 @@ QString Texto_Arquivo_Ilegivel(const QString &arquivo, const QString &porque)
         .arg(QDir::toNativeSeparators(arquivo), porque);
 }
 
+QString Texto_Arquivo_Danificado(const QString &arquivo, const QString &porque)
+{
+    return QStringLiteral("O arquivo %1 pode ser lido, mas está incompleto ou danificado (%2). Peça ao responsável "
+                          "pela informática que o restaure de uma cópia.")
+        .arg(QDir::toNativeSeparators(arquivo), porque);
+}
+
 void Avisa_Falha_Gravacao(QWidget *janela, const QString &arquivo)
 {
     const QString texto = Err::pending() ? Err::description() : Texto_Falha_Gravacao(arquivo);

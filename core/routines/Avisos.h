@@ -49,6 +49,11 @@ QString Texto_Falha_Gravacao(const QString &arquivo);
 // why (IniFile::readable) and what to do.
 QString Texto_Arquivo_Ilegivel(const QString &arquivo, const QString &porque);
 
+// The text telling that a settings file can be read but what it holds is
+// cut short or damaged (an empty password file, one without its
+// passwords), with why: it is to be restored from a copy.
+QString Texto_Arquivo_Danificado(const QString &arquivo, const QString &porque);
+
 // Tells, in an "Aviso" box, that a settings file could not be written:
 // the error pending in Err (the file and why, "disco cheio"), else
 // Texto_Falha_Gravacao; clears Err. The caller then leaves its window

@@ -1,5 +1,6 @@
 #include "core/routines/ConfigIni.h"
 
+#include "core/platform/files/IniFile.h"
 #include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
 
@@ -62,10 +63,17 @@ bool grava(Chave chave, const QString &valor)
 bool grava(const QList<std::pair<Chave, QString>> &valores)
 {
     QList<IniFile::Entry> entradas;
+    bool muda = false;
     for (const auto &[chave, valor] : valores) {
         const Local l = local(chave);
         entradas.append({l.secao, l.chave, valor});
+        muda = muda || !IniFile::has(path(), l.secao, l.chave) || le(chave) != valor;
     }
+    // Values the file already holds are not written again: a login on the
+    // database it used last writes nothing, so it works on a full disk and
+    // with a Config.ini the user may not write.
+    if (!muda)
+        return true;
     return Grava_INI(path(), entradas);
 }
 

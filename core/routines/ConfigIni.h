@@ -33,10 +33,13 @@ QString path();
 QString le(Chave chave);
 // Writes a text key. False when the file could not be written (it is then
 // byte for byte as it was), with the error pending in Err (the file and
-// why): the caller reports it and never claims success.
+// why): the caller reports it and never claims success. A key that
+// already holds the value is not written: the file is left untouched, and
+// the write succeeds even where the file could not be written.
 bool grava(Chave chave, const QString &valor);
 // Several keys in one write, all of them or none: a window's settings are
-// stored together or not at all.
+// stored together or not at all. Nothing is written when every key already
+// holds its value.
 bool grava(const QList<std::pair<Chave, QString>> &valores);
 
 // A flag key: ticked only when it holds the number 1 (missing or not a

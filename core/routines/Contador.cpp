@@ -4,7 +4,9 @@
 #include "core/platform/base/Formats.h"
 #include "core/platform/database/Err.h"
 #include "core/platform/desktop/Dialogs.h"
+#include "core/platform/files/IniFile.h"
 #include "core/platform/files/WholeFile.h"
+#include "core/routines/Avisos.h"
 #include "core/routines/Rotinas.h"
 
 #include <QDir>
@@ -116,6 +118,13 @@ void Novo_item(QLineEdit *target, const QString &arquivo)
     const QString file = QDir::fromNativeSeparators(arquivo);
     const int anoAtual = Clock::today().year();
 
+    // A file that is there but cannot be read (its permissions, a folder in
+    // its place) is told as such, in the words of every settings file.
+    QString porque;
+    if (!IniFile::readable(file, &porque)) {
+        Mostra_Erro(target, ErrorNumber::PathFileAccess, Texto_Arquivo_Ilegivel(arquivo, porque), origem);
+        return;
+    }
     if (!QFileInfo(file).isFile()) {
         Mostra_Erro(target,
                     ErrorNumber::FileNotFound,

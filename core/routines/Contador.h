@@ -18,8 +18,10 @@ class QLineEdit;
 // Proposes the next process number of the current year into `target`
 // (the requisition window's masked box). Reads the counter; writes it only
 // when a new year has begun (the sequence restarts at 0). A clock behind
-// the file's year, a year with no number left (9999 used) or an unreadable
-// counter show their box over `target`'s window and leave `target` untouched.
+// the file's year, a year with no number left (9999 used) or a counter
+// that is missing, cannot be read (its permissions, a folder in its place:
+// Texto_Arquivo_Ilegivel) or whose year is empty or not a number show their
+// box over `target`'s window and leave `target` untouched.
 void Novo_item(QLineEdit *target, const QString &arquivo);
 
 // Starts the sequence of a year: writes `ano` and `number` in one write,

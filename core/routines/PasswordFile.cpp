@@ -69,22 +69,39 @@ bool PasswordFile::allEmpty()
 
 namespace {
 
+// Why the password file could not be used: the sentence for the user,
+// and whether the file is damaged (to be restored) rather than unreadable.
+struct Falha
+{
+    QString texto;
+    bool danificado = false;
+};
+
 // The three slots as the file holds them; nullopt, with why, for a file
-// that is there but cannot be read, is empty, lacks any of the three slots
-// (a copy cut short) or holds a damaged hash. Only a missing file reads as
+// that is there but cannot be read (Texto_Arquivo_Ilegivel), or that is
+// empty, lacks any of the three slots (a copy cut short) or holds a
+// damaged hash (Texto_Arquivo_Danificado). Only a missing file reads as
 // three empty slots.
-std::optional<std::array<QString, PasswordFile::Slots>> readSlots(QString *why)
+std::optional<std::array<QString, PasswordFile::Slots>> readSlots(Falha *falha)
 {
     const QString file = PasswordFile::path();
-    if (!IniFile::readable(file, why))
+    QString ilegivel;
+    if (!IniFile::readable(file, &ilegivel)) {
+        *falha = {Texto_Arquivo_Ilegivel(file, ilegivel), false};
         return std::nullopt;
+    }
+    QString porque;
+    const auto danificado = [&] {
+        *falha = {Texto_Arquivo_Danificado(file, porque), true};
+        return std::nullopt;
+    };
     std::array<QString, PasswordFile::Slots> stored;
     if (!QFileInfo::exists(file))
         return stored;
     QFile f(file);
     if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().isEmpty()) {
-        *why = QStringLiteral("está vazio");
-        return std::nullopt;
+        porque = QStringLiteral("está vazio");
+        return danificado();
     }
     QStringList faltam;
     for (int i = 0; i < PasswordFile::Slots; ++i) {
@@ -93,22 +110,22 @@ std::optional<std::array<QString, PasswordFile::Slots>> readSlots(QString *why)
             faltam << QString::number(i + 1);
         stored[i] = Ler_INI(kSection, key, file);
         if (PasswordFile::isHash(stored[i]) && !PasswordFile::wellFormed(stored[i])) {
-            *why = QStringLiteral("a senha do usuário %1 está danificada").arg(i + 1);
-            return std::nullopt;
+            porque = QStringLiteral("a senha do usuário %1 está danificada").arg(i + 1);
+            return danificado();
         }
     }
     // The program always writes the three, and so did the older one: a
     // file without some of them was cut short, and its empty slots must not
     // read as a new installation.
     if (faltam.size() == PasswordFile::Slots) {
-        *why = QStringLiteral("não tem as senhas dos usuários");
-        return std::nullopt;
+        porque = QStringLiteral("não tem as senhas dos usuários");
+        return danificado();
     }
     if (!faltam.isEmpty()) {
         // One slot missing, or two: with all three missing the file was told above.
-        *why = faltam.size() == 1 ? QStringLiteral("falta a senha do usuário %1").arg(faltam[0])
-                                  : QStringLiteral("faltam as senhas dos usuários %1 e %2").arg(faltam[0], faltam[1]);
-        return std::nullopt;
+        porque = faltam.size() == 1 ? QStringLiteral("falta a senha do usuário %1").arg(faltam[0])
+                                    : QStringLiteral("faltam as senhas dos usuários %1 e %2").arg(faltam[0], faltam[1]);
+        return danificado();
     }
     return stored;
 }
@@ -161,13 +178,16 @@ PasswordFile::Check PasswordFile::check(const QString &password)
                        .arg(QDir::toNativeSeparators(ProgramFolder::path())));
         return result;
     }
-    QString why;
-    const auto stored = readSlots(&why);
+    Falha falha;
+    const auto stored = readSlots(&falha);
     if (!stored) {
         result.unreadable = true;
         Err::raise(ErrorNumber::PathFileAccess,
-                   QStringLiteral("Ninguém pode entrar no programa enquanto o arquivo de senhas não puder ser lido. ")
-                       + Texto_Arquivo_Ilegivel(path(), why));
+                   (falha.danificado ? QStringLiteral("Ninguém pode entrar no programa enquanto o arquivo de senhas "
+                                                      "não for restaurado. ")
+                                     : QStringLiteral("Ninguém pode entrar no programa enquanto o arquivo de senhas "
+                                                      "não puder ser lido. "))
+                       + falha.texto);
         return result;
     }
     bool anySet = false;
@@ -209,11 +229,11 @@ bool PasswordFile::store(int slot, const QString &password)
         Err::raise(ErrorNumber::InvalidCall, QStringLiteral("Não há o usuário %1.").arg(slot));
         return false;
     }
-    QString why;
-    const auto stored = readSlots(&why);
+    Falha falha;
+    const auto stored = readSlots(&falha);
     if (!stored) {
         // Rewritten, it would lose the other passwords.
-        Err::raise(ErrorNumber::PathFileAccess, Texto_Arquivo_Ilegivel(path(), why));
+        Err::raise(ErrorNumber::PathFileAccess, falha.texto);
         return false;
     }
     const QString h = password.isEmpty() ? QString() : hash(password);

@@ -7,6 +7,9 @@
 #include "core/routines/Avisos.h"
 
 #include <QFileInfo>
+#include <QList>
+
+#include <utility>
 
 QString Ler_INI(const QString &secao, const QString &chave, const QString &arquivo)
 {
@@ -39,8 +42,44 @@ QString Texto_Erro(const QString &origem)
         + QStringLiteral("Origem :") + Err::source() + QStringLiteral(" / ") + origem;
 }
 
+namespace {
+
+// The actions under way (UmaAcao), and the faults told in them.
+int g_acoes = 0;
+QList<std::pair<int, QString>> g_ditos;
+
+// Whether the pending fault was told already in the action under way;
+// otherwise it counts as told from now on.
+bool jaDito()
+{
+    if (g_acoes == 0 || !Err::pending())
+        return false;
+    const std::pair<int, QString> falha{Err::number(), Err::description()};
+    if (g_ditos.contains(falha))
+        return true;
+    g_ditos.append(falha);
+    return false;
+}
+
+}  // namespace
+
+UmaAcao::UmaAcao()
+{
+    ++g_acoes;
+}
+
+UmaAcao::~UmaAcao()
+{
+    if (--g_acoes == 0)
+        g_ditos.clear();
+}
+
 void Mostra_Erro(QWidget *janela, const QString &origem)
 {
+    if (jaDito()) {
+        Err::clear();
+        return;
+    }
     if (Avisa_Banco_Indisponivel(janela))
         return;
     const QString text = Texto_Erro(origem);
@@ -56,6 +95,10 @@ void Mostra_Erro(QWidget *janela, ErrorNumber numero, const QString &descricao, 
 
 void Mostra_Erro_Gravacao(QWidget *janela)
 {
+    if (jaDito()) {
+        Err::clear();
+        return;
+    }
     if (Avisa_Banco_Indisponivel(janela))
         return;
     Dialogs::message(janela,

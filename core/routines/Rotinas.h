@@ -42,5 +42,28 @@ QString Texto_Erro(const QString &origem);
 // clears the error afterwards.
 void Mostra_Erro_Gravacao(QWidget *janela);
 
+// One action of the user that reads several things in a row (a window's
+// opening with its lists, a page switched to, an empenho typed): every
+// reading of it that meets a damaged database, or one that another
+// computer holds, meets the same fault. While the action lasts a fault
+// told once (the same number and description) is not told again:
+// Mostra_Erro and Mostra_Erro_Gravacao clear it and show nothing, so the
+// user gets one box per action. Other faults are told as ever. An action
+// begun inside another is part of it.
+//
+//     void frmX::cmdY_Click()
+//     {
+//         UmaAcao acao;
+//         ... // reads that may each fail
+//     }
+class UmaAcao
+{
+public:
+    UmaAcao();
+    ~UmaAcao();
+    UmaAcao(const UmaAcao &) = delete;
+    UmaAcao &operator=(const UmaAcao &) = delete;
+};
+
 // The closing box of every deletion, shown after the progress window.
 void Mostra_Exclusao_Concluida(QWidget *janela);

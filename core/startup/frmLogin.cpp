@@ -201,7 +201,9 @@ bool frmLogin::gravaCaminhoGeral()
     }
     const QString caminho = ConfigIni::le(m_combo->currentIndex() == 0 ? C::Caminho : C::Caminho2);
     // The opening reads the path back from the file: unless it is there,
-    // it would open whatever database was configured before.
+    // it would open whatever database was configured before. The path the
+    // file already holds is not written again, so that the clerk gets in
+    // on a full disk or where Config.ini may not be written.
     if (!ConfigIni::grava(C::CaminhoGeral, caminho))
         return false;  // the file named and why are pending
     if (ConfigIni::le(C::CaminhoGeral) != caminho) {

@@ -185,7 +185,7 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &dest
 
     // The copy is a sound database also while another computer writes to
     // the file; the bar follows the pages copied.
-    QString porque;
+    DatabaseCopy::Failure porque;
     const qint64 total = DatabaseCopy::copy(
         de, para, [this](int remaining, int pages) {
             const int percent = pages == 0 ? 100 : 100 - int(qint64(remaining) * 100 / pages);
@@ -197,9 +197,15 @@ qint64 frmCopiaArquivo::CopiarArquivo(const QString &origem, const QString &dest
         &porque);
     if (total < 0) {
         m_pbCopiaArquivos->setValue(0);
+        // A damaged database is told as everywhere else: trying again
+        // cannot help, the last copy is to be restored.
+        if (porque.sourceDamaged) {
+            Dialogs::message(this, porque.text, Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
+            return 0;
+        }
         // Why, under the box's own words: a full disk is to be freed first.
         Dialogs::message(this,
-                         QStringLiteral("Erro durante a copia...!, Tente novamente...\n\n") + porque,
+                         QStringLiteral("Erro durante a copia...!, Tente novamente...\n\n") + porque.text,
                          Msg::OKOnly, QString());
         return 0;
     }

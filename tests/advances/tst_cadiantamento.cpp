@@ -369,7 +369,7 @@ private slots:
         Prepara_Lista(&lista, cPrestContas::formaNotas());
         cPrestContas &p = gPrestContas();
         p.processo = Empenho;
-        QCOMPARE(p.Lista_Prest(&lista), Money::fromCents(gasto));
+        QCOMPARE(p.Lista_Prest(&lista), std::optional<Money>(Money::fromCents(gasto)));
         QCOMPARE(lista.row(0).text(4), Money::fromCents(gasto - 10000).toString());
 
         const Encerramento::Fechamento f = Encerramento::Encerra(env->dono(), Empenho);

@@ -219,7 +219,7 @@ private slots:
         Prepara_Lista(&lista, cPrestContas::formaNotas());
         cPrestContas &p = gPrestContas();
         p.processo = 1214;
-        const Money total = p.Lista_Prest(&lista);
+        const std::optional<Money> total = p.Lista_Prest(&lista);
         QCOMPARE(lista.columnTexts(0), (QStringList{Fmt::zeros(b, 4), Fmt::zeros(c, 4), Fmt::zeros(a, 4)}));
         QCOMPARE(lista.columnTexts(1), (QStringList{"05/03/2014", "05/03/2014", "07/03/2014"}));
         QCOMPARE(lista.columnTexts(4), (QStringList{"10,01", "2,00", "3,00"}));
@@ -228,11 +228,11 @@ private slots:
         // running totals and the result add the amounts listed.
         QCOMPARE(lista.row(0).data(4, ListItem::SortRole).toLongLong(), 100100);
         QCOMPARE(lista.row(2).data(5, ListItem::SortRole).toLongLong(), 150100);
-        QCOMPARE(total, Money::fromCents(1501));
+        QCOMPARE(total, std::optional<Money>(Money::fromCents(1501)));
         QCOMPARE(p.Verifica_Prest(env->dono()), std::optional<bool>(true));
 
         p.processo = 9999;
-        QCOMPARE(p.Lista_Prest(&lista), Money());
+        QCOMPARE(p.Lista_Prest(&lista), std::optional<Money>(Money()));
         QCOMPARE(lista.count(), 0);
         QCOMPARE(p.Verifica_Prest(env->dono()), std::optional<bool>(false));
     }

@@ -10,6 +10,7 @@
 #include "core/routines/Rotinas.h"
 #include "core/widgets/CaixaData.h"
 #include "support/Controles.h"
+#include "support/Faults.h"
 #include "support/PdfTools.h"
 #include "support/TesteDeJanela.h"
 
@@ -239,6 +240,7 @@ private slots:
         // The next window offers the next number.
         clica(w, "cmdOk");
         QTRY_VERIFY(!w);
+        QCOMPARE(env->dialogs.messages().size(), 2);  // nothing left to store: no question
         abre(Gravacao::Inclui);
         QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("0012/26"));
     }
@@ -268,6 +270,90 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
         QCOMPARE(env->dialogs.donos(), QStringList(2, "frmAdiantamento"));
         QCOMPARE(env->dialogs.lastMessage().owner.data(), a);
+    }
+
+    // Once stored, the requisition's fields stay editable: a change
+    // enables "Aplicar" again, which stores it into the same requisition
+    // (a new one is not inserted twice, nor its number counted again);
+    // "Imprimir" and "OK" ask before they drop a change not stored, and
+    // the answer No keeps the window with what was typed.
+    void aChangeAfterTheSaveIsStoredOrAskedAbout_data()
+    {
+        // clang-format off
+        QTest::addColumn<qint64>("processo");  // 0: a new one, numbered 0011/26
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("gravado");  // the column once the change is stored
+        QTest::newRow("new, the justification retyped") << qint64(0) << "txtjustificativa" << "JUSTIFICATIVA"
+                                                        << "Material de limpeza.";
+        QTest::newRow("new, the amount") << qint64(0) << "mskvalor" << "VALOR" << "17500000";
+        QTest::newRow("existing, the servant") << qint64(826) << "cmbResponsavel" << "TOMADOR" << "4";
+        QTest::newRow("existing, the justification") << qint64(826) << "txtjustificativa" << "JUSTIFICATIVA"
+                                                     << "Material de limpeza.";
+        // clang-format on
+    }
+    void aChangeAfterTheSaveIsStoredOrAskedAbout()
+    {
+        QFETCH(qint64, processo);
+        QFETCH(QString, campo);
+        QFETCH(QString, coluna);
+        QFETCH(QString, gravado);
+        const qint64 seq = processo == 0 ? 1126 : processo;
+        abre(processo == 0 ? Gravacao::Inclui : Gravacao::Altera, processo);
+        if (processo == 0)
+            preenche();
+        clica(w, "cmdAplicar");
+        QCOMPARE(estado(), QStringLiteral("saved"));
+        const int quantas = requisicoes();
+        const QString contadorAntes = contador();
+        const QString antes = requisicao(seq);
+
+        if (campo == "txtjustificativa") {
+            escreve(w, campo, "Material de limpeza.");
+        } else if (campo == "mskvalor") {
+            c<QLineEdit>(campo)->selectAll();
+            QTest::keyClicks(c<QLineEdit>(campo), "1750");
+        } else {
+            QVERIFY(escolheNaLista(w, campo, "Luiz Fernando Almeida"));
+        }
+        QVERIFY(c("cmdAplicar")->isEnabled());
+        QVERIFY(c("cmdOk")->isEnabled());
+
+        const QString fechar = "A requisição foi alterada depois da última gravação. Deseja fechar a janela sem "
+                               "gravar as alterações?";
+        const QString imprimir = "A requisição foi alterada depois da última gravação e será impressa como está "
+                                 "gravada. Deseja imprimir e fechar a janela sem gravar as alterações?";
+        for (const auto &[botao, pergunta] : {std::pair{"cmdImprimir", imprimir}, std::pair{"cmdOk", fechar}}) {
+            env->dialogs.clear();
+            env->dialogs.answers << Msg::No;
+            clica(w, botao);
+            QCOMPARE(env->dialogs.messageTexts(), QStringList{pergunta});
+            QCOMPARE(env->dialogs.lastMessage().flags, Msg::YesNo | Msg::Question | Msg::DefaultButton2);
+            QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+            QVERIFY(env->dialogs.printed.isEmpty());
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(requisicao(seq), antes);
+        }
+
+        env->dialogs.clear();
+        clica(w, "cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(TestEnv::scalar(QString("SELECT %1 FROM Requisicao WHERE SEQ = ?").arg(coluna), {seq}).toString(),
+                 gravado);
+        QCOMPARE(requisicoes(), quantas);
+        QCOMPARE(contador(), contadorAntes);
+        QCOMPARE(estado(), QStringLiteral("saved"));
+        QCOMPARE(w->Processo(), seq);
+
+        // Changed again and dropped on purpose: the stored change stays.
+        escreve(w, "txtjustificativa", "Descartada.");
+        const QString guardada = requisicao(seq);
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::Yes;
+        clica(w, "cmdOk");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{fechar});
+        QTRY_VERIFY(!w);
+        QCOMPARE(requisicao(seq), guardada);
     }
 
     void aDeclinedSaveLeavesEverything()
@@ -503,6 +589,58 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(),
                  QStringList{"O processo 0099/99 não foi encontrado: ele pode ter sido excluído."});
         QCOMPARE(env->dialogs.lastMessage().flags, Msg::Exclamation);
+    }
+
+    // The database damaged on the disk while the program runs: every
+    // reading of an action meets the same fault, and the action tells it
+    // once, in the words that advise restoring the last copy; what could
+    // not be read is not shown. The requisition does not open; the
+    // accounting page whose advance or lines cannot be read does not open,
+    // and shows no figure; the advance window does not open.
+    void aDamagedDatabaseIsToldOncePerAction_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("tabela");  // the table damaged; every one when empty
+        QTest::newRow("opening the requisition") << "abrir" << "";
+        QTest::newRow("the accounting page") << "prestacao" << "";
+        QTest::newRow("the accounting page, its lines") << "prestacao" << "PrestContas";
+        QTest::newRow("the advance window") << "adiantamento" << "";
+        // clang-format on
+    }
+    void aDamagedDatabaseIsToldOncePerAction()
+    {
+        QFETCH(QString, acao);
+        QFETCH(QString, tabela);
+        if (acao != "abrir") {
+            abre(Gravacao::Altera, 626);
+            // Seen once before the damage: the figures were there.
+            clica(w, "cmdPrestacao");
+            QCOMPARE(rotulo("lblGasto"), QString("735,50"));
+            clica(w, "cmdPrestacao");
+        }
+        QVERIFY(Faults::damageDatabase(gCaminhoBanco(), tabela));
+        env->dialogs.clear();
+
+        if (acao == "abrir") {
+            w = new frmCadastro(Gravacao::Altera, 626);
+            QVERIFY(!w->Carregado());
+        } else if (acao == "prestacao") {
+            clica(w, "cmdPrestacao");
+            QCOMPARE(c<QTabWidget>("SSTab1")->currentIndex(), 0);
+            QCOMPARE(c<QPushButton>("cmdPrestacao")->text(), QString("Prestação de Contas >>"));
+            QCOMPARE(rotulo("lblGasto"), QString());
+            QCOMPARE(rotulo("lblNao_aplicado"), QString());
+        } else {
+            lista()->setCurrentItem(lista()->row(0));
+            clica(w, "cmdalterar");
+            QVERIFY(!janelaAdiantamento());
+        }
+
+        const QStringList textos = env->dialogs.messageTexts();
+        QVERIFY2(textos.size() == 1, qPrintable(textos.join("\n---\n")));
+        QVERIFY2(textos[0].contains("está danificado") && textos[0].contains("restaure a última cópia de segurança"),
+                 qPrintable(textos[0]));
     }
 
     void aRequisitionWhoseAuthoriserIsGoneOpensWithoutBody()

@@ -112,6 +112,40 @@ private slots:
         QCOMPARE(anuncios.count(), 0);
     }
 
+    // A change after the save enables "Aplicar" again, which stores it
+    // into the requisition just stored (no twin); "OK" asks before it
+    // drops a change not stored.
+    void aChangeAfterTheSaveAltersTheStoredOne()
+    {
+        abre();
+        preenche();
+        clica(w, "cmdAplicar");
+        QCOMPARE(w->Codigo(), 3);
+        escreve(w, "txtjustificativa", "Café, açúcar e copos para a recepção.");
+        QVERIFY(c("cmdAplicar")->isEnabled());
+
+        env->dialogs.clear();
+        env->dialogs.answers << Msg::No;
+        clica(w, "cmdOk");
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"A requisição foi alterada depois da última gravação. "
+                                                          "Deseja fechar a janela sem gravar as alterações?"});
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(avulsa(3), QStringLiteral("2026-12-12|1|1|2755000|1|Café e açúcar para a recepção.|118"));
+
+        env->dialogs.clear();
+        clica(w, "cmdAplicar");
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(avulsa(3), QStringLiteral("2026-12-12|1|1|2755000|1|Café, açúcar e copos para a recepção.|118"));
+        QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM ReqAvulso").toInt(), 3);
+        QCOMPARE(texto(w, "mskprocesso"), QStringLiteral("3"));
+        QVERIFY(!c("cmdAplicar")->isEnabled());
+
+        env->dialogs.clear();
+        clica(w, "cmdOk");
+        QTRY_VERIFY(!w);
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
     void checksAndADeclinedSaveStoreNothing()
     {
         abre();

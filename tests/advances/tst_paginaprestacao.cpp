@@ -6,6 +6,7 @@
 #include "core/routines/AbreBD.h"
 #include "core/routines/ProgramFolder.h"
 #include "support/Controles.h"
+#include "support/Faults.h"
 #include "support/TesteDeJanela.h"
 
 #include <QAction>
@@ -253,6 +254,33 @@ private slots:
         QTest::keyClicks(h, "auto");
         QCOMPARE(h->text(), QStringLiteral("AUTO POSTO TREVO LTDA"));
         QCOMPARE(env->dialogs.messages().size(), 1);
+    }
+
+    // Lines that could not be read (their table damaged on the disk) give
+    // no figure: neither a total of what the list may hold nor the whole
+    // value as not applied; and nothing to print, export or close. The
+    // page that cannot read them does not open.
+    void linesThatCannotBeReadShowNoFigures()
+    {
+        abre();
+        QCOMPARE(c<QLabel>("lblGasto")->text(), QStringLiteral("1.040,00"));
+        QVERIFY(Faults::damageDatabase(gCaminhoBanco(), "PrestContas"));
+        env->dialogs.clear();
+
+        QVERIFY(!w->Lancamento()->Lista());
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY2(env->dialogs.lastMessage().text.contains("está danificado"),
+                 qPrintable(env->dialogs.lastMessage().text));
+        QCOMPARE(c<QLabel>("lblGasto")->text(), QString());
+        QCOMPARE(c<QLabel>("lblNao_aplicado")->text(), QString());
+        for (const char *b : {"Command1_4", "Command1_5", "cmdEncerrar"})
+            QVERIFY2(!c(b)->isEnabled(), b);
+
+        env->dialogs.clear();
+        QVERIFY(!w->Abre({78326, QStringLiteral("Patrícia Gomes Ribeiro"), QStringLiteral("Cursos"),
+                          Money::fromReais(1500)}));
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QCOMPARE(c<QLabel>("lblNao_aplicado")->text(), QString());
     }
 
     void alterStoresIntoTheLineItLoaded()

@@ -131,6 +131,51 @@ private slots:
         QVERIFY(!QFile::exists(counter));
     }
 
+    // A counter that cannot give a number is told as what it is: missing,
+    // there but unreadable (the words of every settings file), or read but
+    // without a year. Nothing is proposed, nothing written.
+    void anUnusableCounterIsToldAsWhatItIs_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("missing") << "ausente" << "Arquivo do contador não encontrado: %1";
+        QTest::newRow("no permission") << "sem permissão" << "O arquivo %1 existe, mas não pode ser lido (sem permissão de leitura)";
+        QTest::newRow("a folder in its place") << "pasta" << "O arquivo %1 existe, mas não pode ser lido (há uma pasta com esse nome)";
+        QTest::newRow("not text") << "não é texto" << "O arquivo %1 existe, mas não pode ser lido (o conteúdo não é texto)";
+        QTest::newRow("empty") << "vazio" << "o ano do arquivo do contador %1 está vazio ou não é um número";
+        QTest::newRow("no year") << "sem ano" << "o ano do arquivo do contador %1 está vazio ou não é um número";
+        // clang-format on
+    }
+    void anUnusableCounterIsToldAsWhatItIs()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, words);
+        writeCounter("2026", "0013");
+        if (how == "ausente") {
+            QFile::remove(counter);
+        } else if (how == "vazio") {
+            QFile f(counter);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        } else if (how == "sem ano") {
+            writeCounter(kNone, "0013");
+        } else if (!Faults::makeUnreadable(counter, how)) {
+            QSKIP("this user reads the file whatever its permissions");
+        }
+        const QStringList antes = QDir(env->file(".")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        QLineEdit target("antes");
+        Novo_item(&target, counter);
+
+        QCOMPARE(target.text(), QString("antes"));
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        const QString text = env->dialogs.lastMessage().text;
+        QVERIFY2(text.contains(words.arg(QDir::toNativeSeparators(counter))), qPrintable(text));
+        QVERIFY(text.endsWith(" / Função Novo_item"));
+        QCOMPARE(QDir(env->file(".")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), antes);
+        QCOMPARE(Err::number(), 0);
+    }
+
     void maskedBoxShowsNumberAndYear()
     {
         Clock::set(QDate(2014, 5, 5));

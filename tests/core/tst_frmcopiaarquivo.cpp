@@ -1,6 +1,7 @@
 #include "core/platform/database/Database.h"
 #include "core/routines/AbreBD.h"
 #include "core/toolwindows/frmCopiaArquivo.h"
+#include "support/Faults.h"
 #include "support/TesteDeJanela.h"
 
 #include <QApplication>
@@ -341,7 +342,6 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("why");
         QTest::newRow("missing folder") << "origem.db" << "nao-existe/origem.db" << "(a pasta não existe)";
-        QTest::newRow("source not a database") << "texto.db" << "copias/texto.db" << "(não é um banco de dados)";
         QTest::newRow("missing source") << "ausente.db" << "copias/ausente.db" << "(não foi possível abri-lo)";
         // clang-format on
     }
@@ -364,6 +364,54 @@ private slots:
                  QStringList());
         QCOMPARE(controle<QProgressBar>(w, "pbCopiaArquivos")->value(), 0);
         QVERIFY(!QFile::exists(env->file("ausente.db")));
+    }
+
+    // A damaged database is not copied over the earlier copy, and the box
+    // says so in the words of every damaged database, which advise
+    // restoring the last backup copy, not trying again.
+    void aDamagedDatabaseIsToldAsSuch_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("a text file in its place") << "texto" << "não é mais um banco de dados";
+        QTest::newRow("garbage over the whole file") << "lixo" << "não é mais um banco de dados";
+        QTest::newRow("damaged pages") << "paginas" << "está danificado";
+        // clang-format on
+    }
+    void aDamagedDatabaseIsToldAsSuch()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, words);
+        const QString from = env->file("origem.db");
+        makeDatabase(from, 3, 20);
+        if (fault == "texto") {
+            QVERIFY(writeFile(from, QByteArray("isto não é um banco de dados\n").repeated(300)));
+        } else if (fault == "lixo") {
+            QVERIFY(writeFile(from, QByteArray("BANCO ESTRAGADO ").repeated(int(QFileInfo(from).size() / 16))));
+        } else {
+            QVERIFY(Faults::damageDatabase(from));
+        }
+        const QString to = QDir(dir("copias")).filePath("origem.db");
+        makeDatabase(to, 1, 1);
+        const QByteArray antes = readFile(to);
+        env->dialogs.answers << Msg::Yes;  // over the earlier copy
+
+        QCOMPARE(w->CopiarArquivo(from, to), qint64(0));
+
+        const auto box = env->dialogs.lastMessage();
+        QVERIFY2(!box.text.contains(kFailed), qPrintable(box.text));
+        QVERIFY2(box.text.startsWith("A cópia " + QDir::toNativeSeparators(to) + " não foi feita. "),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(from)) && box.text.contains(words), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith("Peça a todos que saiam do programa e restaure a última cópia de segurança do "
+                                   "banco de dados (\"Backup de Dados\")."),
+                 qPrintable(box.text));
+        QCOMPARE(box.title, QString("Aviso"));
+        QCOMPARE(readFile(to), antes);
+        QCOMPARE(QDir(env->file("copias")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"origem.db"}));
+        QCOMPARE(controle<QProgressBar>(w, "pbCopiaArquivos")->value(), 0);
     }
 
     void failedCopyKeepsTheEarlierCopy()

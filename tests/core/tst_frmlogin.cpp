@@ -1,6 +1,7 @@
 #include "core/platform/base/Twips.h"
 #include "core/platform/database/Database.h"
 #include "core/platform/database/Err.h"
+#include "core/platform/files/WholeFile.h"
 #include "core/routines/AbreBD.h"
 #include "core/routines/PasswordFile.h"
 #include "core/routines/ProgramFolder.h"
@@ -20,7 +21,10 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cerrno>
 
 class TstFrmLogin : public QObject, TesteDeJanela<frmLogin>
 {
@@ -243,17 +247,41 @@ private slots:
         QCOMPARE(env->endRequests, QList<int>({0}));
     }
 
+    void otherOpeningFailureIsShownThenEnds_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("not a database") << "texto" << 3343 << "Formato de banco de dados não reconhecido";
+        // Named with the permission it lacks, not blamed on its folder or the network.
+        QTest::newRow("no read permission") << "sem leitura" << 75
+                                            << "existe, mas não pode ser lido (sem permissão de leitura)";
+        // clang-format on
+    }
     void otherOpeningFailureIsShownThenEnds()
     {
-        const QString bad = env->file("texto.db");
-        QFile f(bad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("isto não é um banco de dados\n").repeated(200));
-        f.close();
+        QFETCH(QString, fault);
+        QFETCH(int, number);
+        QFETCH(QString, words);
+        QString bad = env->file("texto.db");
+        if (fault == "texto") {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("isto não é um banco de dados\n").repeated(200));
+        } else {
+            bad = env->file("Verbalia.db");
+            QVERIFY(QFile::setPermissions(bad, QFileDevice::WriteOwner));
+        }
         QVERIFY(Grava_INI("Diretorio", "caminho", bad, ProgramFolder::configIni()));
         entrar();
+        QFile::setPermissions(bad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(env->dialogs.messages().size(), 1);
         const auto box = env->dialogs.lastMessage();
-        QVERIFY(box.text.startsWith("Houve um erro interno:\n\nNúmero do erro:3343\n"));
+        QVERIFY2(box.text.startsWith(QString("Houve um erro interno:\n\nNúmero do erro:%1\n").arg(number)),
+                 qPrintable(box.text));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(bad)) && box.text.contains(words), qPrintable(box.text));
+        QVERIFY2(!box.text.contains("rede") && !box.text.contains("pasta dele pode"), qPrintable(box.text));
         QVERIFY(box.text.endsWith(" / Função Abre_Banco"));
         QCOMPARE(box.flags, Msg::Exclamation);
         QCOMPARE(env->endRequests, QList<int>({1}));
@@ -278,6 +306,58 @@ private slots:
         QVERIFY(!Database::isOpen());
         QVERIFY(!splashShown());
         QVERIFY(w && w->isVisible());
+        QVERIFY(env->endRequests.isEmpty());
+    }
+
+    // The database chosen is the one caminhogeral already names: the key is
+    // not written again, so a full disk or a Config.ini the clerk may not
+    // write keeps nobody out; choosing the other database still needs the
+    // write, and is refused with the file and why.
+    void theSamePathEntersWhereConfigIniCannotBeWritten_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("why");  // as the refusal of the other database says
+        QTest::newRow("full disk") << "disco cheio" << "(disco cheio)";
+        QTest::newRow("Config.ini read-only") << "somente leitura" << "(sem permissão de gravação)";
+        // clang-format on
+    }
+    void theSamePathEntersWhereConfigIniCannotBeWritten()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, why);
+        QVERIFY(Database::create(env->file("Verbalia-movel.db")));
+        QCOMPARE(config("caminhogeral"), config("caminho"));
+        QStringList escritos;
+        WholeFile::setFault([&escritos, fault](const QString &path) {
+            escritos << path;
+            return fault == "disco cheio" ? ENOSPC : 0;
+        });
+        const auto semFalha = qScopeGuard([] { WholeFile::setFault({}); });
+        if (fault == "somente leitura")
+            QVERIFY(QFile::setPermissions(ProgramFolder::configIni(), QFileDevice::ReadOwner));
+        const QByteArray before = configBytes();
+
+        c<QPushButton>("cmdUp")->click();
+        c<QComboBox>("Combo")->setCurrentIndex(1);
+        entrar();
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        const QString refused = env->dialogs.lastMessage().text;
+        QVERIFY2(refused.contains(QDir::toNativeSeparators(ProgramFolder::configIni())) && refused.contains(why),
+                 qPrintable(refused));
+        QVERIFY(!Database::isOpen());
+        QVERIFY(w && w->isVisible());
+
+        env->dialogs.clear();
+        escritos.clear();
+        c<QComboBox>("Combo")->setCurrentIndex(0);
+        entrar();
+        QVERIFY2(env->dialogs.messages().isEmpty(), qPrintable(env->dialogs.messageTexts().join("\n")));
+        QVERIFY(escritos.isEmpty());
+        QCOMPARE(configBytes(), before);
+        QCOMPARE(Database::path(), env->file("Verbalia.db"));
+        QVERIFY(splashShown());
+        QTRY_VERIFY(!w);
         QVERIFY(env->endRequests.isEmpty());
     }
 
@@ -327,7 +407,17 @@ private slots:
             const auto msgs = env->dialogs.messages();
             QCOMPARE(msgs.size(), 1);
             QVERIFY2(msgs[0].text.startsWith("Houve um erro interno:\n\nNúmero do erro:75\n"), qPrintable(msgs[0].text));
-            QVERIFY(msgs[0].text.contains(QDir::toNativeSeparators(path) + " existe, mas não pode ser lido"));
+            // A file that cannot be read is told so; one that is read but
+            // damaged is to be restored, whatever its permissions.
+            if (damaged.contains(how)) {
+                QVERIFY2(msgs[0].text.contains(QDir::toNativeSeparators(path)
+                                               + " pode ser lido, mas está incompleto ou danificado"),
+                         qPrintable(msgs[0].text));
+                QVERIFY2(!msgs[0].text.contains("permissão"), qPrintable(msgs[0].text));
+            } else {
+                QVERIFY2(msgs[0].text.contains(QDir::toNativeSeparators(path) + " existe, mas não pode ser lido"),
+                         qPrintable(msgs[0].text));
+            }
             QVERIFY(msgs[0].text.endsWith(" / Função cmdOk_click"));
             QVERIFY(!Database::isOpen());
             QVERIFY(!splashShown());

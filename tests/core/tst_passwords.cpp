@@ -150,10 +150,18 @@ private slots:
             QCOMPARE(Err::number(), 75);
             QVERIFY2(Err::description().startsWith("Ninguém pode entrar no programa"), qPrintable(Err::description()));
             QVERIFY2(Err::description().contains("(" + why + ")"), qPrintable(Err::description()));
+            // Told as a damaged file, to be restored, not as one whose read
+            // permission was taken away.
+            QVERIFY2(Err::description().contains("está incompleto ou danificado")
+                         && Err::description().contains("que o restaure de uma cópia")
+                         && !Err::description().contains("permissão"),
+                     qPrintable(Err::description()));
             Err::clear();
         }
         QVERIFY(!PasswordFile::store(2, "nova"));
         QCOMPARE(Err::number(), 75);
+        QVERIFY2(Err::description().contains("(" + why + ")") && !Err::description().contains("permissão"),
+                 qPrintable(Err::description()));
         Err::clear();
         QCOMPARE(TestEnv::readBytes(PasswordFile::path()), bytes);
     }

@@ -206,6 +206,23 @@ private slots:
         QVERIFY(env->dialogs.messages().isEmpty());
     }
 
+    // The database damaged on the disk: the window's lists and its rows
+    // meet the same fault when it opens, and when "Incluir" fills the
+    // lists of the record page; each action tells it once.
+    void aDamagedDatabaseIsToldOncePerAction_data() { porJanela(); }
+    void aDamagedDatabaseIsToldOncePerAction()
+    {
+        QVERIFY(Faults::damageDatabase(gCaminhoBanco()));
+        QVERIFY(abre());
+        QStringList textos = env->dialogs.messageTexts();
+        QVERIFY2(textos.size() == 1, qPrintable(textos.join("\n---\n")));
+        QVERIFY2(textos[0].contains("está danificado"), qPrintable(textos[0]));
+        env->dialogs.clear();
+        clica(w, j.incluir);
+        textos = env->dialogs.messageTexts();
+        QVERIFY2(textos.size() <= 1, qPrintable(textos.join("\n---\n")));
+    }
+
     void insert_data() { porJanela(); }
     void insert()
     {

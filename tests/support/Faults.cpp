@@ -42,6 +42,49 @@ bool makeUnreadable(const QString &path, const QString &how)
     return false;
 }
 
+bool damageDatabase(const QString &path, const QString &table)
+{
+    qint64 root = 0;
+    if (!table.isEmpty()) {
+        sqlite3 *db = nullptr;
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+            && sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?", -1,
+                                  &st, nullptr)
+                == SQLITE_OK) {
+            const QByteArray nome = table.toUtf8();
+            sqlite3_bind_text(st, 1, nome.constData(), int(nome.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                root = sqlite3_column_int64(st, 0);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        if (root < 2)
+            return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray header = f.read(100);
+    if (header.size() < 100)
+        return false;
+    // The page size is stored big-endian at offset 16 (1 stands for 65536).
+    const int stored = (quint8(header[16]) << 8) | quint8(header[17]);
+    const qint64 page = stored == 1 ? 65536 : stored;
+    if (page < 512 || f.size() <= page)
+        return false;
+    const qint64 from = root > 0 ? (root - 1) * page : page;
+    const qint64 size = root > 0 ? page : f.size() - page;
+    if (!f.seek(from) || f.write(QByteArray(size, '\xA5')) != size)
+        return false;
+    // The change counter, big-endian at offset 24.
+    quint32 counter = (quint8(header[24]) << 24) | (quint8(header[25]) << 16) | (quint8(header[26]) << 8)
+        | quint8(header[27]);
+    ++counter;
+    const char bytes[4] = {char(counter >> 24), char(counter >> 16), char(counter >> 8), char(counter)};
+    return f.seek(24) && f.write(bytes, 4) == 4 && f.flush();
+}
+
 struct ExclusiveLock::Data
 {
     sqlite3 *db = nullptr;

@@ -20,6 +20,15 @@ bool makeUnreadable(const QString &path, const QString &how);
 // The ways of makeUnreadable, for the tests' tables.
 QStringList unreadableWays();
 
+// Damages a database file in use, as a failing disk or a copy over it
+// while the program runs does: every page but the first (the header and
+// the list of tables), or only the first page of the table `table`,
+// overwritten with garbage, and the header's change counter moved on, so
+// that a connection open on it reads the pages again and meets the damage
+// ("database disk image is malformed"). False when the file could not be
+// written.
+bool damageDatabase(const QString &path, const QString &table = QString());
+
 // A second connection to a database file holding `BEGIN EXCLUSIVE`, as
 // another computer writing to a shared file does: nobody else can read or
 // write the file until it is released (or the object is dropped).

@@ -45,7 +45,7 @@ enum class Arquivo {
     SenhaTrocada,      // Set.dat, "Usuários"
     SenhaProtegida,    // Set.dat, the login that hashes an old plain password
     Configuracoes,     // Config.ini, the settings window's OK
-    CaminhoDaEntrada,  // Config.ini, the login's caminhogeral
+    CaminhoDaEntrada,  // Config.ini, the login's caminhogeral naming another database before
     Contador,          // Number.ini, the new year's restart
     TextoExportado,    // the expense lines' text file over an earlier export
     Transporte,        // Temp/Temp.txt of the transport sheets
@@ -83,8 +83,12 @@ class TstDiscoCheio : public QObject
             escreveArquivo(PasswordFile::path(), "[Number]\r\nvalor1=velha\r\nvalor2=\r\nvalor3=segredo\r\n");
             return PasswordFile::path();
         case Arquivo::Configuracoes:
-        case Arquivo::CaminhoDaEntrada:
             Grava_INI("Secretaria", "nome", "Maria da Conceição", ProgramFolder::configIni());
+            return ProgramFolder::configIni();
+        case Arquivo::CaminhoDaEntrada:
+            // The login writes the key only when the database chosen is
+            // not the one it names already.
+            Grava_INI(ProgramFolder::configIni(), {{"Secretaria", "nome", "Maria da Conceição"}, {"Diretorio", "caminhogeral", env->file("outro.db")}});
             return ProgramFolder::configIni();
         case Arquivo::Contador:
             escreveArquivo(gCaminhoContador(), "[Contador]\r\nano=2025\r\nnumber=0042\r\n");
@@ -116,17 +120,20 @@ class TstDiscoCheio : public QObject
         return QString();
     }
 
-    // The login with a password; the database is not reached, as its path
-    // could not be written: the login stays.
-    void entra(const QString &senha)
+    // The login with a password. Unless the database chosen is the one it
+    // used last, its path must be written: on a full disk the database is
+    // then not reached and the login stays. The same database needs no
+    // write, and the login goes on.
+    void entra(const QString &senha, bool mesmoBanco)
     {
         Splash::setMainWindowFactory({});
         QPointer<frmLogin> w = new frmLogin;
         w->show();
         QTest::keyClicks(controle<QLineEdit>(w, "txtPassword"), senha);
         clica(w, "cmdOk");
-        QVERIFY(w && w->isVisible());
-        QVERIFY(!Splash::current());
+        QCOMPARE(bool(Splash::current()), mesmoBanco);
+        if (!mesmoBanco)
+            QVERIFY(w && w->isVisible());
     }
 
     // What the user does to have the file written.
@@ -146,7 +153,7 @@ class TstDiscoCheio : public QObject
         }
         case Arquivo::SenhaProtegida:
             // The old password still lets the user in, with a word about it.
-            entra("velha");
+            entra("velha", true);
             return;
         case Arquivo::Configuracoes: {
             QPointer<frmConfigura> w = new frmConfigura;
@@ -157,7 +164,7 @@ class TstDiscoCheio : public QObject
             return;
         }
         case Arquivo::CaminhoDaEntrada:
-            entra(QString());
+            entra(QString(), false);
             return;
         case Arquivo::Contador: {
             QLineEdit alvo("antes");

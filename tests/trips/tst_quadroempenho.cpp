@@ -1,7 +1,9 @@
 #include "advances/processes/frmProcura.h"
 #include "core/platform/desktop/WindowPlacement.h"
 #include "core/platform/lists/ListView.h"
+#include "core/routines/AbreBD.h"
 #include "support/Controles.h"
+#include "support/Faults.h"
 #include "support/TesteDeJanela.h"
 #include "trips/frmTransporte.h"
 #include "trips/frmViagem.h"
@@ -119,6 +121,27 @@ private slots:
     // aside when the screen leaves too little room); it stays above the
     // window while open: the window manager keeps a dialog over the window
     // it belongs to.
+    // The database damaged on the disk: an empenho typed is read by the
+    // frame (its advance) and then by the window (its trips or sheets),
+    // both meeting the same fault, told once.
+    void aDamagedDatabaseIsToldOnceForAnEmpenhoTyped_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("trip log") << "frmViagem";
+        QTest::newRow("transport sheets") << "frmTransporte";
+    }
+    void aDamagedDatabaseIsToldOnceForAnEmpenhoTyped()
+    {
+        QFETCH(QString, janela);
+        abreJanela(janela);
+        QVERIFY(Faults::damageDatabase(gCaminhoBanco()));
+        empenho("0097826");
+        const QStringList textos = env->dialogs.messageTexts();
+        QVERIFY2(textos.size() == 1, qPrintable(textos.join("\n---\n")));
+        QVERIFY2(textos[0].contains("está danificado"), qPrintable(textos[0]));
+        QCOMPARE(mostrado("Label3"), QString("--"));
+    }
+
     void thePickerOpensBesideItsWindow_data()
     {
         // clang-format off

@@ -12,4 +12,10 @@ bool canWrite(const QString &path)
     return QFileInfo(path).isWritable() && (QFile::permissions(path) & anyWrite);
 }
 
+bool canRead(const QString &path)
+{
+    const QFileDevice::Permissions anyRead = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    return QFileInfo(path).isReadable() && (QFile::permissions(path) & anyRead);
+}
+
 }  // namespace FileAccess

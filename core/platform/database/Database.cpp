@@ -94,6 +94,14 @@ QString Database::readOnlyText(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString Database::unreadableText(const QString &path)
+{
+    return QStringLiteral("O banco de dados %1 existe, mas não pode ser lido (sem permissão de leitura). Peça ao "
+                          "responsável pela informática que devolva ao seu usuário a permissão de ler e gravar o "
+                          "arquivo e a pasta dele.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 sqlite3 *Database::handle()
 {
     const QSqlDatabase db = connection();
@@ -266,6 +274,13 @@ bool Database::open(const QString &path)
     if (!info.exists() || info.isDir()) {
         Err::raise(ErrorNumber::DatabaseFileNotFound,
                    QStringLiteral("Não foi possível localizar o arquivo '%1'.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+
+    // Without read permission SQLite cannot open the file and would blame
+    // its folder; judged by the mode bits too, as writing is.
+    if (!FileAccess::canRead(info.absoluteFilePath())) {
+        Err::raise(ErrorNumber::PathFileAccess, unreadableText(path));
         return false;
     }
 

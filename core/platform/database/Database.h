@@ -35,7 +35,8 @@ public:
     // DatabaseFileNotFound when the file does not, DatabaseNotRecognised
     // when it is not a database of this program or is of a newer version,
     // DatabaseInUse when another computer holds it locked for longer than
-    // the busy timeout, the database's own number for anything else. A
+    // the busy timeout, PathFileAccess when the user may not read the file
+    // (unreadableText), the database's own number for anything else. A
     // file, or a folder (where SQLite keeps its journal), that cannot be
     // written opens read-only: isReadOnly() then tells, and every write
     // fails with DatabaseReadOnly.
@@ -48,6 +49,8 @@ public:
     // A write that found the disk full (SQLITE_FULL): ErrorNumber::DiskFull.
     static QString fullText(const QString &path);
     static QString readOnlyText(const QString &path);
+    // A database file the user may not read: named, with the permission.
+    static QString unreadableText(const QString &path);
     static QSqlDatabase connection();
     // The engine's own handle of the open connection, for readings that go
     // straight to SQLite (SqlCursor, TypeAhead); nullptr when none is open.

@@ -19,10 +19,9 @@ QString g_engineText;
 
 const QString kSqlite = QStringLiteral("SQLite");
 
-// The database in use, for the sentences that name it.
-QString banco()
+// A database, for the sentences that name it.
+QString nomeDoBanco(const QString &path)
 {
-    const QString path = Database::path();
     return path.isEmpty() ? QStringLiteral("do programa") : QDir::toNativeSeparators(path);
 }
 
@@ -173,6 +172,12 @@ QString Err::sqliteReason(int code)
 
 QString Err::sqliteText(int code, const QString &engineText)
 {
+    return sqliteTextFor(Database::path(), code, engineText);
+}
+
+QString Err::sqliteTextFor(const QString &databasePath, int code, const QString &engineText)
+{
+    const QString banco = nomeDoBanco(databasePath);
     const QString nada = QStringLiteral(" Nada foi alterado.");
     const QString restaure = QStringLiteral(" Peça a todos que saiam do programa e restaure a última cópia de "
                                             "segurança do banco de dados (\"Backup de Dados\").");
@@ -183,24 +188,24 @@ QString Err::sqliteText(int code, const QString &engineText)
         if (code == SQLITE_READONLY_DBMOVED)
             return QStringLiteral("O banco de dados %1 (ou a pasta dele) foi movido, renomeado ou apagado enquanto o "
                                   "programa o usava.")
-                       .arg(banco())
+                       .arg(banco)
                 + nada
                 + QStringLiteral(" Feche o programa, verifique onde o banco de dados está e abra o programa de novo.");
-        return Database::readOnlyText(Database::path());
-    case SQLITE_FULL: return Database::fullText(Database::path());
+        return Database::readOnlyText(databasePath);
+    case SQLITE_FULL: return Database::fullText(databasePath);
     case SQLITE_ERROR:
         return QStringLiteral("O banco de dados %1 não tem a forma que este programa espera%2: ele pode ser de outra "
                               "versão do programa ou ter sido alterado por outra ferramenta.")
-                   .arg(banco(), missingObject(engineText))
+                   .arg(banco, missingObject(engineText))
             + nada
             + QStringLiteral(" Peça ao responsável pela informática que confira o arquivo ou restaure a última "
                              "cópia de segurança (\"Backup de Dados\").");
     case SQLITE_PERM:
-        return QStringLiteral("O sistema negou o acesso ao banco de dados %1 (sem permissão).").arg(banco()) + nada
+        return QStringLiteral("O sistema negou o acesso ao banco de dados %1 (sem permissão).").arg(banco) + nada
             + QStringLiteral(" Peça ao responsável pela informática que devolva ao seu usuário a permissão de ler e "
                              "gravar o arquivo e a pasta dele.");
     case SQLITE_AUTH:
-        return QStringLiteral("O banco de dados %1 negou a autorização para esta operação.").arg(banco()) + nada
+        return QStringLiteral("O banco de dados %1 negou a autorização para esta operação.").arg(banco) + nada
             + QStringLiteral(" Peça ao responsável pela informática que verifique o acesso ao banco de dados.");
     case SQLITE_ABORT:
     case SQLITE_INTERRUPT:
@@ -212,28 +217,28 @@ QString Err::sqliteText(int code, const QString &engineText)
     case SQLITE_IOERR:
         return QStringLiteral("Erro de leitura ou gravação no disco ao usar o banco de dados %1: o disco, a rede ou a "
                               "pasta compartilhada falhou.")
-                   .arg(banco())
+                   .arg(banco)
             + nada
             + QStringLiteral(" Verifique a conexão com o servidor e tente novamente; se o erro continuar, peça ao "
                              "responsável pela informática que verifique o disco.");
     case SQLITE_CORRUPT:
-        return QStringLiteral("O banco de dados %1 está danificado.").arg(banco()) + nada + restaure;
+        return QStringLiteral("O banco de dados %1 está danificado.").arg(banco) + nada + restaure;
     case SQLITE_NOTADB:
         return QStringLiteral("O arquivo %1 não é mais um banco de dados: ele foi substituído ou danificado.")
-                   .arg(banco())
+                   .arg(banco)
             + nada + restaure;
     case SQLITE_CANTOPEN:
         return QStringLiteral("Não foi possível abrir o banco de dados %1 nem gravar ao lado dele o arquivo de "
                               "controle de que ele precisa: a pasta dele pode não existir mais, estar fora do alcance "
                               "(a rede) ou não poder mais ser gravada.")
-                   .arg(banco())
+                   .arg(banco)
             + nada
             + QStringLiteral(" Verifique a conexão com a pasta do banco de dados e tente novamente; se o erro "
                              "continuar, peça ao responsável pela informática que confira a pasta.");
     case SQLITE_PROTOCOL:
         return QStringLiteral("O banco de dados %1 não pôde ser bloqueado para a operação: as travas da pasta "
                               "compartilhada falharam.")
-                   .arg(banco())
+                   .arg(banco)
             + nada + QStringLiteral(" Tente novamente em instantes.");
     case SQLITE_SCHEMA:
         return QStringLiteral("A estrutura do banco de dados mudou durante a operação (outro computador a alterou).")
@@ -246,7 +251,7 @@ QString Err::sqliteText(int code, const QString &engineText)
                               "número).")
             + nada + QStringLiteral(" Confira os dados digitados.");
     case SQLITE_NOLFS:
-        return QStringLiteral("O banco de dados %1 ficou grande demais para o disco onde está.").arg(banco()) + nada
+        return QStringLiteral("O banco de dados %1 ficou grande demais para o disco onde está.").arg(banco) + nada
             + QStringLiteral(" Peça ao responsável pela informática que o mude para outro disco.");
     case SQLITE_CONSTRAINT:
         // A trigger's RAISE carries the words of whoever wrote the rule.
@@ -274,7 +279,7 @@ QString Err::sqliteText(int code, const QString &engineText)
         }
     default:
         return QStringLiteral("O banco de dados %1 encontrou uma falha interna%2 e a operação não foi feita.")
-                   .arg(banco(), code > 0 ? QStringLiteral(" (erro %1)").arg(code) : QString())
+                   .arg(banco, code > 0 ? QStringLiteral(" (erro %1)").arg(code) : QString())
             + nada + QStringLiteral(" Feche o programa, abra-o de novo e tente outra vez.");
     }
 }

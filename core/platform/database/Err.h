@@ -61,6 +61,9 @@ public:
     // except for a trigger's refusal (RAISE), whose message is the words of
     // whoever wrote the rule and is told as it stands.
     static QString sqliteText(int code, const QString &engineText = QString());
+    // The same for the database file at `databasePath`, open or not (the
+    // source of a backup copy, read by a connection of its own).
+    static QString sqliteTextFor(const QString &databasePath, int code, const QString &engineText = QString());
     // The same in a few words, for a sentence of the caller's own
     // ("não é um banco de dados").
     static QString sqliteReason(int code);

@@ -26,40 +26,50 @@ bool run(sqlite3 *db, const char *sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// PRAGMA integrity_check answers one row "ok" for a sound database; false,
-// with why in a few words, for any other answer.
-bool sound(sqlite3 *db, QString *why)
+// PRAGMA integrity_check answers one row "ok" for a sound database:
+// SQLITE_OK then, SQLITE_CORRUPT for any other answer, or the error that
+// kept it from answering.
+int soundness(sqlite3 *db)
 {
     sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) {
-        *why = Err::sqliteReason(sqlite3_extended_errcode(db));
-        return false;
-    }
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK)
+        return sqlite3_extended_errcode(db);
     QString answer;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
         answer += QString::fromUtf8(text ? text : "") + u'\n';
     }
+    const int code = rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
     sqlite3_finalize(st);
-    if (rc == SQLITE_DONE && answer == QStringLiteral("ok\n"))
-        return true;
-    *why = rc == SQLITE_DONE ? Err::sqliteReason(SQLITE_CORRUPT) : Err::sqliteReason(sqlite3_extended_errcode(db));
-    return false;
+    if (code != SQLITE_OK)
+        return code;
+    return answer == QStringLiteral("ok\n") ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+bool damage(int rc)
+{
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
 }  // namespace
 
-qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Progress &progress, QString *error)
+qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Progress &progress,
+                          Failure *failure)
 {
-    QString why;
-    auto fail = [&](const QString &reason) -> qint64 {
-        if (error)
-            *error = reason;
+    auto fail = [&](const QString &reason, bool damaged = false) -> qint64 {
+        if (failure)
+            *failure = {reason, damaged};
         return -1;
     };
 
+    // A damaged source is told as every damaged database is; an earlier
+    // copy at the target stays as it was.
     auto unreadable = [&](int rc) {
+        if (damage(rc))
+            return fail(QStringLiteral("A cópia %1 não foi feita. ").arg(QDir::toNativeSeparators(target))
+                            + Err::sqliteTextFor(source, rc),
+                        true);
         return fail(QStringLiteral("O banco de dados %1 não pôde ser lido (%2).")
                         .arg(QDir::toNativeSeparators(source), Err::sqliteReason(rc)));
     };
@@ -109,17 +119,18 @@ qint64 DatabaseCopy::copy(const QString &source, const QString &target, const Pr
             progress(0, 0);
         sqlite3_backup_finish(backup);
         // A page that could not be read (a damaged source) or written.
-        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
+        if (damage(rc))
             return unreadable(rc);
         if (rc != SQLITE_DONE)
             return unwritable(rc);
         run(from.db, "COMMIT");
-        if (!sound(to.db, &why))
-            return fail(QStringLiteral("A cópia %1 não foi feita: a verificação de integridade da cópia falhou "
-                                       "(%3), sinal de que o banco de dados %2 está danificado. Uma cópia anterior "
-                                       "nesse lugar continua como estava. Peça a todos que saiam do programa e "
-                                       "restaure a última cópia de segurança boa do banco de dados.")
-                            .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(source), why));
+        // The pages are copied as they are: a damaged source shows in the
+        // check of the copy.
+        rc = soundness(to.db);
+        if (damage(rc))
+            return unreadable(SQLITE_CORRUPT);
+        if (rc != SQLITE_OK)
+            return unwritable(rc);
     }
     // Renaming replaces an earlier copy in one step.
     if (!temp.commit())

@@ -20,7 +20,17 @@ public:
     // Told after each step: pages still to copy and the source's pages.
     using Progress = std::function<void(int remaining, int total)>;
 
-    // The size in bytes of the copy made, or -1 with the reason in `error`.
+    // Why a copy was not made.
+    struct Failure
+    {
+        QString text;  // the sentence for the user, naming the files and what to do
+        // The source is damaged (or no longer a database): told in the
+        // words of every damaged database, which advise restoring the last
+        // backup copy; trying again cannot help.
+        bool sourceDamaged = false;
+    };
+
+    // The size in bytes of the copy made, or -1 with why in `failure`.
     static qint64 copy(const QString &source, const QString &target, const Progress &progress,
-                       QString *error = nullptr);
+                       Failure *failure = nullptr);
 };
