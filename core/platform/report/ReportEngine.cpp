@@ -752,10 +752,12 @@ private:
             const QVariant v = data.value(i, col);
             if (v.isNull())
                 continue;
-            const bool decimal = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
-            if (v.typeId() == qMetaTypeId<Money>() || (money && (isIntegral(v) || decimal))) {
-                const Money m = Money::fromStored(v);
-                amount += money ? m.roundedToCents() : m;
+            if (money) {
+                // Every value counts as it prints: one that is no amount
+                // makes the sum no amount either ("ilegível").
+                amount += ReportFormat::money(v).roundedToCents();
+            } else if (v.typeId() == qMetaTypeId<Money>()) {
+                amount += v.value<Money>();
             } else if (isIntegral(v) || v.typeId() == QMetaType::Bool) {
                 overflow = overflow || __builtin_add_overflow(whole, v.toLongLong(), &whole);
             } else {
