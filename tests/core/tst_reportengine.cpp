@@ -520,10 +520,15 @@ private slots:
     }
 
     // The preview and the printer go through the program's dialogs; a
-    // cancelled print dialog prints nothing.
+    // cancelled print dialog prints nothing, and a preview closed without
+    // printing says so as a cancelled print dialog does.
     void previewAndPrintThroughTheDialogs()
     {
         auto r = ledger(expenseLines(70));
+        env->dialogs.previewAnswers << false;
+        QCOMPARE(r->preview(env->dono()), Report::Outcome::Cancelled);
+        QCOMPARE(env->dialogs.shown.last().kind, QStringLiteral("preview"));
+        env->dialogs.printed.clear();
         QCOMPARE(r->preview(env->dono()), Report::Outcome::Done);
         QCOMPARE(env->dialogs.shown.last().kind, QStringLiteral("preview"));
         QCOMPARE(env->dialogs.shown.last().text, QStringLiteral("Razão"));

@@ -1068,7 +1068,7 @@ Report::Outcome ReportEngine::preview(QWidget *owner, const ReportDocument &doc,
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, doc);
     QString failure;
-    Dialogs::preview(owner, &printer, doc.title, [&doc, &failure](QPrinter *target) {
+    const bool printed = Dialogs::preview(owner, &printer, doc.title, [&doc, &failure](QPrinter *target) {
         QString why;
         if (!paintOn(doc, target, &why))
             failure = why;
@@ -1078,7 +1078,8 @@ Report::Outcome ReportEngine::preview(QWidget *owner, const ReportDocument &doc,
             *error = failure;
         return Report::Outcome::Failed;
     }
-    return Report::Outcome::Done;
+    // Closed without printing: as a print dialog cancelled.
+    return printed ? Report::Outcome::Done : Report::Outcome::Cancelled;
 }
 
 Report::Outcome ReportEngine::print(QWidget *owner, const ReportDocument &doc, QString *error)
