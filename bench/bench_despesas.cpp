@@ -46,7 +46,10 @@ public:
     QString openFile(QWidget *, const QString &, const QString &, const QString &) override { return g_arquivo; }
     QString saveFile(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString folder(QWidget *, const QString &, const QString &) override { return {}; }
-    void preview(QWidget *, QPrinter *, const QString &, const std::function<void(QPrinter *)> &) override { }
+    bool preview(QWidget *, QPrinter *, const QString &, const std::function<void(QPrinter *)> &) override
+    {
+        return false;
+    }
     bool printDialog(QWidget *, QPrinter *) override { return false; }
     int execModal(QDialog *) override { return 0; }
     bool openExternally(const QUrl &) override { return true; }

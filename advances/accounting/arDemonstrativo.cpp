@@ -2,6 +2,7 @@
 
 #include "advances/accounting/cPrestContas.h"
 #include "advances/accounting/srPrestacao.h"
+#include "advances/advance/cAdiantamento.h"
 #include "core/documents/Paginacao.h"
 #include "core/platform/database/Database.h"
 #include "core/routines/Timbre.h"
@@ -42,10 +43,14 @@ std::unique_ptr<Report> arDemonstrativo::criar(qint64 empenho, const Textos &tex
     const int w = r->printableWidth();
     if (r->data.rowCount() == 0)
         return r;
+    const Money valor = Money::fromStored(r->data.value(0, QStringLiteral("VALOR")));
+    if (valor.isUnreadable()) {
+        cAdiantamento::Levanta_Valor_Ilegivel(empenho);
+        return nullptr;
+    }
     const std::optional<QList<LinhaPlanilha>> linhas = cPrestContas::Linhas_Empenho(empenho);
     if (!linhas)
         return nullptr;
-    const Money valor = Money::fromUnits(r->data.value(0, QStringLiteral("VALOR")).toLongLong());
 
     // Page header: arms, heading and title.
     ReportBand &ph = r->pageHeader;

@@ -31,7 +31,8 @@ public:
     static std::optional<ReportData> consulta(qint64 empenho);
 
     // The statement ready to preview: nullptr with the error pending in Err
-    // when a statement fails; a report without rows (Report::data) when
-    // there is no such advance.
+    // when a statement fails, or the value or a line is no amount
+    // (ErrorNumber::TypeMismatch, told by cPrestContas::Avisa_Valor_Ilegivel);
+    // a report without rows (Report::data) when there is no such advance.
     static std::unique_ptr<Report> criar(qint64 empenho, const Textos &textos);
 };

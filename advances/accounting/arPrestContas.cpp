@@ -276,9 +276,15 @@ std::unique_ptr<Report> arPrestContas::criar(QWidget *janela, qint64 processo, c
     case Resultado::Falhou:
         return nullptr;
     }
-    const std::optional<QList<LinhaPlanilha>> linhas = cPrestContas::Linhas_Empenho(adiantamento.Empenho);
+    // A value or a line that is no amount is never printed as any figure.
+    if (adiantamento.Valor.isUnreadable())
+        cAdiantamento::Levanta_Valor_Ilegivel(adiantamento.Empenho);
+    const std::optional<QList<LinhaPlanilha>> linhas = adiantamento.Valor.isUnreadable()
+        ? std::nullopt
+        : cPrestContas::Linhas_Empenho(adiantamento.Empenho);
     if (!linhas) {
-        Mostra_Erro(janela, QStringLiteral("Função imprimir"));
+        if (!cPrestContas::Avisa_Valor_Ilegivel(janela, QStringLiteral("A prestação de contas não foi impressa")))
+            Mostra_Erro(janela, QStringLiteral("Função imprimir"));
         return nullptr;
     }
     std::unique_ptr<Report> r = monta(janela, adiantamento, *linhas, momento);

@@ -22,7 +22,10 @@ public:
     // The statement of the advance of the requisition `processo`, with its
     // lines by date and key, at `momento`. nullptr after the error box
     // ("Função imprimir"): the requisition has no advance, or it cannot be
-    // read, or a balance overflowed. The boxes open over `janela`.
+    // read, or a balance overflowed; or after a box naming the value or
+    // the line that is no amount ("A prestação de contas não foi impressa:
+    // o valor do item 0012 ... não é uma quantia. ..."). The boxes open
+    // over `janela`.
     static std::unique_ptr<Report> criar(QWidget *janela, qint64 processo, const QDateTime &momento);
 
     // Prints the statement of the requisition's advance now, as the print

@@ -10,6 +10,7 @@
 #include "core/records/Listas.h"
 #include "core/records/Processos.h"
 #include "core/routines/AppContext.h"
+#include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/routines/Valores.h"
 #include "core/widgets/CursorEspera.h"
@@ -17,6 +18,7 @@
 #include "core/widgets/Mascaras.h"
 #include "core/widgets/Status.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 cPrestContas::cPrestContas()
@@ -105,15 +107,50 @@ std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
 {
     QSqlQuery q = Sql::query();
     if (!Sql::exec(q,
-                   QStringLiteral("SELECT DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
+                   QStringLiteral("SELECT DATA, ORDEM, HISTORICO, DESPESAS, SEQ FROM PrestContas "
                                   "WHERE PROCESSO = ? ORDER BY DATA, SEQ"),
                    {Sql::numero(empenho)}))
         return std::nullopt;
     QList<LinhaPlanilha> linhas;
-    while (q.next())
-        linhas.append({Fmt::fromIso(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
-                       Money::fromStored(q.value(3)).roundedToCents()});
+    while (q.next()) {
+        LinhaPlanilha l{Fmt::fromIso(q.value(0).toString()), q.value(1).toString(), q.value(2).toString(),
+                        Money::fromStored(q.value(3)).roundedToCents()};
+        if (l.valor.isUnreadable()) {
+            Err::raise(ErrorNumber::TypeMismatch,
+                       Texto_Valor_Ilegivel(q.value(4).toLongLong(), l.data, l.documento, empenho)
+                           + QStringLiteral(". Corrija-o na Prestação de Contas."));
+            return std::nullopt;
+        }
+        linhas.append(l);
+    }
+    if (q.lastError().isValid()) {
+        Err::raiseSql(q.lastError());
+        return std::nullopt;
+    }
     return linhas;
+}
+
+QString cPrestContas::Texto_Valor_Ilegivel(qint64 seq, const QDate &data, const QString &ordem, qint64 empenho)
+{
+    QStringList documento;
+    if (!ordem.trimmed().isEmpty())
+        documento << ordem.trimmed();
+    if (data.isValid())
+        documento << QStringLiteral("de ") + Fmt::date(data);
+    return QStringLiteral("o valor do item %1%2 do empenho %3 não é uma quantia")
+        .arg(Fmt::zeros(seq, 4),
+             documento.isEmpty() ? QString() : QStringLiteral(" (") + documento.join(QStringLiteral(", ")) + u')',
+             Formata_Empenho(empenho));
+}
+
+bool cPrestContas::Avisa_Valor_Ilegivel(QWidget *janela, const QString &consequencia)
+{
+    if (!Err::is(ErrorNumber::TypeMismatch))
+        return false;
+    Dialogs::message(janela, consequencia + QStringLiteral(": ") + Err::description(), Msg::OKOnly | Msg::Exclamation,
+                     QStringLiteral("Aviso"));
+    Err::clear();
+    return true;
 }
 
 bool cPrestContas::Del_prest_todos(QWidget *janela)

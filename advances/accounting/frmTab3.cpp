@@ -1,6 +1,7 @@
 #include "advances/accounting/frmTab3.h"
 
 #include "advances/accounting/arDemonstrativo.h"
+#include "advances/accounting/cPrestContas.h"
 #include "core/platform/base/Clock.h"
 #include "core/platform/base/Formats.h"
 #include "core/platform/desktop/Dialogs.h"
@@ -142,6 +143,8 @@ void frmTab3::Concluir()
         m_txtmomento->text().trimmed() + QStringLiteral(" - ") + m_txthora->text().trimmed(),
         m_txtlocal->text().trimmed(), m_txtatipicidade->text().trimmed()};
     std::unique_ptr<Report> relatorio = arDemonstrativo::criar(*e, textos);
+    if (!relatorio && cPrestContas::Avisa_Valor_Ilegivel(this, QStringLiteral("A prestação de contas não foi impressa")))
+        return;
     if (relatorio && relatorio->data.rowCount() == 0) {
         voltaAoEmpenho(QStringLiteral("O empenho %1 não foi encontrado.").arg(Formata_Empenho(*e)));
         return;

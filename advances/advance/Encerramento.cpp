@@ -76,7 +76,10 @@ Encerramento::Fechamento Encerramento::Encerra(QWidget *janela, qint64 empenho)
         return feito;
     }
     if (a.Devolucao > Money()) {
-        feito.guia = arRequisicao::Monta_guia(janela, empenho, a.Devolucao);
+        bool semAdiantamento = false;
+        feito.guia = arRequisicao::Monta_guia(janela, empenho, a.Devolucao, &semAdiantamento);
+        if (!feito.guia && semAdiantamento)
+            return feito;  // told as the other paths tell an advance that has gone
         if (!feito.guia) {
             Dialogs::message(janela,
                              QStringLiteral("O adiantamento não foi encerrado: a guia de devolução não pôde ser "
@@ -106,7 +109,8 @@ bool Encerramento::Reativa(QWidget *janela, qint64 empenho)
     // Reopened meanwhile on another computer: nothing to write.
     if (!a.Fechamento.isValid()) {
         Dialogs::message(janela,
-                         QStringLiteral("O empenho %1 já está aberto: ele foi reativado em outro computador.")
+                         QStringLiteral("O empenho %1 já está aberto: ele foi reativado em outra janela ou em outro "
+                                        "computador.")
                              .arg(Formata_Empenho(empenho)),
                          Msg::OKOnly | Msg::Information, Aviso);
         return true;
@@ -129,6 +133,8 @@ Encerramento::Guia Encerramento::Imprime_guia(QWidget *janela, const Fechamento 
         return Guia::NaoImpressa;
     if (!cancelado)
         return Guia::Impressa;
+    // The print dialog cancelled, or the preview closed without printing:
+    // the same words.
     avisa(janela, QStringLiteral("O adiantamento do empenho %1 está encerrado, mas a guia de devolução não foi "
                                  "impressa. Para imprimi-la, reative o adiantamento (\"Reativar Empenho\") e "
                                  "encerre-o de novo (\"Encerrar Empenho\").")

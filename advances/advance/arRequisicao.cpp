@@ -1,8 +1,11 @@
 #include "advances/advance/arRequisicao.h"
 
+#include "advances/advance/cAdiantamento.h"
+
 #include "core/platform/base/Formats.h"
 #include "core/platform/database/Database.h"
 #include "core/platform/database/Err.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/Funcao.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
@@ -165,9 +168,22 @@ std::unique_ptr<Report> arRequisicao::criar(QWidget *janela, const Guia &guia)
     return r;
 }
 
-std::optional<ReportDocument> arRequisicao::Monta_guia(QWidget *janela, qint64 empenho, Money valor)
+std::optional<ReportDocument> arRequisicao::Monta_guia(QWidget *janela, qint64 empenho, Money valor,
+                                                       bool *semAdiantamento)
 {
+    if (semAdiantamento)
+        *semAdiantamento = false;
     const std::optional<Guia> guia = consulta(empenho, valor);
+    if (!guia && Err::is(ErrorNumber::NoCurrentRecord)) {
+        // Deleted on another computer after the closing read it: no
+        // internal error, the plain words of an advance that has gone.
+        Err::clear();
+        Dialogs::message(janela, cAdiantamento::Texto_Nao_Encontrado(empenho), Msg::OKOnly | Msg::Exclamation,
+                         QStringLiteral("Aviso"));
+        if (semAdiantamento)
+            *semAdiantamento = true;
+        return std::nullopt;
+    }
     if (!guia) {
         Mostra_Erro(janela, QStringLiteral("Função imprimir"));
         return std::nullopt;

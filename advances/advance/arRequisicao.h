@@ -48,6 +48,10 @@ public:
     // The voucher of the advance laid out into its page, ready to print:
     // nothing is printed yet. nullopt after a box that says why it cannot
     // be made ("Função imprimir", or the bar code's own box), shown over
-    // `janela`.
-    static std::optional<ReportDocument> Monta_guia(QWidget *janela, qint64 empenho, Money valor);
+    // `janela`. An advance that is not there (deleted on another computer)
+    // is told in the plain words of cAdiantamento::Texto_Nao_Encontrado,
+    // and sets `*semAdiantamento` (when given): the voucher's own failure
+    // is not the cause then.
+    static std::optional<ReportDocument> Monta_guia(QWidget *janela, qint64 empenho, Money valor,
+                                                    bool *semAdiantamento = nullptr);
 };

@@ -1,5 +1,7 @@
 #include "advances/advance/cAdiantamento.h"
 
+#include "advances/accounting/cPrestContas.h"
+
 #include "core/platform/base/Formats.h"
 #include "core/platform/database/Database.h"
 #include "core/platform/database/Err.h"
@@ -44,8 +46,11 @@ cAdiantamento::cAdiantamento()
 
 bool cAdiantamento::Save_ad(QWidget *janela, Gravacao tipo)
 {
+    // Nothing refunded has no refund date, as a closing stores it.
+    if (Devolucao.isZero())
+        Datadev = QDate();
     if (tipo != Gravacao::Inclui)
-        return Grava_Registro(janela, *this, tipo);
+        return Confere_Regras(janela) && Grava_Registro(janela, *this, tipo);
     // The key, the one advance of a requisition and the requisition itself
     // are the table's own rules; they are told in words before anything is
     // asked, and in the same words when another computer broke one while
@@ -59,7 +64,47 @@ bool cAdiantamento::Save_ad(QWidget *janela, Gravacao tipo)
         recusa(janela, impedimento.texto);
         return false;
     }
+    if (!Confere_Regras(janela))
+        return false;
     return Grava_Registro(janela, *this, tipo, [this] { return Insere_Novo(); });
+}
+
+bool cAdiantamento::Confere_Regras(QWidget *janela)
+{
+    // The value of the advance is its requisition's amount.
+    QSqlQuery q = Sql::query();
+    if (!Sql::exec(q, QStringLiteral("SELECT VALOR FROM Requisicao WHERE SEQ = ?"), {Sql::numero(processo)})) {
+        Mostra_Erro_Gravacao(janela);
+        return false;
+    }
+    if (!q.next()) {
+        if (q.lastError().isValid()) {
+            Err::raiseSql(q.lastError());
+            Mostra_Erro_Gravacao(janela);
+        } else {
+            recusa(janela, QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.").arg(Formata_Processo(processo)));
+        }
+        return false;
+    }
+    const Money valor = Money::fromStored(q.value(0));
+    QString texto = Recusa_Valor_Devolvido(Empenho, Devolucao, valor);
+    if (texto.isEmpty())
+        texto = Recusa_Prazo(Retirada, Fechar);
+    if (!texto.isEmpty()) {
+        recusa(janela, texto);
+        return false;
+    }
+    // Stored closed: what the closing itself would refuse is refused here.
+    if (!Fechamento.isValid())
+        return true;
+    const std::optional<Money> gasto = Soma_despesas(janela, Empenho);
+    if (!gasto)
+        return false;
+    if (!Devolucao_Devida(valor, *gasto)) {
+        recusa(janela, Texto_Encerramento_Recusado(Empenho, valor, *gasto));
+        return false;
+    }
+    return true;
 }
 
 bool cAdiantamento::Impedimento_Inclusao(Impedimento *impedimento) const
@@ -166,13 +211,24 @@ std::optional<Money> cAdiantamento::Soma_despesas(QWidget *janela, qint64 empenh
     // Each line in whole cents (half away from zero), as the lists and the
     // statement show it, so that the refund is what the statement shows;
     // read by the one rule for a stored amount, whatever form another tool
-    // left it in. Only a total beyond 64 bits is no figure.
+    // left it in. A line that is no amount is never counted as any: it is
+    // named, and nothing is summed. A total beyond 64 bits is no figure.
     QSqlQuery q = Sql::query();
     Money soma;
-    bool ok = Sql::exec(q, QStringLiteral("SELECT DESPESAS FROM PrestContas WHERE PROCESSO = ?"),
+    bool ok = Sql::exec(q,
+                        QStringLiteral("SELECT DESPESAS, SEQ, DATA, ORDEM FROM PrestContas WHERE PROCESSO = ? "
+                                       "ORDER BY DATA, SEQ"),
                         {Sql::numero(empenho)});
-    while (ok && q.next())
-        soma += Money::fromStored(q.value(0)).roundedToCents();
+    while (ok && q.next()) {
+        const Money linha = Money::fromStored(q.value(0)).roundedToCents();
+        if (linha.isUnreadable()) {
+            recusa(janela, QStringLiteral("O adiantamento não pode ser encerrado: %1. Corrija-o na Prestação de "
+                                          "Contas.")
+                               .arg(cPrestContas::Texto_Valor_Ilegivel(q.value(1).toLongLong(), Fmt::fromIso(q.value(2).toString()), q.value(3).toString(), empenho)));
+            return std::nullopt;
+        }
+        soma += linha;
+    }
     if (ok && q.lastError().isValid()) {
         Err::raiseSql(q.lastError());
         ok = false;
@@ -221,23 +277,57 @@ std::optional<qint64> cAdiantamento::Empenho_Do_Processo(qint64 processo)
 std::optional<Money> cAdiantamento::Devolucao_Devida(Money valor, Money gasto)
 {
     // Below zero the lines would give back more than was advanced.
-    if (gasto.isOverflow() || valor.isOverflow() || gasto.isNegative())
+    if (!gasto.isAmount() || !valor.isAmount() || gasto.isNegative())
         return std::nullopt;
     return valor > gasto ? (valor - gasto).roundedToCents() : Money();
 }
 
 QString cAdiantamento::Recusa_Devolucao(qint64 empenho, Money valor, Money gasto)
 {
+    if (!valor.isAmount())
+        return QStringLiteral("o valor da requisição do empenho %1 não é uma quantia").arg(Formata_Empenho(empenho));
+    if (!gasto.isAmount())
+        return QStringLiteral("as despesas do empenho %1 não somam uma quantia").arg(Formata_Empenho(empenho));
     return QStringLiteral("as despesas do empenho %1 somam %2, menos que zero, e a devolução passaria do valor do "
                           "adiantamento, %3")
         .arg(Formata_Empenho(empenho), gasto.toString(), valor.toString());
 }
 
+QString cAdiantamento::Correcao_Devolucao(Money valor)
+{
+    return valor.isAmount() ? QStringLiteral("Corrija ou exclua as despesas de valor negativo na Prestação de Contas")
+                            : QStringLiteral("Corrija o valor na requisição");
+}
+
 QString cAdiantamento::Texto_Encerramento_Recusado(qint64 empenho, Money valor, Money gasto)
 {
-    return QStringLiteral("O adiantamento não foi encerrado: %1. Corrija ou exclua as despesas de valor negativo na "
-                          "Prestação de Contas e encerre-o de novo.")
-        .arg(Recusa_Devolucao(empenho, valor, gasto));
+    return QStringLiteral("O adiantamento não foi encerrado: %1. %2 e encerre-o de novo.")
+        .arg(Recusa_Devolucao(empenho, valor, gasto), Correcao_Devolucao(valor));
+}
+
+void cAdiantamento::Levanta_Valor_Ilegivel(qint64 empenho)
+{
+    Err::raise(ErrorNumber::TypeMismatch, Recusa_Devolucao(empenho, Money::unreadable(), Money()) + QStringLiteral(". ") + Correcao_Devolucao(Money::unreadable()) + u'.');
+}
+
+QString cAdiantamento::Recusa_Valor_Devolvido(qint64 empenho, Money devolucao, Money valor)
+{
+    if (!devolucao.isAmount() || devolucao.isZero())
+        return QString();
+    if (!valor.isAmount())
+        return QStringLiteral("O valor devolvido não pode ser conferido: o valor da requisição do empenho %1 não é "
+                              "uma quantia. Corrija-o na requisição.")
+            .arg(Formata_Empenho(empenho));
+    if (devolucao > valor)
+        return QStringLiteral("O valor devolvido não pode passar do valor do adiantamento, %1 !!").arg(valor.toString());
+    return QString();
+}
+
+QString cAdiantamento::Recusa_Prazo(const QDate &retirada, const QDate &fechar)
+{
+    if (retirada.isValid() && fechar.isValid() && retirada > fechar)
+        return QStringLiteral("A data de encerramento não pode ser menor que a da retirada !!");
+    return QString();
 }
 
 bool cAdiantamento::Prepara_Encerramento(const QDate &dia, Money valor, Money gasto)
@@ -297,7 +387,7 @@ Resultado cAdiantamento::Dados_Planilha(QWidget *janela, qint64 processo)
     Tomador = q.value(4).toString();
     Cargo = q.value(5).toString();
     Orgao = q.value(6).toString();
-    Valor = Money::fromUnits(q.value(7).toLongLong());
+    Valor = Money::fromStored(q.value(7));
     return Resultado::Feito;
 }
 

@@ -57,9 +57,19 @@ public:
     // processo 0005/26 já tem o adiantamento do empenho 00123/26.") or is no
     // longer there, is refused with a box saying so before the question;
     // and in the same words after it, when another computer stored such an
-    // advance or deleted the requisition while the question was read. True
-    // only when the row was written: No, a refusal or a failure ("Erro n°"
-    // box) give false and leave the table as it was.
+    // advance or deleted the requisition while the question was read.
+    //
+    // The rules of an advance hold whichever window stores it, and are
+    // told before the question in the words every route uses: a refund
+    // above the advance's value (Recusa_Valor_Devolvido), a deadline before
+    // the withdrawal (Recusa_Prazo) and, for an advance stored closed (a
+    // closing date), every closing the closing itself refuses: a line that
+    // is no amount (Soma_despesas's box), lines summing below zero or a
+    // value that is no amount (Texto_Encerramento_Recusado). A refund of
+    // 0,00 is stored without a refund date, as a closing stores it.
+    //
+    // True only when the row was written: No, a refusal or a failure
+    // ("Erro n°" box) give false and leave the table as it was.
     bool Save_ad(QWidget *janela, Gravacao tipo);
 
     // Deletes the advance Empenho, its row only, then shows the deletion
@@ -80,7 +90,12 @@ public:
     // The total of the expense lines of the advance `empenho`, each line in
     // whole cents as the statement prints it; 0,00 without lines. nullopt
     // after the error box ("Função Soma_despesas") when it cannot be read
-    // or overflows.
+    // or overflows, and after a box naming the line when a line's amount
+    // is no amount (another tool's text, Money::isUnreadable): "O
+    // adiantamento não pode ser encerrado: o valor do item 0012 (NF 1, de
+    // 01/12/2026) do empenho 00123/26 não é uma quantia. Corrija-o na
+    // Prestação de Contas." A closing sums its lines here, whichever window
+    // closes.
     static std::optional<Money> Soma_despesas(QWidget *janela, qint64 empenho);
 
     // "o empenho 01012/26 não está cadastrado": the words of an empenho
@@ -108,16 +123,35 @@ public:
     // its lines, Soma_despesas): what is left in whole cents, or 0,00 when
     // all of it was spent or more. Never more than the value: nullopt when
     // the lines sum below zero (lines stored before amounts had to be above
-    // zero) or the total is no figure; Recusa_Devolucao says why.
+    // zero) or the value or the total is no figure (a value that another
+    // tool left as no amount); Recusa_Devolucao says why.
     static std::optional<Money> Devolucao_Devida(Money valor, Money gasto);
-    // Why the advance `empenho` of `valor`, whose lines sum to `gasto`
-    // below zero, has no refund: "as despesas do empenho 00978/26 somam
-    // -5,00, menos que zero, e a devolução passaria do valor do
-    // adiantamento, 700,00".
+    // Why the advance `empenho` of `valor`, whose lines sum to `gasto`,
+    // has no refund: "as despesas do empenho 00978/26 somam -5,00, menos
+    // que zero, e a devolução passaria do valor do adiantamento, 700,00";
+    // "o valor da requisição do empenho 00978/26 não é uma quantia".
     static QString Recusa_Devolucao(qint64 empenho, Money valor, Money gasto);
+    // What to do about it: "Corrija ou exclua as despesas de valor negativo
+    // na Prestação de Contas"; "Corrija o valor na requisição".
+    static QString Correcao_Devolucao(Money valor);
     // The box of a closing so refused: "O adiantamento não foi encerrado:
-    // " with Recusa_Devolucao and what to do.
+    // " with Recusa_Devolucao, Correcao_Devolucao and " e encerre-o de novo."
     static QString Texto_Encerramento_Recusado(qint64 empenho, Money valor, Money gasto);
+    // Raises ErrorNumber::TypeMismatch for the value of the advance `empenho`
+    // that is no amount, in the words of Recusa_Devolucao and
+    // Correcao_Devolucao, for a document that refuses it
+    // (cPrestContas::Avisa_Valor_Ilegivel tells it).
+    static void Levanta_Valor_Ilegivel(qint64 empenho);
+
+    // The words of a refund of `devolucao` that passes the value `valor` of
+    // the advance `empenho`: "O valor devolvido não pode passar do valor do
+    // adiantamento, 500,00 !!" (and, for a value that is no amount, that it
+    // cannot be compared with it); empty when it does not.
+    static QString Recusa_Valor_Devolvido(qint64 empenho, Money devolucao, Money valor);
+    // "A data de encerramento não pode ser menor que a da retirada !!": a
+    // deadline `fechar` before the withdrawal `retirada`; empty otherwise
+    // (also without either date).
+    static QString Recusa_Prazo(const QDate &retirada, const QDate &fechar);
 
     // The closing fields for a closing on `dia` of an advance of `valor`
     // with `gasto` spent: Fechamento = dia; with money left, Devolucao =
@@ -162,6 +196,9 @@ private:
     };
     // False with the error pending in Err when the table cannot be read.
     bool Impedimento_Inclusao(Impedimento *impedimento) const;
+    // Whether the rules of an advance (Save_ad) let the members be stored;
+    // false after the box that says why not.
+    bool Confere_Regras(QWidget *janela);
     // Inserts the new advance; a conflict with a row that another computer
     // stored meanwhile gets the words of Impedimento_Inclusao.
     bool Insere_Novo();

@@ -293,8 +293,7 @@ void frmAdiantamento::dtpfechamento_Click()
     if (!devolucao) {
         QString texto = cAdiantamento::Recusa_Devolucao(*empenho, m_valor, *gasto);
         texto[0] = texto[0].toUpper();
-        avisa(texto + QStringLiteral(". Corrija ou exclua as despesas de valor negativo na Prestação de Contas."),
-              nullptr);
+        avisa(texto + QStringLiteral(". ") + cAdiantamento::Correcao_Devolucao(m_valor) + u'.', nullptr);
         return;
     }
     if (*gasto <= m_valor)
@@ -344,12 +343,12 @@ void frmAdiantamento::Command1_Click()
               m_mskdev);
         return;
     }
-    // What comes back cannot pass what was advanced.
+    // What comes back cannot pass what was advanced: the record's rule,
+    // told here with the focus on the refund.
     if (!devolucao->isZero() && !leRequisicao())
         return;
-    if (!devolucao->isZero() && *devolucao > m_valor) {
-        avisa(QStringLiteral("O valor devolvido não pode passar do valor do adiantamento, %1 !!").arg(m_valor.toString()),
-              m_mskdev);
+    if (const QString acima = cAdiantamento::Recusa_Valor_Devolvido(*empenho, *devolucao, m_valor); !acima.isEmpty()) {
+        avisa(acima, m_mskdev);
         return;
     }
     if (m_dtpfechar_em->vazia()) {
@@ -363,8 +362,9 @@ void frmAdiantamento::Command1_Click()
         avisa(QStringLiteral("Informe uma data para a retirada ?"), nullptr);
         return;
     }
-    if (m_dtpretirada->data() > m_dtpfechar_em->data()) {
-        avisa(QStringLiteral("A data de encerramento não pode ser menor que a da retirada !!"), m_dtpfechar_em);
+    if (const QString prazo = cAdiantamento::Recusa_Prazo(m_dtpretirada->data(), m_dtpfechar_em->data());
+        !prazo.isEmpty()) {
+        avisa(prazo, m_dtpfechar_em);
         return;
     }
     if (m_mskOP->text().trimmed().isEmpty()) {
@@ -388,7 +388,9 @@ void frmAdiantamento::Command1_Click()
     a.Datadev = m_dtpdevolucao->data();
     a.OP = *op;
     a.Nulo = m_check1->isChecked();
-    // A new advance while its number can still be typed.
+    // The record refuses what the closing refuses (lines that sum below
+    // zero or are no amount) in the words every route uses. A new advance
+    // while its number can still be typed.
     if (!a.Save_ad(this, m_mskempenho->isEnabled() ? Gravacao::Inclui : Gravacao::Altera))
         return;
     emit gravado(*empenho);

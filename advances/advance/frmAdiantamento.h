@@ -24,10 +24,11 @@ class QTabWidget;
 // advance type) and the payment order; page "Fechamento", open only when
 // altering, the closing date, the refund (proposed from the requisition's
 // value less the advance's expense lines) and its date, and the annulled
-// mark. "OK" checks, stores through the window's own advance record (the
-// one it loaded, so an advance that another computer changed meanwhile is
-// refused rather than overwritten) and closes; a declined or failed store
-// keeps the window open as typed. Modeless and kept above
+// mark. "OK" checks what was typed, stores through the window's own
+// advance record (the one it loaded, so an advance that another computer
+// changed meanwhile is refused rather than overwritten; the record
+// refuses what any closing refuses, cAdiantamento::Save_ad) and closes; a
+// declined, refused or failed store keeps the window open as typed. Modeless and kept above
 // the other windows; it deletes itself when closed.
 class frmAdiantamento : public QWidget
 {

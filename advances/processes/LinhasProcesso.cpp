@@ -117,7 +117,7 @@ bool LinhasProcesso::Le(const QString &sql, const QVariantList &valores)
         Linha l;
         l.seq = c.int64(cSeq);
         l.data = dia(c, cData);
-        l.valor = c.int64(cValor);
+        l.valor = c.money(cValor).units();
         l.orgao = nomes(c.utf8(cOrgao));
         l.nome1 = nomes(c.utf8(cNome1));
         l.tipo = nomes(c.utf8(cTipo));
@@ -172,7 +172,7 @@ bool LinhasProcesso::LeTodas()
             Linha l;
             l.seq = c.int64(0);
             l.data = dia(c, 1);
-            l.valor = c.int64(2);
+            l.valor = c.money(2).units();
             l.orgao = nomeDe(secretarias, c, 3);
             l.nome1 = nomeDe(tomadores, c, 4);
             l.tipo = nomeDe(tipos, c, 5);

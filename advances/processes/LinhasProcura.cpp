@@ -37,7 +37,7 @@ bool LinhasProcura::Le(const QString &sql, const QVariantList &valores)
         l.nome = nomes(c.utf8(ColNome));
         l.tipo = nomes(c.utf8(ColTipo));
         // The amount as every list shows it, in whole cents.
-        l.valor = Money::fromUnits(c.int64(ColValor)).roundedToCents().units();
+        l.valor = c.money(ColValor).roundedToCents().units();
         l.retirada = dia(c, ColRetirada);
         l.fecharEm = dia(c, ColFecharEm);
         l.abertura = dia(c, ColAbertura);

@@ -11,9 +11,9 @@ class Report;
 // Config.ini [Requisicao] valor2 = 0 straight through the print dialog,
 // otherwise (also when the key is missing or not a number) in the preview,
 // from which the user prints. False after the error box ("Função imprimir")
-// when it could not be printed; a print dialog the user cancelled is no
-// failure, and sets `*cancelado` (when given) for a caller to whom a paper
-// not printed matters. The preview, the print dialog and the boxes open
+// when it could not be printed; a print dialog the user cancelled, and a
+// preview closed without printing, are no failure, and set `*cancelado`
+// (when given) for a caller to whom a paper not printed matters. The preview, the print dialog and the boxes open
 // over `janela`, the window that prints.
 bool Imprime_Documento(QWidget *janela, const ReportDocument &documento, bool *cancelado = nullptr);
 

@@ -263,6 +263,19 @@ bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaP
     if (!QFileInfo(modelo).isFile())
         return falha(janela,
                      barra, QStringLiteral("O modelo da planilha não foi encontrado:\n%1").arg(QDir::toNativeSeparators(modelo)));
+    // An amount that is no figure (one another tool left unreadable) is
+    // never written as a number: nothing is exported.
+    if (!dados.valor.isAmount())
+        return falha(janela, barra,
+                     QStringLiteral("A planilha não foi exportada: o valor do adiantamento não é uma quantia (%1).")
+                         .arg(dados.valor.toString()));
+    for (const LinhaPlanilha &l : linhas) {
+        if (!l.valor.isAmount())
+            return falha(janela, barra,
+                         QStringLiteral("A planilha não foi exportada: o valor da despesa %1 de %2 não é uma "
+                                        "quantia (%3). Corrija-o na Prestação de Contas.")
+                             .arg(l.documento.trimmed(), Fmt::date(l.data), l.valor.toString()));
+    }
     XlsxWorkbook livro;
     if (!livro.open(modelo))
         return falha(janela,

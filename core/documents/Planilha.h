@@ -54,8 +54,9 @@ struct DadosPlanilha
 // is hidden at the end; `gravada`, when given, receives the copy's path.
 //
 // False, after a box over `janela` saying why (stop icon) and with nothing
-// written, when the form is missing or unreadable, or the lines are more
-// than its sheets from `planilha` on can hold.
+// written, when the form is missing or unreadable, the lines are more
+// than its sheets from `planilha` on can hold, or the value or a line's
+// amount is no figure (Money::isAmount).
 bool Exporta_Planilha(QWidget *janela, const QString &modelo, const QList<LinhaPlanilha> &linhas,
                       const DadosPlanilha &dados, int &planilha, QProgressBar *barra = nullptr,
                       QString *gravada = nullptr);

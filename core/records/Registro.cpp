@@ -120,7 +120,7 @@ void Registro::atribui(const Membro &m, const QVariant &v)
         *std::get<Money *>(m) = Money::fromStored(v);
 }
 
-std::optional<QVariantList> Registro::valoresGravados() const
+std::optional<QVariantList> Registro::valoresGravados(bool alteracao) const
 {
     QVariantList out;
     for (const Ligacao &l : m_ligacoes) {
@@ -135,16 +135,27 @@ std::optional<QVariantList> Registro::valoresGravados() const
             out << Sql::nullIfEmpty(Fmt::isoDate(**d));
         else if (auto *t = std::get_if<QTime *>(&m))
             out << Sql::nullIfEmpty(Fmt::time(**t));
-        else if (const Money v = *std::get<Money *>(m); !v.isOverflow())
+        else if (const Money v = *std::get<Money *>(m); v.isAmount())
             out << Sql::numero(v.units());
+        else if (v.isUnreadable() && alteracao)
+            out << QVariant();  // Atualiza keeps the value as stored, or refuses it
         else {
-            Err::raise(ErrorNumber::Overflow, QStringLiteral("O valor de %1 passa do que o programa pode somar "
-                                                             "e guardar: nada foi gravado.")
-                                                  .arg(l.coluna));
+            recusaValor(l.coluna, v);
             return std::nullopt;
         }
     }
     return out;
+}
+
+void Registro::recusaValor(const QString &coluna, Money valor)
+{
+    if (valor.isUnreadable())
+        Err::raise(ErrorNumber::TypeMismatch,
+                   QStringLiteral("O valor de %1 não é uma quantia: nada foi gravado.").arg(coluna));
+    else
+        Err::raise(ErrorNumber::Overflow, QStringLiteral("O valor de %1 passa do que o programa pode somar "
+                                                         "e guardar: nada foi gravado.")
+                                              .arg(coluna));
 }
 
 Registro::Copia Registro::Guarda() const
@@ -326,7 +337,7 @@ bool Registro::Atualiza()
 // that no conversion can make an unchanged row look changed.
 bool Registro::Atualiza(const QStringList &colunas)
 {
-    const std::optional<QVariantList> gravados = valoresGravados();
+    const std::optional<QVariantList> gravados = valoresGravados(true);
     if (!gravados)
         return false;
     const auto lido = m_lidos.constFind(Chave());
@@ -345,6 +356,15 @@ bool Registro::Atualiza(const QStringList &colunas)
         // (the condition below requires them still).
         if (temLido && i < lido->size() && textoIlegivel(lido->at(i), gravados->at(i)))
             continue;
+        // An amount that could not be read, never given another value
+        // here, stays as stored: the condition below requires it still.
+        // One this record did not read from the row is not written.
+        if (const auto *v = std::get_if<Money *>(&m_ligacoes[i].membro); v && (*v)->isUnreadable()) {
+            if (temLido && i < lido->size() && Money::fromStored(lido->at(i)).isUnreadable())
+                continue;
+            recusaValor(m_ligacoes[i].coluna, **v);
+            return false;
+        }
         indices << i;
         sets << m_ligacoes[i].coluna + QStringLiteral(" = ?");
         valores << gravados->at(i);

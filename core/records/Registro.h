@@ -57,7 +57,12 @@ enum class Gravacao {
 //  - QDate: ISO "yyyy-MM-dd"; an invalid date is stored as NULL, and NULL or
 //    "" read as an invalid date;
 //  - QTime: "hh:mm"; an invalid time is stored as NULL and read from NULL or "";
-//  - Money: its units (ten-thousandths of a real; NULL reads 0,00).
+//  - Money: its units (ten-thousandths of a real; NULL reads 0,00, and any
+//    other form is read by Money::fromStored). An amount that could not
+//    be read (a text that is no number, left by another tool) is never
+//    written: an alteration that leaves it as read keeps the stored
+//    value, and one whose row this record did not read, or an insertion,
+//    is refused (ErrorNumber::TypeMismatch).
 class Registro
 {
 public:
@@ -229,8 +234,12 @@ private:
     static void atribui(const Membro &m, const QVariant &valor);
     // The values to bind for the bound columns, in their order; nullopt with
     // ErrorNumber::Overflow raised when an amount overflowed (it is no
-    // figure and is never written).
-    std::optional<QVariantList> valoresGravados() const;
+    // figure and is never written), ErrorNumber::TypeMismatch when one is
+    // unreadable (Money::isUnreadable), except for an alteration, which
+    // gets a NULL in its place and keeps or refuses it itself.
+    std::optional<QVariantList> valoresGravados(bool alteracao = false) const;
+    // Raises the refusal of an amount that is no figure, for its column.
+    static void recusaValor(const QString &coluna, Money valor);
     // Why an update by key changed no row, raised in Err: no row with the
     // key (3021), the requirement not met, or the row changed since read.
     void recusada(const Exigencia &exigencia) const;

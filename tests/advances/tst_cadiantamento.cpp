@@ -1,3 +1,4 @@
+#include "advances/accounting/arPrestContas.h"
 #include "advances/accounting/cPrestContas.h"
 #include "advances/advance/Encerramento.h"
 #include "advances/advance/cAdiantamento.h"
@@ -325,26 +326,41 @@ private slots:
     }
 
     // Every form in which a tool or an older program may have stored a
-    // line's amount is read to whole cents by the one rule (half up): the
-    // total of the advance, its list and the refund its closing stores.
-    // A real once made the whole sum a real, taken for an overflow.
+    // line's amount is read to whole cents by the one rule (half up, once
+    // from the stored value): the total of the advance, its list and the
+    // refund its closing stores. A real once made the whole sum a real,
+    // taken for an overflow; a text with a decimal comma once counted 0,00.
+    // A value that is no amount is never counted as any: the list shows it
+    // "ilegível" (and its running total from there on), and the sum, the
+    // closing and the statement refuse with words that name the line,
+    // storing nothing.
     void everyStoredFormOfAnAmountSums_data()
     {
         // clang-format off
         QTest::addColumn<QString>("despesas");  // the SQL the other tool wrote
         QTest::addColumn<bool>("semTipo");      // into a column without a type, as an older table has it
         QTest::addColumn<QString>("tipo");      // how SQLite keeps it
-        QTest::addColumn<qint64>("gasto");      // cents, with the other line's 100,00
+        QTest::addColumn<qint64>("gasto");      // cents, with the other line's 100,00; -1: no amount
         QTest::newRow("integer") << "1205000" << false << "integer" << qint64(22050);
         QTest::newRow("real with a fraction") << "1205000 + 0.0001" << false << "real" << qint64(22050);
         QTest::newRow("computed real") << "(0.1 + 0.2) * 10000" << false << "real" << qint64(10030);
         QTest::newRow("real on half a cent") << "1204950.25" << false << "real" << qint64(22050);
         QTest::newRow("1,005 computed as a real") << "1.005 * 10000" << false << "real" << qint64(10101);
         QTest::newRow("real under half a cent") << "1204949.4" << false << "real" << qint64(22049);
+        QTest::newRow("real rounded once, not twice") << "1204949.75" << false << "real" << qint64(22049);
         QTest::newRow("whole real") << "1205000.0" << true << "real" << qint64(22050);
         QTest::newRow("numeric text") << "'1205000'" << true << "text" << qint64(22050);
         QTest::newRow("numeric text with a fraction") << "' 1205000.5 '" << true << "text" << qint64(22050);
         QTest::newRow("text of a real") << "'1.2049e6'" << true << "text" << qint64(22049);
+        QTest::newRow("text with a comma") << "'97,35'" << false << "text" << qint64(19735);
+        QTest::newRow("text with stops and a comma") << "'1.247,00'" << false << "text" << qint64(134700);
+        QTest::newRow("text with a comma, no type") << "'120,494975'" << true << "text" << qint64(22049);
+        QTest::newRow("text that is no number") << "'abc'" << false << "text" << qint64(-1);
+        QTest::newRow("text with a comma that is no amount") << "'97,35 reais'" << false << "text" << qint64(-1);
+        QTest::newRow("text nan") << "'nan'" << false << "text" << qint64(-1);
+        QTest::newRow("text inf") << "'inf'" << false << "text" << qint64(-1);
+        QTest::newRow("empty text") << "''" << true << "text" << qint64(-1);
+        QTest::newRow("blob") << "x'0102'" << false << "blob" << qint64(-1);
         // clang-format on
     }
     void everyStoredFormOfAnAmountSums()
@@ -363,21 +379,212 @@ private slots:
         linhas(2, Money::fromReais(100));
         TestEnv::exec(QStringLiteral("UPDATE PrestContas SET DESPESAS = %1 WHERE ORDEM = 'NF 1'").arg(despesas));
         QCOMPARE(TestEnv::scalar("SELECT typeof(DESPESAS) FROM PrestContas WHERE ORDEM = 'NF 1'").toString(), tipo);
+        const qint64 seq = TestEnv::scalar("SELECT SEQ FROM PrestContas WHERE ORDEM = 'NF 1'").toLongLong();
+        const bool legivel = gasto >= 0;
 
-        QCOMPARE(cAdiantamento::Soma_despesas(env->dono(), Empenho), std::optional<Money>(Money::fromCents(gasto)));
+        QCOMPARE(cAdiantamento::Soma_despesas(env->dono(), Empenho),
+                 legivel ? std::optional<Money>(Money::fromCents(gasto)) : std::nullopt);
+        const QString nomeada = QStringLiteral("o valor do item %1 (NF 1, de 01/12/2026) do empenho 00123/26 não é "
+                                               "uma quantia")
+                                    .arg(seq, 4, 10, QChar(u'0'));
+        const QString recusaEncerramento =
+            QStringLiteral("O adiantamento não pode ser encerrado: %1. Corrija-o na Prestação de Contas.").arg(nomeada);
+        QCOMPARE(env->dialogs.messageTexts(), legivel ? QStringList() : QStringList{recusaEncerramento});
         ListView lista;
         Prepara_Lista(&lista, cPrestContas::formaNotas());
         cPrestContas &p = gPrestContas();
         p.processo = Empenho;
-        QCOMPARE(p.Lista_Prest(&lista), std::optional<Money>(Money::fromCents(gasto)));
-        QCOMPARE(lista.row(0).text(4), Money::fromCents(gasto - 10000).toString());
+        env->dialogs.clear();
+        const std::optional<Money> lido = p.Lista_Prest(&lista);
+        QVERIFY(env->dialogs.messages().isEmpty());  // a list shows, it does not refuse
+        QVERIFY(lido);
+        const Money total = *lido;
+        QCOMPARE(lista.count(), 2);
+        if (legivel) {
+            QCOMPARE(total, Money::fromCents(gasto));
+            QCOMPARE(lista.row(0).text(4), Money::fromCents(gasto - 10000).toString());
+        } else {
+            QVERIFY(total.isUnreadable());
+            QCOMPARE(lista.row(0).text(4), QString("ilegível"));
+            QCOMPARE(lista.row(0).text(5), QString("ilegível"));
+            QCOMPARE(lista.row(1).text(4), QString("100,00"));
+            QCOMPARE(lista.row(1).text(5), QString("ilegível"));
+        }
 
         const Encerramento::Fechamento f = Encerramento::Encerra(env->dono(), Empenho);
-        QVERIFY(f.encerrado);
+        QCOMPARE(f.encerrado, legivel);
         QCOMPARE(env->dialogs.messageTexts(),
-                 (QStringList{"Deseja Encerrar o Adiantamento agora?", "Empenho Encerrado!!!"}));
-        QCOMPARE(fechamento(), QStringLiteral("2026-12-12|%1|2026-12-12").arg((50000 - gasto) * 100));
+                 (QStringList{"Deseja Encerrar o Adiantamento agora?",
+                              legivel ? QString("Empenho Encerrado!!!") : recusaEncerramento}));
+        const qint64 devolucao = std::max<qint64>(50000 - gasto, 0) * 100;
+        QCOMPARE(fechamento(), !legivel ? QString("|0|") : devolucao > 0 ? QStringLiteral("2026-12-12|%1|2026-12-12").arg(devolucao)
+                                                                         : QString("2026-12-12|0|"));
+        QCOMPARE(f.guia.has_value(), legivel && devolucao > 0);
         QCOMPARE(TestEnv::scalar("SELECT typeof(DESPESAS) FROM PrestContas WHERE ORDEM = 'NF 1'").toString(), tipo);
+
+        // The statement prints the line as it counted, or not at all.
+        env->dialogs.clear();
+        const std::unique_ptr<Report> prestacao = arPrestContas::criar(env->dono(), Processo, QDateTime());
+        QCOMPARE(prestacao != nullptr, legivel);
+        if (prestacao)
+            QCOMPARE(prestacao->data.value(0, QStringLiteral("DESPESAS")).value<Money>(),
+                     Money::fromCents(gasto - 10000));
+        QCOMPARE(env->dialogs.messageTexts(),
+                 legivel ? QStringList()
+                         : QStringList{QStringLiteral("A prestação de contas não foi impressa: %1. Corrija-o na "
+                                                      "Prestação de Contas.")
+                                           .arg(nomeada)});
+        if (!legivel)
+            QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+    }
+
+    // The value of the advance is its requisition's amount as another tool
+    // may have left it: a text with a decimal comma is the amount it
+    // writes, and the closing refunds from it; a value that is no amount
+    // is never taken for 0,00: the closing and the statement refuse,
+    // naming it, and store nothing.
+    void theValueOfTheAdvanceAsStored_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("valor");  // the SQL the other tool wrote into Requisicao.VALOR
+        QTest::addColumn<qint64>("centavos"); // -1: no amount
+        QTest::newRow("integer") << "12000000" << qint64(120000);
+        QTest::newRow("text with a comma") << "'1200,00'" << qint64(120000);
+        QTest::newRow("text with stops and a comma") << "'1.200,00'" << qint64(120000);
+        QTest::newRow("real") << "12000000.0" << qint64(120000);
+        QTest::newRow("text that is no number") << "'mil e duzentos'" << qint64(-1);
+        QTest::newRow("text nan") << "'nan'" << qint64(-1);
+        // clang-format on
+    }
+    void theValueOfTheAdvanceAsStored()
+    {
+        QFETCH(QString, valor);
+        QFETCH(qint64, centavos);
+        cria();
+        linhas(2, Money::fromReais(100));
+        TestEnv::exec(QStringLiteral("UPDATE Requisicao SET VALOR = %1").arg(valor));
+        const bool legivel = centavos >= 0;
+        cAdiantamento a;
+        QCOMPARE(a.Dados_Planilha(env->dono(), Processo), Resultado::Feito);
+        QCOMPARE(a.Valor.isUnreadable(), !legivel);
+        if (legivel)
+            QCOMPARE(a.Valor, Money::fromCents(centavos));
+
+        const QString nomeado = "o valor da requisição do empenho 00123/26 não é uma quantia";
+        const Encerramento::Fechamento f = Encerramento::Encerra(env->dono(), Empenho);
+        QCOMPARE(f.encerrado, legivel);
+        QCOMPARE(env->dialogs.messageTexts(),
+                 (QStringList{"Deseja Encerrar o Adiantamento agora?",
+                              legivel ? QString("Empenho Encerrado!!!")
+                                      : QStringLiteral("O adiantamento não foi encerrado: %1. Corrija o valor na "
+                                                       "requisição e encerre-o de novo.")
+                                            .arg(nomeado)}));
+        QCOMPARE(fechamento(), legivel ? QStringLiteral("2026-12-12|%1|2026-12-12").arg((centavos - 20000) * 100) : QString("|0|"));
+        QCOMPARE(f.guia.has_value(), legivel);
+
+        env->dialogs.clear();
+        QCOMPARE(arPrestContas::criar(env->dono(), Processo, QDateTime()) != nullptr, legivel);
+        QCOMPARE(env->dialogs.messageTexts(),
+                 legivel ? QStringList()
+                         : QStringList{QStringLiteral("A prestação de contas não foi impressa: %1. Corrija o valor na "
+                                                      "requisição.")
+                                           .arg(nomeado)});
+    }
+
+    // The advance record keeps the rules of an advance in its save,
+    // whichever window stores it: a refund above the value, a deadline
+    // before the withdrawal and, for an advance stored closed, every
+    // closing the closing itself refuses, each told before the question in
+    // the words the closing and the advance window use, with nothing
+    // written. A refund of 0,00 is stored without a refund date.
+    void saveKeepsTheRulesOfAnAdvance_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("nova");              // a new advance 00777/26, else 00123/26 altered
+        QTest::addColumn<QList<qint64>>("linhas");   // cents; -1: a line whose amount is the text 'abc'
+        QTest::addColumn<QString>("valor");          // the SQL of Requisicao.VALOR; "" leaves 500,00
+        QTest::addColumn<QDate>("encerramento");     // the closing date stored, invalid: open
+        QTest::addColumn<qint64>("devolucao");       // cents
+        QTest::addColumn<QDate>("fechar");           // the deadline; invalid: as it is (07/12, after the withdrawal)
+        QTest::addColumn<QString>("recusa");         // "" stored; "%seq" is the line's key
+        QTest::addColumn<QString>("gravado");        // FECHAMENTO|DEVOLUCAO|DATADEV when stored
+        const QDate dia(2026, 12, 12);
+        const QString abaixo = "O adiantamento não foi encerrado: as despesas do empenho 00123/26 somam -10,00, menos "
+                               "que zero, e a devolução passaria do valor do adiantamento, 500,00. Corrija ou exclua "
+                               "as despesas de valor negativo na Prestação de Contas e encerre-o de novo.";
+        const QString prazo = "A data de encerramento não pode ser menor que a da retirada !!";
+        QTest::newRow("closed over lines below zero")
+            << false << QList<qint64>{-500, -500} << "" << dia << qint64(0) << QDate() << abaixo << "";
+        QTest::newRow("closed over a line that is no amount")
+            << false << QList<qint64>{10000, -1} << "" << dia << qint64(0) << QDate()
+            << "O adiantamento não pode ser encerrado: o valor do item %seq (NF 1, de 01/12/2026) do empenho "
+               "00123/26 não é uma quantia. Corrija-o na Prestação de Contas." << "";
+        QTest::newRow("closed with a value that is no amount")
+            << false << QList<qint64>{10000} << "'abc'" << dia << qint64(0) << QDate()
+            << "O adiantamento não foi encerrado: o valor da requisição do empenho 00123/26 não é uma quantia. "
+               "Corrija o valor na requisição e encerre-o de novo." << "";
+        QTest::newRow("refund above the advance")
+            << false << QList<qint64>{} << "" << dia << qint64(50001) << QDate()
+            << "O valor devolvido não pode passar do valor do adiantamento, 500,00 !!" << "";
+        QTest::newRow("refund against a value that is no amount")
+            << false << QList<qint64>{} << "'abc'" << QDate() << qint64(1000) << QDate()
+            << "O valor devolvido não pode ser conferido: o valor da requisição do empenho 00123/26 não é uma "
+               "quantia. Corrija-o na requisição." << "";
+        QTest::newRow("deadline before the withdrawal")
+            << false << QList<qint64>{} << "" << QDate() << qint64(0) << QDate(2026, 12, 1) << prazo << "";
+        QTest::newRow("new advance, deadline before the withdrawal")
+            << true << QList<qint64>{} << "" << QDate() << qint64(0) << QDate(2026, 12, 10) << prazo << "";
+        QTest::newRow("open over lines below zero")
+            << false << QList<qint64>{-500, -500} << "" << QDate() << qint64(0) << QDate() << "" << "|0|";
+        QTest::newRow("the whole advance refunded")
+            << false << QList<qint64>{} << "" << dia << qint64(50000) << QDate() << ""
+            << "2026-12-12|5000000|2026-12-12";
+        QTest::newRow("nothing refunded, no refund date")
+            << false << QList<qint64>{60000} << "" << dia << qint64(0) << QDate() << "" << "2026-12-12|0|";
+        QTest::newRow("closed with the value as a text with a comma")
+            << false << QList<qint64>{10000} << "'500,00'" << dia << qint64(40000) << QDate() << ""
+            << "2026-12-12|4000000|2026-12-12";
+        // clang-format on
+    }
+    void saveKeepsTheRulesOfAnAdvance()
+    {
+        QFETCH(bool, nova);
+        QFETCH(QList<qint64>, linhas);
+        QFETCH(QString, valor);
+        QFETCH(QDate, encerramento);
+        QFETCH(qint64, devolucao);
+        QFETCH(QDate, fechar);
+        QFETCH(QString, recusa);
+        QFETCH(QString, gravado);
+        cria(Opcoes{.adiantamento = !nova});
+        for (qint64 l : linhas)
+            UmAdiantamento::linhas(1, Money::fromCents(l == -1 ? 100 : l));
+        if (linhas.contains(-1))
+            TestEnv::exec("UPDATE PrestContas SET DESPESAS = 'abc' WHERE SEQ = (SELECT MAX(SEQ) FROM PrestContas)");
+        recusa.replace("%seq", TestEnv::scalar("SELECT printf('%04d', MAX(SEQ)) FROM PrestContas").toString());
+        if (!valor.isEmpty())
+            TestEnv::exec(QStringLiteral("UPDATE Requisicao SET VALOR = %1").arg(valor));
+        cAdiantamento a;
+        if (nova)
+            preenche(a);
+        else
+            QCOMPARE(a.Le(Empenho), Resultado::Feito);
+        a.Fechamento = encerramento;
+        a.Devolucao = Money::fromCents(devolucao);
+        a.Datadev = encerramento;  // as the calendar sets both
+        if (fechar.isValid())
+            a.Fechar = fechar;
+        const QStringList antes = TestEnv::rows("SELECT * FROM Adiantamento");
+        const bool gravou = a.Save_ad(env->dono(), nova ? Gravacao::Inclui : Gravacao::Altera);
+        QCOMPARE(gravou, recusa.isEmpty());
+        if (!gravou) {
+            QCOMPARE(env->dialogs.messageTexts(), QStringList{recusa});
+            QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+            QCOMPARE(TestEnv::rows("SELECT * FROM Adiantamento"), antes);
+            return;
+        }
+        QCOMPARE(env->dialogs.messageTexts(), (QStringList{"Confirma alteração do registro?", "Registro Alterado!"}));
+        QCOMPARE(fechamento(), gravado);
     }
 
     // No closing stores or prints a refund above the advance: lines stored

@@ -384,6 +384,44 @@ private slots:
         QCOMPARE(lista->row(0).text(cTodos::ColEmpenho), QStringLiteral("00055/26"));
     }
 
+    // An amount another tool left in a form the program does not write
+    // shows as the closing counts it, in the main list and in the advance
+    // picker alike: a text with a decimal comma as the amount it writes, a
+    // real rounded once to cents, a value that is no amount "ilegível"
+    // (never 0,00 nor "Estouro").
+    void amountsAsAnotherToolLeftThem_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("valor");  // the SQL of Requisicao.VALOR
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("text with a comma") << "'1200,00'" << "1.200,00";
+        QTest::newRow("text with stops and a comma") << "'1.247,00'" << "1.247,00";
+        QTest::newRow("real rounded once") << "1204949.75" << "120,49";
+        QTest::newRow("1,005 computed as a real") << "1.005 * 10000" << "1,01";
+        QTest::newRow("text that is no number") << "'abc'" << "ilegível";
+        QTest::newRow("text nan") << "'nan'" << "ilegível";
+        QTest::newRow("text inf") << "'inf'" << "ilegível";
+        QTest::newRow("blob") << "x'00'" << "ilegível";
+        // clang-format on
+    }
+    void amountsAsAnotherToolLeftThem()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, texto);
+        requisicao(1126, "2026-12-12");
+        adiantamento(5526, 1126, "2026-12-12", "2026-12-12", nulo());
+        TestEnv::exec(QStringLiteral("UPDATE Requisicao SET VALOR = %1 WHERE SEQ = 1126").arg(valor));
+        QCOMPARE(lista_(cTodos::PorProcesso, 1126), 1);
+        QCOMPARE(lista->row(0).text(cTodos::ColValor), texto);
+        ListView procura;
+        Prepara_Lista(&procura, cTodos::formaProcura());
+        gTodos().Lista_Procura(&procura, 0, QString());
+        const ListRow linha = procura.findKey(5526);
+        QVERIFY(linha);
+        QCOMPARE(linha.text(3), texto);
+        QVERIFY(env->dialogs.messages().isEmpty());
+    }
+
     void stateIcons_data()
     {
         // clang-format off

@@ -146,16 +146,24 @@ private slots:
     }
 
     // A voucher whose due date no bar code can carry is not made: the bar
-    // code's own box tells why.
+    // code's own box tells why. An advance that is not there (deleted on
+    // another computer) is told in the plain words of one that has gone,
+    // no internal error, and the caller learns that this was the cause.
     void voucherWithoutDueDateIsRefused()
     {
         UmAdiantamento::cria();
         TestEnv::exec("UPDATE Adiantamento SET FECHAR_EM = NULL");
-        QVERIFY(!arRequisicao::Monta_guia(env->dono(), 12326, Money::fromCents(37950)));
+        bool semAdiantamento = true;
+        QVERIFY(!arRequisicao::Monta_guia(env->dono(), 12326, Money::fromCents(37950), &semAdiantamento));
+        QVERIFY(!semAdiantamento);
         QCOMPARE(env->dialogs.messages().size(), 1);
         QVERIFY(env->dialogs.lastMessage().text.contains("vencimento"));
-        QVERIFY(!arRequisicao::Monta_guia(env->dono(), 99926, Money::fromCents(100)));  // no such advance
-        QVERIFY(env->dialogs.lastMessage().text.contains("Função imprimir"));
+        env->dialogs.clear();
+        QVERIFY(!arRequisicao::Monta_guia(env->dono(), 99926, Money::fromCents(100), &semAdiantamento));
+        QVERIFY(semAdiantamento);
+        QCOMPARE(env->dialogs.messageTexts(),
+                 QStringList{"O adiantamento do empenho 00999/26 não foi encontrado: ele pode ter sido excluído."});
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
     }
 
     // 500,00 with 100,00, 20,50 and 300,00: the running balances, the

@@ -435,6 +435,55 @@ private slots:
         QCOMPARE(env->dialogs.messageTexts(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
     }
 
+    // A closing entered here that the accounting page's closing refuses
+    // (lines that sum below zero, a line whose amount is no amount) is
+    // refused at "OK" by the advance record, in the words of that closing,
+    // after the warning when the date was ticked: nothing is stored and
+    // the window stays as typed.
+    void aClosingRefusedElsewhereIsRefusedHere_data()
+    {
+        // clang-format off
+        QTest::addColumn<QList<qint64>>("linhas");  // cents; -1: a line whose amount is the text '97,35x'
+        QTest::addColumn<QString>("aviso");         // when the date is ticked
+        QTest::addColumn<QString>("recusa");        // at "OK"; "%seq" is the line's key
+        QTest::newRow("lines below zero") << QList<qint64>{-500, -500}
+            << "As despesas do empenho 00123/26 somam -10,00, menos que zero, e a devolução passaria do valor do "
+               "adiantamento, 500,00. Corrija ou exclua as despesas de valor negativo na Prestação de Contas."
+            << "O adiantamento não foi encerrado: as despesas do empenho 00123/26 somam -10,00, menos que zero, e a "
+               "devolução passaria do valor do adiantamento, 500,00. Corrija ou exclua as despesas de valor negativo "
+               "na Prestação de Contas e encerre-o de novo.";
+        const QString ilegivel = "O adiantamento não pode ser encerrado: o valor do item %seq (NF 1, de 01/12/2026) "
+                                 "do empenho 00123/26 não é uma quantia. Corrija-o na Prestação de Contas.";
+        QTest::newRow("a line that is no amount") << QList<qint64>{10000, -1} << ilegivel << ilegivel;
+        // clang-format on
+    }
+    void aClosingRefusedElsewhereIsRefusedHere()
+    {
+        QFETCH(QList<qint64>, linhas);
+        QFETCH(QString, aviso);
+        QFETCH(QString, recusa);
+        cria();
+        for (qint64 l : linhas)
+            UmAdiantamento::linhas(1, Money::fromCents(l == -1 ? 100 : l));
+        if (linhas.contains(-1))
+            TestEnv::exec("UPDATE PrestContas SET DESPESAS = '97,35x' WHERE SEQ = (SELECT MAX(SEQ) FROM PrestContas)");
+        const QString seq = TestEnv::scalar("SELECT printf('%04d', MAX(SEQ)) FROM PrestContas").toString();
+        aviso.replace("%seq", seq);
+        recusa.replace("%seq", seq);
+        abre(Gravacao::Altera, Empenho);
+        escolhe(data("dtpfechamento"), QDate(2026, 12, 12));
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{aviso});
+        const QStringList antes = TestEnv::rows("SELECT * FROM Adiantamento");
+        env->dialogs.clear();
+        ok();
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{recusa});
+        QCOMPARE(env->dialogs.lastMessage().title, QString("Aviso"));
+        QCOMPARE(env->dialogs.lastMessage().owner.data(), w.data());
+        QCOMPARE(TestEnv::rows("SELECT * FROM Adiantamento"), antes);
+        QVERIFY(w->isVisible());
+        QCOMPARE(data("dtpfechamento")->data(), QDate(2026, 12, 12));
+    }
+
     // The payment order takes digits only, also when pasted.
     void paymentOrderTakesDigits()
     {

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 // The requisition window over the demo rows (counter at 0010 of 2026, clock
 // at 2026-12-12): a new requisition from its number to its stored row and
 // the counter, the chain of lists, the checks and warnings of "Aplicar",
@@ -1048,19 +1050,34 @@ private slots:
         QCOMPARE(lista()->row(0).text(4), QString());
     }
 
-    // The voucher's print dialog cancelled: the advance stays closed, the
-    // box says that the voucher was not printed and how to have it, and the
-    // window stays on the closed advance, where that advice is followed:
-    // reactivated and closed again, the voucher prints.
+    // The voucher's print dialog cancelled, or its preview closed without
+    // printing (the default setting): the advance stays closed, the box
+    // says in the same words that the voucher was not printed and how to
+    // have it, and the window stays on the closed advance, where that
+    // advice is followed: reactivated and closed again, the voucher prints.
+    void aCancelledVoucherIsTold_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("previa");
+        QTest::newRow("print dialog cancelled") << false;
+        QTest::newRow("preview closed without printing") << true;
+        // clang-format on
+    }
     void aCancelledVoucherIsTold()
     {
-        QVERIFY(ConfigIni::grava(ConfigIni::Chave::Preview, "0"));  // straight to the print dialog
+        QFETCH(bool, previa);
+        if (!previa)
+            QVERIFY(ConfigIni::grava(ConfigIni::Chave::Preview, "0"));  // straight to the print dialog
+        auto &respostas = previa ? env->dialogs.previewAnswers : env->dialogs.printAnswers;
         abre(Gravacao::Altera, 626);
         clica(w, "cmdPrestacao");
-        env->dialogs.printAnswers << false;
+        respostas << false;
         clica(w, "cmdEncerrar");
         QCOMPARE(fechamento(97826), QString("2026-12-12|4645000|2026-12-12"));
-        QVERIFY(env->dialogs.printed.isEmpty());
+        QCOMPARE(std::count_if(env->dialogs.shown.cbegin(), env->dialogs.shown.cend(),
+                               [](const ScriptedDialogs::Shown &s) { return s.kind == "preview"; }),
+                 previa ? 1 : 0);
+        QCOMPARE(env->dialogs.printed.size(), previa ? 1 : 0);  // the preview's pages, not printed
         QCOMPARE(env->dialogs.messageTexts(),
                  (QStringList{"Deseja Encerrar o Adiantamento agora?", "Empenho Encerrado!!!",
                               "O adiantamento do empenho 00978/26 está encerrado, mas a guia de devolução não foi "
@@ -1074,7 +1091,8 @@ private slots:
 
         clica(w, "cmdEncerrar");
         QCOMPARE(fechamento(97826), QString("|0|"));
-        env->dialogs.printAnswers << true;
+        respostas << true;
+        env->dialogs.printed.clear();
         clica(w, "cmdEncerrar");
         QCOMPARE(fechamento(97826), QString("2026-12-12|4645000|2026-12-12"));
         QCOMPARE(env->dialogs.printed.size(), 1);

@@ -1,6 +1,7 @@
 #include "advances/accounting/frmTab3.h"
 #include "advances/processes/frmProcura.h"
 #include "core/platform/base/Clock.h"
+#include "core/platform/base/Formats.h"
 #include "core/platform/lists/ListView.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -282,6 +284,43 @@ private slots:
         QVERIFY(!w.isNull());
         QCOMPARE(estado(), QStringLiteral("0010"));
         QVERIFY(c("mskempenho")->hasFocus() || !w->isActiveWindow());
+    }
+
+    // A line or a value that another tool left as no amount is never
+    // printed as a figure: the statement is refused in words that name it,
+    // nothing is shown, and the wizard stays.
+    void anAmountThatIsNoAmountIsNotPrinted_data()
+    {
+        // clang-format off
+        QTest::addColumn<bool>("linha");  // the first line's amount, else the requisition's value
+        QTest::newRow("a line") << true;
+        QTest::newRow("the value") << false;
+        // clang-format on
+    }
+    void anAmountThatIsNoAmountIsNotPrinted()
+    {
+        QFETCH(bool, linha);
+        QString motivo;
+        if (linha) {
+            QSqlQuery q = TestEnv::exec("SELECT SEQ, ORDEM, DATA FROM PrestContas WHERE PROCESSO = 9826 "
+                                        "ORDER BY DATA, SEQ LIMIT 1");
+            QVERIFY(q.next());
+            TestEnv::exec("UPDATE PrestContas SET DESPESAS = 'abc' WHERE SEQ = ?", {q.value(0)});
+            motivo = QStringLiteral("o valor do item %1 (%2, de %3) do empenho 00098/26 não é uma quantia. Corrija-o "
+                                    "na Prestação de Contas.")
+                         .arg(Fmt::zeros(q.value(0).toLongLong(), 4), q.value(1).toString(),
+                              Fmt::date(Fmt::fromIso(q.value(2).toString())));
+        } else {
+            TestEnv::exec("UPDATE Requisicao SET VALOR = 'nan' "
+                          "WHERE SEQ = (SELECT PROCESSO FROM Adiantamento WHERE EMPENHO = 9826)");
+            motivo = "o valor da requisição do empenho 00098/26 não é uma quantia. Corrija o valor na requisição.";
+        }
+        escolhe(9826);
+        QVERIFY(conclui().isEmpty());
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{"A prestação de contas não foi impressa: " + motivo});
+        QCOMPARE(env->dialogs.lastMessage().title, QStringLiteral("Aviso"));
+        assenta();
+        QVERIFY(!w.isNull());
     }
 
     void aFailureShowsTheErrorBoxAndStays()

@@ -56,7 +56,8 @@ private slots:
     }
 
     // Sums and differences beyond 64 bits give the overflow amount, never
-    // a wrapped figure, and every later step keeps it.
+    // a wrapped figure, and every later step keeps it. The amounts run from
+    // the bottom, one above the unreadable amount's mark (-max), to max.
     void checkedArithmetic_data()
     {
         // clang-format off
@@ -65,15 +66,18 @@ private slots:
         QTest::addColumn<qint64>("b");
         QTest::addColumn<bool>("overflow");
         const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 bottom = -max + 1;
         QTest::newRow("sum at the top") << max - 1 << '+' << qint64(1) << false;
         QTest::newRow("sum past the top") << max << '+' << qint64(1) << true;
-        QTest::newRow("sum past the bottom") << -max << '+' << qint64(-1) << true;
-        QTest::newRow("difference at the bottom") << -max + 1 << '-' << qint64(1) << false;
-        QTest::newRow("difference past the bottom") << -max << '-' << qint64(1) << true;
+        QTest::newRow("sum past the bottom") << bottom << '+' << qint64(-1) << true;
+        QTest::newRow("difference at the bottom") << bottom + 1 << '-' << qint64(1) << false;
+        QTest::newRow("difference past the bottom") << bottom << '-' << qint64(1) << true;
         QTest::newRow("difference past the top") << max << '-' << qint64(-1) << true;
-        QTest::newRow("balance of a huge refund") << -max << '-' << max << true;
+        QTest::newRow("balance of a huge refund") << bottom << '-' << max << true;
+        QTest::newRow("negation past the bottom") << max << 'n' << qint64(0) << true;
+        QTest::newRow("negation at the bottom") << max - 1 << 'n' << qint64(0) << false;
         QTest::newRow("compound sum past the top") << max << 'p' << qint64(1) << true;
-        QTest::newRow("compound difference past the bottom") << -max << 'm' << qint64(1) << true;
+        QTest::newRow("compound difference past the bottom") << bottom << 'm' << qint64(1) << true;
         QTest::newRow("cents past the top") << max / 100 + 1 << 'c' << qint64(0) << true;
         QTest::newRow("cents at the top") << max / 100 << 'c' << qint64(0) << false;
         QTest::newRow("reais past the top") << max / Money::Scale + 1 << 'r' << qint64(0) << true;
@@ -101,20 +105,43 @@ private slots:
             break;
         case 'c': r = Money::fromCents(a); break;
         case 'r': r = Money::fromReais(a); break;
+        case 'n': r = -x; break;
         }
         QCOMPARE(r.isOverflow(), overflow);
+        QVERIFY(!r.isUnreadable());
         if (!overflow)
             return;
         QCOMPARE(r.toString(), QStringLiteral("Estouro"));
         QCOMPARE(r.toPlainString(), QStringLiteral("Estouro"));
-        // It stays so, and is neither above, below nor equal to an amount.
+        // It stays so, also with the amount that would bring a wrapped
+        // figure back, and is neither above, below nor equal to an amount.
         QVERIFY((r - r).isOverflow());
-        QVERIFY((r + Money::fromUnits(-a)).isOverflow());
+        QVERIFY((r + Money::fromUnits(1 - a)).isOverflow());
         QVERIFY((-r).isOverflow());
         QVERIFY(r.roundedToCents().isOverflow());
         QVERIFY(Money::fromCents(r.cents()).isOverflow());
         QVERIFY(!(r > Money()) && !(r < Money()) && !(r >= Money()) && !(r <= Money()) && r != Money());
         QVERIFY(!r.isNegative() && !r.isZero());
+    }
+
+    // The unreadable amount (a stored value that is no amount) is no figure
+    // either: it shows "ilegível", is neither above nor below any amount,
+    // is not negative, and every sum or difference that takes it, even
+    // beside an overflow, is unreadable; it is never taken for an overflow.
+    void unreadableAmount()
+    {
+        const Money u = Money::unreadable();
+        QVERIFY(u.isUnreadable() && !u.isOverflow() && !u.isAmount());
+        QCOMPARE(u.toString(), QStringLiteral("ilegível"));
+        QCOMPARE(u.toPlainString(), QStringLiteral("ilegível"));
+        const Money cem = Money::fromReais(100);
+        for (const Money r : {u + cem, cem + u, cem - u, u - cem, -u, u + Money::overflow(), Money::overflow() - u,
+                              u.roundedToCents(), Money::fromUnits(u.units())})
+            QVERIFY(r.isUnreadable());
+        QVERIFY(!(u > Money()) && !(u < Money()) && !(u >= Money()) && !(u <= Money()) && u != Money());
+        QVERIFY(!u.isNegative() && !u.isZero());
+        QVERIFY(Money::fromCents(u.cents()).isOverflow());
+        QVERIFY(cem.isAmount() && Money::fromUnits(-std::numeric_limits<qint64>::max() + 1).isAmount());
     }
 
     void roundingToCents_data()
@@ -134,27 +161,50 @@ private slots:
         QFETCH(qint64, rounded);
         QCOMPARE(Money::fromUnits(units).roundedToCents().units(), rounded);
     }
-    // A stored amount in whatever form SQLite hands it, in whole cents:
-    // what follows a whole ten-thousandth never moves a cent; only a value
-    // beyond 64 bits is no figure.
+    // A stored amount in whatever form SQLite hands it, in whole cents,
+    // rounded once from what is stored, as the same amount typed: a real is
+    // its nearest whole ten-thousandth only within a double's inexactness
+    // of it. A text with a decimal comma is the amount it writes. Only a
+    // value beyond 64 bits is an overflow; a value that is no number is
+    // unreadable, never 0,00.
     void fromStored_data()
     {
         // clang-format off
         QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<qint64>("cents");   // -1: the overflow amount
+        QTest::addColumn<qint64>("cents");   // -1: the overflow amount; -2: unreadable
         QTest::newRow("integer") << QVariant(qint64(1205000)) << qint64(12050);
+        QTest::newRow("integer of half a cent") << QVariant(qint64(1204950)) << qint64(12050);
         QTest::newRow("real under half a cent") << QVariant(49.4) << qint64(0);
         QTest::newRow("real on half a cent") << QVariant(50.000001) << qint64(1);
         QTest::newRow("1,005 computed as a real") << QVariant(1.005 * 10000) << qint64(101);
-        QTest::newRow("real a hair under half a cent") << QVariant(49.999999) << qint64(1);
+        QTest::newRow("real a double's step under half a cent") << QVariant(49.99999999999999) << qint64(1);
+        QTest::newRow("real a millionth under half a cent") << QVariant(49.999999) << qint64(0);
+        QTest::newRow("120,494975 as a real, rounded once") << QVariant(1204949.75) << qint64(12049);
+        QTest::newRow("120,494975 typed") << QVariant(QString("120,494975")) << qint64(12049);
+        QTest::newRow("computed real") << QVariant((0.1 + 0.2) * 10000) << qint64(30);
         QTest::newRow("negative real, half away from zero") << QVariant(-1204950.7) << qint64(-12050);
+        QTest::newRow("negative real under half a cent") << QVariant(-1204949.75) << qint64(-12049);
         QTest::newRow("real past 64 bits") << QVariant(1e19) << qint64(-1);
-        QTest::newRow("infinite real") << QVariant(std::numeric_limits<double>::infinity()) << qint64(-1);
+        QTest::newRow("infinite real") << QVariant(std::numeric_limits<double>::infinity()) << qint64(-2);
         QTest::newRow("numeric text") << QVariant(QString(" 1205000 ")) << qint64(12050);
         QTest::newRow("text of a real") << QVariant(QString("1.20495e6")) << qint64(12050);
         QTest::newRow("text past 64 bits") << QVariant(QString("99999999999999999999")) << qint64(-1);
-        QTest::newRow("text that is no number") << QVariant(QString("120,50")) << qint64(0);
+        QTest::newRow("text with a decimal comma") << QVariant(QString("97,35")) << qint64(9735);
+        QTest::newRow("text with stops and a comma") << QVariant(QString(" 1.247,00 ")) << qint64(124700);
+        QTest::newRow("text with a comma, rounded as typed") << QVariant(QString("1,005")) << qint64(101);
+        QTest::newRow("text with a comma, negative") << QVariant(QString("-5,00")) << qint64(-500);
+        QTest::newRow("text with a comma past 14 digits") << QVariant(QString("123456789012345,00")) << qint64(-1);
+        QTest::newRow("text that is no number") << QVariant(QString("abc")) << qint64(-2);
+        QTest::newRow("text with a comma that is no amount") << QVariant(QString("97,3x")) << qint64(-2);
+        QTest::newRow("text nan") << QVariant(QString("nan")) << qint64(-2);
+        QTest::newRow("text inf") << QVariant(QString("inf")) << qint64(-2);
+        QTest::newRow("text -Infinity") << QVariant(QString("-Infinity")) << qint64(-2);
+        QTest::newRow("empty text") << QVariant(QString("")) << qint64(-2);
+        QTest::newRow("blob") << QVariant(QByteArray("\x01\x02")) << qint64(-2);
+        QTest::newRow("blob of digits") << QVariant(QByteArray("1205000")) << qint64(-2);
+        QTest::newRow("integer on the unreadable mark") << QVariant(-std::numeric_limits<qint64>::max()) << qint64(-1);
         QTest::newRow("NULL") << QVariant() << qint64(0);
+        QTest::newRow("NULL of a text column") << QVariant(QMetaType::fromType<QString>()) << qint64(0);
         // clang-format on
     }
     void fromStored()
@@ -164,6 +214,8 @@ private slots:
         const Money m = Money::fromStored(stored).roundedToCents();
         if (cents == -1)
             QVERIFY(m.isOverflow());
+        else if (cents == -2)
+            QVERIFY(m.isUnreadable());
         else
             QCOMPARE(m, Money::fromCents(cents));
     }

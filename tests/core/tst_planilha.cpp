@@ -401,6 +401,46 @@ private slots:
         QVERIFY(tempFiles().isEmpty());
     }
 
+    // An amount that is no figure (one another tool left unreadable, or an
+    // overflow) is never written as a number: nothing is exported, and the
+    // box names it.
+    void anAmountThatIsNoFigureIsNotExported_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("linha");       // the line whose amount is no figure; -1: the advance's value
+        QTest::addColumn<bool>("ilegivel");   // unreadable, else an overflow
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("a line unreadable") << 2 << true
+            << "A planilha não foi exportada: o valor da despesa NF 1002 de 03/03/2014 não é uma quantia (ilegível). "
+               "Corrija-o na Prestação de Contas.";
+        QTest::newRow("a line overflowed") << 0 << false
+            << "A planilha não foi exportada: o valor da despesa NF 1000 de 01/03/2014 não é uma quantia (Estouro). "
+               "Corrija-o na Prestação de Contas.";
+        QTest::newRow("the value unreadable") << -1 << true
+            << "A planilha não foi exportada: o valor do adiantamento não é uma quantia (ilegível).";
+        // clang-format on
+    }
+    void anAmountThatIsNoFigureIsNotExported()
+    {
+        QFETCH(int, linha);
+        QFETCH(bool, ilegivel);
+        QFETCH(QString, texto);
+        const Money semFigura = ilegivel ? Money::unreadable() : Money::overflow();
+        QList<LinhaPlanilha> lines = expenseLines(3);
+        DadosPlanilha a = advance();
+        if (linha >= 0)
+            lines[linha].valor = semFigura;
+        else
+            a.valor = semFigura;
+        int planilha = 1;
+        QVERIFY(!exporta(lines, planilha, a));
+        QCOMPARE(planilha, 1);
+        QCOMPARE(env->dialogs.messageTexts(), QStringList{texto});
+        QCOMPARE(env->dialogs.lastMessage().flags, Msg::Critical);
+        QVERIFY(opened().isEmpty());
+        QVERIFY(tempFiles().isEmpty());
+    }
+
     // A date the advance does not have leaves its cells blank; the rest is written.
     void missingDatesLeaveTheirCellsBlank_data()
     {

@@ -352,6 +352,52 @@ private slots:
         QCOMPARE(f.alteracoes, 1);
     }
 
+    // A stored amount that is no amount (another tool's text or blob) is
+    // read unreadable and never written over a value: an alteration of the
+    // other columns leaves it as stored, and the row must still hold it; an
+    // insertion of it, or an alteration of a row this record did not read,
+    // is refused with error 13 for the caller, writing nothing.
+    void anUnreadableAmountIsKeptNeverWritten_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("valor");  // the SQL the other tool wrote
+        QTest::newRow("text") << "'abc'";
+        QTest::newRow("text nan") << "'nan'";
+        QTest::newRow("blob") << "x'0102'";
+        // clang-format on
+    }
+    void anUnreadableAmountIsKeptNeverWritten()
+    {
+        QFETCH(QString, valor);
+        TestEnv::exec(QStringLiteral("INSERT INTO Ficha (ID, TEXTO, VALOR) VALUES (1, 'lido', %1)").arg(valor));
+        const QVariant guardado = TestEnv::scalar("SELECT quote(VALOR) FROM Ficha WHERE ID = 1");
+        Ficha f;
+        QCOMPARE(f.Le(1), Resultado::Feito);
+        QVERIFY(f.Valor.isUnreadable());
+        f.Texto = "alterado";
+        QVERIFY2(f.Atualiza(), qPrintable(Err::description()));
+        QCOMPARE(gravado(1).at(1), QStringLiteral("alterado"));
+        QCOMPARE(TestEnv::scalar("SELECT quote(VALOR) FROM Ficha WHERE ID = 1"), guardado);
+
+        // Given a value, it is written like any other.
+        f.Valor = Money::fromCents(9735);
+        QVERIFY(f.Atualiza());
+        QCOMPARE(gravado(1).at(5), QStringLiteral("973500"));
+
+        Ficha outra;
+        outra.Valor = Money::unreadable();
+        QVERIFY(!outra.Insere());
+        QCOMPARE(Err::number(), int(ErrorNumber::TypeMismatch));
+        QVERIFY(Err::description().contains("VALOR"));
+        Err::clear();
+        outra.ID = 1;
+        QVERIFY(!outra.Atualiza());  // never read: nothing to keep
+        QCOMPARE(Err::number(), int(ErrorNumber::TypeMismatch));
+        Err::clear();
+        QCOMPARE(TestEnv::scalar("SELECT COUNT(*) FROM Ficha").toInt(), 1);
+        QCOMPARE(gravado(1).at(5), QStringLiteral("973500"));
+    }
+
     void failuresArePendingInErr()
     {
         Fecha_Banco();

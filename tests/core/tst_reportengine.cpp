@@ -194,6 +194,9 @@ private slots:
         QTest::newRow("money value") << QVariant::fromValue(Money::fromCents(7950)) << "#,##0.00" << "79,50";
         QTest::newRow("money text") << QVariant("1.234,5") << "#,##0.00" << "1.234,50";
         QTest::newRow("money zero") << QVariant(qint64(0)) << "#,##0.00" << "0,00";
+        QTest::newRow("money real, rounded once") << QVariant(1204949.75) << "#,##0.00" << "120,49";
+        QTest::newRow("money text that is no amount") << QVariant("abc") << "#,##0.00" << "ilegível";
+        QTest::newRow("money blob") << QVariant(QByteArray("\x01")) << "#,##0.00" << "ilegível";
         QTest::newRow("iso date") << QVariant("2026-03-05") << "dd/MM/yyyy" << "05/03/2026";
         QTest::newRow("QDate") << QVariant(QDate(2014, 3, 15)) << "dd/MM/yyyy" << "15/03/2014";
         QTest::newRow("date and time") << QVariant(QDateTime(QDate(2014, 3, 15), QTime(9, 5)))
@@ -472,6 +475,45 @@ private slots:
         QVERIFY(PdfTools::text(pdf("query")).contains(QRegularExpression("TOTAL GERAL\\s+326,65")));
     }
 
+    // A money field's sums count each row as it prints it, also an amount
+    // another tool left as a text: one with a decimal comma counts, and one
+    // that is no amount prints "ilegível", and so do the sums that take it,
+    // never a total that left it out.
+    void sumsOfAmountsAsAnotherToolLeftThem_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("despesas");  // the SQL of the last line's amount
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("text with a comma") << "'97,35'" << "97,35 326,65" << "326,65";
+        QTest::newRow("real rounded once") << "973549.75" << "97,35 326,65" << "326,65";
+        QTest::newRow("text that is no amount") << "'97,35x'" << "ilegível ilegível" << "ilegível";
+        // clang-format on
+    }
+    void sumsOfAmountsAsAnotherToolLeftThem()
+    {
+        QFETCH(QString, despesas);
+        QFETCH(QString, linha);
+        QFETCH(QString, total);
+        env.reset();
+        env = std::make_unique<TestEnv>(TestEnv::Options{.seed = true});
+        TestEnv::exec(QStringLiteral("UPDATE PrestContas SET DESPESAS = %1 WHERE PROCESSO = 11225 AND ORDEM = 'NF 3302'")
+                          .arg(despesas));
+        QSqlQuery q = TestEnv::exec("SELECT DATA, ORDEM, HISTORICO, DESPESAS FROM PrestContas "
+                                    "WHERE PROCESSO = ? ORDER BY DATA, SEQ",
+                                    {11225});
+        auto r = ledger(ReportData::fromQuery(q));
+        QString error;
+        QVERIFY2(r->exportPdf(pdf("outra"), &error), qPrintable(error));
+        QStringList rows;
+        for (const QString &l : PdfTools::lines(pdf("outra"))) {
+            if (l.contains(QStringLiteral("NF 3302")))
+                rows << l.simplified();
+        }
+        QCOMPARE(rows, QStringList{"06/03/2025 NF 3302 SUPERMERCADO BOM PRECO " + linha});
+        QVERIFY(PdfTools::text(pdf("outra")).contains(QRegularExpression("TOTAL GERAL\\s+" + total)));
+    }
+
     // Without rows a bound report prints its headers and footers only; a
     // report with no data source prints its detail once.
     void emptyAndUnboundReports()
@@ -520,10 +562,15 @@ private slots:
     }
 
     // The preview and the printer go through the program's dialogs; a
-    // cancelled print dialog prints nothing.
+    // cancelled print dialog prints nothing, and a preview closed without
+    // printing says so as a cancelled print dialog does.
     void previewAndPrintThroughTheDialogs()
     {
         auto r = ledger(expenseLines(70));
+        env->dialogs.previewAnswers << false;
+        QCOMPARE(r->preview(env->dono()), Report::Outcome::Cancelled);
+        QCOMPARE(env->dialogs.shown.last().kind, QStringLiteral("preview"));
+        env->dialogs.printed.clear();
         QCOMPARE(r->preview(env->dono()), Report::Outcome::Done);
         QCOMPARE(env->dialogs.shown.last().kind, QStringLiteral("preview"));
         QCOMPARE(env->dialogs.shown.last().text, QStringLiteral("Razão"));

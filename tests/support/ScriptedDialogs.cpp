@@ -115,7 +115,7 @@ QString ScriptedDialogs::folder(QWidget *parent, const QString &caption, const Q
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-void ScriptedDialogs::preview(QWidget *parent, QPrinter *printer, const QString &title,
+bool ScriptedDialogs::preview(QWidget *parent, QPrinter *printer, const QString &title,
                               const std::function<void(QPrinter *)> &paint)
 {
     record(QStringLiteral("preview"), parent, title, 0, title);
@@ -123,6 +123,7 @@ void ScriptedDialogs::preview(QWidget *parent, QPrinter *printer, const QString 
     paint(printer);
     if (onPreview)
         onPreview(printer);
+    return previewAnswers.isEmpty() ? true : previewAnswers.dequeue();
 }
 
 bool ScriptedDialogs::printDialog(QWidget *parent, QPrinter *printer)

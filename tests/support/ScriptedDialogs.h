@@ -50,6 +50,9 @@ public:
     QQueue<QString> files;
     // Answers for the next print dialogs.
     QQueue<bool> printAnswers;
+    // Answers for the next previews: true prints from the preview, false
+    // closes it without printing (unscripted: printed).
+    QQueue<bool> previewAnswers;
     // Called with each message box while it is open, before it is answered
     // (what another computer does while the user reads a question).
     std::function<void(const Shown &)> onMessage;
@@ -86,7 +89,7 @@ public:
     QString saveFile(QWidget *parent, const QString &caption, const QString &dir,
                      const QString &filter) override;
     QString folder(QWidget *parent, const QString &caption, const QString &dir) override;
-    void preview(QWidget *parent, QPrinter *printer, const QString &title,
+    bool preview(QWidget *parent, QPrinter *printer, const QString &title,
                  const std::function<void(QPrinter *)> &paint) override;
     bool printDialog(QWidget *parent, QPrinter *printer) override;
     int execModal(QDialog *dialog) override;

@@ -330,7 +330,7 @@ private slots:
         clica(w, "cmdEncerrar");
         QCOMPARE(env->dialogs.messageTexts(),
                  (QStringList{"Deseja Reativar o Adiantamento agora?",
-                              "O empenho 01012/26 já está aberto: ele foi reativado em outro computador."}));
+                              "O empenho 01012/26 já está aberto: ele foi reativado em outra janela ou em outro computador."}));
         QCOMPARE(encerrar->text(), QString("Encerrar Empenho"));
         // Closed here now, then reopened here: the program's own sequence.
         env->dialogs.clear();

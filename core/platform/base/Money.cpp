@@ -7,7 +7,7 @@
 
 qint64 Money::cents() const
 {
-    if (isOverflow())
+    if (!isAmount())
         return OverflowUnits;
     const qint64 a = m_units < 0 ? -m_units : m_units;
     const qint64 c = a / 100 + (a % 100 >= 50 ? 1 : 0);
@@ -27,14 +27,20 @@ static QString formatCents(qint64 cents, bool groups)
     return (neg ? QStringLiteral("-") : QString()) + whole + u',' + frac;
 }
 
+// What shows in place of a figure.
+static QString noFigure(const Money &m)
+{
+    return m.isUnreadable() ? QStringLiteral("ilegível") : QStringLiteral("Estouro");
+}
+
 QString Money::toString() const
 {
-    return isOverflow() ? QStringLiteral("Estouro") : formatCents(cents(), true);
+    return isAmount() ? formatCents(cents(), true) : noFigure(*this);
 }
 
 QString Money::toPlainString() const
 {
-    return isOverflow() ? QStringLiteral("Estouro") : formatCents(cents(), false);
+    return isAmount() ? formatCents(cents(), false) : noFigure(*this);
 }
 
 namespace {
@@ -105,43 +111,75 @@ std::optional<Money> Money::parseToCents(const QString &text)
 
 namespace {
 
-// A real as the ten-thousandths it stands for: the nearest whole one. A
-// tool that computes 1,005 as 1.005 * 10000 stores 10049.999999999998,
-// which is 1,01 as typed, not 1,00.
+// A whole number of ten-thousandths; one that falls on a mark of no figure
+// is beyond every amount.
+Money fromInteger(qint64 n)
+{
+    const Money m = Money::fromUnits(n);
+    return m.isAmount() ? m : Money::overflow();
+}
+
+// A real stored for an amount in ten-thousandths, rounded once.
+//
+// A real that another tool computed carries the inexactness of binary
+// floating point: 1,005 typed there and stored as 1.005 * 10000 is
+// 10049.999999999998, a step of the double's precision below 10050. Such
+// a real, within a few of those steps of a whole ten-thousandth, stands for
+// that ten-thousandth and reads as the integer the program would have
+// stored (1,0050, shown 1,01). Any other real is an amount of its own: it
+// is rounded once, from its exact value, half away from zero to whole
+// cents, as the same amount typed is (1204949.75 is 120,494975, shown
+// 120,49, never rounded to 120,4950 first). Its cents are those of its
+// whole part: what lies between two whole ten-thousandths can never reach
+// the next half cent, which is itself a whole ten-thousandth.
 Money fromReal(double d)
 {
+    if (!std::isfinite(d))
+        return Money::unreadable();
     const double nearest = std::round(d);
-    if (!std::isfinite(nearest) || std::fabs(nearest) >= 9223372036854775808.0)
+    if (std::fabs(nearest) >= 9223372036854775808.0)
         return Money::overflow();
-    return Money::fromUnits(qint64(nearest));
+    const double step = std::nextafter(std::fabs(nearest), HUGE_VAL) - std::fabs(nearest);
+    if (std::fabs(d - nearest) <= 4 * step)
+        return fromInteger(qint64(nearest));
+    return Money::fromCents(Money::fromUnits(qint64(std::trunc(d))).cents());
+}
+
+// A text in an amount column: with a decimal comma the amount it writes,
+// in reais; otherwise the number SQLite would read from it.
+Money fromText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.contains(u','))
+        return Money::parseToCents(t).value_or(Money::unreadable());
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (ok)
+        return fromInteger(n);
+    const double d = t.toDouble(&ok);
+    return ok ? fromReal(d) : Money::unreadable();
 }
 
 }  // namespace
 
 Money Money::fromStored(const QVariant &value)
 {
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::Nullptr:
+    if (value.isNull())
         return Money();
+    switch (value.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::Long:
-        return value.isNull() ? Money() : fromUnits(value.toLongLong());
+        return fromInteger(value.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float:
-        return value.isNull() ? Money() : fromReal(value.toDouble());
+        return fromReal(value.toDouble());
+    case QMetaType::QByteArray:  // a blob
+        return unreadable();
     default:
         break;
     }
     if (value.typeId() == qMetaTypeId<Money>())
         return value.value<Money>();
-    // A text (or blob) as SQLite would read it into a number column.
-    const QString t = value.toString().trimmed();
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (ok)
-        return fromUnits(n);
-    const double d = t.toDouble(&ok);
-    return ok ? fromReal(d) : Money();
+    return fromText(value.toString());
 }

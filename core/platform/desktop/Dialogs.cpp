@@ -166,7 +166,7 @@ public:
         return QFileDialog::getExistingDirectory(parent, caption, dir);
     }
 
-    void preview(QWidget *parent, QPrinter *printer, const QString &title,
+    bool preview(QWidget *parent, QPrinter *printer, const QString &title,
                  const std::function<void(QPrinter *)> &paint) override
     {
         QPrintPreviewDialog dlg(printer, parent);
@@ -178,7 +178,9 @@ public:
         dlg.setWindowState(Qt::WindowMaximized);
         QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
                          [&paint](QPrinter *p) { paint(p); });
-        dlg.exec();
+        // The preview accepts itself only once it has printed, after its
+        // print dialog was accepted; closed in any other way it is rejected.
+        return dlg.exec() == QDialog::Accepted;
     }
 
     bool printDialog(QWidget *parent, QPrinter *printer) override
@@ -247,10 +249,10 @@ QString Dialogs::folder(QWidget *owner, const QString &caption, const QString &d
     return current().folder(windowOf(owner), caption, dir);
 }
 
-void Dialogs::preview(QWidget *owner, QPrinter *printer, const QString &title,
+bool Dialogs::preview(QWidget *owner, QPrinter *printer, const QString &title,
                       const std::function<void(QPrinter *)> &paint)
 {
-    current().preview(windowOf(owner), printer, title, paint);
+    return current().preview(windowOf(owner), printer, title, paint);
 }
 
 bool Dialogs::printDialog(QWidget *owner, QPrinter *printer)

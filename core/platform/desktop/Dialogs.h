@@ -74,8 +74,11 @@ public:
                              const QString &filter) = 0;
     virtual QString folder(QWidget *parent, const QString &caption, const QString &dir) = 0;
 
-    // Print preview of a document painted by `paint`; returns when the preview closes.
-    virtual void preview(QWidget *parent, QPrinter *printer, const QString &title,
+    // Print preview of a document painted by `paint`; returns when the
+    // preview closes: true when the user printed from it, false when it was
+    // closed without printing (its close button, Escape, or a print dialog
+    // opened from it and cancelled).
+    virtual bool preview(QWidget *parent, QPrinter *printer, const QString &title,
                          const std::function<void(QPrinter *)> &paint) = 0;
 
     // The print dialog; true when the user chose to print.
@@ -107,7 +110,8 @@ public:
     static QString openFile(QWidget *owner, const QString &caption, const QString &dir, const QString &filter);
     static QString saveFile(QWidget *owner, const QString &caption, const QString &dir, const QString &filter);
     static QString folder(QWidget *owner, const QString &caption, const QString &dir);
-    static void preview(QWidget *owner, QPrinter *printer, const QString &title,
+    // True when the user printed from the preview (DialogProvider::preview).
+    static bool preview(QWidget *owner, QPrinter *printer, const QString &title,
                         const std::function<void(QPrinter *)> &paint);
     static bool printDialog(QWidget *owner, QPrinter *printer);
     // Shows `dialog` modally as a window of `owner` (it becomes the

@@ -130,6 +130,25 @@ qint64 SqlCursor::int64(int column) const
     return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0;
 }
 
+Money SqlCursor::money(int column) const
+{
+    if (!m_stmt)
+        return Money();
+    // Only what the program does not store itself goes through a text.
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return Money::fromStored(QVariant::fromValue<qint64>(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT:
+        return Money::fromStored(QVariant(sqlite3_column_double(m_stmt, column)));
+    case SQLITE_TEXT:
+        return Money::fromStored(QVariant(text(column)));
+    case SQLITE_BLOB:
+        return Money::unreadable();
+    default:
+        return Money();
+    }
+}
+
 QString SqlCursor::text(int column) const
 {
     return QString::fromUtf8(utf8(column));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/base/Money.h"
+
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
@@ -40,6 +42,8 @@ public:
     int columnCount() const;
     bool isNull(int column) const;
     qint64 int64(int column) const;
+    // An amount column's value, read as Money::fromStored reads it.
+    Money money(int column) const;
     QString text(int column) const;
     // The UTF-8 bytes of a value, without a copy: valid until the next row.
     // Empty (null) for NULL.

@@ -78,7 +78,8 @@ public:
 
     // Writes the report to a PDF file, with real text, whole or not at all.
     bool exportPdf(const QString &path, QString *error = nullptr);
-    // Shows the preview window, from which the user prints.
+    // Shows the preview window, from which the user prints; Cancelled when
+    // it was closed without printing.
     Outcome preview(QWidget *owner, QString *error = nullptr);
     // Asks the print dialog, then prints; Cancelled when the user gave up.
     Outcome print(QWidget *owner, QString *error = nullptr);

@@ -752,10 +752,12 @@ private:
             const QVariant v = data.value(i, col);
             if (v.isNull())
                 continue;
-            const bool decimal = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
-            if (v.typeId() == qMetaTypeId<Money>() || (money && (isIntegral(v) || decimal))) {
-                const Money m = Money::fromStored(v);
-                amount += money ? m.roundedToCents() : m;
+            if (money) {
+                // Every value counts as it prints: one that is no amount
+                // makes the sum no amount either ("ilegível").
+                amount += ReportFormat::money(v).roundedToCents();
+            } else if (v.typeId() == qMetaTypeId<Money>()) {
+                amount += v.value<Money>();
             } else if (isIntegral(v) || v.typeId() == QMetaType::Bool) {
                 overflow = overflow || __builtin_add_overflow(whole, v.toLongLong(), &whole);
             } else {
@@ -1066,7 +1068,7 @@ Report::Outcome ReportEngine::preview(QWidget *owner, const ReportDocument &doc,
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, doc);
     QString failure;
-    Dialogs::preview(owner, &printer, doc.title, [&doc, &failure](QPrinter *target) {
+    const bool printed = Dialogs::preview(owner, &printer, doc.title, [&doc, &failure](QPrinter *target) {
         QString why;
         if (!paintOn(doc, target, &why))
             failure = why;
@@ -1076,7 +1078,8 @@ Report::Outcome ReportEngine::preview(QWidget *owner, const ReportDocument &doc,
             *error = failure;
         return Report::Outcome::Failed;
     }
-    return Report::Outcome::Done;
+    // Closed without printing: as a print dialog cancelled.
+    return printed ? Report::Outcome::Done : Report::Outcome::Cancelled;
 }
 
 Report::Outcome ReportEngine::print(QWidget *owner, const ReportDocument &doc, QString *error)

@@ -28,7 +28,8 @@ public:
     static bool exportPdf(const ReportDocument &doc, const QString &path, QString *error = nullptr);
     // The preview and the print dialog, over their owner window. A PDF file
     // chosen there ("Imprimir em arquivo") is written as exportPdf writes
-    // it: one that could not be written is a failed print.
+    // it: one that could not be written is a failed print. A print dialog
+    // cancelled, and a preview closed without printing, are Cancelled.
     static Report::Outcome preview(QWidget *owner, const ReportDocument &doc, QString *error = nullptr);
     static Report::Outcome print(QWidget *owner, const ReportDocument &doc, QString *error = nullptr);
 

@@ -12,18 +12,6 @@
 
 namespace {
 
-std::optional<Money> toMoney(const QVariant &v)
-{
-    if (v.typeId() == qMetaTypeId<Money>())
-        return v.value<Money>();
-    if (isIntegral(v))
-        return Money::fromUnits(v.toLongLong());
-    // A real as an amount column stored it (another tool's row).
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return Money::fromStored(v);
-    return Money::parse(v.toString());
-}
-
 // A whole number from an integer value or a text of digits (with an optional sign).
 std::optional<qint64> toWhole(const QVariant &v)
 {
@@ -146,6 +134,21 @@ QString plainText(const QVariant &v)
 
 namespace ReportFormat {
 
+Money money(const QVariant &v)
+{
+    if (v.typeId() == qMetaTypeId<Money>())
+        return v.value<Money>();
+    if (isIntegral(v))
+        return Money::fromUnits(v.toLongLong());
+    // A text the program wrote; otherwise an amount column's value as
+    // another tool may have left it (a real, a text, a blob).
+    if (v.typeId() == QMetaType::QString) {
+        if (const std::optional<Money> escrito = Money::parse(v.toString()))
+            return *escrito;
+    }
+    return Money::fromStored(v);
+}
+
 QDateTime toDateTime(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QDateTime)
@@ -173,10 +176,8 @@ QString apply(const QVariant &value, const QString &format)
         return QString();
     if (format.isEmpty())
         return plainText(value);
-    if (format == QLatin1String("#,##0.00")) {
-        const std::optional<Money> m = toMoney(value);
-        return m ? m->toString() : plainText(value);
-    }
+    if (format == QLatin1String("#,##0.00"))
+        return money(value).toString();
     if (isDigitPicture(format)) {
         const std::optional<qint64> n = toWhole(value);
         return n ? digitPicture(*n, format) : plainText(value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/base/Money.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -7,7 +9,8 @@
 // them:
 //  - "#,##0.00": money. A Money value, or an integer of ten-thousandths of a
 //    real (as the money columns hold it), or a text such as "1.234,5";
-//    prints "1.234,50".
+//    prints "1.234,50". Any other value of an amount column as
+//    Money::fromStored reads it: one that is no amount prints "ilegível".
 //  - date formats ("dd/MM/yyyy", "dd/MM/yyyy hh:mm", "MMMM", ...): a QDate,
 //    a QDateTime or a text "yyyy-MM-dd" (as dates are stored) or
 //    "dd/MM/yyyy"; month names in Portuguese.
@@ -21,6 +24,9 @@
 namespace ReportFormat {
 
 QString apply(const QVariant &value, const QString &format);
+
+// The value of a "#,##0.00" field as the amount it prints (see above).
+Money money(const QVariant &value);
 
 // The value as a date: QDate, QDateTime, "yyyy-MM-dd..." or "dd/MM/yyyy".
 QDateTime toDateTime(const QVariant &value);
