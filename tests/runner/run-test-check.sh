@@ -26,7 +26,7 @@ tracer='Tracer caught signal 11: addr=0x0 pc=0x7f00 sp=0x7f00
 ==4242==LeakSanitizer has encountered a fatal error.
 ==4242==HINT: For debugging, try setting environment variable LSAN_OPTIONS=verbosity=1:log_threads=1'
 
-# caso NAME EXPECTED_RC EXPECTED_RUNS RUN1 EXIT1 [RUN2 EXIT2]
+# caso NAME EXPECTED_RC EXPECTED_RUNS RUN1 EXIT1 [RUN2 EXIT2 [RUN3 EXIT3]]
 caso() {
     local nome=$1 esperado=$2 execucoes=$3
     rm -f "$work/count" "$work"/run* "$work"/exit*
@@ -34,6 +34,8 @@ caso() {
     echo "$5" >"$work/exit1"
     printf '%s\n' "${6:-}" >"$work/run2"
     echo "${7:-0}" >"$work/exit2"
+    printf '%s\n' "${8:-}" >"$work/run3"
+    echo "${9:-0}" >"$work/exit3"
     bash "$runner" "$work/fake" >"$work/saida" 2>&1
     local rc=$?
     local feitas
@@ -61,6 +63,16 @@ $tracer" 1 "$passou" 0
 caso "every case passed and the tracer crashed: run again, fails" 1 2 "$passou
 $tracer" 1 "$falhou" 1
 caso "the tracer's crash before the totals (cut short) fails at once" 1 1 "PASS   : Tst::one()
+$tracer" 1 "$passou" 0
+caso "the tracer crashed twice after passing: a third run decides" 0 3 "$passou
+$tracer" 1 "$passou
+$tracer" 1 "$passou" 0
+caso "the tracer crashed on every run: the third run's failure stands" 1 3 "$passou
+$tracer" 1 "$passou
+$tracer" 1 "$passou
+$tracer" 1
+caso "the second run failed a case: no third run" 1 2 "$passou
+$tracer" 1 "$falhou
 $tracer" 1 "$passou" 0
 caso "a failing case alone fails" 1 1 "$falhou" 1 "$passou" 0
 caso "every case passed" 0 1 "$passou" 0
