@@ -1,4 +1,4 @@
-#include "advances/processes/frmOficce.h"
+#include "advances/main/frmOficce.h"
 #include "core/startup/Inicio.h"
 #include "core/startup/Splash.h"
 #include "trips/frmViagem.h"

@@ -32,10 +32,10 @@
 // of their own. The database is built in a temporary folder (seconds; a
 // minute or two at a million), or once in the folder named by the
 // environment variable BENCH_FOLDER and read again by later runs.
+#include "advances/main/frmOficce.h"
 #include "advances/processes/LinhasProcesso.h"
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmAviso.h"
-#include "advances/processes/frmOficce.h"
 #include "advances/processes/frmProcura.h"
 #include "core/platform/base/Clock.h"
 #include "core/platform/base/Formats.h"

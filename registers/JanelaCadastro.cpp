@@ -473,8 +473,3 @@ void JanelaCadastro::procurar()
         return;
     recarrega(modo);
 }
-
-void JanelaCadastro::excluirItem()
-{
-    m_lista->excluir();
-}

@@ -171,7 +171,6 @@ public slots:
     void cancelar();
     void gravar();
     void procurar();
-    void excluirItem();
 
 protected:
     // After Limpa_Controles of Incluir: the register's own defaults.

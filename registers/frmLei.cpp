@@ -262,8 +262,3 @@ void frmLei::gravar()
     Habilita_botoes(Edicao());
     recarrega();
 }
-
-void frmLei::excluirItem()
-{
-    m_lista->excluir();
-}

@@ -33,7 +33,6 @@ public slots:
     void alterar();
     void cancelar();
     void gravar();
-    void excluirItem();
 
 private:
     // Enters that state: the frame, the key box and the buttons.

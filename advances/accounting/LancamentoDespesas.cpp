@@ -8,6 +8,7 @@
 #include "core/platform/desktop/Dialogs.h"
 #include "core/platform/lists/ListView.h"
 #include "core/records/Listas.h"
+#include "core/routines/Avisos.h"
 #include "core/routines/ProgramFolder.h"
 #include "core/routines/Rotinas.h"
 
@@ -138,8 +139,7 @@ void LancamentoDespesas::Alterar()
     }
     if (r == Resultado::NaoEncontrado || p.processo != m_empenho) {
         Dialogs::message(m_janela,
-                         QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
-                             .arg(Fmt::zeros(*chave, 4)),
+                         Texto_Nao_Encontrado(QStringLiteral("O item ") + Fmt::zeros(*chave, 4)),
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         m_c.lista->clearSelection();
         Lista();

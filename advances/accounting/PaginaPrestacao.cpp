@@ -169,8 +169,7 @@ bool PaginaPrestacao::Abre(const ContaAdiantamento &conta)
     }
     if (r == Resultado::NaoEncontrado) {
         Dialogs::message(window(),
-                         QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.")
-                             .arg(Formata_Empenho(conta.empenho)),
+                         cAdiantamento::Texto_Nao_Encontrado(conta.empenho),
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         return false;
     }

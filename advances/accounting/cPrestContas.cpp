@@ -10,6 +10,7 @@
 #include "core/records/Listas.h"
 #include "core/records/Processos.h"
 #include "core/routines/AppContext.h"
+#include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/routines/Valores.h"
@@ -85,8 +86,7 @@ bool cPrestContas::Del_prest(QWidget *janela)
         return false;
     case Resultado::NaoEncontrado:
         Dialogs::message(janela,
-                         QStringLiteral("O item %1 não foi encontrado: ele pode ter sido excluído.")
-                             .arg(Fmt::zeros(Seq, 4)),
+                         Texto_Nao_Encontrado(QStringLiteral("O item ") + Fmt::zeros(Seq, 4)),
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         return false;
     case Resultado::Feito:
@@ -117,7 +117,7 @@ std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
                         Money::fromStored(q.value(3)).roundedToCents()};
         if (l.valor.isUnreadable()) {
             Err::raise(ErrorNumber::TypeMismatch,
-                       Texto_Valor_Ilegivel(q.value(4).toLongLong(), l.data, l.documento, empenho)
+                       cAdiantamento::Texto_Valor_Ilegivel(q.value(4).toLongLong(), l.data, l.documento, empenho)
                            + QStringLiteral(". Corrija-o na Prestação de Contas."));
             return std::nullopt;
         }
@@ -128,19 +128,6 @@ std::optional<QList<LinhaPlanilha>> cPrestContas::Linhas_Empenho(qint64 empenho)
         return std::nullopt;
     }
     return linhas;
-}
-
-QString cPrestContas::Texto_Valor_Ilegivel(qint64 seq, const QDate &data, const QString &ordem, qint64 empenho)
-{
-    QStringList documento;
-    if (!ordem.trimmed().isEmpty())
-        documento << ordem.trimmed();
-    if (data.isValid())
-        documento << QStringLiteral("de ") + Fmt::date(data);
-    return QStringLiteral("o valor do item %1%2 do empenho %3 não é uma quantia")
-        .arg(Fmt::zeros(seq, 4),
-             documento.isEmpty() ? QString() : QStringLiteral(" (") + documento.join(QStringLiteral(", ")) + u')',
-             Formata_Empenho(empenho));
 }
 
 bool cPrestContas::Avisa_Valor_Ilegivel(QWidget *janela, const QString &consequencia)

@@ -124,16 +124,11 @@ public:
     // Money::fromStored); nullopt with the error pending in Err when they
     // cannot be read. A line whose amount is no amount at all is never
     // printed as any figure: nullopt with ErrorNumber::TypeMismatch, the
-    // words of Texto_Valor_Ilegivel and what to do ("o valor do item 0012
+    // words of cAdiantamento::Texto_Valor_Ilegivel and what to do ("o valor do item 0012
     // ... não é uma quantia. Corrija-o na Prestação de Contas."), which
     // the caller tells in plain words (Avisa_Valor_Ilegivel).
     static std::optional<QList<LinhaPlanilha>> Linhas_Empenho(qint64 empenho);
 
-    // "o valor do item 0012 (NF 1, de 01/12/2026) do empenho 00123/26 não
-    // é uma quantia": the words of a line whose stored amount is no amount
-    // (Money::isUnreadable), naming it by its key, its document and date
-    // and its empenho, in every refusal of it (the closing, the statements).
-    static QString Texto_Valor_Ilegivel(qint64 seq, const QDate &data, const QString &ordem, qint64 empenho);
     // Shows the refusal left pending for an amount that is no amount
     // (ErrorNumber::TypeMismatch, as Linhas_Empenho leaves it) in an
     // "Aviso" box, after `consequencia`: "A prestação de contas não foi

@@ -285,7 +285,7 @@ void frmPrestContas::Command1_2_Click()
     if (lido == Resultado::Falhou)
         return;
     if (lido == Resultado::NaoEncontrado || a.Empenho != m_adiantamento->empenho) {
-        Avisa(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.").arg(Formata_Empenho(m_adiantamento->empenho)),
+        Avisa(this, cAdiantamento::Texto_Nao_Encontrado(m_adiantamento->empenho),
               Msg::OKOnly | Msg::Exclamation);
         return;
     }
@@ -320,7 +320,7 @@ bool frmPrestContas::Encerra(const QDate &encerramento, const Money &valor)
         Mostra_Erro(this, QStringLiteral("Função Encerra"));
         return false;
     case Resultado::NaoEncontrado:
-        Avisa(this, QStringLiteral("O empenho %1 não foi encontrado: ele pode ter sido excluído.").arg(Formata_Empenho(empenho)),
+        Avisa(this, cAdiantamento::Texto_Nao_Encontrado(empenho),
               Msg::OKOnly | Msg::Exclamation);
         return false;
     case Resultado::Feito:

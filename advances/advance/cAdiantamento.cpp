@@ -1,7 +1,6 @@
 #include "advances/advance/cAdiantamento.h"
 
-#include "advances/accounting/cPrestContas.h"
-
+#include "advances/processes/cRequisicao.h"
 #include "core/platform/base/Formats.h"
 #include "core/platform/database/Database.h"
 #include "core/platform/database/Err.h"
@@ -10,6 +9,7 @@
 #include "core/records/GravaRegistro.h"
 #include "core/records/Processos.h"
 #include "core/routines/AppContext.h"
+#include "core/routines/Avisos.h"
 #include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/routines/Valores.h"
@@ -82,7 +82,7 @@ bool cAdiantamento::Confere_Regras(QWidget *janela)
             Err::raiseSql(q.lastError());
             Mostra_Erro_Gravacao(janela);
         } else {
-            recusa(janela, QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.").arg(Formata_Processo(processo)));
+            recusa(janela, cRequisicao::Texto_Nao_Encontrado(processo));
         }
         return false;
     }
@@ -132,8 +132,7 @@ bool cAdiantamento::Impedimento_Inclusao(Impedimento *impedimento) const
         return false;
     if (requisicao.toLongLong() == 0) {
         impedimento->numero = ErrorNumber::RelatedRecordRequired;
-        impedimento->texto = QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
-                                 .arg(Formata_Processo(processo));
+        impedimento->texto = cRequisicao::Texto_Nao_Encontrado(processo);
     }
     return true;
 }
@@ -224,7 +223,7 @@ std::optional<Money> cAdiantamento::Soma_despesas(QWidget *janela, qint64 empenh
         if (linha.isUnreadable()) {
             recusa(janela, QStringLiteral("O adiantamento não pode ser encerrado: %1. Corrija-o na Prestação de "
                                           "Contas.")
-                               .arg(cPrestContas::Texto_Valor_Ilegivel(q.value(1).toLongLong(), Fmt::fromIso(q.value(2).toString()), q.value(3).toString(), empenho)));
+                               .arg(Texto_Valor_Ilegivel(q.value(1).toLongLong(), Fmt::fromIso(q.value(2).toString()), q.value(3).toString(), empenho)));
             return std::nullopt;
         }
         soma += linha;
@@ -256,8 +255,7 @@ QString cAdiantamento::Texto_Nao_Cadastrado(qint64 empenho)
 
 QString cAdiantamento::Texto_Nao_Encontrado(qint64 empenho)
 {
-    return QStringLiteral("O adiantamento do empenho %1 não foi encontrado: ele pode ter sido excluído.")
-        .arg(Formata_Empenho(empenho));
+    return ::Texto_Nao_Encontrado(QStringLiteral("O adiantamento do empenho ") + Formata_Empenho(empenho));
 }
 
 Registro::Exigencia cAdiantamento::Exigencia_Empenho(qint64 empenho)
@@ -411,4 +409,17 @@ void cAdiantamento::Alterado()
 cAdiantamento &gAdiantamento()
 {
     return AppContext::instance<cAdiantamento>();
+}
+
+QString cAdiantamento::Texto_Valor_Ilegivel(qint64 seq, const QDate &data, const QString &ordem, qint64 empenho)
+{
+    QStringList documento;
+    if (!ordem.trimmed().isEmpty())
+        documento << ordem.trimmed();
+    if (data.isValid())
+        documento << QStringLiteral("de ") + Fmt::date(data);
+    return QStringLiteral("o valor do item %1%2 do empenho %3 não é uma quantia")
+        .arg(Fmt::zeros(seq, 4),
+             documento.isEmpty() ? QString() : QStringLiteral(" (") + documento.join(QStringLiteral(", ")) + u')',
+             Formata_Empenho(empenho));
 }

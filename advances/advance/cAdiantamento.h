@@ -137,6 +137,12 @@ public:
     // The box of a closing so refused: "O adiantamento não foi encerrado:
     // " with Recusa_Devolucao, Correcao_Devolucao and " e encerre-o de novo."
     static QString Texto_Encerramento_Recusado(qint64 empenho, Money valor, Money gasto);
+    // "o valor do item 0012 (NF 1, de 01/12/2026) do empenho 00123/26 não
+    // é uma quantia": the words of a line whose stored amount is no amount
+    // (Money::isUnreadable), naming it by its key, its document and date
+    // and its empenho, in every refusal of it (the closing, the statements,
+    // the spreadsheet).
+    static QString Texto_Valor_Ilegivel(qint64 seq, const QDate &data, const QString &ordem, qint64 empenho);
     // Raises ErrorNumber::TypeMismatch for the value of the advance `empenho`
     // that is no amount, in the words of Recusa_Devolucao and
     // Correcao_Devolucao, for a document that refuses it

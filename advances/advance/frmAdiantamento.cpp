@@ -1,7 +1,7 @@
 #include "advances/advance/frmAdiantamento.h"
 
 #include "advances/advance/cAdiantamento.h"
-#include "advances/requisition/cRequisicao.h"
+#include "advances/processes/cRequisicao.h"
 #include "core/platform/base/Clock.h"
 #include "core/platform/base/Formats.h"
 #include "core/platform/desktop/Dialogs.h"
@@ -31,14 +31,6 @@
 
 namespace {
 
-template<class T>
-T *cria(QWidget *pai, const QString &nome)
-{
-    auto *c = new T(pai);
-    c->setObjectName(nome);
-    return c;
-}
-
 // Only the digits and Backspace reach the payment order's box.
 void soAlgarismos(QLineEdit *, int &codigo)
 {
@@ -57,20 +49,25 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     Prepara_Janela(this, QStringLiteral("frmAdiantamento"), QStringLiteral("Adiantamento - Empenho"), 7350, 5250,
                    Qt::WindowStaysOnTopHint);
 
-    m_sSTab1 = cria<QTabWidget>(this, QStringLiteral("SSTab1"));
+    m_sSTab1 = new QTabWidget(this);
+
+    m_sSTab1->setObjectName(QStringLiteral("SSTab1"));
     auto *abertura = new QWidget;
     auto *fechamento = new QWidget;
     m_sSTab1->addTab(abertura, QStringLiteral("Abertura"));
     m_sSTab1->addTab(fechamento, QStringLiteral("Fechamento"));
 
     // Page "Abertura".
-    m_frame3 = cria<QGroupBox>(abertura, QStringLiteral("Frame3"));
+    m_frame3 = new QGroupBox(abertura);
+    m_frame3->setObjectName(QStringLiteral("Frame3"));
     m_mskempenho = Cria_Linha(m_frame3, QStringLiteral("mskempenho"));
     m_mskempenho->setInputMask(QStringLiteral("00000/00;_"));
     m_mskempenho->installEventFilter(this);
     m_dtpabertura = Cria_Data(m_frame3, QStringLiteral("dtpabertura"));
-    m_dtpretirada = cria<CaixaData>(m_frame3, QStringLiteral("dtpretirada"));
-    m_dtpfechar_em = cria<CaixaData>(m_frame3, QStringLiteral("dtpfechar_em"));
+    m_dtpretirada = new CaixaData(m_frame3);
+    m_dtpretirada->setObjectName(QStringLiteral("dtpretirada"));
+    m_dtpfechar_em = new CaixaData(m_frame3);
+    m_dtpfechar_em->setObjectName(QStringLiteral("dtpfechar_em"));
     m_mskOP = Cria_Linha(m_frame3, QStringLiteral("mskOP"), 9);
     TypingFilter::install(m_mskOP, &soAlgarismos);
     auto *g3 = new QGridLayout(m_frame3);
@@ -98,14 +95,19 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     v0->addWidget(m_frame3);
 
     // Page "Fechamento".
-    m_frame4 = cria<QGroupBox>(fechamento, QStringLiteral("Frame4"));
-    m_dtpfechamento = cria<CaixaData>(m_frame4, QStringLiteral("dtpfechamento"));
+    m_frame4 = new QGroupBox(fechamento);
+    m_frame4->setObjectName(QStringLiteral("Frame4"));
+    m_dtpfechamento = new CaixaData(m_frame4);
+    m_dtpfechamento->setObjectName(QStringLiteral("dtpfechamento"));
     m_mskdev = Cria_Linha(m_frame4, QStringLiteral("mskdev"));
     m_mskdev->setAlignment(Qt::AlignRight);
-    m_dtpdevolucao = cria<CaixaData>(m_frame4, QStringLiteral("dtpdevolucao"));
-    m_check1 = cria<QCheckBox>(m_frame4, QStringLiteral("Check1"));
+    m_dtpdevolucao = new CaixaData(m_frame4);
+    m_dtpdevolucao->setObjectName(QStringLiteral("dtpdevolucao"));
+    m_check1 = new QCheckBox(m_frame4);
+    m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setText(QStringLiteral("Anular este empenho?"));
-    m_monthView1 = cria<QCalendarWidget>(m_frame4, QStringLiteral("MonthView1"));
+    m_monthView1 = new QCalendarWidget(m_frame4);
+    m_monthView1->setObjectName(QStringLiteral("MonthView1"));
     m_monthView1->setLocale(Fmt::locale());
     m_monthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_monthView1->setGridVisible(false);
@@ -130,7 +132,8 @@ frmAdiantamento::frmAdiantamento(Gravacao modo, qint64 processo, qint64 empenho,
     v1->addWidget(m_frame4);
 
     // Below the pages.
-    m_frame1 = cria<QGroupBox>(this, QStringLiteral("Frame1"));
+    m_frame1 = new QGroupBox(this);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_txtprocesso = Cria_Oculta(m_frame1, QStringLiteral("txtprocesso"));
     m_txtprocesso->setReadOnly(true);
     m_command1 = Botao_Cadastro(m_frame1, QStringLiteral("Command1"), QStringLiteral("OK"));
@@ -230,8 +233,7 @@ bool frmAdiantamento::leRequisicao()
         return true;
     cRequisicao r;
     if (!lido(r.Le(m_processo),
-              QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
-                  .arg(Formata_Processo(m_processo)),
+              cRequisicao::Texto_Nao_Encontrado(m_processo),
               QStringLiteral("Função Form_Load")))
         return false;
     m_finalidade = r.Finalidade;

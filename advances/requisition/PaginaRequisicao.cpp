@@ -1,6 +1,6 @@
 #include "advances/requisition/PaginaRequisicao.h"
 
-#include "advances/requisition/DadosRequisicao.h"
+#include "advances/processes/DadosRequisicao.h"
 #include "core/platform/base/Clock.h"
 #include "core/platform/base/Money.h"
 #include "core/platform/desktop/Dialogs.h"

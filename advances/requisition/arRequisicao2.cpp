@@ -1,5 +1,6 @@
 #include "advances/requisition/arRequisicao2.h"
 
+#include "advances/processes/cRequisicao.h"
 #include "core/platform/database/Database.h"
 #include "core/platform/database/Err.h"
 #include "core/platform/desktop/Dialogs.h"
@@ -221,8 +222,7 @@ bool arRequisicao2::imprime(QWidget *janela, Fonte fonte, qint64 chave)
     if (dados->rowCount() == 0) {
         Dialogs::message(janela,
                          fonte == Fonte::Requisicao
-                             ? QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
-                                   .arg(Formata_Processo(chave))
+                             ? cRequisicao::Texto_Nao_Encontrado(chave)
                              : QStringLiteral("A requisição avulsa de código %1 não foi encontrada.").arg(chave),
                          Msg::OKOnly | Msg::Exclamation, QStringLiteral("Aviso"));
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "advances/requisition/DadosRequisicao.h"
+#include "advances/processes/DadosRequisicao.h"
 
 // A stand-alone requisition, table ReqAvulso: a requisition form entered
 // and printed without opening a process. It takes no process number (its

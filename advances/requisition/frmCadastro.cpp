@@ -5,9 +5,9 @@
 #include "advances/advance/Encerramento.h"
 #include "advances/advance/cAdiantamento.h"
 #include "advances/advance/frmAdiantamento.h"
+#include "advances/processes/cRequisicao.h"
 #include "advances/requisition/PaginaRequisicao.h"
 #include "advances/requisition/arRequisicao2.h"
-#include "advances/requisition/cRequisicao.h"
 #include "core/platform/base/Clock.h"
 #include "core/platform/desktop/Dialogs.h"
 #include "core/platform/lists/ListView.h"
@@ -169,8 +169,7 @@ bool frmCadastro::Carrega_dados()
         break;
     case Resultado::NaoEncontrado:
         Dialogs::message(this,
-                         QStringLiteral("O processo %1 não foi encontrado: ele pode ter sido excluído.")
-                             .arg(Formata_Processo(m_processo)),
+                         cRequisicao::Texto_Nao_Encontrado(m_processo),
                          Msg::OKOnly | Msg::Exclamation, Aviso);
         return false;
     case Resultado::Falhou:

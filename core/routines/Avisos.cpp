@@ -162,11 +162,14 @@ bool Foco_De_Aviso(const QWidget *campo)
     return focoEnviado(campo) != nullptr;
 }
 
+QString Texto_Nao_Encontrado(const QString &oQue)
+{
+    return oQue + QStringLiteral(" não foi encontrado: ele pode ter sido excluído.");
+}
+
 void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave)
 {
-    Avisa(janela,
-          QStringLiteral("O registro %1 não foi encontrado: ele pode ter sido excluído.").arg(Fmt::zeros(chave, 4)),
-          Msg::Exclamation);
+    Avisa(janela, Texto_Nao_Encontrado(QStringLiteral("O registro ") + Fmt::zeros(chave, 4)), Msg::Exclamation);
 }
 
 bool Avisa_Banco_Indisponivel(QWidget *janela)

@@ -29,6 +29,11 @@ void Envia_Foco(QWidget *campo);
 // has neither typed, clicked nor left it since.
 bool Foco_De_Aviso(const QWidget *campo);
 
+// "<oQue> não foi encontrado: ele pode ter sido excluído.": the words of a
+// row gone meanwhile (deleted in another window or on another computer),
+// `oQue` naming it ("O processo 0012/26", "O item 0031").
+QString Texto_Nao_Encontrado(const QString &oQue);
+
 // "O registro 0012 não foi encontrado: ele pode ter sido excluído."
 void Avisa_Nao_Encontrado(QWidget *janela, qint64 chave);
 

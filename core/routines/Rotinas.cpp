@@ -116,3 +116,16 @@ void Mostra_Exclusao_Concluida(QWidget *janela)
                                     "ligado a ele. Operação concluida !!!!!!"),
                      Msg::OKOnly | Msg::Information, QStringLiteral("Aviso"));
 }
+
+QString Remove_Acentos(const QString &texto)
+{
+    static const QString acentuadas = QStringLiteral("ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜàáâãäåçèéêëìíîïòóôõöùúûü");
+    static const QString simples = QStringLiteral("AAAAAACEEEEIIIIOOOOOUUUUaaaaaaceeeeiiiiooooouuuu");
+    QString out = texto;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const qsizetype p = acentuadas.indexOf(out.at(i));
+        if (p >= 0)
+            out[i] = simples.at(p);
+    }
+    return out;
+}

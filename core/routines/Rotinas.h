@@ -67,3 +67,7 @@ public:
 
 // The closing box of every deletion, shown after the progress window.
 void Mostra_Exclusao_Concluida(QWidget *janela);
+
+// The text with each accented letter of À..Ü and à..ü (48 letters) replaced
+// by its plain letter; every other character, and the case, stays.
+QString Remove_Acentos(const QString &texto);

@@ -246,19 +246,6 @@ bool E_Obrigatorio(const QWidget *controle)
     return ok && n == 1.0;
 }
 
-QString Remove_Acentos(const QString &texto)
-{
-    static const QString acentuadas = QStringLiteral("ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜàáâãäåçèéêëìíîïòóôõöùúûü");
-    static const QString simples = QStringLiteral("AAAAAACEEEEIIIIOOOOOUUUUaaaaaaceeeeiiiiooooouuuu");
-    QString out = texto;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const qsizetype p = acentuadas.indexOf(out.at(i));
-        if (p >= 0)
-            out[i] = simples.at(p);
-    }
-    return out;
-}
-
 bool Fecha_Form(const QString &nome)
 {
     const QList<QWidget *> janelas = QApplication::topLevelWidgets();

@@ -155,10 +155,6 @@ inline constexpr const char *TagProperty = "tag";
 void Marca_Obrigatorio(QWidget *controle, bool obrigatorio = true);
 bool E_Obrigatorio(const QWidget *controle);
 
-// The text with each accented letter of À..Ü and à..ü (48 letters) replaced
-// by its plain letter; every other character, and the case, stays.
-QString Remove_Acentos(const QString &texto);
-
 // Closes the open window whose objectName is `nome` (exact, case counts),
 // running its own closing, and says whether there was one. The main window
 // uses it to make its commands open/close toggles.

@@ -1,5 +1,5 @@
+#include "advances/processes/cRequisicao.h"
 #include "advances/requisition/cReqAvulso.h"
-#include "advances/requisition/cRequisicao.h"
 #include "core/platform/database/Err.h"
 #include "core/records/Processos.h"
 #include "core/routines/AbreBD.h"

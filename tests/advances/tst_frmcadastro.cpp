@@ -1,6 +1,6 @@
 #include "advances/advance/frmAdiantamento.h"
+#include "advances/main/frmOficce.h"
 #include "advances/processes/cTodos.h"
-#include "advances/processes/frmOficce.h"
 #include "advances/requisition/frmCadastro.h"
 #include "core/platform/lists/ListView.h"
 #include "core/records/Processos.h"

@@ -1,5 +1,5 @@
 #include "advances/accounting/frmImportar.h"
-#include "advances/processes/frmOficce.h"
+#include "advances/main/frmOficce.h"
 #include "core/platform/database/Database.h"
 #include "core/platform/lists/ListView.h"
 #include "core/routines/AbreBD.h"

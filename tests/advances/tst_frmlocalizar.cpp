@@ -1,6 +1,6 @@
+#include "advances/main/frmOficce.h"
 #include "advances/processes/cTodos.h"
 #include "advances/processes/frmLocalizar.h"
-#include "advances/processes/frmOficce.h"
 #include "core/platform/desktop/StatusBar.h"
 #include "core/platform/lists/ListView.h"
 #include "core/routines/AbreBD.h"

@@ -92,27 +92,6 @@ private slots:
     void init() { env = std::make_unique<TestEnv>(TestEnv::Options{.openDatabase = false}); }
     void cleanup() { env.reset(); }
 
-    void removeAcentos_data()
-    {
-        // clang-format off
-        QTest::addColumn<QString>("in");
-        QTest::addColumn<QString>("out");
-        QTest::newRow("sentence") << "Associação Ótica São João" << "Associacao Otica Sao Joao";
-        QTest::newRow("letters outside the table stay") << "Ñandú Æsir øre ß ý" << "Ñandu Æsir øre ß ý";
-        QTest::newRow("every letter of the table")
-            << "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜàáâãäåçèéêëìíîïòóôõöùúûü"
-            << "AAAAAACEEEEIIIIOOOOOUUUUaaaaaaceeeeiiiiooooouuuu";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("punctuation and digits stay") << "D'Ávila & Cia. 50%" << "D'Avila & Cia. 50%";
-        // clang-format on
-    }
-    void removeAcentos()
-    {
-        QFETCH(QString, in);
-        QFETCH(QString, out);
-        QCOMPARE(Remove_Acentos(in), out);
-    }
-
     void fechaForm()
     {
         QVERIFY(!Fecha_Form("frmOrgao"));

@@ -1,4 +1,4 @@
-#include "advances/requisition/cRequisicao.h"
+#include "advances/processes/cRequisicao.h"
 #include "core/platform/database/Database.h"
 #include "core/platform/database/Err.h"
 #include "core/records/Registro.h"

@@ -1,4 +1,4 @@
-#include "advances/processes/frmOficce.h"
+#include "advances/main/frmOficce.h"
 #include "core/platform/base/Twips.h"
 #include "core/platform/database/Database.h"
 #include "core/routines/AbreBD.h"

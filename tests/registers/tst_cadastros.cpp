@@ -517,6 +517,39 @@ private slots:
         QCOMPARE(gTipos().Envia_dados(70000), Resultado::Feito);
         QCOMPARE(gTipos().Prazo, QStringLiteral("05 dias"));
     }
+
+    // A type's term is its leading whole number of days; the deadline of
+    // an advance is its withdrawal date that many calendar days on, and
+    // there is none without a withdrawal date or a number of days.
+    void daysOfTermAndDeadline_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("prazo");
+        QTest::addColumn<int>("dias");  // -1: none
+        QTest::addColumn<QDate>("retirada");
+        QTest::addColumn<QDate>("fechar");  // invalid: none
+        const QDate marco(2014, 3, 10);
+        QTest::newRow("05 dias") << "05 dias" << 5 << marco << QDate(2014, 3, 15);
+        QTest::newRow("30 dias") << "30 dias" << 30 << marco << QDate(2014, 4, 9);
+        QTest::newRow("120 dias") << "120 dias" << 120 << marco << QDate(2014, 7, 8);
+        QTest::newRow("blank first") << " 7 dias" << 7 << marco << QDate(2014, 3, 17);
+        QTest::newRow("into the next year") << "05 dias" << 5 << QDate(2026, 12, 29) << QDate(2027, 1, 3);
+        QTest::newRow("over a leap day") << "05 dias" << 5 << QDate(2028, 2, 26) << QDate(2028, 3, 2);
+        QTest::newRow("no withdrawal") << "05 dias" << 5 << QDate() << QDate();
+        QTest::newRow("no number") << "dias" << -1 << marco << QDate();
+        QTest::newRow("empty") << "" << -1 << marco << QDate();
+        QTest::newRow("five digits") << "12345 dias" << -1 << marco << QDate();
+        // clang-format on
+    }
+    void daysOfTermAndDeadline()
+    {
+        QFETCH(QString, prazo);
+        QFETCH(int, dias);
+        QFETCH(QDate, retirada);
+        QFETCH(QDate, fechar);
+        QCOMPARE(cTipos::Dias_Prazo(prazo).value_or(-1), dias);
+        QCOMPARE(cTipos::Fechar_Em(prazo, retirada), fechar);
+    }
 };
 
 QTEST_MAIN(TstCadastros)

@@ -1,4 +1,4 @@
-#include "advances/processes/frmOficce.h"
+#include "advances/main/frmOficce.h"
 #include "core/platform/lists/ListView.h"
 #include "support/Controles.h"
 #include "support/PdfTools.h"

@@ -2,7 +2,7 @@
 #include "advances/accounting/PaginaPrestacao.h"
 #include "advances/accounting/cPrestContas.h"
 #include "advances/advance/frmAdiantamento.h"
-#include "advances/requisition/cRequisicao.h"
+#include "advances/processes/cRequisicao.h"
 #include "core/platform/database/Err.h"
 #include "core/platform/lists/ListView.h"
 #include "core/widgets/CaixaData.h"

@@ -1,7 +1,7 @@
 #include "advances/accounting/PaginaPrestacao.h"
 #include "advances/accounting/frmPrestContas.h"
+#include "advances/main/frmOficce.h"
 #include "advances/processes/cTodos.h"
-#include "advances/processes/frmOficce.h"
 #include "core/platform/lists/ListView.h"
 #include "registers/frmOrgao.h"
 #include "support/Controles.h"

@@ -23,8 +23,3 @@ void Clock::reset()
 {
     g_fixed = QDateTime();
 }
-
-bool Clock::isFixed()
-{
-    return g_fixed.isValid();
-}

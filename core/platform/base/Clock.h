@@ -16,5 +16,4 @@ public:
     static void set(const QDate &day) { set(QDateTime(day, QTime(10, 0))); }
     // Back to the machine's clock.
     static void reset();
-    static bool isFixed();
 };

@@ -252,8 +252,6 @@ public:
         }
     }
 
-    int leituras() const { return m_indice.leituras; }
-
 private:
     // Every letter that follows the spelling `v` in the column, one look-up
     // each: spellings that go on with the letter the step wants (or, past

@@ -1,4 +1,4 @@
-#include "advances/requisition/DadosRequisicao.h"
+#include "advances/processes/DadosRequisicao.h"
 
 #include "core/records/GravaRegistro.h"
 

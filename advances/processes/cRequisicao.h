@@ -1,6 +1,6 @@
 #pragma once
 
-#include "advances/requisition/DadosRequisicao.h"
+#include "advances/processes/DadosRequisicao.h"
 
 #include <QDate>
 #include <QString>
@@ -60,6 +60,10 @@ public:
     static std::optional<qint64> Proximo_Livre(qint64 seq, const QString &contador);
     // "Não há mais números de processo neste ano: ..."
     static QString Texto_Sem_Numero();
+    // The words of a requisition that was there and is gone (deleted on
+    // another computer): "O processo 0012/26 não foi encontrado: ele pode
+    // ter sido excluído."
+    static QString Texto_Nao_Encontrado(qint64 processo);
 
 protected:
     // A requisition stored or deleted: the process list follows.

@@ -1,4 +1,4 @@
-#include "advances/requisition/cRequisicao.h"
+#include "advances/processes/cRequisicao.h"
 
 #include "core/platform/base/Formats.h"
 #include "core/platform/database/Database.h"
@@ -7,7 +7,9 @@
 #include "core/records/Processos.h"
 #include "core/routines/AbreBD.h"
 #include "core/routines/AppContext.h"
+#include "core/routines/Avisos.h"
 #include "core/routines/Contador.h"
+#include "core/routines/Numeros.h"
 #include "core/routines/Rotinas.h"
 #include "core/widgets/Status.h"
 
@@ -114,6 +116,11 @@ bool cRequisicao::Insere_Nova()
     }
     Err::raise(ErrorNumber::Overflow, QStringLiteral("Não foi possível numerar a requisição: tente gravá-la de novo."));
     return false;
+}
+
+QString cRequisicao::Texto_Nao_Encontrado(qint64 processo)
+{
+    return ::Texto_Nao_Encontrado(QStringLiteral("O processo ") + Formata_Processo(processo));
 }
 
 QString cRequisicao::Texto_Sem_Numero()
