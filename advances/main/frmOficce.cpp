@@ -198,8 +198,11 @@ void frmOficce::Form_Load()
 {
     Monta_Ribbon();
     gFiltroLista() = cTodos::NaoEncerradosDoAno;
-    gTodos().Lista_Movimento(m_listView1, {cTodos::NaoEncerradosDoAno}, m_sbStatusBar);
-    m_timer1->start();
+    // The alert of the start reads the same tables: a database that could
+    // not give the list has been told once, and the alert waits for its
+    // button.
+    if (gTodos().Lista_Movimento(m_listView1, {cTodos::NaoEncerradosDoAno}, m_sbStatusBar) >= 0)
+        m_timer1->start();
 }
 
 void frmOficce::Monta_Ribbon()

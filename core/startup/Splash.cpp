@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -175,10 +176,17 @@ void Splash::timer3Tick()
     if (m_mainShown)
         return;
     m_mainShown = true;
-    if (g_mainWindowFactory) {
-        if (QWidget *main = g_mainWindowFactory())
-            main->show();
-    }
+    if (!g_mainWindowFactory)
+        return;
+    // The main window may tell a failure in a box while it loads (a
+    // damaged database), and the splash may close meanwhile: with the main
+    // window not shown yet, its box is no window of its own, and the
+    // program would end under the clerk's eyes.
+    const bool encerraSemJanelas = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (QWidget *main = g_mainWindowFactory())
+        main->show();
+    QGuiApplication::setQuitOnLastWindowClosed(encerraSemJanelas);
 }
 
 void Splash::timer2Tick()

@@ -13,6 +13,7 @@
 #include "ribbon/VexoImageList.h"
 #include "ribbon/VexoRibbon.h"
 #include "support/Controles.h"
+#include "support/Faults.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -771,6 +772,20 @@ private slots:
         QVERIFY(!timer->isActive());
         QTest::qWait(1300);
         QCOMPARE(modais, QStringList{"frmAviso"});
+    }
+
+    // A database that cannot give the list at the start is told once: the
+    // alert, which reads the same tables, waits for its button.
+    void aDamagedDatabaseAtTheStartIsToldOnce()
+    {
+        QVERIFY(Faults::damageDatabase(Database::path()));
+        frmOficce *w = abre(true);
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(env->dialogs.lastMessage().text.contains(QStringLiteral("danificado")));
+        QVERIFY(!controle<QTimer>(w, "Timer1")->isActive());
+        QTest::qWait(1300);
+        QCOMPARE(modais, QStringList());
+        QCOMPARE(env->dialogs.messages().size(), 1);
     }
 
     void closingClosesEveryWindowAndTheDatabase()

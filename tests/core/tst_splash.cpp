@@ -1,6 +1,7 @@
 #include "advances/main/frmOficce.h"
 #include "core/platform/base/Twips.h"
 #include "core/platform/database/Database.h"
+#include "core/platform/desktop/Dialogs.h"
 #include "core/routines/AbreBD.h"
 #include "core/routines/ProgramFolder.h"
 #include "core/startup/Splash.h"
@@ -163,6 +164,33 @@ private slots:
         QVERIFY(loadedAt > 4000);
         QVERIFY2(closedAt >= loadedAt && closedAt - loadedAt < 400,
                  qPrintable(QStringLiteral("%1 %2").arg(loadedAt).arg(closedAt)));
+    }
+
+    // A main window that tells a failure while it loads (a damaged
+    // database) keeps the program going when the splash closes behind the
+    // box: the box is no window of its own, and the main window follows it.
+    void aBoxOfTheMainWindowWhileItLoadsDoesNotEndTheProgram()
+    {
+        QPointer<QWidget> main;
+        Splash::setMainWindowFactory([&] {
+            main = new QWidget;
+            main->setObjectName(QStringLiteral("principal"));
+            Dialogs::message(main, QStringLiteral("O banco de dados está danificado."), Msg::OKOnly, QString());
+            return main.data();
+        });
+        // The clerk reads the box past the splash's end.
+        env->dialogs.onMessage = [](const ScriptedDialogs::Shown &) { QTest::qWait(1500); };
+        QPointer<Splash> s = new Splash;
+        s->show();
+        // The program's own loop, which ends by itself when its last window
+        // closes; here only when the main window has been up a while.
+        QTimer::singleShot(7000, qApp, [] { QCoreApplication::exit(42); });
+        QCOMPARE(QCoreApplication::exec(), 42);
+        QVERIFY(!s);
+        QCOMPARE(env->dialogs.messages().size(), 1);
+        QVERIFY(main && main->isVisible());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        delete main.data();
     }
 
     void closingTheMainWindowClosesEverythingAndEnds()
