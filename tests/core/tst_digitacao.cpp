@@ -242,21 +242,16 @@ private slots:
         QFETCH(QString, como);
         QFETCH(QString, digitado);
         QFETCH(QString, lido);
-        QWidget janela;
-        auto *antes = new QLineEdit(&janela);
-        QDateEdit *data = Cria_Data(&janela, QStringLiteral("dtpdata"));
+        QDateEdit *data = Cria_Data(janela.get(), QStringLiteral("dtpdata"));
         data->setDate(QDate(2026, 11, 9));
-        auto *l = new QVBoxLayout(&janela);
-        l->addWidget(antes);
-        l->addWidget(data);
-        janela.show();
-        QApplication::setActiveWindow(&janela);
-        QVERIFY(QTest::qWaitForWindowActive(&janela));
-        // Typed into before: the caret after the year.
+        janela->layout()->addWidget(data);
+        data->show();
+        // Typed into before: the caret after the year; the clerk then went
+        // to another box.
         data->setFocus();
         auto *texto = data->findChild<QLineEdit *>();
         texto->setCursorPosition(int(texto->text().size()));
-        antes->setFocus();
+        a->setFocus();
 
         if (como.startsWith("clique:")) {
             const int n = como.mid(7).toInt();
